@@ -1,0 +1,178 @@
+#pragma once
+// TCrossPole: the board. Holds one puzzle (solution, marks, clues, strike-out flags, undo
+// history, theme pictures) in fixed arrays, lays itself out in whatever size its owner gives
+// it, paints itself through TPaintSurface and turns mouse input into marks.
+
+#include <cstdint>
+#include <functional>
+
+#include <QEvent>
+#include <QImage>
+#include <QPoint>
+#include <QString>
+#include <QWidget>
+
+#include "Ulodfile.h"
+
+class TPaintSurface;
+
+// Colours in the stored order $00BBGGRR; a top byte of $FF names a system colour.
+using TColor = uint32_t;
+constexpr TColor clSystemButtonFace = 0xFF00000F;
+QColor ToQColor(TColor c);
+
+// Colour of cell code n (0..17).
+extern const TColor CellColors[18];
+// "Первый" .. "Пятый", indexed by level 1..5 (entry 0 is empty).
+extern const char *const LevelNames[6];
+
+// Sent synchronously (QCoreApplication::sendEvent) to MainWnd when a puzzle is solved.
+constexpr QEvent::Type WM_CROSSSOLVED = QEvent::Type(1025);
+// The main window; null until it sets itself here.
+extern QObject *MainWnd;
+
+// Sound effects 0..10 from the program folder's WAV folder; never waits, never fails.
+extern bool SoundOn;
+void PlayWave(int n);
+// Tests replace the player to observe which sounds are asked for (null restores the real one).
+extern std::function<void(int)> PlayWaveHook;
+
+// Cell codes beyond the colours.
+constexpr uint8_t CodeCross = 128;
+constexpr uint8_t CodeQuestion = 129;
+
+class TCrossPole : public QWidget {
+    Q_OBJECT
+public:
+    explicit TCrossPole(QWidget *parent = nullptr);
+    ~TCrossPole() override;
+
+    // --- published properties -------------------------------------------------------------
+    uint8_t WidthCr() const { return FWidthCr; }
+    void SetWidthCr(uint8_t v);   // below 10 -> 10, above 100 -> 100, repaints
+    uint8_t HeightCr() const { return FHeightCr; }
+    void SetHeightCr(uint8_t v);
+    int32_t CellSize() const { return FCellSize; }
+    bool BorderVisible() const { return FBorderCells != 0; }
+    void SetBorderVisible(bool v);
+    bool VisibleDigit() const { return FVisibleDigit; }
+    void SetVisibleDigit(bool v);
+    TColor ColorBorder() const { return FColorBorder; }
+    void SetColorBorder(TColor c);
+    TColor ColorDigitBorder() const { return FColorDigitBorder; }
+    void SetColorDigitBorder(TColor c);
+    TColor ColorFiveLine() const { return FColorFiveLine; }
+    void SetColorFiveLine(TColor c);
+    TColor ColorGrid() const { return FColorGrid; }
+    void SetColorGrid(TColor c);
+    TColor ColorBack() const { return FColorBack; }
+    void SetColorBack(TColor c);
+    TColor ColorDigit() const { return FColorDigit; }
+    void SetColorDigit(TColor c);
+    TColor ColorLevel() const { return FColorLevel; }
+    void SetColorLevel(TColor c);
+    bool Readonly = false;
+    QString FileOfColorTheme;
+    bool VisibleSkin() const { return FVisibleSkin; }
+    void SetVisibleSkin(bool v);  // stores and repaints fully
+    QString FileNameSkin() const { return FFileNameSkin; }
+    // Loads the theme; returns the error of the first picture that could not be loaded (after
+    // the colours and font were applied), empty on success. Does not repaint.
+    QString SetFileNameSkin(const QString &path);
+
+    // --- puzzle operations ----------------------------------------------------------------
+    bool LoadCross(const uint8_t (&picture)[100][100], const char (&author)[20],
+                   const char (&name)[20], uint8_t level, uint8_t width, uint8_t height,
+                   uint8_t reserved);
+    bool LoadCross(const TCrossRecord &rec);
+    int CountColors() const;
+    void ClearCells();
+    void CalcDigits();
+    int DigitCount(int area, int line) const;
+    void FillRow(int row, uint8_t value, bool onlyEmpty);
+    void FillCol(int col, uint8_t value, bool onlyEmpty);
+    void PushUndo();
+    void Undo();
+    void StrikeDigit(int area, int x, int y);
+    void ClearStruck();
+    bool IsSolved();
+    uint8_t CorrectPercent() const;
+    void Hint();
+    void ClearCrosses();
+
+    // --- layout and hit tests -------------------------------------------------------------
+    void CalcLayout();
+    int32_t BoardWidth() const;
+    int32_t BoardHeight() const;
+    int32_t LeftDigitsRight() const;
+    int32_t TopDigitsBottom() const;
+    QPoint CellAtPoint(int X, int Y) const;      // (column, row), 0 where off the grid
+    uint8_t AreaAtPoint(int X, int Y) const;
+    QPoint ClueCellAtPoint(int X, int Y) const;
+
+    // --- painting -------------------------------------------------------------------------
+    void Paint(TPaintSurface &s);          // the full pipeline
+    void DrawCell(int column, int row, uint8_t code);
+    void PaintCells();                     // repaints every cell on screen
+    // The board as shown: BoardWidth() x BoardHeight() pixels.
+    QImage Snapshot();
+    QString CopyToClipboard();             // error text or empty
+    QString SaveToBitmapFile(const QString &fileName);
+
+    // --- state (read and written by the main window and saved games) -----------------------
+    uint8_t FRowDigits[26][101] = {};      // [k][r], k and r from 1
+    uint8_t FColDigits[26][101] = {};
+    uint8_t FRowDigitColors[26][101] = {};
+    uint8_t FColDigitColors[26][101] = {};
+    char FAuthor[20] = {};
+    char FName[20] = {};
+    bool FColored = false;
+    uint8_t FLevel = 0;
+    uint8_t FCurColor = 1;
+    uint8_t FCells[100][100] = {};         // [x][y] from 0
+    uint8_t FSolution[100][100] = {};
+    uint8_t FUndo[10][100][100] = {};      // snapshot k (1..10) is FUndo[k - 1]
+    int8_t FUndoCount = 0;
+    uint8_t FRowStruck[26][101] = {};      // [a - 1][r - 1], the saved-game block layout
+    uint8_t FColStruck[26][101] = {};      // [b - 1][c - 1]
+    uint8_t FTopDigitRows = 0;
+    uint8_t FLeftDigitCols = 0;
+    uint8_t FBorderCells = 1;
+    int32_t FOffsetX = 0;
+    int32_t FOffsetY = 0;
+    QString FFontName = QStringLiteral("Tahoma");
+    // The 24 theme pictures in key order; empty when none is loaded (FSkinLoaded false).
+    QImage FSkinPictures[24];
+    bool FSkinLoaded = false;
+
+    // The hint's flashing waits (ms); tests may replace them.
+    std::function<void(int)> Wait;
+
+protected:
+    void paintEvent(QPaintEvent *e) override;
+    void mousePressEvent(QMouseEvent *e) override;
+    void mouseReleaseEvent(QMouseEvent *e) override;
+    void mouseMoveEvent(QMouseEvent *e) override;
+
+private:
+    uint8_t FWidthCr = 20;
+    uint8_t FHeightCr = 20;
+    int32_t FCellSize = 0;
+    bool FVisibleDigit = true;
+    bool FVisibleSkin = false;
+    QString FFileNameSkin;
+    TColor FColorBorder = 0xFF0000;
+    TColor FColorDigitBorder = 0xFFFFFF;
+    TColor FColorFiveLine = 0xFF0000;
+    TColor FColorGrid = 0x808080;
+    TColor FColorBack = clSystemButtonFace;
+    TColor FColorDigit = 0x000000;
+    TColor FColorLevel = 0xFFFFFF;
+
+    enum class Gesture : uint8_t { Idle, Left, Right };
+    Gesture FGesture = Gesture::Idle;
+    uint8_t FGestureValue = 0;
+    bool FPanning = false;
+    int32_t FPanX = 0;
+    int32_t FPanY = 0;
+};

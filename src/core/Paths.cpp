@@ -1,0 +1,58 @@
+#include "Paths.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+
+static QString &folderOverride()
+{
+    static QString f;
+    return f;
+}
+
+QString ProgramFolder()
+{
+    if (!folderOverride().isEmpty())
+        return folderOverride();
+    return QCoreApplication::applicationDirPath();
+}
+
+void SetProgramFolder(const QString &folder) { folderOverride() = folder; }
+
+QString ResolvePath(const QString &path)
+{
+    QString p = path;
+    p.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    if (p.isEmpty() || QFileInfo::exists(p))
+        return p;
+    const bool absolute = p.startsWith(QLatin1Char('/'));
+    const QStringList parts = p.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    QString cur = absolute ? QStringLiteral("/") : QString();
+    for (int i = 0; i < parts.size(); ++i) {
+        const QString &part = parts[i];
+        QString next = cur.isEmpty() ? part : (cur.endsWith('/') ? cur + part : cur + '/' + part);
+        if (!QFileInfo::exists(next)) {
+            QDir dir(cur.isEmpty() ? QStringLiteral(".") : cur);
+            const QStringList entries =
+                dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+            for (const QString &e : entries)
+                if (e.compare(part, Qt::CaseInsensitive) == 0) {
+                    next = cur.isEmpty() ? e : (cur.endsWith('/') ? cur + e : cur + '/' + e);
+                    break;
+                }
+        }
+        cur = next;
+    }
+    return cur;
+}
+
+QString ProgramPath(const QString &backslashName)
+{
+    return ResolvePath(ProgramFolder() + backslashName);
+}
+
+std::mt19937 &ProgramRandom()
+{
+    static std::mt19937 gen(5489u);
+    return gen;
+}

@@ -1,0 +1,153 @@
+#include "Ulodfile.h"
+
+#include <cstring>
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStringDecoder>
+#include <QStringEncoder>
+
+QString CrossFile;
+std::vector<TCrossRecord> Crosses;
+int32_t CrossCount = 0;
+
+QString RecordText(const char (&field)[20])
+{
+    int n = 0;
+    while (n < 20 && field[n] != 0)
+        ++n;
+    QStringDecoder dec("windows-1251");
+    return dec.decode(QByteArrayView(field, n));
+}
+
+void SetRecordText(char (&field)[20], const QString &text)
+{
+    QStringEncoder enc("windows-1251", QStringConverter::Flag::Default);
+    QByteArray bytes = enc.encode(text);
+    std::memset(field, 0, sizeof field);
+    std::memcpy(field, bytes.constData(), std::min<qsizetype>(bytes.size(), 20));
+}
+
+static int countColours(const TCrossRecord &rec)
+{
+    bool seen[18] = {};
+    int n = 0;
+    for (int x = 0; x < rec.Width; ++x)
+        for (int y = 0; y < rec.Height; ++y) {
+            uint8_t v = rec.Picture[x][y];
+            if (v >= 1 && v <= 17 && !seen[v]) {
+                seen[v] = true;
+                ++n;
+            }
+        }
+    return n;
+}
+
+int MaxRunsPerLine(const TCrossRecord &rec)
+{
+    const bool coloured = countColours(rec) != 1;
+    auto runsOf = [&](auto cell, int len) {
+        int runs = 0;
+        uint8_t prev = 0;
+        for (int i = 0; i < len; ++i) {
+            uint8_t v = cell(i);
+            if (v != 0 && (prev == 0 || (coloured && v != prev)))
+                ++runs;
+            prev = v;
+        }
+        return runs;
+    };
+    int best = 0;
+    for (int y = 0; y < rec.Height; ++y)
+        best = std::max(best, runsOf([&](int x) { return rec.Picture[x][y]; }, rec.Width));
+    for (int x = 0; x < rec.Width; ++x)
+        best = std::max(best, runsOf([&](int y) { return rec.Picture[x][y]; }, rec.Height));
+    return best;
+}
+
+QString CrossRecordProblem(const TCrossRecord &rec)
+{
+    if (rec.Level < 1 || rec.Level > 5)
+        return QStringLiteral("уровень %1 вне пределов 1..5").arg(rec.Level);
+    if (rec.Width < 1 || rec.Width > 100 || rec.Height < 1 || rec.Height > 100)
+        return QStringLiteral("размер %1x%2 вне пределов 1..100").arg(rec.Width).arg(rec.Height);
+    for (int x = 0; x < rec.Width; ++x)
+        for (int y = 0; y < rec.Height; ++y)
+            if (rec.Picture[x][y] > 17)
+                return QStringLiteral("недопустимый цвет клетки %1").arg(rec.Picture[x][y]);
+    if (MaxRunsPerLine(rec) > MaxCluesPerLine)
+        return QStringLiteral("в строке или столбце больше %1 чисел").arg(MaxCluesPerLine);
+    return {};
+}
+
+LoadResult ReadCollection(const QString &fileName, std::vector<TCrossRecord> &out)
+{
+    LoadResult res;
+    out.clear();
+    if (!QFileInfo::exists(fileName))
+        return res;
+    QFile f(fileName);
+    if (!f.open(QIODevice::ReadOnly)) {
+        res.error = QStringLiteral("Не удается открыть файл \"%1\": %2").arg(fileName, f.errorString());
+        return res;
+    }
+    out.reserve(size_t(f.size() / qint64(sizeof(TCrossRecord))));
+    TCrossRecord rec;
+    for (;;) {
+        qint64 got = f.read(reinterpret_cast<char *>(&rec), sizeof rec);
+        if (got < 0) {
+            res.error = QStringLiteral("Ошибка чтения файла \"%1\": %2").arg(fileName, f.errorString());
+            break;
+        }
+        if (got < qint64(sizeof rec))
+            break; // a trailing piece is not a record
+        if (CrossRecordProblem(rec).isEmpty())
+            out.push_back(rec);
+        else
+            ++res.skipped;
+    }
+    return res;
+}
+
+LoadResult LoadCrosses()
+{
+    LoadResult res = ReadCollection(CrossFile, Crosses);
+    CrossCount = int32_t(Crosses.size());
+    return res;
+}
+
+QString WriteGameRecord(const TGameRecord &rec, const QString &fileName)
+{
+    if (fileName.isEmpty())
+        return {};
+    QSaveFile f(fileName);
+    if (!f.open(QIODevice::WriteOnly))
+        return QStringLiteral("Не удается записать файл \"%1\": %2").arg(fileName, f.errorString());
+    TGameRecord copy = rec;
+    const uint32_t s = rec.Seconds;
+    const uint8_t le[4] = {uint8_t(s), uint8_t(s >> 8), uint8_t(s >> 16), uint8_t(s >> 24)};
+    std::memcpy(&copy.Seconds, le, 4);
+    if (f.write(reinterpret_cast<const char *>(&copy), sizeof copy) != qint64(sizeof copy) ||
+        !f.commit())
+        return QStringLiteral("Не удается записать файл \"%1\": %2").arg(fileName, f.errorString());
+    return {};
+}
+
+QString ReadGameRecord(TGameRecord &rec, const QString &fileName)
+{
+    QFile f(fileName);
+    if (!f.open(QIODevice::ReadOnly))
+        return QStringLiteral("Не удается открыть файл \"%1\": %2").arg(fileName, f.errorString());
+    TGameRecord tmp;
+    if (f.read(reinterpret_cast<char *>(&tmp), sizeof tmp) != qint64(sizeof tmp))
+        return QStringLiteral("Файл \"%1\" не является сохраненной игрой: он слишком короткий.")
+            .arg(fileName);
+    QString problem = CrossRecordProblem(tmp.Cross);
+    if (!problem.isEmpty())
+        return QStringLiteral("Файл \"%1\" не является сохраненной игрой: %2.").arg(fileName, problem);
+    const auto *b = reinterpret_cast<const uint8_t *>(&tmp.Seconds);
+    tmp.Seconds = uint32_t(b[0]) | uint32_t(b[1]) << 8 | uint32_t(b[2]) << 16 | uint32_t(b[3]) << 24;
+    rec = tmp;
+    return {};
+}
