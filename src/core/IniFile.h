@@ -1,0 +1,53 @@
+#pragma once
+// A small INI file: code page 1251, CR LF, section and key names compared without regard to
+// case. Unknown sections, keys, comments and blank lines are kept as they are when one key is
+// written, and the file is saved whole through a temporary file.
+
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+class TIniFile {
+public:
+    // Reads the file if it exists; a missing or unreadable file reads as empty.
+    explicit TIniFile(const QString &fileName);
+
+    QString FileName() const { return FFileName; }
+
+    QString ReadString(const QString &section, const QString &key, const QString &def) const;
+    // Decimal, or hexadecimal with a leading '$' or "0x"; anything else gives def.
+    int ReadInteger(const QString &section, const QString &key, int def) const;
+    // Read as an integer: non-zero is true; not a number gives def.
+    bool ReadBool(const QString &section, const QString &key, bool def) const;
+    bool ValueExists(const QString &section, const QString &key) const;
+    bool SectionExists(const QString &section) const;
+    QStringList ReadSection(const QString &section) const; // key names in file order
+
+    void WriteString(const QString &section, const QString &key, const QString &value);
+    void WriteInteger(const QString &section, const QString &key, int value);
+    void WriteBool(const QString &section, const QString &key, bool value);
+    void DeleteKey(const QString &section, const QString &key);
+    void EraseSection(const QString &section);
+
+    // Writes the whole file atomically; returns an error text, empty on success.
+    QString UpdateFile() const;
+
+    // Parses an integer the way ReadInteger does; ok tells whether it was one.
+    static int ParseInteger(const QString &text, bool *ok);
+
+private:
+    struct Line {
+        QString text;    // the line as read (for comments and blanks) or rebuilt
+        QString key;     // empty for a section header, comment or blank line
+        QString value;
+        bool isSection = false;
+        QString section; // the section name when isSection
+    };
+    std::vector<Line> FLines;
+    QString FFileName;
+
+    // Index of the section header line, or -1.
+    int findSection(const QString &section) const;
+    // Index of the key line within the section, or -1.
+    int findKey(const QString &section, const QString &key) const;
+};
