@@ -1,5 +1,7 @@
 #pragma once
-// Program-wide picture and path helpers shared by the main window and the dialogs.
+// Program-wide picture, path and message helpers shared by the main window and the dialogs.
+
+#include <functional>
 
 #include <QImage>
 #include <QString>
@@ -14,3 +16,15 @@ extern QString LeadersFileName;
 
 // Tiles ToolPicture edge to edge over width x height pixels from the top-left corner.
 void TileToolPicture(QPainter &p, int width, int height);
+
+// Message boxes. Texts and captions are shown as given; the buttons read "Да", "Нет", "OK".
+enum class MsgKind { Question, QuestionIcon, Info, Error };
+// A Yes/No question; true for "Да".
+bool AskYesNo(QWidget *parent, const QString &text, const QString &caption = QStringLiteral("Мозаика"),
+              MsgKind kind = MsgKind::Question);
+// A message with one OK button.
+void ShowMessage(QWidget *parent, const QString &text,
+                 const QString &caption = QStringLiteral("Мозаика"), MsgKind kind = MsgKind::Info);
+// When set, message boxes are not shown: the hook gets kind, caption and text and, for
+// questions, returns true for "Да". Tests answer through it.
+extern std::function<bool(MsgKind, const QString &caption, const QString &text)> MessageHook;
