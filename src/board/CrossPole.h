@@ -148,6 +148,11 @@ public:
     // The hint's flashing waits (ms); tests may replace them.
     std::function<void(int)> Wait;
 
+signals:
+    // Emitted after the board has handled a right-button release (also when Readonly), with
+    // the release point in board coordinates: the main window opens its context menu there.
+    void RightButtonReleased(QPoint pos);
+
 protected:
     void paintEvent(QPaintEvent *e) override;
     void mousePressEvent(QMouseEvent *e) override;
