@@ -1,0 +1,140 @@
+#include "Leaders.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStringDecoder>
+#include <QStringEncoder>
+
+QList<QByteArray> SplitLines(const QByteArray &bytes)
+{
+    QList<QByteArray> lines;
+    qsizetype start = 0;
+    const qsizetype n = bytes.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const char c = bytes[i];
+        if (c != '\r' && c != '\n')
+            continue;
+        lines.append(bytes.mid(start, i - start));
+        if (c == '\r' && i + 1 < n && bytes[i + 1] == '\n')
+            ++i;
+        start = i + 1;
+    }
+    if (start < n)
+        lines.append(bytes.mid(start));
+    return lines;
+}
+
+static bool readBytes(const QString &fileName, QByteArray &bytes, QString &error)
+{
+    bytes.clear();
+    if (!QFileInfo::exists(fileName))
+        return true;
+    QFile f(fileName);
+    if (!f.open(QIODevice::ReadOnly)) {
+        error = QStringLiteral("Не удается открыть файл \"%1\": %2").arg(fileName, f.errorString());
+        return false;
+    }
+    bytes = f.readAll();
+    if (f.error() != QFileDevice::NoError) {
+        error = QStringLiteral("Ошибка чтения файла \"%1\": %2").arg(fileName, f.errorString());
+        return false;
+    }
+    return true;
+}
+
+bool ReadLeaderLines(const QString &fileName, QStringList &lines, QString &error)
+{
+    lines.clear();
+    QByteArray bytes;
+    if (!readBytes(fileName, bytes, error))
+        return false;
+    QStringDecoder dec("windows-1251");
+    for (const QByteArray &l : SplitLines(bytes))
+        lines.append(dec.decode(l));
+    return true;
+}
+
+QStringList ReadLeaderLines(const QString &fileName)
+{
+    QStringList lines;
+    QString error;
+    ReadLeaderLines(fileName, lines, error);
+    return lines;
+}
+
+QString LeaderField(const QString &line, int n)
+{
+    if (line.isEmpty() || n < 1 || n > 3)
+        return {};
+    const qsizetype first = line.indexOf(QLatin1Char(LeaderSeparator));
+    if (first < 0)
+        return n == 1 ? line : QString();
+    if (n == 1)
+        return line.left(first);
+    const qsizetype second = line.indexOf(QLatin1Char(LeaderSeparator), first + 1);
+    if (n == 2)
+        return second < 0 ? line.mid(first + 1) : line.mid(first + 1, second - first - 1);
+    return second < 0 ? QString() : line.mid(second + 1);
+}
+
+QString SanitizeLeaderField(const QString &text)
+{
+    QString out;
+    out.reserve(text.size());
+    QStringEncoder enc("windows-1251");
+    QStringDecoder dec("windows-1251");
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c.unicode() < 32) {
+            out += QLatin1Char(' ');
+            continue;
+        }
+        if (c.unicode() < 128) {
+            out += c;
+            continue;
+        }
+        // One code point at a time, so a surrogate pair becomes a single "?".
+        qsizetype len = 1;
+        if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
+            len = 2;
+        const QString piece = text.mid(i, len);
+        i += len - 1;
+        const QByteArray bytes = enc.encode(piece);
+        const bool ok = !enc.hasError() && dec.decode(bytes) == piece && !dec.hasError();
+        enc.resetState();
+        dec.resetState();
+        out += ok ? piece : QStringLiteral("?");
+    }
+    return out;
+}
+
+QString AddLeader(const QString &fileName, const QString &cross, const QString &player,
+                  const QString &time)
+{
+    // The old lines are carried over as bytes, so whatever a hand-edited file holds survives.
+    QByteArray old;
+    QString error;
+    if (!readBytes(fileName, old, error))
+        return error;
+    QList<QByteArray> lines = SplitLines(old);
+
+    QStringEncoder enc("windows-1251");
+    const QChar sep = QLatin1Char(LeaderSeparator);
+    lines.append(enc.encode(SanitizeLeaderField(cross) + sep + SanitizeLeaderField(player) + sep +
+                            SanitizeLeaderField(time)));
+    if (lines.size() > MaxLeaderLines)
+        lines.erase(lines.begin(), lines.begin() + (lines.size() - MaxLeaderLines));
+
+    QByteArray out;
+    for (const QByteArray &l : lines) {
+        out += l;
+        out += "\r\n";
+    }
+    // Unbuffered: QSaveFile in Qt 6.4 commits even when the flush of its buffer fails (a full
+    // disk), which would replace the list with a cut one; a direct write reports the failure.
+    QSaveFile f(fileName);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || f.write(out) != out.size() || !f.commit())
+        return QStringLiteral("Не удается записать файл \"%1\": %2").arg(fileName, f.errorString());
+    return {};
+}
