@@ -11,6 +11,7 @@
 #include <iostream>
 #include <map>
 #include <random>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -409,6 +410,7 @@ bool fix(Source &s, int maxFlips, std::mt19937 &rng, int &flips)
 {
     LineSolver ls;
     flips = 0;
+    std::set<int> touched;
     while (true) {
         Puzzle p = makePuzzle(s.pic);
         std::vector<Mask> g;
@@ -438,29 +440,43 @@ bool fix(Source &s, int maxFlips, std::mt19937 &rng, int &flips)
         if (cand.empty())
             return false;
         std::shuffle(cand.begin(), cand.end(), rng);
-        size_t limit = s.w * s.h > 2500 ? 150 : 400;
+        size_t limit = s.w * s.h > 2500 ? 200 : 2000;
         if (cand.size() > limit)
             cand.resize(limit);
-        int bestUnk = unk, bestIdx = -1;
+        // Fewest unknowns first; among equals the change that agrees most with the
+        // surrounding cells, so repairs smooth edges instead of scattering dots.
+        long bestScore = 0;
+        int bestIdx = -1;
         for (size_t i = 0; i < cand.size(); ++i) {
             int x = cand[i].first / s.h, y = cand[i].first % s.h;
+            if (touched.count(cand[i].first))
+                continue;
             int old = s.pic[y][x];
             s.pic[y][x] = cand[i].second;
             Puzzle q = makePuzzle(s.pic);
             std::vector<Mask> g2;
             int u = maxClues(q) > 25 ? -1 : lineSolve(q, g2, ls);
             s.pic[y][x] = old;
-            if (u >= 0 && u < bestUnk) {
-                bestUnk = u;
+            if (u < 0)
+                continue;
+            int agree = 0;
+            for (int dy = -1; dy <= 1; ++dy)
+                for (int dx = -1; dx <= 1; ++dx) {
+                    if (!dx && !dy)
+                        continue;
+                    int nx = x + dx, ny = y + dy;
+                    int v = (nx < 0 || ny < 0 || nx >= s.w || ny >= s.h) ? 0 : s.pic[ny][nx];
+                    agree += v == cand[i].second;
+                }
+            long score = long(u) * 16 - agree * 3;
+            if (bestIdx < 0 || score < bestScore) {
+                bestScore = score;
                 bestIdx = int(i);
-                if (u == 0)
-                    break;
             }
         }
-        if (bestIdx < 0) {
-            // no single change helps: take a random one and go on
-            bestIdx = int(rng() % cand.size());
-        }
+        if (bestIdx < 0)
+            return false;
+        touched.insert(cand[bestIdx].first);
         int x = cand[bestIdx].first / s.h, y = cand[bestIdx].first % s.h;
         s.pic[y][x] = cand[bestIdx].second;
         ++flips;
