@@ -1,0 +1,317 @@
+// The solver against hand-checked cases, and against pictures it must recover, with the
+// uniqueness verdict compared to a brute-force count on tiny grids.
+
+#include <random>
+
+#include <QtTest>
+
+#include "Solver.h"
+
+Q_DECLARE_METATYPE(TSolveVerdict)
+
+namespace {
+
+// "2a,1b|3|" : lines separated by '|', clues by ','; a letter after the number is its colour
+// (a = 1); an empty piece is a line without clues.
+std::vector<TClueLine> parseLines(const QString &text)
+{
+    std::vector<TClueLine> lines;
+    for (const QString &piece : text.split(u'|')) {
+        TClueLine line;
+        for (const QString &c : piece.split(u',', Qt::SkipEmptyParts)) {
+            TClue k;
+            QString num = c;
+            if (c.back().isLetter()) {
+                k.Color = uint8_t(c.back().unicode() - 'a' + 1);
+                num.chop(1);
+            }
+            k.Length = uint8_t(num.toInt());
+            line.push_back(k);
+        }
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+TPuzzleClues makeClues(const QString &rows, const QString &cols, bool colored)
+{
+    TPuzzleClues c;
+    c.Rows = parseLines(rows);
+    c.Columns = parseLines(cols);
+    c.Height = int(c.Rows.size());
+    c.Width = int(c.Columns.size());
+    c.Colored = colored;
+    return c;
+}
+
+// Solution as text, row by row: '.' background, 'a'.. colours.
+QString pictureText(const std::vector<uint8_t> &p)
+{
+    QString s;
+    for (uint8_t v : p)
+        s += v == 0 ? QChar(u'.') : QChar(char16_t(u'a' + v - 1));
+    return s;
+}
+
+// Runs of one line written independently of the solver's own clue code.
+TClueLine lineRuns(const uint8_t *cells, int n, int step, bool colored)
+{
+    TClueLine out;
+    int i = 0;
+    while (i < n) {
+        const uint8_t v = cells[i * step];
+        if (v == 0) {
+            ++i;
+            continue;
+        }
+        int j = i;
+        while (j < n && cells[j * step] != 0 && (!colored || cells[j * step] == v))
+            ++j;
+        out.push_back({uint8_t(j - i), uint8_t(colored ? v : 1)});
+        i = j;
+    }
+    return out;
+}
+
+// Number of pictures (0, 1 or "2 or more") with these clues: every row taken from all lines
+// matching its clue, columns checked at the end.
+int bruteCount(const TPuzzleClues &c, int colours)
+{
+    const int w = c.Width, h = c.Height;
+    std::vector<std::vector<std::vector<uint8_t>>> rowChoices{size_t(h)};
+    std::vector<uint8_t> line(size_t(w), 0);
+    for (;;) {
+        for (int y = 0; y < h; ++y)
+            if (lineRuns(line.data(), w, 1, c.Colored) == c.Rows[size_t(y)])
+                rowChoices[size_t(y)].push_back(line);
+        int k = 0;
+        while (k < w && ++line[size_t(k)] > colours)
+            line[size_t(k++)] = 0;
+        if (k == w)
+            break;
+    }
+    std::vector<size_t> pick(size_t(h), 0);
+    for (auto &rc : rowChoices)
+        if (rc.empty())
+            return 0;
+    int found = 0;
+    std::vector<uint8_t> grid(size_t(w * h));
+    for (;;) {
+        for (int y = 0; y < h; ++y)
+            std::copy(rowChoices[size_t(y)][pick[size_t(y)]].begin(),
+                      rowChoices[size_t(y)][pick[size_t(y)]].end(), grid.begin() + y * w);
+        bool ok = true;
+        for (int x = 0; x < w && ok; ++x)
+            ok = lineRuns(grid.data() + x, h, w, c.Colored) == c.Columns[size_t(x)];
+        if (ok && ++found == 2)
+            return 2;
+        int y = 0;
+        while (y < h && ++pick[size_t(y)] == rowChoices[size_t(y)].size())
+            pick[size_t(y++)] = 0;
+        if (y == h)
+            return found;
+    }
+}
+
+TCrossRecord randomRecord(std::mt19937 &rng, int w, int h, int colours, double density)
+{
+    TCrossRecord rec{};
+    rec.Level = 1;
+    rec.Width = uint8_t(w);
+    rec.Height = uint8_t(h);
+    std::uniform_real_distribution<double> fill(0, 1);
+    std::uniform_int_distribution<int> colour(1, colours);
+    for (int x = 0; x < w; ++x)
+        for (int y = 0; y < h; ++y)
+            rec.Picture[x][y] = fill(rng) < density ? uint8_t(colour(rng)) : 0;
+    return rec;
+}
+
+// The record's picture as the solver reports solutions: row by row, 1 for any fill when the
+// puzzle is black-and-white.
+std::vector<uint8_t> recordPicture(const TCrossRecord &rec, bool colored)
+{
+    std::vector<uint8_t> p;
+    for (int y = 0; y < rec.Height; ++y)
+        for (int x = 0; x < rec.Width; ++x) {
+            const uint8_t v = rec.Picture[x][y];
+            p.push_back(colored || v == 0 ? v : 1);
+        }
+    return p;
+}
+
+} // namespace
+
+class TestSolver : public QObject {
+    Q_OBJECT
+private slots:
+    void handCases_data();
+    void handCases();
+    void recordClues_data();
+    void recordClues();
+    void generated_data();
+    void generated();
+    void invalidInput();
+};
+
+void TestSolver::handCases_data()
+{
+    QTest::addColumn<QString>("rows");
+    QTest::addColumn<QString>("cols");
+    QTest::addColumn<bool>("colored");
+    QTest::addColumn<TSolveVerdict>("verdict");
+    QTest::addColumn<bool>("byLines");
+    QTest::addColumn<QString>("solution"); // empty: not checked
+
+    QTest::newRow("cross") << "1|1|5|1|1" << "1|1|5|1|1" << false << TSolveVerdict::Unique
+                           << true << "..a....a..aaaaa..a....a..";
+    QTest::newRow("two diagonals") << "1|1" << "1|1" << false << TSolveVerdict::Multiple
+                                   << false << "";
+    QTest::newRow("row and column totals differ")
+        << "1|" << "1|1" << false << TSolveVerdict::None << true << "";
+    QTest::newRow("clue longer than line") << "4" << "1|1|1" << false << TSolveVerdict::None
+                                           << true << "";
+    QTest::newRow("empty middle row") << "3||3" << "1,1|1,1|1,1" << false
+                                      << TSolveVerdict::Unique << true << "aaa...aaa";
+    QTest::newRow("all empty") << "||" << "||" << true << TSolveVerdict::Unique << true
+                               << ".........";
+    QTest::newRow("touching colours") << "1a,1b" << "1a|1b" << true << TSolveVerdict::Unique
+                                      << true << "ab";
+    QTest::newRow("same colour needs a gap")
+        << "1a,1a" << "1a|1a" << true << TSolveVerdict::None << true << "";
+    QTest::newRow("same colour with gap") << "1a,1a" << "1a||1a" << true
+                                          << TSolveVerdict::Unique << true << "a.a";
+    QTest::newRow("colour order decides")
+        << "2a,1b|1b,2a" << "1a,1b|1a,1b|1b,1a" << true << TSolveVerdict::None << true << "";
+    QTest::newRow("colour blocks touching")
+        << "2a,1b|1b,2a" << "1a,1b|2a|1b,1a" << true << TSolveVerdict::Unique << true
+        << "aabbaa";
+    QTest::newRow("colour diagonals") << "1b|1b" << "1b|1b" << true << TSolveVerdict::Multiple
+                                      << false << "";
+    // Unique, but lines alone stall: probing has to rule a value out.
+    QTest::newRow("needs probing") << "1,1|1|2|2" << "1|2|2|1,1" << false
+                                   << TSolveVerdict::Unique << false << "a..a.a...aa...aa";
+}
+
+void TestSolver::handCases()
+{
+    QFETCH(QString, rows);
+    QFETCH(QString, cols);
+    QFETCH(bool, colored);
+    QFETCH(TSolveVerdict, verdict);
+    QFETCH(bool, byLines);
+    QFETCH(QString, solution);
+    const TPuzzleClues c = makeClues(rows, cols, colored);
+    const TSolveResult r = SolvePuzzle(c);
+    QCOMPARE(r.Verdict, verdict);
+    QCOMPARE(r.ByLines, byLines);
+    QVERIFY(r.Grade >= 1 && r.Grade <= 5);
+    if (!solution.isEmpty())
+        QCOMPARE(pictureText(r.Solution), solution);
+    if (verdict != TSolveVerdict::None)
+        QCOMPARE(bruteCount(c, colored ? 3 : 1), verdict == TSolveVerdict::Unique ? 1 : 2);
+}
+
+void TestSolver::recordClues_data()
+{
+    QTest::addColumn<QByteArray>("row");    // cell values of a one-row picture
+    QTest::addColumn<QString>("expected");  // the row's clues, as in parseLines
+    QTest::addColumn<bool>("colored");
+    QTest::newRow("bw runs") << QByteArray("\1\1\0\1\0\0\1\1\1", 9) << "2,1,3" << false;
+    QTest::newRow("two colours make colour") << QByteArray("\1\5\0\1", 4) << "1a,1e,1a" << true;
+    QTest::newRow("one colour other than 1 is bw") << QByteArray("\3\3\0\3", 4) << "2,1"
+                                                   << false;
+    QTest::newRow("colour runs") << QByteArray("\2\2\0\2\0\0\3\3\3", 9) << "2b,1b,3c" << true;
+    QTest::newRow("touching colours") << QByteArray("\1\1\2\2\2\1", 6) << "2a,3b,1a" << true;
+    QTest::newRow("full row") << QByteArray(100, '\1') << "100" << false;
+    QTest::newRow("empty is colour") << QByteArray(4, '\0') << "" << true;
+}
+
+void TestSolver::recordClues()
+{
+    QFETCH(QByteArray, row);
+    QFETCH(QString, expected);
+    QFETCH(bool, colored);
+    TCrossRecord rec{};
+    rec.Level = 1;
+    rec.Width = uint8_t(row.size());
+    rec.Height = 1;
+    std::memset(rec.Picture, 9, sizeof rec.Picture); // outside the puzzle: ignored
+    for (int x = 0; x < row.size(); ++x)
+        rec.Picture[x][0] = uint8_t(row[x]);
+    const TPuzzleClues c = CluesOfRecord(rec);
+    QCOMPARE(c.Colored, colored);
+    QCOMPARE(c.Height, 1);
+    QCOMPARE(c.Width, int(row.size()));
+    TClueLine want = parseLines(expected).front();
+    if (!colored)
+        for (TClue &k : want)
+            k.Color = 1;
+    QCOMPARE(c.Rows.front(), want);
+    for (int x = 0; x < row.size(); ++x)
+        QCOMPARE(c.Columns[size_t(x)].size(), size_t(row[x] != 0 ? 1 : 0));
+}
+
+void TestSolver::generated_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("height");
+    QTest::addColumn<int>("colours");
+    QTest::addColumn<double>("density");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<bool>("brute");
+    QTest::newRow("tiny bw") << 4 << 4 << 1 << 0.5 << 60 << true;
+    QTest::newRow("tiny bw sparse") << 5 << 3 << 1 << 0.3 << 40 << true;
+    QTest::newRow("tiny two colours") << 4 << 3 << 2 << 0.6 << 40 << true;
+    QTest::newRow("tiny three colours") << 3 << 3 << 3 << 0.7 << 40 << true;
+    QTest::newRow("bw 15x15") << 15 << 15 << 1 << 0.55 << 20 << false;
+    QTest::newRow("colour 20x15") << 20 << 15 << 4 << 0.6 << 10 << false;
+    QTest::newRow("bw 40x30 dense") << 40 << 30 << 1 << 0.75 << 4 << false;
+    QTest::newRow("colour 60x60") << 60 << 60 << 6 << 0.8 << 2 << false;
+}
+
+void TestSolver::generated()
+{
+    QFETCH(int, width);
+    QFETCH(int, height);
+    QFETCH(int, colours);
+    QFETCH(double, density);
+    QFETCH(int, count);
+    QFETCH(bool, brute);
+    std::mt19937 rng(uint32_t(width * 1000 + height * 10 + colours));
+    for (int i = 0; i < count; ++i) {
+        const TCrossRecord rec = randomRecord(rng, width, height, colours, density);
+        const TPuzzleClues c = CluesOfRecord(rec);
+        const TSolveResult r = SolvePuzzle(c);
+        QVERIFY2(r.Verdict != TSolveVerdict::None, qPrintable(QString::number(i)));
+        // Whatever it found must have the puzzle's clues.
+        TCrossRecord back = rec;
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x)
+                back.Picture[x][y] = r.Solution[size_t(y * width + x)];
+        QCOMPARE(CluesOfRecord(back).Rows, c.Rows);
+        QCOMPARE(CluesOfRecord(back).Columns, c.Columns);
+        if (r.Verdict == TSolveVerdict::Unique)
+            QCOMPARE(r.Solution, recordPicture(rec, c.Colored));
+        if (brute) {
+            const int n = bruteCount(c, c.Colored ? colours : 1);
+            QCOMPARE(r.Verdict == TSolveVerdict::Unique ? 1 : 2, n);
+        }
+    }
+}
+
+void TestSolver::invalidInput()
+{
+    TPuzzleClues c = makeClues("1|1", "1|1", false);
+    c.Rows[0][0].Length = 0;
+    QCOMPARE(SolvePuzzle(c).Verdict, TSolveVerdict::None);
+    c = makeClues("1|1", "1|1", true);
+    c.Rows[0][0].Color = 18;
+    QCOMPARE(SolvePuzzle(c).Verdict, TSolveVerdict::None);
+    c = makeClues("1|1", "1|1", false);
+    c.Height = 3; // disagrees with the clue lists
+    QCOMPARE(SolvePuzzle(c).Verdict, TSolveVerdict::None);
+}
+
+QTEST_APPLESS_MAIN(TestSolver)
+#include "test_solver.moc"

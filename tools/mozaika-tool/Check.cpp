@@ -1,0 +1,66 @@
+// info and check: one line per record.
+
+#include <chrono>
+
+#include "Solver.h"
+#include "Tool.h"
+
+static QString KindOf(const TCrossRecord &rec)
+{
+    const int n = CountColors(rec);
+    return n == 1 ? QStringLiteral("bw") : QStringLiteral("colour(%1)").arg(n);
+}
+
+int CmdInfo(const QStringList &args)
+{
+    if (args.size() != 1)
+        throw ToolError(QStringLiteral("Команде info нужен один файл коллекции."));
+    const auto recs = LoadCollection(args[0]);
+    for (size_t i = 0; i < recs.size(); ++i) {
+        const TCrossRecord &r = recs[i];
+        Out(QStringLiteral("%1\t%2\t%3\t%4\t%5x%6\t%7")
+                .arg(i)
+                .arg(RecordText(r.Name), RecordText(r.Author))
+                .arg(r.Level)
+                .arg(r.Width)
+                .arg(r.Height)
+                .arg(KindOf(r)));
+    }
+    return 0;
+}
+
+static QString VerdictText(TSolveVerdict v)
+{
+    switch (v) {
+    case TSolveVerdict::Unique: return QStringLiteral("unique");
+    case TSolveVerdict::Multiple: return QStringLiteral("multiple");
+    case TSolveVerdict::None: break;
+    }
+    return QStringLiteral("none");
+}
+
+int CmdCheck(const QStringList &args)
+{
+    if (args.size() < 1 || args.size() > 2)
+        throw ToolError(QStringLiteral("Команде check нужен файл коллекции и, может быть, номер."));
+    const auto recs = LoadCollection(args[0]);
+    size_t from = 0, to = recs.size();
+    if (args.size() == 2) {
+        from = size_t(ParseIndex(args[1], recs.size()));
+        to = from + 1;
+    }
+    bool allUnique = true;
+    for (size_t i = from; i < to; ++i) {
+        const auto t0 = std::chrono::steady_clock::now();
+        const TSolveResult r = SolvePuzzle(CluesOfRecord(recs[i]));
+        const std::chrono::duration<double, std::milli> ms = std::chrono::steady_clock::now() - t0;
+        allUnique = allUnique && r.Verdict == TSolveVerdict::Unique;
+        Out(QStringLiteral("%1\t%2\t%3\t%4\t%5\t%6ms")
+                .arg(i)
+                .arg(RecordText(recs[i].Name), VerdictText(r.Verdict),
+                     r.ByLines ? QStringLiteral("lines") : QStringLiteral("search"))
+                .arg(r.Grade)
+                .arg(ms.count(), 0, 'f', 1));
+    }
+    return allUnique ? 0 : 1;
+}

@@ -1,0 +1,89 @@
+// mozaika-tool: reads, checks, converts and renders puzzle collections without a display.
+
+#include <cstdio>
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+
+#include "Tool.h"
+
+static const char Usage[] =
+    "Использование:\n"
+    "  mozaika-tool info FILE.mzc\n"
+    "  mozaika-tool check FILE.mzc [INDEX]\n"
+    ;
+
+void Out(const QString &line)
+{
+    const QByteArray b = (line + u'\n').toUtf8();
+    std::fwrite(b.constData(), 1, size_t(b.size()), stdout);
+}
+
+void Err(const QString &line)
+{
+    const QByteArray b = (line + u'\n').toUtf8();
+    std::fwrite(b.constData(), 1, size_t(b.size()), stderr);
+}
+
+std::vector<TCrossRecord> LoadCollection(const QString &fileName)
+{
+    QFileInfo fi(fileName);
+    if (!fi.exists())
+        throw ToolError(QStringLiteral("Файл \"%1\" не найден.").arg(fileName));
+    if (fi.isDir())
+        throw ToolError(QStringLiteral("\"%1\" - папка, а не файл коллекции.").arg(fileName));
+    std::vector<TCrossRecord> recs;
+    LoadResult r = ReadCollection(fileName, recs);
+    if (!r.error.isEmpty())
+        throw ToolError(r.error);
+    if (r.skipped > 0)
+        Err(QStringLiteral("%1: пропущено записей с ошибками: %2").arg(fileName).arg(r.skipped));
+    return recs;
+}
+
+int ParseNumber(const QString &text, const QString &what)
+{
+    bool ok = false;
+    const int v = text.toInt(&ok);
+    if (!ok || v < 0 || text.startsWith(u'+') || text.trimmed() != text)
+        throw ToolError(QStringLiteral("Неверное значение %1: \"%2\".").arg(what, text));
+    return v;
+}
+
+int ParseIndex(const QString &text, size_t count)
+{
+    const int i = ParseNumber(text, QStringLiteral("номера"));
+    if (size_t(i) >= count)
+        throw ToolError(QStringLiteral("Номер %1 вне коллекции (записей: %2).").arg(i).arg(count));
+    return i;
+}
+
+int main(int argc, char **argv)
+{
+    // Headless by default: the command never needs a screen.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QStringList args;
+    for (int i = 1; i < argc; ++i)
+        args << QString::fromLocal8Bit(argv[i]);
+    if (args.isEmpty() || args[0] == QLatin1String("--help") || args[0] == QLatin1String("-h")) {
+        std::fputs(Usage, args.isEmpty() ? stderr : stdout);
+        return args.isEmpty() ? 2 : 0;
+    }
+    const QString cmd = args.takeFirst();
+    try {
+        QCoreApplication app(argc, argv);
+        if (cmd == QLatin1String("info"))
+            return CmdInfo(args);
+        if (cmd == QLatin1String("check"))
+            return CmdCheck(args);
+        throw ToolError(QStringLiteral("Неизвестная команда \"%1\".\n%2").arg(cmd, QString::fromUtf8(Usage)));
+    } catch (const ToolError &e) {
+        Err(QString::fromStdString(e.what()));
+        return 2;
+    } catch (const std::exception &e) {
+        Err(QStringLiteral("Ошибка: %1").arg(QString::fromStdString(e.what())));
+        return 2;
+    }
+}
