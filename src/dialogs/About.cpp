@@ -1,0 +1,165 @@
+#include "About.h"
+
+#include <QDesktopServices>
+#include <QFileInfo>
+#include <QFrame>
+#include <QLabel>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
+#include <QUrl>
+
+#include "Paths.h"
+
+static QLabel *makeLabel(QWidget *parent, const char *name, const QString &text, int x, int y)
+{
+    auto *l = new QLabel(text, parent);
+    l->setObjectName(QLatin1String(name));
+    l->setTextFormat(Qt::PlainText);
+    l->move(x, y);
+    l->adjustSize();
+    return l;
+}
+
+static QFrame *makeLine(QWidget *parent, const char *name, int x, int y)
+{
+    auto *f = new QFrame(parent);
+    f->setObjectName(QLatin1String(name));
+    f->setFrameStyle(QFrame::HLine | QFrame::Sunken);
+    f->setGeometry(x, y, 241, 2);
+    return f;
+}
+
+static TWebLabel *makeLink(QWidget *parent, const char *name, const QString &text, int x, int y)
+{
+    auto *l = new TWebLabel(text, parent);
+    l->setObjectName(QLatin1String(name));
+    l->setCursor(Qt::PointingHandCursor);
+    QFont f(QStringLiteral("Tahoma"));
+    f.setPixelSize(11);
+    f.setBold(true);
+    l->setFont(f);
+    l->EnabledColor = true;
+    l->EnabledUnder = true;
+    l->ColorFlat = 0xFF0000;
+    l->move(x, y);
+    l->adjustSize();
+    return l;
+}
+
+QPixmap TFAbout::TitlePicture()
+{
+    const QString splash = ProgramPath(QStringLiteral("\\splash.png"));
+    QPixmap pm;
+    if (QFileInfo(splash).isFile() && pm.load(splash) && !pm.isNull()) {
+        // The box has room for 217 x 58; a larger picture is shrunk to fit, keeping its shape.
+        if (pm.width() > 217 || pm.height() > 58)
+            pm = pm.scaled(217, 58, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        return pm;
+    }
+    QPixmap drawn(217, 58);
+    drawn.fill(Qt::transparent);
+    QPainter p(&drawn);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    // A row of small mosaic cells under the title.
+    const QColor cells[] = {QColor(0x20, 0x40, 0xC0), QColor(0xD0, 0x30, 0x30),
+                            QColor(0x30, 0xA0, 0x40), QColor(0xE0, 0xB0, 0x20)};
+    for (int i = 0; i < 27; ++i)
+        p.fillRect(1 + i * 8, 50, 7, 7, cells[(i * 7 + i / 3) % 4]);
+    QFont f(QStringLiteral("Tahoma"));
+    f.setPixelSize(36);
+    f.setBold(true);
+    p.setFont(f);
+    QLinearGradient g(0, 4, 0, 46);
+    g.setColorAt(0, QColor(0x30, 0x60, 0xE0));
+    g.setColorAt(1, QColor(0x10, 0x20, 0x80));
+    p.setPen(QPen(QBrush(g), 1));
+    p.drawText(QRect(0, 0, 217, 48), Qt::AlignCenter, QStringLiteral("Мозаика"));
+    p.end();
+    return drawn;
+}
+
+TFAbout::TFAbout(QWidget *parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("FAbout"));
+    setWindowTitle(QStringLiteral("О программе"));
+    setWindowFlag(Qt::WindowStaysOnTopHint, true);
+    QFont f(QStringLiteral("Tahoma"));
+    f.setPixelSize(11);
+    setFont(f);
+    setFixedSize(256, 299);
+    setModal(true);
+
+    Image1 = new QLabel(this);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    const QPixmap title = TitlePicture();
+    Image1->setPixmap(title);
+    Image1->setGeometry(20, 7, title.width(), title.height());
+
+    Label1 = makeLabel(this, "Label1", QStringLiteral("Игра \"Riroriza vevevuvav\" Мозаика\""), 16, 67);
+    QFont bold(QStringLiteral("MS Sans Serif"));
+    bold.setPixelSize(11);
+    bold.setBold(true);
+    Label1->setFont(bold);
+    Label1->adjustSize();
+    Label6 = makeLabel(this, "Label6", QStringLiteral("Свободная игра. Версия 1.2"), 17, 80);
+    Bevel2 = makeLine(this, "Bevel2", 8, 95);
+    Label2 = makeLabel(this, "Label2", QStringLiteral("Программирование, идеи, графика"), 8, 99);
+    WebLabel1 = makeLink(this, "WebLabel1", QStringLiteral("Команда «Мозаики»"), 24, 110);
+    Label4 = makeLabel(this, "Label4", QStringLiteral("Ввод кроссвордов, идеи, критика"), 8, 123);
+    Label5 = makeLabel(this, "Label5", QStringLiteral("Друзья и игроки «Мозаики»"), 24, 135);
+    QFont bold5 = font();
+    bold5.setBold(true);
+    Label5->setFont(bold5);
+    Label5->adjustSize();
+    Bevel1 = makeLine(this, "Bevel1", 8, 153);
+    Label3 = makeLabel(this, "Label3", QStringLiteral("Написать"), 16, 158);
+    WebLabel2 = makeLink(this, "WebLabel2", QString(), 66, 159);
+    Label7 = makeLabel(this, "Label7", QStringLiteral("Сайт"), 16, 174);
+    WebLabel3 = makeLink(this, "WebLabel3", QString(), 42, 174);
+    WebLabel3->setWordWrap(true);
+    WebLabel3->setGeometry(42, 174, 207, 19);
+    Bevel3 = makeLine(this, "Bevel3", 7, 193);
+    Label8 = makeLabel(this, "Label8",
+                       QStringLiteral("Данная программа абсолютно бесплатна. Но если у вас есть "
+                                      "желание и возможность, то поощрите нас денежной премией. "
+                                      "Информация по оплате смотри"),
+                       16, 200);
+    Label8->setWordWrap(true);
+    Label8->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Label8->setGeometry(16, 200, 235, 57);
+    WebLabel4 = makeLink(this, "WebLabel4", QStringLiteral("Об авторах"), 176, 239);
+    Button1 = new QPushButton(QStringLiteral("ОК"), this);
+    Button1->setObjectName(QStringLiteral("Button1"));
+    Button1->setGeometry(168, 264, 75, 25);
+    Button1->setDefault(true);
+
+    connect(WebLabel1, &TWebLabel::clicked, this, &TFAbout::WebLabel1Click);
+    connect(WebLabel2, &TWebLabel::clicked, this, &TFAbout::WebLabel1Click);
+    connect(WebLabel3, &TWebLabel::clicked, this, &TFAbout::WebLabel3Click);
+    connect(WebLabel4, &TWebLabel::clicked, this, &TFAbout::WebLabel4Click);
+    connect(Button1, &QPushButton::clicked, this, [this] { done(1); });
+}
+
+void TFAbout::WebLabel1Click() { QDesktopServices::openUrl(QUrl(WebLabel2->text())); }
+
+void TFAbout::WebLabel3Click() { QDesktopServices::openUrl(QUrl(WebLabel3->text())); }
+
+void TFAbout::WebLabel4Click()
+{
+    QDesktopServices::openUrl(QUrl::fromLocalFile(ProgramPath(QStringLiteral("\\help\\author.html"))));
+}
+
+void TFAbout::reject() { done(2); }
+
+void TFAbout::showEvent(QShowEvent *e)
+{
+    // The caller sets the link texts after construction; size them to what they now hold.
+    WebLabel2->adjustSize();
+    QDialog::showEvent(e);
+    if (QScreen *s = screen())
+        move(s->availableGeometry().center() - QPoint(frameGeometry().width() / 2,
+                                                       frameGeometry().height() / 2));
+}

@@ -1,0 +1,541 @@
+#include "UParam.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFrame>
+#include <QLabel>
+#include <QAudioDevice>
+#include <QMediaDevices>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QScreen>
+#include <QStringDecoder>
+#include <QStringEncoder>
+#include <QTabWidget>
+
+#include "AllFun.h"
+#include "CrossPole.h"
+#include "IniFile.h"
+#include "Paths.h"
+
+std::function<bool()> MidiOutputProbe;
+std::function<bool()> WaveOutputProbe;
+std::function<QString(const QString &)> TFParam::BrowseFolderHook;
+
+bool WaveOutputAvailable()
+{
+    if (WaveOutputProbe)
+        return WaveOutputProbe();
+    return !QMediaDevices::audioOutputs().isEmpty();
+}
+
+bool MidiOutputAvailable()
+{
+    if (MidiOutputProbe)
+        return MidiOutputProbe();
+    const bool soundFont = QFileInfo::exists(QStringLiteral("/usr/share/sounds/sf2/FluidR3_GM.sf2")) ||
+                           QFileInfo::exists(QStringLiteral("/usr/share/sounds/sf2/default-GM.sf2"));
+    return soundFont && !QMediaDevices::audioOutputs().isEmpty();
+}
+
+QString ThemeFolderEntry(const QString &folder)
+{
+    QString p = folder;
+    p.replace(QLatin1Char('/'), QLatin1Char('\\'));
+    while (p.size() > 1 && p.endsWith(QLatin1Char('\\')))
+        p.chop(1);
+    return QLatin1Char('\\') + p.mid(p.lastIndexOf(QLatin1Char('\\')) + 1);
+}
+
+QStringList ReadThemeList(const QString &fileName)
+{
+    QFile f(fileName);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    QStringDecoder dec("windows-1251");
+    const QString text = dec.decode(f.readAll());
+    if (text.isEmpty())
+        return {};
+    QStringList lines = text.split(QLatin1Char('\n'));
+    if (lines.last().isEmpty()) // the final line's end is not a further entry
+        lines.removeLast();
+    for (QString &l : lines)
+        if (l.endsWith(QLatin1Char('\r')))
+            l.chop(1);
+    return lines;
+}
+
+QString WriteThemeList(const QString &fileName, const QStringList &lines)
+{
+    QString text;
+    for (const QString &l : lines)
+        text += l + QStringLiteral("\r\n");
+    QStringEncoder enc("windows-1251");
+    const QByteArray bytes = enc.encode(text);
+    QSaveFile f(fileName);
+    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size() || !f.commit())
+        return QDir::toNativeSeparators(fileName) + QStringLiteral(": ") + f.errorString();
+    return {};
+}
+
+static bool fitsCodePage(const QString &s)
+{
+    QStringEncoder enc("windows-1251");
+    QStringDecoder dec("windows-1251");
+    return dec.decode(enc.encode(s)) == s;
+}
+
+static QString leadersFile()
+{
+    return LeadersFileName.isEmpty() ? ProgramPath(QStringLiteral("\\lider.dat"))
+                                     : ResolvePath(LeadersFileName);
+}
+
+namespace {
+// A page with the theme's tool picture tiled under its controls.
+class TTiledPage : public QWidget {
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter p(this);
+        TileToolPicture(p, width(), height());
+    }
+};
+} // namespace
+
+static QLabel *makeLabel(QWidget *parent, const char *name, const QString &text, int x, int y)
+{
+    auto *l = new QLabel(text, parent);
+    l->setObjectName(QLatin1String(name));
+    l->setTextFormat(Qt::PlainText);
+    l->move(x, y);
+    l->adjustSize();
+    return l;
+}
+
+static QCheckBox *makeBox(QWidget *parent, const char *name, int x, int y)
+{
+    auto *c = new QCheckBox(parent);
+    c->setObjectName(QLatin1String(name));
+    c->setGeometry(x, y, 13, 13);
+    return c;
+}
+
+static QFrame *makeFrame(QWidget *parent, const char *name, int x, int y, int w, int h)
+{
+    auto *f = new QFrame(parent);
+    f->setObjectName(QLatin1String(name));
+    f->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    f->setGeometry(x, y, w, h);
+    return f;
+}
+
+static QPushButton *makeButton(QWidget *parent, const char *name, const QString &text, int x,
+                               int y, int w = 75)
+{
+    auto *b = new QPushButton(text, parent);
+    b->setObjectName(QLatin1String(name));
+    b->setGeometry(x, y, w, 25);
+    b->setAutoDefault(false);
+    return b;
+}
+
+TFParam::TFParam(QWidget *parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("FParam"));
+    setWindowTitle(QStringLiteral("Настройка \"Мозаики\""));
+    QFont f(QStringLiteral("MS Sans Serif"));
+    f.setPixelSize(11);
+    setFont(f);
+    setFixedSize(333, 370);
+    setModal(true);
+
+    PageControl1 = new QTabWidget(this);
+    PageControl1->setObjectName(QStringLiteral("PageControl1"));
+    PageControl1->setGeometry(8, 8, 313, 321);
+    TabSheet2 = new TTiledPage;
+    TabSheet2->setObjectName(QStringLiteral("TabSheet2"));
+    TabSheet1 = new TTiledPage;
+    TabSheet1->setObjectName(QStringLiteral("TabSheet1"));
+    PageControl1->addTab(TabSheet2, QStringLiteral("Настройка"));
+    PageControl1->addTab(TabSheet1, QStringLiteral("Оформление"));
+
+    // "Настройка"
+    QWidget *s = TabSheet2;
+    GroupBox1 = makeFrame(s, "GroupBox1", 8, 0, 289, 49);
+    GroupBox2 = makeFrame(s, "GroupBox2", 8, 56, 289, 81);
+    GroupBox3 = makeFrame(s, "GroupBox3", 8, 144, 289, 73);
+    CheckBox6 = makeBox(s, "CheckBox6", 16, 8);
+    Label3 = makeLabel(s, "Label3", QStringLiteral("Звуки"), 34, 9);
+    CheckBox7 = makeBox(s, "CheckBox7", 16, 24);
+    Label4 = makeLabel(s, "Label4", QStringLiteral("Музыка"), 34, 25);
+    CheckBox2 = makeBox(s, "CheckBox2", 16, 64);
+    Label5 = makeLabel(s, "Label5", QStringLiteral("Автоматически сохранять игру при выходе"), 34, 65);
+    CheckBox3 = makeBox(s, "CheckBox3", 16, 80);
+    Label6 = makeLabel(s, "Label6", QStringLiteral("Загружать последнюю игру при запуске"), 34, 81);
+    CheckBox4 = makeBox(s, "CheckBox4", 16, 96);
+    Label7 = makeLabel(s, "Label7", QStringLiteral("Выдавать запрос при записи игры"), 34, 97);
+    CheckBox5 = makeBox(s, "CheckBox5", 16, 112);
+    Label8 = makeLabel(s, "Label8", QStringLiteral("Выдавать запрос при открытии игры"), 34, 113);
+    Button7 = makeButton(s, "Button7", QStringLiteral("Очистить статистику"), 72, 152, 153);
+    Button6 = makeButton(s, "Button6", QStringLiteral("Очистить таблицу лидеров"), 72, 184, 155);
+
+    // "Оформление"
+    QWidget *t = TabSheet1;
+    CheckBox1 = makeBox(t, "CheckBox1", 16, 1);
+    Label2 = makeLabel(t, "Label2", QStringLiteral("Использовать темы:"), 34, 1);
+    Panel1 = new QFrame(t);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel1->setFrameStyle(QFrame::Box | QFrame::Plain);
+    Panel1->setGeometry(8, 19, 289, 269);
+    Label1 = makeLabel(Panel1, "Label1", QStringLiteral("Название темы:"), 8, 10);
+    Label1->setEnabled(false);
+    ComboBox1 = new QComboBox(Panel1);
+    ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
+    ComboBox1->setGeometry(104, 8, 177, 21);
+    ComboBox1->setEditable(false);
+    ComboBox1->setEnabled(false);
+    ComboBox1->setPlaceholderText(QStringLiteral(" ")); // what the box shows with no theme
+    Button4 = makeButton(Panel1, "Button4", QStringLiteral("Добавить..."), 16, 34);
+    Button3 = makeButton(Panel1, "Button3", QStringLiteral("Удалить..."), 104, 34);
+    Button5 = makeButton(Panel1, "Button5", QStringLiteral("О теме"), 192, 34);
+    for (QPushButton *b : {Button4, Button3, Button5})
+        b->setEnabled(false);
+    CrossPole1 = new TCrossPole(Panel1);
+    CrossPole1->setObjectName(QStringLiteral("CrossPole1"));
+    CrossPole1->setGeometry(5, 269 - 5 - 202, 279, 202);
+    CrossPole1->SetWidthCr(10);
+    CrossPole1->SetHeightCr(10);
+    CrossPole1->SetBorderVisible(true);
+    CrossPole1->SetVisibleDigit(true);
+    CrossPole1->SetColorBorder(0xFF0000);
+    CrossPole1->SetColorDigitBorder(0xFFFFFF);
+    CrossPole1->SetColorFiveLine(0xFF0000);
+    CrossPole1->SetColorGrid(0x808080);
+    CrossPole1->SetColorBack(clSystemButtonFace);
+    CrossPole1->SetColorDigit(0x000000);
+    CrossPole1->SetColorLevel(0xFFFFFF);
+    CrossPole1->SetVisibleSkin(false);
+    QFont pf(QStringLiteral("Tahoma"));
+    pf.setPixelSize(11);
+    CrossPole1->setFont(pf);
+    CrossPole1->Readonly = true;
+    CrossPole1->setEnabled(false);
+
+    Button1 = makeButton(this, "Button1", QStringLiteral("ОК"), 160, 336);
+    Button1->setDefault(true);
+    Button2 = makeButton(this, "Button2", QStringLiteral("Отмена"), 240, 336);
+
+    for (QLabel *l : {Label2, Label3, Label4, Label5, Label6, Label7, Label8})
+        l->installEventFilter(this);
+
+    connect(Button1, &QPushButton::clicked, this, [this] { done(1); });
+    connect(Button2, &QPushButton::clicked, this, [this] { done(2); });
+    connect(CheckBox1, &QCheckBox::toggled, this, &TFParam::CheckBox1Click);
+    connect(ComboBox1, &QComboBox::activated, this, &TFParam::ComboBox1Change);
+    connect(Button3, &QPushButton::clicked, this, &TFParam::Button3Click);
+    connect(Button4, &QPushButton::clicked, this, &TFParam::Button4Click);
+    connect(Button5, &QPushButton::clicked, this, &TFParam::Button5Click);
+    connect(Button6, &QPushButton::clicked, this, &TFParam::Button6Click);
+    connect(Button7, &QPushButton::clicked, this, &TFParam::Button7Click);
+
+    FormCreate();
+    PageControl1->setCurrentIndex(1);
+    connect(PageControl1, &QTabWidget::currentChanged, this, [this](int i) {
+        if (i == 0)
+            TabSheet2Show();
+        else
+            TabSheet1Show();
+    });
+}
+
+void TFParam::FormCreate()
+{
+    QStringList names = ReadThemeList(ProgramPath(QStringLiteral("\\theme.lst")));
+    QStringList paths = ReadThemeList(ProgramPath(QStringLiteral("\\Ptheme.lst")));
+    // The lists belong together line by line; a line without its partner is no theme.
+    const qsizetype n = std::min(names.size(), paths.size());
+    names.resize(n);
+    paths.resize(n);
+    ComboBox1->addItems(names);
+    FThemePaths = paths;
+    ComboBox1->setCurrentIndex(-1);
+
+    static const char *const sample[10] = {"#####.####", "..#...#...", "..#x..###.", "..#...#...",
+                                           "..#...####", "xxx?......", "####.#####", "#......#..",
+                                           "#......#..", "####...#.."};
+    for (int row = 0; row < 10; ++row)
+        for (int col = 0; col < 10; ++col) {
+            const char c = sample[row][col];
+            CrossPole1->FCells[col][row] = c == '#' ? 1 : c == 'x' ? CodeCross : c == '?' ? CodeQuestion : 0;
+        }
+    std::copy(&CrossPole1->FCells[0][0], &CrossPole1->FCells[0][0] + 100 * 100,
+              &CrossPole1->FSolution[0][0]);
+}
+
+QString TFParam::themeFile(int index) const
+{
+    return ProgramPath(QStringLiteral("\\skins") + FThemePaths.value(index));
+}
+
+void TFParam::FormShow()
+{
+    const TIniFile ini(ProgramPath(QStringLiteral("\\param.ini")));
+    if (ComboBox1->count() > 0) {
+        const int sel = ini.ReadInteger(QStringLiteral("Theme"), QStringLiteral("Selected"), 0);
+        // An index outside the list (a hand-edited file) selects nothing.
+        if (sel >= 0 && sel < ComboBox1->count()) {
+            ComboBox1->setCurrentIndex(sel);
+            CrossPole1->SetFileNameSkin(themeFile(sel));
+            CrossPole1->SetVisibleSkin(false);
+        } else {
+            ComboBox1->setCurrentIndex(-1);
+        }
+    }
+    const bool use = ini.ReadBool(QStringLiteral("Theme"), QStringLiteral("Use"), true);
+    const bool changed = CheckBox1->isChecked() != use;
+    CheckBox1->setChecked(use);
+    if (!changed)
+        CheckBox1Click();
+    const QString sl = QStringLiteral("SaveLoad"), mci = QStringLiteral("MCI");
+    CheckBox2->setChecked(ini.ReadBool(sl, QStringLiteral("AutoSave"), true));
+    CheckBox3->setChecked(ini.ReadBool(sl, QStringLiteral("AutoLoad"), true));
+    CheckBox4->setChecked(ini.ReadBool(sl, QStringLiteral("QuerySave"), true));
+    CheckBox5->setChecked(ini.ReadBool(sl, QStringLiteral("QueryLoad"), true));
+    CheckBox6->setChecked(ini.ReadBool(mci, QStringLiteral("Sound"), true));
+    CheckBox7->setChecked(ini.ReadBool(mci, QStringLiteral("Music"), true));
+}
+
+void TFParam::CheckBox1Click()
+{
+    const bool on = CheckBox1->isChecked();
+    for (QWidget *w : std::initializer_list<QWidget *>{Label1, ComboBox1, Button4, Button5})
+        w->setEnabled(on);
+    Button3->setEnabled(on && ComboBox1->count() > 0);
+    const int sel = ComboBox1->currentIndex();
+    if (!on || sel < 0 || sel >= FThemePaths.size()) {
+        CrossPole1->SetVisibleSkin(false);
+    } else {
+        CrossPole1->SetFileNameSkin(themeFile(sel));
+        CrossPole1->SetVisibleSkin(true);
+    }
+}
+
+void TFParam::ComboBox1Change()
+{
+    const bool on = CheckBox1->isChecked();
+    Button3->setEnabled(on && ComboBox1->count() > 0);
+    const int sel = ComboBox1->currentIndex();
+    if (sel < 0 || sel >= FThemePaths.size())
+        return;
+    CrossPole1->SetFileNameSkin(themeFile(sel));
+    CrossPole1->SetVisibleSkin(on);
+}
+
+void TFParam::Button4Click()
+{
+    const QString skins = ProgramPath(QStringLiteral("\\skins"));
+    const QString skinsCanonical = QDir(skins).canonicalPath();
+    for (;;) {
+        const QString start = FLastFolder.isEmpty() ? skins : FLastFolder;
+        const QString folder =
+            BrowseFolderHook ? BrowseFolderHook(start)
+                             : QFileDialog::getExistingDirectory(
+                                   this, QStringLiteral("Выберете папку с темой"), start);
+        if (folder.isEmpty())
+            return;
+        FLastFolder = folder;
+        // The list keeps only the folder's own name, read back under the skins folder, so only
+        // a folder directly inside it can be found again.
+        const QFileInfo fi(QDir::cleanPath(QDir::fromNativeSeparators(folder)));
+        if (skinsCanonical.isEmpty() || !fi.isDir() ||
+            QDir(fi.absolutePath()).canonicalPath() != skinsCanonical) {
+            ShowMessage(this, QStringLiteral("Тема должна лежать в своей папке внутри папки тем "
+                                             "программы:\r\n") +
+                                  QDir::toNativeSeparators(skins) +
+                                  QStringLiteral("\r\nПопробуйте выбрать другую папку."));
+            continue;
+        }
+        const QString skinFile = ResolvePath(fi.absoluteFilePath() + QStringLiteral("/skin.mzs"));
+        if (!QFileInfo(skinFile).isFile()) {
+            ShowMessage(this, QStringLiteral("В данной папке файл тем не найден!\r\nПопробуйте "
+                                             "выбрать другую папку."));
+            continue;
+        }
+        const QString entry = ThemeFolderEntry(fi.absoluteFilePath()) + QStringLiteral("\\skin.mzs");
+        if (!fitsCodePage(entry)) {
+            ShowMessage(this, QStringLiteral("Имя папки \"") + fi.fileName() +
+                                  QStringLiteral("\" нельзя записать в список тем: в нём есть "
+                                                 "знаки вне кодировки Windows-1251.\r\nПопробуйте "
+                                                 "выбрать другую папку."));
+            continue;
+        }
+        CrossPole1->SetFileNameSkin(skinFile);
+        const TIniFile skin(skinFile);
+        ComboBox1->addItem(skin.ReadString(QStringLiteral("Info"), QStringLiteral("Name"),
+                                           QStringLiteral("Без названия")));
+        ComboBox1->setCurrentIndex(ComboBox1->count() - 1);
+        FThemePaths.append(entry);
+        Button3->setEnabled(CheckBox1->isChecked() && ComboBox1->count() > 0);
+        return;
+    }
+}
+
+void TFParam::Button3Click()
+{
+    const int sel = ComboBox1->currentIndex();
+    if (sel < 0 || sel >= FThemePaths.size())
+        return; // nothing selected: nothing to remove
+    if (!AskYesNo(this, QStringLiteral("Удалить из списка текущую тему:\r\n") + ComboBox1->currentText(),
+                  QStringLiteral("Удаление темы"), MsgKind::QuestionIcon))
+        return;
+    FThemePaths.removeAt(sel);
+    ComboBox1->removeItem(sel);
+    if (ComboBox1->count() > 0) {
+        ComboBox1->setCurrentIndex(0);
+        CrossPole1->SetFileNameSkin(themeFile(0));
+        CrossPole1->SetVisibleSkin(CheckBox1->isChecked());
+    } else {
+        CrossPole1->SetFileNameSkin(QString());
+        ComboBox1->setCurrentIndex(-1);
+        CrossPole1->SetVisibleSkin(false);
+        CheckBox1->setChecked(false);
+    }
+}
+
+void TFParam::Button5Click()
+{
+    const int sel = ComboBox1->currentIndex();
+    if (sel < 0 || sel >= FThemePaths.size())
+        return;
+    const TIniFile skin(themeFile(sel));
+    const QString info = QStringLiteral("Info");
+    ShowMessage(this, QStringLiteral("Название: ") +
+                          skin.ReadString(info, QStringLiteral("Name"), QStringLiteral("Не известно")) +
+                          QStringLiteral("\r\nАвтор:    ") +
+                          skin.ReadString(info, QStringLiteral("Author"), QStringLiteral("Не известен")) +
+                          QStringLiteral("\r\nВерсия:   ") +
+                          skin.ReadString(info, QStringLiteral("Version"), QStringLiteral("1.0")) +
+                          QStringLiteral("\r\n") + skin.ReadString(info, QStringLiteral("Note"), QString()));
+}
+
+void TFParam::Button6Click()
+{
+    if (!AskYesNo(this, QStringLiteral("Вы точно хотите очистить таблицу лидеров?")))
+        return;
+    const QString file = leadersFile();
+    if (QFileInfo::exists(file) && !QFile::remove(file)) {
+        ShowMessage(this, QStringLiteral("Не удалось удалить таблицу лидеров:\r\n") +
+                              QDir::toNativeSeparators(file),
+                    QStringLiteral("Мозаика"), MsgKind::Error);
+        return;
+    }
+    Button6->setEnabled(false);
+}
+
+void TFParam::Button7Click()
+{
+    if (!AskYesNo(this, QStringLiteral("Вы точно хотите очистить статистику?")))
+        return;
+    TIniFile ini(ProgramPath(QStringLiteral("\\param.ini")));
+    ini.WriteString(QStringLiteral("Statistic"), QStringLiteral("Win"), QStringLiteral("0"));
+    ini.WriteString(QStringLiteral("Statistic"), QStringLiteral("Lose"), QStringLiteral("0"));
+    const QString err = ini.UpdateFile();
+    if (!err.isEmpty())
+        ShowMessage(this, QStringLiteral("Статистика не очищена:\r\n") + err,
+                    QStringLiteral("Мозаика"), MsgKind::Error);
+}
+
+void TFParam::TabSheet2Show()
+{
+    CheckBox6->setEnabled(WaveOutputAvailable());
+    CheckBox7->setEnabled(MidiOutputAvailable());
+    Button6->setEnabled(QFileInfo::exists(leadersFile()));
+    TabSheet2->update();
+}
+
+void TFParam::TabSheet1Show() { TabSheet1->update(); }
+
+QString TFParam::FormCloseQuery()
+{
+    QString err = WriteThemeList(ProgramPath(QStringLiteral("\\theme.lst")), [this] {
+        QStringList l;
+        for (int i = 0; i < ComboBox1->count(); ++i)
+            l << ComboBox1->itemText(i);
+        return l;
+    }());
+    if (err.isEmpty())
+        err = WriteThemeList(ProgramPath(QStringLiteral("\\Ptheme.lst")), FThemePaths);
+    if (!err.isEmpty())
+        return err;
+    TIniFile ini(ProgramPath(QStringLiteral("\\param.ini")));
+    const int idx = ComboBox1->currentIndex();
+    const int sel = idx >= 0 && idx < FThemePaths.size() ? idx : -1;
+    const QString th = QStringLiteral("Theme"), sl = QStringLiteral("SaveLoad"), mci = QStringLiteral("MCI");
+    ini.WriteInteger(th, QStringLiteral("Selected"), sel);
+    ini.WriteBool(th, QStringLiteral("Use"), CheckBox1->isChecked() && ComboBox1->count() > 0);
+    ini.WriteString(th, QStringLiteral("Path"), sel >= 0 ? FThemePaths[sel] : QString());
+    ini.WriteBool(sl, QStringLiteral("AutoSave"), CheckBox2->isChecked());
+    ini.WriteBool(sl, QStringLiteral("AutoLoad"), CheckBox3->isChecked());
+    ini.WriteBool(sl, QStringLiteral("QuerySave"), CheckBox4->isChecked());
+    ini.WriteBool(sl, QStringLiteral("QueryLoad"), CheckBox5->isChecked());
+    ini.WriteBool(mci, QStringLiteral("Sound"), CheckBox6->isChecked());
+    ini.WriteBool(mci, QStringLiteral("Music"), CheckBox7->isChecked());
+    return ini.UpdateFile();
+}
+
+void TFParam::done(int r)
+{
+    if (r == 1) {
+        const QString err = FormCloseQuery();
+        if (!err.isEmpty()) {
+            // Stay open: the player can try again or cancel, and learns nothing was saved.
+            ShowMessage(this, QStringLiteral("Настройки не сохранены:\r\n") + err,
+                        QStringLiteral("Мозаика"), MsgKind::Error);
+            return;
+        }
+    }
+    QDialog::done(r);
+}
+
+void TFParam::reject() { done(2); }
+
+bool TFParam::eventFilter(QObject *o, QEvent *e)
+{
+    if (e->type() == QEvent::MouseButtonRelease &&
+        static_cast<QMouseEvent *>(e)->button() == Qt::LeftButton) {
+        const std::pair<QLabel *, QCheckBox *> pairs[] = {
+            {Label2, CheckBox1}, {Label3, CheckBox6}, {Label4, CheckBox7}, {Label5, CheckBox2},
+            {Label6, CheckBox3}, {Label7, CheckBox4}, {Label8, CheckBox5}};
+        for (const auto &[label, box] : pairs)
+            if (o == label) {
+                // Inverts the box even when it is disabled.
+                box->setChecked(!box->isChecked());
+                if (box == CheckBox1)
+                    CheckBox1Click();
+                return true;
+            }
+    }
+    return QDialog::eventFilter(o, e);
+}
+
+void TFParam::showEvent(QShowEvent *e)
+{
+    if (!FShown) {
+        FShown = true;
+        FormShow();
+        TabSheet1Show();
+    }
+    QDialog::showEvent(e);
+    if (QScreen *s = screen())
+        move(s->availableGeometry().center() - QPoint(frameGeometry().width() / 2,
+                                                       frameGeometry().height() / 2));
+}

@@ -1,0 +1,96 @@
+#pragma once
+// TFParam: the settings dialog. Page "Настройка" edits the sound, music and saved-game
+// switches and clears the leaders list or the counters at once; page "Оформление" manages the
+// theme list ("theme.lst" names, "Ptheme.lst" description paths, parallel line by line) with
+// a small preview board. Nothing but the two clearing buttons is written before OK.
+
+#include <functional>
+
+#include <QDialog>
+#include <QStringList>
+
+class QCheckBox;
+class QComboBox;
+class QFrame;
+class QLabel;
+class QPushButton;
+class QTabWidget;
+class TCrossPole;
+
+// "A MIDI output exists". Null: a General MIDI SoundFont is installed and there is an audio
+// output. The main window may set it to its player's answer.
+extern std::function<bool()> MidiOutputProbe;
+bool MidiOutputAvailable();
+// "A wave output exists". Null: Qt Multimedia lists at least one audio output.
+extern std::function<bool()> WaveOutputProbe;
+bool WaveOutputAvailable();
+
+// "\" + the last component of a folder path ("/" or "\" separated, a trailing separator
+// ignored): the form in which a theme folder is stored relative to the skins folder.
+QString ThemeFolderEntry(const QString &folder);
+
+// A text file of the theme list: lines in code page 1251, each ended by CR LF.
+QStringList ReadThemeList(const QString &fileName);
+// Writes the list whole through a temporary file; returns an error text, empty on success.
+QString WriteThemeList(const QString &fileName, const QStringList &lines);
+
+class TFParam : public QDialog {
+    Q_OBJECT
+public:
+    explicit TFParam(QWidget *parent = nullptr);
+
+    QTabWidget *PageControl1;
+    QWidget *TabSheet2; // "Настройка"
+    QWidget *TabSheet1; // "Оформление"
+    QPushButton *Button1, *Button2; // "ОК", "Отмена"
+
+    // "Настройка"
+    QFrame *GroupBox1, *GroupBox2, *GroupBox3;
+    QCheckBox *CheckBox2, *CheckBox3, *CheckBox4, *CheckBox5, *CheckBox6, *CheckBox7;
+    QLabel *Label3, *Label4, *Label5, *Label6, *Label7, *Label8;
+    QPushButton *Button6; // "Очистить таблицу лидеров"
+    QPushButton *Button7; // "Очистить статистику"
+
+    // "Оформление"
+    QCheckBox *CheckBox1;
+    QLabel *Label2;
+    QFrame *Panel1;
+    QLabel *Label1;
+    QComboBox *ComboBox1;
+    QPushButton *Button4; // "Добавить..."
+    QPushButton *Button3; // "Удалить..."
+    QPushButton *Button5; // "О теме"
+    TCrossPole *CrossPole1;
+
+    QStringList FThemePaths; // parallel to ComboBox1's entries
+
+    void FormCreate();
+    void FormShow();
+    void CheckBox1Click();
+    void ComboBox1Change();
+    void Button3Click();
+    void Button4Click();
+    void Button5Click();
+    void Button6Click();
+    void Button7Click();
+    void TabSheet1Show();
+    void TabSheet2Show();
+    // Writes the lists and the settings; an error text, empty on success.
+    QString FormCloseQuery();
+
+    void done(int r) override;
+    void reject() override;
+
+    // Replaces the folder-browse dialog (tests): gets the start folder and returns the chosen
+    // folder, empty for cancel.
+    static std::function<QString(const QString &start)> BrowseFolderHook;
+
+protected:
+    void showEvent(QShowEvent *e) override;
+    bool eventFilter(QObject *o, QEvent *e) override;
+
+private:
+    QString FLastFolder;
+    bool FShown = false;
+    QString themeFile(int index) const;
+};

@@ -1,0 +1,120 @@
+#include "Ulider.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+
+#include "IniFile.h"
+#include "Paths.h"
+
+qint64 PercentHalfEven(qint64 num, qint64 den)
+{
+    if (den < 0) {
+        num = -num;
+        den = -den;
+    }
+    // Exact in integers: the counters are 32-bit, so num * 100 cannot overflow 64 bits.
+    const qint64 n = num * 100;
+    qint64 q = n / den;
+    qint64 r = n % den;
+    if (r < 0) { // floor division, so that the remainder is in [0, den)
+        q -= 1;
+        r += den;
+    }
+    if (2 * r > den || (2 * r == den && (q & 1) != 0))
+        q += 1;
+    return q;
+}
+
+static QLabel *makeLabel(QWidget *parent, const QString &text, int x, int y)
+{
+    auto *l = new QLabel(text, parent);
+    l->setTextFormat(Qt::PlainText);
+    l->move(x, y);
+    l->adjustSize();
+    return l;
+}
+
+static QFrame *makeBox(QWidget *parent, int x, int y, int w, int h)
+{
+    auto *f = new QFrame(parent);
+    f->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    f->setGeometry(x, y, w, h);
+    return f;
+}
+
+TFlider::TFlider(QWidget *parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("Flider"));
+    setWindowTitle(QStringLiteral("\"Мозаика\" - Статистика"));
+    QFont f(QStringLiteral("MS Sans Serif"));
+    f.setPixelSize(11);
+    setFont(f);
+    setFixedSize(247, 145);
+    setModal(true);
+
+    Bevel1 = makeBox(this, 8, 8, 233, 57);
+    Bevel2 = makeBox(this, 8, 72, 233, 33);
+    Label1 = makeLabel(this, QStringLiteral("Отгадано:"), 16, 16);
+    Label3 = makeLabel(this, QString(), 120, 16);
+    Label2 = makeLabel(this, QStringLiteral("Не отгадано:"), 16, 32);
+    Label4 = makeLabel(this, QString(), 120, 32);
+    Label7 = makeLabel(this, QStringLiteral("Всего попыток:"), 16, 48);
+    Label8 = makeLabel(this, QString(), 120, 48);
+    Label5 = makeLabel(this, QStringLiteral("Вы запускали \"Мозаику\" "), 16, 80);
+    Label6 = makeLabel(this, QString(), 144, 80);
+    Button2 = new QPushButton(QStringLiteral("Сброс"), this);
+    Button2->setGeometry(78, 110, 75, 25);
+    Button2->setAutoDefault(false);
+    Button1 = new QPushButton(QStringLiteral("OK"), this);
+    Button1->setGeometry(160, 110, 75, 25);
+    Button1->setDefault(true);
+    connect(Button1, &QPushButton::clicked, this, [this] { done(1); });
+    // "Сброс" is deliberately inert: the counters are reset from the settings dialog.
+
+    const char *names[] = {"Bevel1", "Bevel2"};
+    QFrame *bevels[] = {Bevel1, Bevel2};
+    for (int i = 0; i < 2; ++i)
+        bevels[i]->setObjectName(QLatin1String(names[i]));
+    QLabel *labels[] = {Label1, Label2, Label3, Label4, Label5, Label6, Label7, Label8};
+    for (int i = 0; i < 8; ++i)
+        labels[i]->setObjectName(QStringLiteral("Label%1").arg(i + 1));
+    Button1->setObjectName(QStringLiteral("Button1"));
+    Button2->setObjectName(QStringLiteral("Button2"));
+
+    FormCreate();
+}
+
+void TFlider::FormCreate()
+{
+    const TIniFile ini(ProgramPath(QStringLiteral("\\param.ini")));
+    const qint64 W = ini.ReadInteger(QStringLiteral("Statistic"), QStringLiteral("Win"), 0);
+    const qint64 L = ini.ReadInteger(QStringLiteral("Statistic"), QStringLiteral("Lose"), 0);
+    // 64-bit: two large 32-bit counters must not wrap when added.
+    const qint64 T = W + L;
+    if (T != 0) {
+        const qint64 P = PercentHalfEven(W, T);
+        Label3->setText(QStringLiteral("%1 (%2%)").arg(W).arg(P));
+        Label4->setText(QStringLiteral("%1 (%2%)").arg(L).arg(100 - P));
+    } else {
+        Label3->setText(QStringLiteral("0(0%)"));
+        Label4->setText(QStringLiteral("0(0%)"));
+    }
+    Label8->setText(QString::number(T));
+    Label6->setText(ini.ReadString(QStringLiteral("Statistic"), QStringLiteral("Use"),
+                                   QStringLiteral("0")) +
+                    QStringLiteral(" раз(а)"));
+    for (QLabel *l : {Label3, Label4, Label6, Label8})
+        l->adjustSize();
+}
+
+void TFlider::reject() { done(2); }
+
+void TFlider::showEvent(QShowEvent *e)
+{
+    QDialog::showEvent(e);
+    if (QScreen *s = screen())
+        move(s->availableGeometry().center() - QPoint(frameGeometry().width() / 2,
+                                                       frameGeometry().height() / 2));
+}

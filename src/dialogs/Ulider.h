@@ -1,0 +1,29 @@
+#pragma once
+// TFlider: the statistics box. Reads the counters of "param.ini" once, at creation, and
+// writes nothing.
+
+#include <QDialog>
+
+class QFrame;
+class QLabel;
+class QPushButton;
+
+class TFlider : public QDialog {
+    Q_OBJECT
+public:
+    explicit TFlider(QWidget *parent = nullptr);
+
+    QFrame *Bevel1, *Bevel2;
+    QLabel *Label1, *Label2, *Label3, *Label4, *Label5, *Label6, *Label7, *Label8;
+    QPushButton *Button1; // "OK", result 1
+    QPushButton *Button2; // "Сброс": no action
+
+    void FormCreate();
+    void reject() override; // the close box gives 2
+
+protected:
+    void showEvent(QShowEvent *e) override;
+};
+
+// num / den * 100 rounded to the nearest integer, halves to the even neighbour; den != 0.
+qint64 PercentHalfEven(qint64 num, qint64 den);
