@@ -9,6 +9,7 @@
 #include <QEvent>
 #include <QImage>
 #include <QPoint>
+#include <QRect>
 #include <QString>
 #include <QWidget>
 
@@ -36,6 +37,10 @@ extern bool SoundOn;
 void PlayWave(int n);
 // Tests replace the player to observe which sounds are asked for (null restores the real one).
 extern std::function<void(int)> PlayWaveHook;
+
+// Maps the board's Windows font names (Tahoma, Times New Roman, MS Sans Serif, Arial) to
+// installed families with Cyrillic glyphs. Call once after the application object exists.
+void InstallFontSubstitutes();
 
 // Cell codes beyond the colours.
 constexpr uint8_t CodeCross = 128;
@@ -85,6 +90,11 @@ public:
                    const char (&name)[20], uint8_t level, uint8_t width, uint8_t height,
                    uint8_t reserved);
     bool LoadCross(const TCrossRecord &rec);
+    // Why LoadCross would refuse the record (its clue lists would not fit, bad size, level or
+    // colour); empty when it loads. A refused record leaves the board's puzzle as it was.
+    static QString LoadProblem(const TCrossRecord &rec);
+    // The reason the last LoadCross refused its puzzle; empty after a successful load.
+    QString LastLoadProblem() const { return FLoadProblem; }
     int CountColors() const;
     void ClearCells();
     void CalcDigits();
@@ -114,6 +124,29 @@ public:
     void Paint(TPaintSurface &s);          // the full pipeline
     void DrawCell(int column, int row, uint8_t code);
     void PaintCells();                     // repaints every cell on screen
+    // The steps of the full paint, on any surface.
+    void PaintBackground(TPaintSurface &s);
+    void PaintBorderBands(TPaintSurface &s);
+    void PaintGrid(TPaintSurface &s);
+    void PaintDigits(TPaintSurface &s);
+    void PaintStruck(TPaintSurface &s);
+    void DrawStrikeMark(TPaintSurface &s, int area, int p, int line);
+    void PaintRowDigit(TPaintSurface &s, int a, int r);
+    void PaintColDigit(TPaintSurface &s, int b, int c);
+    void PaintCornerInfo(TPaintSurface &s);
+    void PaintCells(TPaintSurface &s);
+    void PaintCell(TPaintSurface &s, int column, int row); // one cell from FCells
+    // When set, everything the board draws at once (a cell, a strike mark, a setter's partial
+    // repaint) goes to this surface instead of a repaint of the widget. Not owned.
+    void SetDirectSurface(TPaintSurface *s) { FDirect = s; }
+    // Interior rectangle of grid cell (column, row), right and bottom excluded.
+    QRect CellRect(int column, int row) const;
+    // The rectangle of the unit at unit column u and unit row v (from 1), lines included.
+    QRect UnitRect(int u, int v) const;
+
+    // --- theme pictures -------------------------------------------------------------------
+    void CreateSkinPictures();
+    void FreeSkinPictures();
     // The board as shown: BoardWidth() x BoardHeight() pixels.
     QImage Snapshot();
     QString CopyToClipboard();             // error text or empty
@@ -159,6 +192,15 @@ protected:
     void mouseReleaseEvent(QMouseEvent *e) override;
     void mouseMoveEvent(QMouseEvent *e) override;
 
+    // The mouse rules, with the key-state word (left 1, right 2, Shift 4, Ctrl 8, middle 16).
+    void LeftDown(int X, int Y, int keys);
+    void LeftUp(int X, int Y, int keys);
+    void RightDown(int X, int Y, int keys);
+    void RightUp(int X, int Y, int keys);
+    void MiddleDown(int X, int Y);
+    void MiddleUp();
+    void MouseMove(int X, int Y, int keys);
+
 private:
     uint8_t FWidthCr = 20;
     uint8_t FHeightCr = 20;
@@ -180,4 +222,16 @@ private:
     bool FPanning = false;
     int32_t FPanX = 0;
     int32_t FPanY = 0;
+
+    TPaintSurface *FDirect = nullptr;
+    QString FLoadProblem;
+    // Background colour of the control's parent, for the control's own background.
+    TColor ParentColor() const;
+    class QAbstractScrollArea *ScrollArea() const;
+    // A whole paint, or the listed steps, on the direct surface; on screen an update.
+    enum Steps { StepAll = 0, StepBands = 1, StepGrid = 2, StepDigits = 4, StepCorner = 8 };
+    void Repaint(int steps);
+    void ShowRect(const QRect &r, bool now);
+    void SetDigitFont(TPaintSurface &s) const;
+    bool CellOnGrid(QPoint c) const { return c.x() != 0 && c.y() != 0; }
 };

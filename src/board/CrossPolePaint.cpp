@@ -1,0 +1,438 @@
+// Painting of the board: background, border bands with line numbers, clue areas, grid lines,
+// clue numbers, strike marks, the corner block and the cells.
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include <QAbstractScrollArea>
+#include <QPaintEvent>
+#include <QPainter>
+
+#include "CrossPole.h"
+#include "PaintSurface.h"
+
+namespace {
+
+// Numbers 0..100 as texts, made once: clue and line numbers are drawn by the thousand.
+const QString &NumberText(int n)
+{
+    static const auto table = [] {
+        std::array<QString, 101> t;
+        for (int i = 0; i <= 100; ++i)
+            t[size_t(i)] = QString::number(i);
+        return t;
+    }();
+    return table[size_t(std::clamp(n, 0, 100))];
+}
+
+inline int Round(double v) { return int(std::nearbyint(v)); } // halves to even
+
+// Negative point size for a character cell about k pixels high at 96 pixels per inch.
+inline int SizeFor(int k) { return -int(std::trunc(k * 72.0 / 96.0)); }
+
+// Theme pictures by their place in FSkinPictures.
+enum : int { PicTopBorder, PicLeftBorder, PicTopDigit, PicLeftDigit, PicBlack, PicKrest = 21,
+             PicClear = 22, PicQuest = 23 };
+inline int ColorPicture(int n) { return n == 1 ? PicBlack : PicBlack - 1 + n; }
+
+} // namespace
+
+TColor TCrossPole::ParentColor() const
+{
+    const QWidget *w = ScrollArea();
+    if (!w)
+        w = parentWidget() ? parentWidget() : this;
+    const QColor c = w->palette().color(QPalette::Window);
+    return TColor(c.red() | (c.green() << 8) | (c.blue() << 16));
+}
+
+void TCrossPole::paintEvent(QPaintEvent *e)
+{
+    QPainter p(this);
+    TQPainterSurface s(p, e->region());
+    Paint(s);
+}
+
+void TCrossPole::Paint(TPaintSurface &s)
+{
+    CalcDigits();
+    CalcLayout();
+    PaintBackground(s);
+    PaintBorderBands(s);
+    PaintGrid(s);
+    PaintDigits(s);
+    PaintStruck(s);
+    PaintCornerInfo(s);
+    PaintCells(s);
+}
+
+void TCrossPole::PaintBackground(TPaintSurface &s)
+{
+    s.SetBrushStyle(TBrushStyle::Solid);
+    s.SetBrushColor(ParentColor());
+    s.FillRect(0, 0, width(), height());
+    s.SetBrushColor(FColorBack);
+    s.FillRect(FOffsetX, FOffsetY, FOffsetX + BoardWidth(), FOffsetY + BoardHeight());
+}
+
+void TCrossPole::PaintBorderBands(TPaintSurface &s)
+{
+    if (FBorderCells == 0)
+        return;
+    const int CS = FCellSize, OX = FOffsetX, OY = FOffsetY;
+    if (FVisibleSkin) {
+        s.StretchDraw(OX, OY, OX + BoardWidth(), OY + CS + 1, FSkinPictures[PicTopBorder]);
+        s.StretchDraw(OX, OY + CS + 1, OX + CS + 1, OY + BoardHeight(), FSkinPictures[PicLeftBorder]);
+        return;
+    }
+    s.SetBrushStyle(TBrushStyle::Solid);
+    s.SetBrushColor(FColorBorder);
+    s.FillRect(OX, OY + CS + 1, OX + CS + 1, OY + BoardHeight());
+    s.FillRect(OX, OY, OX + BoardWidth(), OY + CS + 1);
+}
+
+void TCrossPole::PaintGrid(TPaintSurface &s)
+{
+    const int B = FBorderCells, L = FLeftDigitCols, T = FTopDigitRows, CS = FCellSize;
+    const int P = CS + 1, OX = FOffsetX, OY = FOffsetY, W = FWidthCr, H = FHeightCr;
+    s.SetFontBold(false);
+    if (FVisibleDigit) {
+        if (FVisibleSkin) {
+            s.StretchDraw(OX + B * P, OY + B * P, OX + (B + L + W) * P, OY + (B + T) * P,
+                          FSkinPictures[PicTopDigit]);
+            s.StretchDraw(OX + B * CS + 1, OY + (B + T) * P, OX + (B + L) * P, OY + (B + T + H) * P,
+                          FSkinPictures[PicLeftDigit]);
+        }
+        s.SetPenColor(FColorGrid);
+        for (int i = 1; i <= T - 1; ++i) {
+            const int y = OY + (B + i) * P;
+            s.MoveTo(OX + (B + L) * P, y);
+            s.LineTo(OX + (B + L + W) * P + 1, y);
+        }
+        for (int i = 1; i <= L - 1; ++i) {
+            const int x = OX + (B + i) * P;
+            s.MoveTo(x, OY + (B + T) * P);
+            s.LineTo(x, OY + (B + T + H) * P + B);
+        }
+    }
+    auto borderFont = [&] {
+        s.SetBrushStyle(TBrushStyle::Clear);
+        s.SetFontName(FFontName);
+        s.SetFontColor(FColorDigitBorder);
+        const int size = SizeFor(CS - 2);
+        s.SetFontSize(size == 0 ? 1 : size);
+    };
+    for (int i = 0; i <= W; ++i) {
+        const int x = OX + (B + L + i) * P;
+        const bool five = i % 5 == 0;
+        if (B) {
+            if (five) {
+                borderFont();
+                if (i != 0) {
+                    const QString &t = NumberText(i);
+                    const int w = s.TextWidth(t);
+                    const int tx = OX + (B + L + i - 1) * P + Round(CS / 2.0 - w / 2.0);
+                    if (s.IsVisible(tx, OY, tx + w + 1, OY + P))
+                        s.TextOut(tx, OY + 1, t);
+                }
+                s.SetPenColor(FColorFiveLine);
+                s.MoveTo(x, OY + 1);
+            } else {
+                s.SetPenColor(FColorGrid);
+                s.MoveTo(x, OY + CS + 1);
+            }
+            s.LineTo(x, OY + (B + T + H) * P + 1);
+        } else {
+            s.SetPenColor(five ? FColorFiveLine : FColorGrid);
+            s.MoveTo(x, OY);
+            s.LineTo(x, OY + (T + H) * P + 1);
+        }
+    }
+    for (int i = 0; i <= H; ++i) {
+        const int y = OY + (B + T + i) * P;
+        const bool five = i % 5 == 0;
+        if (B) {
+            if (five) {
+                borderFont();
+                if (i != 0) {
+                    const QString &t = NumberText(i);
+                    const int h = s.TextHeight(t);
+                    const int ty = OY + (B + T + i - 1) * P + Round(CS / 2.0 - h / 2.0);
+                    if (s.IsVisible(OX, ty, OX + P + s.TextWidth(t), ty + h + 1))
+                        s.TextOut(OX + 1, ty, t);
+                }
+                s.SetPenColor(FColorFiveLine);
+                s.MoveTo(OX + 1, y);
+            } else {
+                s.SetPenColor(FColorGrid);
+                s.MoveTo(OX + CS + 1, y);
+            }
+            s.LineTo(OX + BoardWidth() - 1, y);
+        } else {
+            s.SetPenColor(five ? FColorFiveLine : FColorGrid);
+            s.MoveTo(OX, y);
+            s.LineTo(OX + (L + W) * P, y);
+        }
+    }
+}
+
+void TCrossPole::SetDigitFont(TPaintSurface &s) const
+{
+    s.SetFontName(FFontName);
+    s.SetFontColor(FColorDigit);
+    s.SetFontBold(false);
+    const int size = SizeFor(FCellSize - 1);
+    s.SetFontSize(size == 0 ? 1 : size);
+    s.SetBrushStyle(TBrushStyle::Clear);
+}
+
+void TCrossPole::PaintDigits(TPaintSurface &s)
+{
+    if (!FVisibleDigit || FWidthCr == 0 || FHeightCr == 0)
+        return;
+    const int B = FBorderCells, L = FLeftDigitCols, T = FTopDigitRows, CS = FCellSize;
+    const int P = CS + 1, OX = FOffsetX, OY = FOffsetY;
+    SetDigitFont(s);
+    auto box = [&](int left, int top, int right, int bottom, int color) {
+        if (!FColored)
+            return;
+        if (FVisibleSkin) {
+            if (color >= 1 && color <= 17)
+                s.StretchDraw(left, top, right, bottom, FSkinPictures[ColorPicture(color)]);
+            return;
+        }
+        s.SetBrushStyle(TBrushStyle::Solid);
+        s.SetBrushColor(color == 1 ? 0xC0C0C0 : CellColors[std::clamp(color, 0, 17)]);
+        s.Rectangle(left, top, right, bottom);
+        s.SetBrushStyle(TBrushStyle::Clear);
+    };
+    for (int r = 1; r <= FHeightCr && r <= 100; ++r) {
+        const int top = OY + (B + T + r - 1) * P;
+        if (!s.IsVisible(OX, top, OX + (B + L) * P + 1, top + P + 1))
+            continue;
+        const int n = DigitCount(1, r);
+        for (int j = n; j >= 1; --j) {
+            const int p = L - n + j;
+            const int left = OX + (B + p - 1) * P;
+            if (!s.IsVisible(left, top, left + P + 1, top + P + 1))
+                continue;
+            box(left + 1, top, OX + (B + p) * P, OY + (B + T + r) * P - B, FRowDigitColors[j][r]);
+            const QString &t = NumberText(FRowDigits[j][r]);
+            s.TextOut(left + 1 + Round(CS / 2.0 - s.TextWidth(t) / 2.0),
+                      top + Round(CS / 2.0 - s.TextHeight(t) / 2.0), t);
+        }
+    }
+    for (int c = 1; c <= FWidthCr && c <= 100; ++c) {
+        const int left = OX + (B + L + c - 1) * P;
+        if (!s.IsVisible(left, OY, left + P + 1, OY + (B + T) * P + 1))
+            continue;
+        const int n = DigitCount(2, c);
+        for (int j = n; j >= 1; --j) {
+            const int p = T - n + j;
+            const int top = OY + (B + p - 1) * P;
+            if (!s.IsVisible(left, top, left + P + 1, top + P + 1))
+                continue;
+            box(left, top, OX + (B + L + c) * P - B, OY + (B + p) * P - 1, FColDigitColors[j][c]);
+            const QString &t = NumberText(FColDigits[j][c]);
+            s.TextOut(left + Round(CS / 2.0 - s.TextWidth(t) / 2.0),
+                      top + 1 + Round(CS / 2.0 - s.TextHeight(t) / 2.0), t);
+        }
+    }
+}
+
+void TCrossPole::DrawStrikeMark(TPaintSurface &s, int area, int p, int line)
+{
+    const int B = FBorderCells, L = FLeftDigitCols, T = FTopDigitRows, P = FCellSize + 1;
+    int u, v;
+    if (area == 1) {
+        u = B + p;
+        v = B + T + line;
+    } else {
+        u = B + L + line;
+        v = B + p;
+    }
+    const int left = FOffsetX + (u - 1) * P, top = FOffsetY + (v - 1) * P;
+    if (!s.IsVisible(left, top, left + P + 1, top + P + 1))
+        return;
+    s.SetPenColor(CellColors[1]);
+    s.SetPenWidth(2);
+    s.SetPenMode(TPenMode::NotXor);
+    if (area == 2 && !B) {
+        s.MoveTo(left, top + 1);
+        s.LineTo(left + P, top + P);
+        s.MoveTo(left, top + P - 1);
+        s.LineTo(left + P - 1, top);
+    } else {
+        s.MoveTo(left + 1, top + 1);
+        s.LineTo(left + P, top + P);
+        s.MoveTo(left + 1, top + P - 1);
+        s.LineTo(left + P, top);
+    }
+    s.SetPenMode(TPenMode::Copy);
+    s.SetPenWidth(1);
+}
+
+void TCrossPole::PaintStruck(TPaintSurface &s)
+{
+    const int L = FLeftDigitCols, T = FTopDigitRows;
+    for (int r = 1; r <= FHeightCr && r <= 100; ++r)
+        for (int a = std::max(1, L - DigitCount(1, r) + 1); a <= L; ++a)
+            if (FRowStruck[a - 1][r - 1] == 1)
+                DrawStrikeMark(s, 1, a, r);
+    for (int c = 1; c <= FWidthCr && c <= 100; ++c)
+        for (int b = std::max(1, T - DigitCount(2, c) + 1); b <= T; ++b)
+            if (FColStruck[b - 1][c - 1] == 1)
+                DrawStrikeMark(s, 2, b, c);
+}
+
+void TCrossPole::PaintRowDigit(TPaintSurface &s, int a, int r)
+{
+    if (r < 1 || r > 100)
+        return;
+    const int k = a - (FLeftDigitCols - DigitCount(1, r));
+    if (k < 1 || k > MaxCluesPerLine || FRowDigits[k][r] == 0)
+        return;
+    const int B = FBorderCells, T = FTopDigitRows, CS = FCellSize, P = CS + 1;
+    SetDigitFont(s);
+    const QString &t = NumberText(FRowDigits[k][r]);
+    s.TextOut(FOffsetX + (B + a - 1) * P + 1 + Round(CS / 2.0 - s.TextWidth(t) / 2.0),
+              FOffsetY + (B + T + r - 1) * P + Round(CS / 2.0 - s.TextHeight(t) / 2.0), t);
+}
+
+void TCrossPole::PaintColDigit(TPaintSurface &s, int b, int c)
+{
+    if (c < 1 || c > 100)
+        return;
+    const int k = b - (FTopDigitRows - DigitCount(2, c));
+    if (k < 1 || k > MaxCluesPerLine || FColDigits[k][c] == 0)
+        return;
+    const int B = FBorderCells, L = FLeftDigitCols, CS = FCellSize, P = CS + 1;
+    SetDigitFont(s);
+    const QString &t = NumberText(FColDigits[k][c]);
+    s.TextOut(FOffsetX + (B + L + c - 1) * P + Round(CS / 2.0 - s.TextWidth(t) / 2.0),
+              FOffsetY + (B + b - 1) * P + 1 + Round(CS / 2.0 - s.TextHeight(t) / 2.0), t);
+}
+
+void TCrossPole::PaintCornerInfo(TPaintSurface &s)
+{
+    const int B = FBorderCells, L = FLeftDigitCols, T = FTopDigitRows, CS = FCellSize;
+    const int OX = FOffsetX, OY = FOffsetY;
+    if (T == 0 || !s.IsVisible(OX + B * (CS + 1), OY + B * (CS + 1), OX + (B + L) * (CS + 1) + 1,
+                               OY + (B + T) * (CS + 1) + 1))
+        return;
+    s.SetBrushStyle(TBrushStyle::Clear);
+    s.SetFontBold(true);
+    s.SetFontColor(FColorLevel);
+    s.SetFontSize(SizeFor(CS));
+    const int A = L * CS;
+    auto line = [&](int k, QString text) {
+        if (k > T - 1)
+            return;
+        if (s.TextWidth(text) > A - 1) {
+            // Shorten until the text with "..." fits; when not even "..." fits, draw nothing.
+            const QString dots = QStringLiteral("...");
+            while (!text.isEmpty() && s.TextWidth(text + dots) > A - 1)
+                text.chop(1);
+            if (s.TextWidth(text + dots) > A - 1)
+                return;
+            text += dots;
+        }
+        s.TextOut(OX + B * CS + 2 + Round(A / 2.0 - s.TextWidth(text) / 2.0), OY + (k + B) * CS + 1, text);
+    };
+    line(0, QStringLiteral("%1X%2").arg(FWidthCr).arg(FHeightCr));
+    line(2, RecordText(FAuthor));
+    if (FLevel >= 1 && FLevel <= 5)
+        line(1, QString::fromUtf8(LevelNames[FLevel]) + QStringLiteral(" уровень"));
+    line(4, QStringLiteral("\"МОЗАИКА\""));
+    line(3, QStringLiteral("Игра команды Мозаики"));
+    line(5, QStringLiteral("2026"));
+}
+
+void TCrossPole::PaintCells(TPaintSurface &s)
+{
+    for (int c = 1; c <= FWidthCr && c <= 100; ++c)
+        for (int r = 1; r <= FHeightCr && r <= 100; ++r)
+            PaintCell(s, c, r);
+}
+
+void TCrossPole::PaintCells()
+{
+    if (FDirect)
+        PaintCells(*FDirect);
+    else
+        update();
+}
+
+void TCrossPole::DrawCell(int column, int row, uint8_t code)
+{
+    // Only cells of the puzzle: nothing outside the 100 x 100 grids is ever touched.
+    if (column < 1 || row < 1 || column > FWidthCr || row > FHeightCr || column > 100 || row > 100)
+        return;
+    FCells[column - 1][row - 1] = code;
+    if (FDirect)
+        PaintCell(*FDirect, column, row);
+    else
+        update(CellRect(column, row));
+}
+
+void TCrossPole::PaintCell(TPaintSurface &s, int column, int row)
+{
+    if (column < 1 || row < 1 || column > 100 || row > 100)
+        return;
+    const int CS = FCellSize;
+    const QRect r = CellRect(column, row);
+    const int x0 = r.left(), y0 = r.top();
+    if (!s.IsVisible(x0, y0, x0 + CS, y0 + CS))
+        return;
+    const uint8_t code = FCells[column - 1][row - 1];
+    s.SetBrushStyle(TBrushStyle::Solid);
+    if (code == 0)
+        s.SetBrushColor(FColorBack);
+    else if (code <= 17)
+        s.SetBrushColor(CellColors[code]);
+    s.SetPenColor(s.State().BrushColor);
+    if (code == CodeCross) {
+        if (FVisibleSkin) {
+            s.StretchDraw(x0, y0, x0 + CS, y0 + CS, FSkinPictures[PicKrest]);
+            return;
+        }
+        s.SetBrushColor(FColorBack);
+        s.SetPenColor(FColorBack);
+        s.Rectangle(x0, y0, x0 + CS, y0 + CS);
+        s.SetPenColor(CellColors[1]);
+        s.SetPenWidth(1);
+        s.MoveTo(x0, y0);
+        s.LineTo(x0 + CS, y0 + CS);
+        s.MoveTo(x0, y0 + CS - 1);
+        s.LineTo(x0 + CS, y0 - 1);
+        s.SetBrushStyle(TBrushStyle::Clear);
+        return;
+    }
+    if (FVisibleSkin) {
+        int pic = -1;
+        if (code == 0)
+            pic = PicClear;
+        else if (code <= 17)
+            pic = ColorPicture(code);
+        else if (code == CodeQuestion)
+            pic = PicQuest;
+        if (pic >= 0)
+            s.StretchDraw(x0, y0, x0 + CS, y0 + CS, FSkinPictures[pic]);
+        return;
+    }
+    if (code == CodeQuestion) {
+        s.SetBrushColor(FColorBack);
+        s.SetPenColor(FColorBack);
+        s.Rectangle(x0, y0, x0 + CS, y0 + CS);
+        s.SetBrushStyle(TBrushStyle::Clear);
+        s.SetFontName(FFontName);
+        s.SetFontBold(true);
+        s.SetFontColor(CellColors[1]);
+        s.SetFontSize(SizeFor(CS));
+        static const QString q = QStringLiteral("?");
+        s.TextOut(x0 + Round(CS / 2.0 - s.TextWidth(q) / 2.0), y0 + Round(CS / 2.0 - s.TextHeight(q) / 2.0), q);
+        return;
+    }
+    s.Rectangle(x0, y0, x0 + CS, y0 + CS);
+}

@@ -1,0 +1,205 @@
+// Themes, snapshots, sound effects and fonts of the board.
+
+#include <QAbstractScrollArea>
+#include <QAudioDevice>
+#include <QClipboard>
+#include <QDir>
+#include <QFileInfo>
+#include <QFont>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QImageReader>
+#include <QMediaDevices>
+#include <QPainter>
+#include <QPointer>
+#include <QSaveFile>
+#include <QSoundEffect>
+#include <QUrl>
+
+#include "CrossPole.h"
+#include "IniFile.h"
+#include "PaintSurface.h"
+#include "Paths.h"
+
+// --- themes -----------------------------------------------------------------------------------
+
+namespace {
+// Keys of section Path in the order of FSkinPictures.
+const char *const SkinKeys[24] = {"TopBorder", "LeftBorder", "TopDigit", "LeftDigit", "CBlack",
+                                  "C2", "C3", "C4", "C5", "C6", "C7", "C8", "C9", "C10", "C11",
+                                  "C12", "C13", "C14", "C15", "C16", "C17", "CKrest", "CClear",
+                                  "Cquest"};
+
+void SetBackground(QWidget *w, const QColor &c)
+{
+    QPalette pal = w->palette();
+    pal.setColor(QPalette::Window, c);
+    w->setPalette(pal);
+    w->setAutoFillBackground(true);
+}
+} // namespace
+
+void TCrossPole::CreateSkinPictures()
+{
+    if (FSkinLoaded)
+        return;
+    for (QImage &p : FSkinPictures)
+        p = QImage();
+    FSkinLoaded = true;
+}
+
+void TCrossPole::FreeSkinPictures()
+{
+    if (!FSkinLoaded)
+        return;
+    for (QImage &p : FSkinPictures)
+        p = QImage();
+    FSkinLoaded = false;
+}
+
+QString TCrossPole::SetFileNameSkin(const QString &path)
+{
+    FFileNameSkin = path;
+    const QString file = ResolvePath(path);
+    if (path.isEmpty() || !QFileInfo(file).isFile()) {
+        FVisibleSkin = false;
+        FreeSkinPictures();
+        return {};
+    }
+    FVisibleSkin = true;
+    CreateSkinPictures();
+    const TIniFile ini(file);
+    const QString folder = QFileInfo(file).path();
+
+    QString error;
+    for (int i = 0; i < 24; ++i) {
+        const QString name = ini.ReadString(QStringLiteral("Path"), QLatin1String(SkinKeys[i]), QString());
+        const QString picPath = ResolvePath(folder + QLatin1Char('\\') + name);
+        if (name.isEmpty() || !QFileInfo(picPath).isFile()) {
+            error = QStringLiteral("Не найден файл рисунка \"%1\" (тема \"%2\", ключ %3)")
+                        .arg(QDir::toNativeSeparators(folder + QLatin1Char('/') + name), path,
+                             QLatin1String(SkinKeys[i]));
+            break;
+        }
+        QImageReader reader(picPath, "BMP");
+        QImage img = reader.read();
+        if (img.isNull()) {
+            error = QStringLiteral("Файл \"%1\" не является рисунком BMP: %2")
+                        .arg(QDir::toNativeSeparators(picPath), reader.errorString());
+            break;
+        }
+        FSkinPictures[i] = img;
+    }
+
+    // Colours and font apply even when a picture failed.
+    const QString C = QStringLiteral("Color");
+    FColorBorder = TColor(ini.ReadInteger(C, QStringLiteral("CBorder"), 0xFF0000));
+    FColorBack = TColor(ini.ReadInteger(C, QStringLiteral("CBack"), 0xFFFFFF));
+    FColorGrid = TColor(ini.ReadInteger(C, QStringLiteral("CGrid"), 0x808080));
+    FColorDigitBorder = TColor(ini.ReadInteger(C, QStringLiteral("CBorderDigit"), 0xFFFFFF));
+    FColorFiveLine = TColor(ini.ReadInteger(C, QStringLiteral("CFiveLine"), 0xFF0000));
+    FColorDigit = TColor(ini.ReadInteger(C, QStringLiteral("CDigit"), 0x000000));
+    FColorLevel = TColor(ini.ReadInteger(C, QStringLiteral("CLevel"), 0xFFFFFF));
+    FFontName = ini.ReadString(QStringLiteral("Font"), QStringLiteral("ForAll"), QStringLiteral("Tahoma"));
+    QAbstractScrollArea *area = ScrollArea();
+    QFrame *panel = area ? nullptr : qobject_cast<QFrame *>(parentWidget());
+    if (area || panel) {
+        const QColor wind = ToQColor(TColor(ini.ReadInteger(C, QStringLiteral("Cwind"), int(clSystemButtonFace))));
+        if (area) {
+            SetBackground(area, wind);
+            SetBackground(area->viewport(), wind);
+        } else {
+            SetBackground(panel, wind);
+        }
+    }
+    return error;
+}
+
+// --- snapshots --------------------------------------------------------------------------------
+
+QImage TCrossPole::Snapshot()
+{
+    // The layout the paint will use, so the picture is exactly the board.
+    CalcDigits();
+    CalcLayout();
+    const int w = BoardWidth(), h = BoardHeight();
+    if (w <= 0 || h <= 0)
+        return QImage();
+    QImage img(w, h, QImage::Format_RGB32);
+    if (img.isNull())
+        return img;
+    img.fill(Qt::white);
+    QPainter p(&img);
+    p.translate(-FOffsetX, -FOffsetY);
+    TQPainterSurface s(p);
+    Paint(s);
+    p.end();
+    return img;
+}
+
+QString TCrossPole::CopyToClipboard()
+{
+    const QImage img = Snapshot();
+    if (img.isNull())
+        return QStringLiteral("Не удается создать рисунок кроссворда");
+    QClipboard *cb = QGuiApplication::clipboard();
+    if (!cb)
+        return QStringLiteral("Буфер обмена недоступен");
+    cb->setImage(img);
+    return {};
+}
+
+QString TCrossPole::SaveToBitmapFile(const QString &fileName)
+{
+    const QImage img = Snapshot();
+    if (img.isNull())
+        return QStringLiteral("Не удается создать рисунок кроссворда");
+    QSaveFile f(fileName);
+    if (!f.open(QIODevice::WriteOnly))
+        return QStringLiteral("Не удается записать файл \"%1\": %2").arg(fileName, f.errorString());
+    // BMP whatever the extension says.
+    if (!img.save(&f, "BMP")) {
+        f.cancelWriting();
+        return QStringLiteral("Не удается записать файл \"%1\": ошибка записи рисунка").arg(fileName);
+    }
+    if (!f.commit())
+        return QStringLiteral("Не удается записать файл \"%1\": %2").arg(fileName, f.errorString());
+    return {};
+}
+
+// --- sound effects ----------------------------------------------------------------------------
+
+bool SoundOn = false;
+std::function<void(int)> PlayWaveHook;
+
+void PlayWave(int n)
+{
+    if (PlayWaveHook) {
+        PlayWaveHook(n);
+        return;
+    }
+    if (!SoundOn || !QCoreApplication::instance())
+        return;
+    if (QMediaDevices::audioOutputs().isEmpty())
+        return;
+    const QString file = ProgramPath(QStringLiteral("\\WAV\\%1.wav").arg(n));
+    if (!QFileInfo(file).isFile())
+        return;
+    // One player for all effects: a new sound replaces the one still playing.
+    static QPointer<QSoundEffect> effect;
+    if (!effect)
+        effect = new QSoundEffect(QCoreApplication::instance());
+    effect->stop();
+    effect->setSource(QUrl::fromLocalFile(file));
+    effect->play();
+}
+
+// --- fonts ------------------------------------------------------------------------------------
+
+void InstallFontSubstitutes()
+{
+    QFont::insertSubstitution(QStringLiteral("Tahoma"), QStringLiteral("DejaVu Sans"));
+    QFont::insertSubstitution(QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"));
+    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("DejaVu Sans"));
+    QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
+}
