@@ -1,0 +1,236 @@
+#include "Fselcr.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTabBar>
+
+#include "CrossPole.h"
+#include "Ulodfile.h"
+
+namespace {
+
+QFont pixelFont(const QString &family, int px, bool bold)
+{
+    QFont f(family);
+    f.setPixelSize(px);
+    f.setBold(bold);
+    return f;
+}
+
+// Tabs of one fixed size, as narrow as the level digits need.
+class FixedTabBar : public QTabBar {
+public:
+    using QTabBar::QTabBar;
+
+protected:
+    QSize tabSizeHint(int) const override { return {26, 18}; }
+    QSize minimumTabSizeHint(int) const override { return {26, 18}; }
+};
+
+// The records the rest of the program can show: levels and sizes within the rules.
+bool usable(const TCrossRecord &r)
+{
+    return r.Level >= 1 && r.Level <= 5 && r.Width >= 1 && r.Width <= 100 && r.Height >= 1 &&
+           r.Height <= 100;
+}
+
+int32_t collectionSize() { return std::min<int64_t>(CrossCount, int64_t(Crosses.size())); }
+
+} // namespace
+
+TFSelectForm::TFSelectForm(QWidget *parent) : QDialog(parent)
+{
+    setWindowTitle(QStringLiteral("Выберете кроссворд для решения"));
+    setFixedSize(646, 459);
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, QColor(128, 128, 255));
+    setPalette(pal);
+    setAutoFillBackground(true);
+
+    auto panel = [this](const char *name, const QRect &r) {
+        auto *p = new QFrame(this);
+        p->setObjectName(QLatin1String(name));
+        p->setFrameStyle(QFrame::Panel | QFrame::Raised);
+        p->setGeometry(r);
+        return p;
+    };
+    Panel4 = panel("Panel4", QRect(0, 0, 646, 48));
+    Panel2 = panel("Panel2", QRect(0, 459 - 46, 646, 46));
+    Panel3 = panel("Panel3", QRect(0, 48, 217, 459 - 48 - 46));
+
+    const QFont labelFont = pixelFont(QStringLiteral("Times New Roman"), 16, true);
+    auto label = [&](const char *name, int x, int y) {
+        auto *l = new QLabel(Panel4);
+        l->setObjectName(QLatin1String(name));
+        l->setTextFormat(Qt::PlainText);  // names come from files
+        l->setFont(labelFont);
+        l->move(x, y);
+        return l;
+    };
+    Label1 = label("Label1", 8, 7);
+    Label2 = label("Label2", 8, 24);
+    Label3 = label("Label3", 208, 7);
+    Label4 = label("Label4", 208, 23);
+    QPalette black = Label1->palette();
+    black.setColor(QPalette::WindowText, Qt::black);
+    for (QLabel *l : {Label1, Label3, Label4})
+        l->setPalette(black);
+
+    TabControl1 = new FixedTabBar(Panel3);
+    TabControl1->setObjectName(QStringLiteral("TabControl1"));
+    TabControl1->setFont(pixelFont(QStringLiteral("Tahoma"), 11, false));
+    TabControl1->setExpanding(false);
+    TabControl1->setDrawBase(false);
+    TabControl1->setAttribute(Qt::WA_Hover);
+    for (const char *t : {"Все", "1", "2", "3", "4", "5"})
+        TabControl1->addTab(QString::fromUtf8(t));
+    TabControl1->setCurrentIndex(0);
+    TabControl1->setGeometry(1, 1, 215, 22);
+
+    ListBox1 = new QListWidget(Panel3);
+    ListBox1->setObjectName(QStringLiteral("ListBox1"));
+    ListBox1->setFont(labelFont);
+    ListBox1->setUniformItemSizes(true);
+    ListBox1->setSelectionMode(QAbstractItemView::SingleSelection);
+    ListBox1->setGeometry(1, 23, 215, Panel3->height() - 24);
+
+    CrossPole1 = new TCrossPole(this);
+    CrossPole1->setObjectName(QStringLiteral("CrossPole1"));
+    CrossPole1->setGeometry(217, 48, 646 - 217, 459 - 48 - 46);
+    CrossPole1->Readonly = true;
+    CrossPole1->SetBorderVisible(true);
+    CrossPole1->SetVisibleDigit(true);
+    CrossPole1->SetColorBorder(0xFF0000);
+    CrossPole1->SetColorDigitBorder(0xFF0000);
+    CrossPole1->SetColorFiveLine(0xFF0000);
+    CrossPole1->SetColorGrid(0x808080);
+    CrossPole1->SetColorBack(clSystemButtonFace);
+    CrossPole1->SetColorDigit(0x000000);
+    CrossPole1->SetColorLevel(0xFFFFFF);
+    CrossPole1->SetVisibleSkin(false);
+    CrossPole1->FFontName = QStringLiteral("Tahoma");
+    CrossPole1->setFont(pixelFont(QStringLiteral("Tahoma"), 11, false));
+    CrossPole1->SetWidthCr(20);
+    CrossPole1->SetHeightCr(20);
+
+    auto button = [this](const char *name, const QString &text, int x, int result) {
+        auto *b = new QPushButton(text, Panel2);
+        b->setObjectName(QLatin1String(name));
+        b->setGeometry(x, 13, 75, 25);
+        // Enter belongs to the dialog: OK with a row selected, nothing otherwise.
+        b->setAutoDefault(false);
+        connect(b, &QPushButton::clicked, this, [this, result] { done(result); });
+        return b;
+    };
+    Button1 = button("Button1", QStringLiteral("ОК"), 424, 1);
+    Button2 = button("Button2", QStringLiteral("Отмена"), 504, 2);
+    Button1->setEnabled(false);
+
+    for (QWidget *w : {static_cast<QWidget *>(TabControl1), static_cast<QWidget *>(ListBox1),
+                       static_cast<QWidget *>(CrossPole1), static_cast<QWidget *>(Button1),
+                       static_cast<QWidget *>(Button2)})
+        w->installEventFilter(this);
+
+    FPreviewIndex = -1;
+    FRowRecords.clear();
+    TabControl1Change();
+
+    connect(TabControl1, &QTabBar::currentChanged, this, &TFSelectForm::TabControl1Change);
+    connect(ListBox1, &QListWidget::currentRowChanged, this, &TFSelectForm::ListBox1Click);
+    connect(ListBox1, &QListWidget::itemDoubleClicked, this, &TFSelectForm::ListBox1DblClick);
+    ListBox1->setFocus();
+}
+
+void TFSelectForm::reject() { done(2); }
+
+void TFSelectForm::TabControl1Change()
+{
+    FRowRecords.clear();
+    const QSignalBlocker quiet(ListBox1);
+    ListBox1->clear();
+    const int t = TabControl1->currentIndex();
+    const int32_t n = collectionSize();
+    for (int32_t i = 0; i < n; ++i) {
+        const TCrossRecord &r = Crosses[size_t(i)];
+        if (!usable(r) || (t != 0 && r.Level != t))
+            continue;
+        auto *item = new QListWidgetItem(
+            QStringLiteral("%1 (%2x%3)").arg(RecordText(r.Name)).arg(r.Width).arg(r.Height));
+        item->setSizeHint(QSize(0, 19));
+        ListBox1->addItem(item);
+        FRowRecords.push_back(i + 1);
+    }
+    CrossPole1->ClearCells();
+    if (ListBox1->count() > 0) {
+        ListBox1->setCurrentRow(0);
+        ListBox1Click();
+    }
+    CrossPole1->setVisible(ListBox1->count() > 0);
+    Button1->setEnabled(ListBox1->currentRow() >= 0);
+}
+
+void TFSelectForm::ListBox1Click()
+{
+    const int row = ListBox1->currentRow();
+    if (row < 0 || size_t(row) >= FRowRecords.size())
+        return;
+    PreviewCrossword(FRowRecords[size_t(row)] - 1);
+}
+
+void TFSelectForm::ListBox1DblClick()
+{
+    ListBox1Click();
+    if (ListBox1->currentRow() >= 0)
+        done(1);
+}
+
+void TFSelectForm::PreviewCrossword(int32_t index)
+{
+    if (index == FPreviewIndex || index < 0 || index >= collectionSize())
+        return;
+    FPreviewIndex = index;
+    const TCrossRecord &r = Crosses[size_t(index)];
+    CrossPole1->LoadCross(r);
+    CrossPole1->repaint();
+    Label1->setText(RecordText(r.Name));
+    Label2->setText(RecordText(r.Author));
+    QString size = QStringLiteral("Размер кроссворда: %1x%2").arg(r.Width).arg(r.Height);
+    if (CrossPole1->FColored)
+        size += QStringLiteral(", цветной(%1)").arg(CrossPole1->CountColors());
+    else
+        size += QStringLiteral(", черно-белый");
+    Label3->setText(size);
+    Label4->setText(r.Level >= 1 && r.Level <= 5
+                        ? QString::fromUtf8(LevelNames[r.Level]) + QStringLiteral(" уровень сложности")
+                        : QString());
+    for (QLabel *l : {Label1, Label2, Label3, Label4})
+        l->adjustSize();
+    Button1->setEnabled(ListBox1->currentRow() >= 0);
+}
+
+bool TFSelectForm::FormKeyPress(QKeyEvent *e)
+{
+    if (e->key() != Qt::Key_Return && e->key() != Qt::Key_Enter)
+        return false;
+    if (ListBox1->currentRow() >= 0)
+        done(1);
+    return true;
+}
+
+bool TFSelectForm::eventFilter(QObject *watched, QEvent *event)
+{
+    // The dialog sees every key before its controls.
+    if (event->type() == QEvent::KeyPress && FormKeyPress(static_cast<QKeyEvent *>(event)))
+        return true;
+    return QDialog::eventFilter(watched, event);
+}
+
+void TFSelectForm::keyPressEvent(QKeyEvent *e)
+{
+    if (!FormKeyPress(e))
+        QDialog::keyPressEvent(e);
+}

@@ -1,0 +1,103 @@
+#include "Utlider.h"
+
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+
+#include "AllFun.h"
+#include "Leaders.h"
+
+TFTlider::TFTlider(QWidget *parent) : QDialog(parent)
+{
+    setWindowTitle(QStringLiteral("Таблица достижений"));
+    setFixedSize(330, 365);
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint);
+    QFont f(QStringLiteral("Tahoma"));
+    f.setPixelSize(11);
+    setFont(f);
+
+    Label1 = new QLabel(QStringLiteral("Кроссворд"), this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->move(8, 8);
+    Label1->adjustSize();
+
+    ComboBox1 = new QComboBox(this);
+    ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
+    ComboBox1->setEditable(false);
+    ComboBox1->setGeometry(66, 5, 255, 21);
+
+    Table = new QTableWidget(1, 2, this);
+    Table->setObjectName(QStringLiteral("Table"));
+    Table->setGeometry(0, 32, 330, 289);
+    Table->setHorizontalHeaderLabels({QStringLiteral("Имя"), QStringLiteral("Время")});
+    Table->verticalHeader()->hide();
+    Table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    Table->verticalHeader()->setDefaultSectionSize(20);
+    Table->horizontalHeader()->setFixedHeight(20);
+    Table->horizontalHeader()->setSectionsClickable(false);
+    Table->horizontalHeader()->setHighlightSections(false);
+    Table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    Table->setSelectionMode(QAbstractItemView::SingleSelection);
+    Table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    Table->setShowGrid(true);
+    Table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Table->setWordWrap(false);
+    Table->setColumnWidth(0, 199);
+    Table->setColumnWidth(1, Table->width() - Table->columnWidth(0));
+
+    Button1 = new QPushButton(QStringLiteral("OK"), this);
+    Button1->setObjectName(QStringLiteral("Button1"));
+    Button1->setGeometry(248, 336, 75, 25);
+    Button1->setDefault(true);
+    connect(Button1, &QPushButton::clicked, this, [this] { done(2); });
+
+    if (!LeadersFileName.isEmpty())
+        FLines = ReadLeaderLines(LeadersFileName);
+    for (const QString &line : std::as_const(FLines)) {
+        if (line.isEmpty())
+            continue;  // a blank line holds no result
+        const QString cross = LeaderField(line, 1);
+        bool known = false;
+        for (int i = 0; i < ComboBox1->count() && !known; ++i)
+            known = ComboBox1->itemText(i).compare(cross, Qt::CaseInsensitive) == 0;
+        if (!known)
+            ComboBox1->addItem(cross);
+    }
+
+    if (ComboBox1->count() > 0) {
+        ComboBox1->setCurrentIndex(0);
+        ComboBox1Change();
+    } else {
+        ComboBox1->setEnabled(false);
+    }
+    connect(ComboBox1, &QComboBox::currentIndexChanged, this, &TFTlider::ComboBox1Change);
+    Table->setFocus();
+}
+
+void TFTlider::reject() { done(2); }
+
+void TFTlider::ComboBox1Change()
+{
+    const QString cross = ComboBox1->currentText();
+    Table->clearContents();
+    Table->setRowCount(0);
+    for (const QString &line : std::as_const(FLines)) {
+        if (line.isEmpty() || LeaderField(line, 1) != cross)
+            continue;
+        const int row = Table->rowCount();
+        Table->insertRow(row);
+        Table->setItem(row, 0, new QTableWidgetItem(LeaderField(line, 2)));
+        Table->setItem(row, 1, new QTableWidgetItem(LeaderField(line, 3)));
+    }
+    if (Table->rowCount() == 0) {
+        Table->setRowCount(1);  // the grid always shows one row under its header
+        return;
+    }
+    const int last = Table->rowCount() - 1;
+    Table->setCurrentCell(last, 0);
+    Table->selectRow(last);
+    Table->scrollToItem(Table->item(last, 0));
+}

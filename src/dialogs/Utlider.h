@@ -1,0 +1,30 @@
+#pragma once
+// TFTlider: the achievements table. Reads the leaders list once when created and shows the
+// results of one crossword at a time, in recording order, the newest selected.
+
+#include <QDialog>
+#include <QStringList>
+
+class QComboBox;
+class QLabel;
+class QPushButton;
+class QTableWidget;
+
+class TFTlider : public QDialog {
+    Q_OBJECT
+public:
+    explicit TFTlider(QWidget *parent = nullptr);
+
+    QLabel *Label1;
+    QComboBox *ComboBox1;
+    QTableWidget *Table;
+    QPushButton *Button1;
+    // Every line of the leaders list in file order.
+    QStringList FLines;
+
+public slots:
+    void reject() override;
+
+private:
+    void ComboBox1Change();
+};
