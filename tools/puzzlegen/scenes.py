@@ -153,6 +153,546 @@ def cat_face():
     return cv
 
 
+
+def stars(cv, pts, colour):
+    for x, y in pts:
+        cv.set(x, y, colour)
+        cv.set(x + 1, y, colour)
+
+
+@scene(5, 'gorod-nochyu', 'Город ночью')
+def night_city():
+    cv = Canvas(80, 50)
+    cv.rect(0, 0, 80, 50, NAVY)
+    cv.circle(66, 9, 5, YELLOW)
+    cv.circle(68.5, 7.5, 4.2, NAVY)
+    stars(cv, [(5, 4), (14, 8), (24, 3), (33, 9), (45, 5), (52, 12), (76, 18), (8, 15)], YELLOW)
+    # buildings: (x0, x1, top)
+    blocks = [(0, 8, 28), (8, 15, 20), (15, 23, 32), (23, 31, 16), (31, 36, 26), (36, 46, 22),
+              (46, 52, 30), (52, 61, 14), (61, 68, 24), (68, 80, 29)]
+    for i, (x0, x1, top) in enumerate(blocks):
+        cv.rect(x0, top, x1, 50, BLACK)
+        for wy in range(top + 2, 46, 3):
+            for wx in range(x0 + 1, x1 - 1, 2):
+                if (wx * 7 + wy * 3 + i) % 5 < 3:
+                    cv.set(wx, wy, YELLOW)
+    # spire and antenna
+    cv.polygon([(25, 16), (29, 16), (27, 8)], BLACK)
+    cv.rect(56, 7, 57, 14, BLACK)
+    cv.set(56, 6, RED)
+    return cv
+
+
+@scene(5, 'derevo-v-pole', 'Дерево в поле')
+def tree_in_field():
+    cv = Canvas(50, 50)
+    cv.rect(0, 0, 50, 50, SKY)
+    cv.circle(8, 8, 5, YELLOW)
+    cv.circle(38, 8, 3, LIGHTBLUE)
+    cv.circle(42, 7, 4, LIGHTBLUE)
+    cv.circle(46, 9, 3, LIGHTBLUE)
+    cv.func_below(lambda x: 36 + 2.5 * math.sin(x / 9.0), LIME)
+    cv.func_below(lambda x: 43 + 1.5 * math.sin(x / 5.0 + 1), GREEN)
+    cv.polygon([(22, 40), (28, 40), (27, 24), (23, 24)], BROWN)
+    cv.line(25, 28, 17, 20, 2, BROWN)
+    cv.line(25, 27, 33, 19, 2, BROWN)
+    for cx, cy, r in ((25, 14, 9), (16, 18, 7), (34, 18, 7), (20, 10, 6), (30, 10, 6)):
+        cv.circle(cx, cy, r, GREEN)
+    for ax, ay in ((19, 15), (28, 9), (32, 19), (23, 20), (15, 21)):
+        cv.circle(ax, ay, 1.2, RED)
+    # flowers in the grass
+    for fx in range(3, 50, 7):
+        cv.set(fx, 45 + fx % 3, YELLOW)
+    return cv
+
+
+@scene(5, 'matryoshka', 'Матрёшка')
+def matryoshka():
+    cv = Canvas(40, 60)
+    # body and head
+    cv.ellipse(20, 40, 16, 18, RED)
+    cv.circle(20, 17, 12, RED)
+    cv.ellipse(20, 17, 8.5, 9, PINK)
+    cv.ellipse(20, 17.5, 6.5, 7.5, LIGHTBLUE)
+    cv.region(lambda x, y: ((x - 20) / 6.5) ** 2 + ((y - 17.5) / 7.5) ** 2 <= 1 and y < 12.5, BROWN)
+    # face
+    cv.rect(16, 16, 18, 17, BLACK)
+    cv.rect(22, 16, 24, 17, BLACK)
+    cv.rect(14.5, 19, 16.5, 21, PINK)
+    cv.rect(23.5, 19, 25.5, 21, PINK)
+    cv.rect(19, 21, 21, 22, RED)
+    # apron with a flower
+    cv.ellipse(20, 42, 10, 13, YELLOW)
+    cv.circle(20, 40, 4, ORANGE)
+    cv.circle(20, 40, 1.6, RED)
+    for dx, dy in ((-5, 5), (5, 5), (0, 9)):
+        cv.ellipse(20 + dx, 44 + dy, 1.6, 1.2, GREEN)
+    # scarf knot and base
+    cv.polygon([(16, 28), (24, 28), (20, 32)], GREEN)
+    cv.rect(6, 56, 34, 58, BLACK)
+    return cv
+
+
+@scene(5, 'raketa-v-kosmose', 'Ракета в космосе')
+def rocket_in_space():
+    cv = Canvas(50, 70)
+    cv.rect(0, 0, 50, 70, BLACK)
+    stars(cv, [(3, 5), (12, 2), (40, 4), (46, 14), (5, 25), (44, 30), (8, 45), (42, 50),
+               (30, 3), (20, 62), (45, 66), (2, 60)], YELLOW)
+    cv.circle(40, 58, 9, ORANGE)
+    cv.region(lambda x, y: ((x - 40) / 14) ** 2 + ((y - 58) / 3) ** 2 <= 1 and
+              ((x - 40) ** 2 + (y - 58) ** 2 > 81), BROWN)
+    # body
+    cv.region(lambda x, y: 10 <= y <= 46 and abs(x - 22) <= 6 * min(1, (y - 8) / 10.0), LIGHTBLUE)
+    cv.polygon([(16, 18), (28, 18), (22, 5)], RED)
+    cv.circle(22, 25, 3.2, BLUE)
+    cv.circle(22, 25, 1.8, SKY)
+    cv.circle(22, 35, 2.2, BLUE)
+    cv.polygon([(16, 36), (10, 48), (16, 46)], RED)
+    cv.polygon([(28, 36), (34, 48), (28, 46)], RED)
+    cv.rect(20, 38, 24, 48, RED)
+    # flame
+    cv.polygon([(17, 47), (27, 47), (22, 62)], ORANGE)
+    cv.polygon([(19, 47), (25, 47), (22, 56)], YELLOW)
+    return cv
+
+
+@scene(5, 'sova', 'Сова на ветке')
+def owl():
+    cv = Canvas(45, 50)
+    cv.rect(0, 0, 45, 50, NAVY)
+    cv.circle(37, 7, 4, YELLOW)
+    stars(cv, [(4, 4), (12, 2), (27, 3), (41, 16), (3, 18)], YELLOW)
+    cv.line(0, 42, 45, 40, 3, BROWN)
+    cv.line(30, 41, 40, 47, 2, BROWN)
+    cv.ellipse(22, 28, 12, 14, BROWN)
+    cv.polygon([(10, 12), (15, 20), (11, 22)], BROWN)
+    cv.polygon([(34, 12), (29, 20), (33, 22)], BROWN)
+    cv.ellipse(22, 33, 7.5, 8, ORANGE)
+    for ex in (16.5, 27.5):
+        cv.circle(ex, 21, 4.5, YELLOW)
+        cv.circle(ex, 21, 2, BLACK)
+    cv.polygon([(20.5, 25), (23.5, 25), (22, 29)], ORANGE)
+    for fx in (18, 21, 24, 27):
+        cv.rect(fx, 41, fx + 1, 43, ORANGE)
+    for by in range(31, 39, 3):
+        for bx in range(18, 27, 3):
+            cv.set(bx + (by // 3) % 2, by, BROWN)
+    return cv
+
+
+@scene(5, 'derevnya', 'Домик в деревне')
+def village_house():
+    cv = Canvas(60, 45)
+    cv.rect(0, 0, 60, 45, SKY)
+    cv.circle(52, 7, 4, YELLOW)
+    cv.rect(0, 34, 60, 45, LIME)
+    # house
+    cv.rect(10, 20, 34, 36, BROWN)
+    for y in range(21, 36, 2):
+        cv.rect(10, y, 34, y + 1, ORANGE)
+    cv.polygon([(7, 21), (37, 21), (22, 9)], RED)
+    cv.rect(28, 8, 31, 15, BLACK)
+    cv.circle(30, 5, 1.5, LIGHTBLUE)
+    cv.circle(33, 3, 2, LIGHTBLUE)
+    cv.rect(14, 24, 20, 30, LIGHTBLUE)
+    cv.rect(16, 24, 17, 30, BROWN)
+    cv.rect(14, 26, 20, 27, BROWN)
+    cv.rect(24, 25, 30, 36, BLACK)
+    cv.set(28, 30, YELLOW)
+    # fence
+    for fx in range(37, 60, 4):
+        cv.rect(fx, 29, fx + 2, 37, YELLOW)
+    cv.rect(37, 31, 60, 32, YELLOW)
+    cv.rect(0, 37, 60, 39, GREEN)
+    # birch on the left
+    cv.rect(3, 14, 5, 37, LIGHTBLUE)
+    for by in (17, 22, 28, 33):
+        cv.set(3, by, BLACK)
+        cv.set(4, by + 2, BLACK)
+    cv.ellipse(4, 11, 4, 7, GREEN)
+    # path
+    cv.polygon([(24, 36), (30, 36), (36, 45), (18, 45)], YELLOW)
+    return cv
+
+
+@scene(5, 'podsolnuh', 'Подсолнух')
+def sunflower():
+    cv = Canvas(40, 60)
+    cx, cy = 20, 17
+    for k in range(16):
+        a = 2 * math.pi * k / 16
+        cv.ellipse(cx + 10.5 * math.cos(a), cy + 10.5 * math.sin(a), 3.2, 3.2, YELLOW)
+    cv.circle(cx, cy, 8.5, ORANGE)
+    cv.circle(cx, cy, 7, BROWN)
+    for y in range(11, 24, 2):
+        for x in range(14 + (y // 2) % 2, 27, 2):
+            if (x - cx) ** 2 + (y - cy) ** 2 < 36:
+                cv.set(x, y, BLACK)
+    cv.rect(19, 30, 21, 60, GREEN)
+    cv.polygon([(21, 40), (34, 33), (30, 42)], GREEN)
+    cv.polygon([(19, 47), (6, 40), (10, 50)], GREEN)
+    cv.rect(0, 56, 40, 60, BROWN)
+    return cv
+
+
+@scene(5, 'cherepaha', 'Черепаха')
+def turtle():
+    cv = Canvas(60, 40)
+    cv.rect(0, 32, 60, 40, YELLOW)
+    # legs, head, tail
+    for lx in (14, 40):
+        cv.ellipse(lx, 31, 4, 3.5, LIME)
+    cv.ellipse(52, 22, 6, 4.5, LIME)
+    cv.set(54, 20, BLACK)
+    cv.rect(53, 24, 57, 25, BLACK)
+    cv.polygon([(6, 26), (0, 29), (8, 29)], LIME)
+    # shell dome with plates
+    cv.region(lambda x, y: y <= 28 and ((x - 27) / 21) ** 2 + ((y - 28) / 20) ** 2 <= 1, GREEN)
+    cv.rect(6, 27, 49, 29, OLIVE)
+    for px, py in ((27, 17), (17, 21), (37, 21), (22, 12), (32, 12), (27, 24), (13, 26), (41, 26)):
+        cv.ellipse(px, py, 3.2, 2.4, OLIVE)
+    return cv
+
+
+@scene(5, 'akvarium', 'Аквариум')
+def aquarium():
+    cv = Canvas(60, 45)
+    cv.rect(0, 0, 60, 45, CYAN)
+    cv.rect(0, 0, 60, 3, LIGHTBLUE)
+    cv.func_below(lambda x: 40 + 1.2 * math.sin(x / 4.0), YELLOW)
+    # weeds
+    for wx, hgt in ((6, 18), (10, 12), (50, 20), (55, 13)):
+        for y in range(40 - hgt, 41):
+            cv.set(int(wx + 1.5 * math.sin(y / 2.5)), y, GREEN)
+            cv.set(int(wx + 1 + 1.5 * math.sin(y / 2.5)), y, GREEN)
+    def fish(x, y, s, body, fin, left):
+        d = -1 if left else 1
+        cv.ellipse(x, y, 5 * s, 3 * s, body)
+        cv.polygon([(x - d * 4 * s, y), (x - d * 8 * s, y - 3 * s), (x - d * 8 * s, y + 3 * s)], fin)
+        cv.polygon([(x - s, y - 2.5 * s), (x + 2 * s, y - 2.5 * s), (x, y - 5 * s)], fin)
+        cv.set(int(x + d * 3 * s), int(y - s), BLACK)
+    fish(20, 12, 1.2, ORANGE, RED, False)
+    fish(42, 20, 1.4, YELLOW, BLUE, True)
+    fish(24, 30, 1.0, MAGENTA, VIOLET, True)
+    fish(44, 34, 0.8, RED, ORANGE, False)
+    for bx, by in ((28, 6), (30, 9), (47, 8), (46, 12), (14, 22)):
+        cv.set(bx, by, LIGHTBLUE)
+    cv.polygon([(30, 40), (36, 34), (40, 40)], BROWN)
+    return cv
+
+
+@scene(5, 'snegovik', 'Снеговик')
+def snowman():
+    cv = Canvas(40, 55)
+    cv.rect(0, 0, 40, 55, NAVY)
+    stars(cv, [(3, 3), (35, 5), (7, 20), (33, 22), (2, 36), (36, 40), (20, 2), (14, 12)], LIGHTBLUE)
+    cv.rect(0, 47, 40, 55, LIGHTBLUE)
+    cv.circle(20, 39, 11, LIGHTBLUE)
+    cv.circle(20, 23, 8, LIGHTBLUE)
+    cv.circle(20, 11, 6, LIGHTBLUE)
+    cv.rect(14, 2, 26, 4, BLACK)
+    cv.rect(16, -1, 24, 3, BLACK)
+    cv.set(18, 10, BLACK)
+    cv.set(21, 10, BLACK)
+    cv.polygon([(20, 12), (20, 14), (27, 13)], ORANGE)
+    cv.rect(13, 16, 27, 18, RED)
+    cv.rect(23, 17, 26, 24, RED)
+    for by in (22, 26, 35, 40):
+        cv.set(19, by, BLACK)
+        cv.set(20, by, BLACK)
+    cv.line(12, 22, 4, 15, 1, BROWN)
+    cv.line(28, 22, 36, 15, 1, BROWN)
+    return cv
+
+
+@scene(5, 'zamok', 'Замок')
+def castle():
+    cv = Canvas(70, 55)
+    cv.rect(0, 0, 70, 55, SKY)
+    cv.rect(0, 46, 70, 55, GREEN)
+    def crenel(x0, x1, y):
+        for x in range(x0, x1, 4):
+            cv.rect(x, y - 2, x + 2, y, BLACK)
+    # walls and towers
+    cv.rect(10, 26, 60, 47, BLACK)
+    crenel(10, 60, 26)
+    for tx, top in ((4, 16), (28, 8), (58, 16)):
+        cv.rect(tx, top, tx + 9 if tx != 28 else tx + 14, 47, BLACK)
+    cv.polygon([(3, 17), (14, 17), (8.5, 6)], RED)
+    cv.polygon([(57, 17), (68, 17), (62.5, 6)], RED)
+    cv.polygon([(27, 9), (43, 9), (35, -2)], RED)
+    cv.rect(35, 0, 36, 1, BLACK)
+    # gate and windows
+    cv.region(lambda x, y: 30 <= x <= 40 and (y >= 39 or (x - 35) ** 2 + (y - 39) ** 2 <= 25) and y < 47,
+              BROWN)
+    for wx, wy in ((7, 24), (60, 24), (33, 15), (36, 15), (18, 32), (49, 32)):
+        cv.rect(wx, wy, wx + 2, wy + 3, YELLOW)
+    # moat
+    cv.rect(0, 48, 70, 51, BLUE)
+    cv.rect(30, 47, 41, 52, BROWN)
+    # flag
+    cv.rect(62, 1, 63, 7, BLACK)
+    cv.polygon([(63, 1), (68, 2.5), (63, 4)], YELLOW)
+    return cv
+
+
+@scene(5, 'gory-i-ozero', 'Горы и озеро')
+def mountains():
+    cv = Canvas(80, 50)
+    cv.rect(0, 0, 80, 50, LIGHTBLUE)
+    cv.circle(66, 8, 4, YELLOW)
+    cv.polygon([(0, 34), (18, 8), (36, 34)], VIOLET)
+    cv.polygon([(20, 34), (44, 4), (70, 34)], PURPLE)
+    cv.polygon([(50, 34), (66, 14), (80, 28), (80, 34)], VIOLET)
+    for px, py, s in ((18, 8, 5), (44, 4, 7), (66, 14, 4)):
+        cv.polygon([(px - s, py + s * 1.2), (px + s, py + s * 1.2), (px, py)], LIGHTBLUE)
+        cv.set(px, py, LIGHTBLUE)
+    cv.rect(0, 34, 80, 50, BLUE)
+    # reflections as broken lines
+    for y in range(36, 48, 3):
+        for x in range((y * 5) % 7, 80, 11):
+            cv.rect(x, y, x + 4, y + 1, SKY)
+    # fir trees on the shore
+    for tx in (4, 10, 72, 77):
+        cv.polygon([(tx - 3, 35), (tx + 3, 35), (tx, 25)], GREEN)
+    cv.rect(0, 34, 80, 35, GREEN)
+    return cv
+
+
+@scene(5, 'parovoz', 'Паровоз')
+def locomotive():
+    cv = Canvas(70, 40)
+    cv.rect(0, 0, 70, 40, SKY)
+    for cx, cy, r in ((18, 6, 3), (24, 4, 4), (31, 3, 3)):
+        cv.circle(cx, cy, r, LIGHTBLUE)
+    cv.rect(0, 36, 70, 40, BROWN)
+    cv.rect(0, 35, 70, 36, BLACK)
+    # boiler, cab, chimney
+    cv.rect(10, 18, 44, 30, GREEN)
+    cv.rect(44, 10, 60, 30, RED)
+    cv.rect(46, 13, 52, 19, YELLOW)
+    cv.rect(42, 8, 62, 10, BLACK)
+    cv.rect(14, 9, 20, 18, BLACK)
+    cv.rect(12, 7, 22, 9, BLACK)
+    cv.rect(26, 14, 31, 18, YELLOW)
+    cv.polygon([(10, 26), (3, 34), (10, 34)], BLACK)
+    cv.rect(8, 29, 62, 31, BLACK)
+    for wx, r in ((16, 4), (27, 4), (38, 4), (53, 5)):
+        cv.circle(wx, 31, r, BLACK)
+        cv.circle(wx, 31, r - 2, RED)
+        cv.set(int(wx), 31, BLACK)
+    cv.line(16, 31, 38, 31, 1, BLACK)
+    cv.circle(9, 22, 2, YELLOW)
+    return cv
+
+
+@scene(5, 'novogodnyaya-yolka', 'Новогодняя ёлка')
+def new_year_tree():
+    cv = Canvas(45, 60)
+    cv.rect(0, 0, 45, 60, NAVY)
+    stars(cv, [(3, 4), (40, 6), (5, 20), (39, 24), (2, 40), (41, 44)], LIGHTBLUE)
+    for top, base, half in ((8, 22, 9), (15, 33, 13), (24, 45, 17), (34, 53, 21)):
+        cv.polygon([(22.5 - half, base), (22.5 + half, base), (22.5, top)], GREEN)
+    cv.rect(19, 53, 26, 59, BROWN)
+    # star on top
+    pts = []
+    for k in range(10):
+        a = -math.pi / 2 + k * math.pi / 5
+        r = 5 if k % 2 == 0 else 2.2
+        pts.append((22.5 + r * math.cos(a), 6.5 + r * math.sin(a)))
+    cv.polygon(pts, YELLOW)
+    for bx, by, col in ((20, 18, RED), (26, 21, BLUE), (17, 28, YELLOW), (29, 30, MAGENTA),
+                        (22, 36, ORANGE), (13, 41, BLUE), (32, 41, RED), (18, 48, MAGENTA),
+                        (27, 47, YELLOW), (38, 50, ORANGE), (7, 50, RED)):
+        cv.circle(bx, by, 1.6, col)
+    # garland
+    cv.line(14, 24, 31, 20, 1, CYAN)
+    cv.line(10, 37, 35, 31, 1, CYAN)
+    cv.line(6, 48, 40, 42, 1, CYAN)
+    return cv
+
+
+@scene(5, 'muhomor', 'Мухомор')
+def fly_agaric():
+    cv = Canvas(40, 45)
+    cv.rect(0, 38, 40, 45, GREEN)
+    cv.region(lambda x, y: y <= 20 and ((x - 20) / 18) ** 2 + ((y - 20) / 15) ** 2 <= 1, RED)
+    for sx, sy, r in ((12, 11, 2.2), (20, 8, 2.5), (28, 12, 2.2), (8, 17, 1.6), (32, 18, 1.6),
+                      (17, 15, 1.6), (24, 16, 1.8)):
+        cv.circle(sx, sy, r, LIGHTBLUE)
+    cv.rect(4, 20, 36, 22, LIGHTBLUE)
+    cv.polygon([(15, 22), (25, 22), (27, 40), (13, 40)], LIGHTBLUE)
+    cv.rect(13, 27, 27, 29, YELLOW)
+    for gx in range(1, 40, 4):
+        cv.polygon([(gx, 38), (gx + 2, 38), (gx + 1, 34)], GREEN)
+    return cv
+
+
+@scene(5, 'palma', 'Пальма на острове')
+def palm():
+    cv = Canvas(60, 50)
+    cv.rect(0, 0, 60, 50, SKY)
+    cv.circle(50, 9, 5, YELLOW)
+    cv.rect(0, 38, 60, 50, BLUE)
+    waves(cv, 44, NAVY, 1.0, 9)
+    cv.ellipse(26, 40, 20, 5, YELLOW)
+    cv.rect(0, 36, 60, 38, SKY)
+    cv.region(lambda x, y: y < 38 and ((x - 26) / 20) ** 2 + ((y - 40) / 5) ** 2 <= 1, YELLOW)
+    # curved trunk
+    for y in range(14, 38):
+        t = (38 - y) / 24.0
+        x = 26 + 6 * t * t
+        cv.rect(int(x) - 1, y, int(x) + 2, y + 1, BROWN if y % 3 else ORANGE)
+    # leaves as thick arcs
+    top = (32, 13)
+    for ang, ln in ((-170, 16), (-140, 14), (-100, 10), (-40, 14), (-10, 16), (20, 12), (160, 12)):
+        a = math.radians(ang)
+        pts = []
+        for i in range(8):
+            t = i / 7.0
+            pts.append((top[0] + ln * t * math.cos(a), top[1] + ln * t * math.sin(a) + 6 * t * t))
+        cv.polyline(pts, 2.2, GREEN)
+    for cx, cy in ((30, 15), (33, 16), (31, 17)):
+        cv.circle(cx, cy, 1.2, BROWN)
+    return cv
+
+
+@scene(5, 'avtobus', 'Автобус')
+def bus():
+    cv = Canvas(60, 36)
+    cv.rect(0, 30, 60, 36, BLACK)
+    for x in range(2, 60, 8):
+        cv.rect(x, 32, x + 4, 33, YELLOW)
+    cv.rect(3, 8, 57, 28, YELLOW)
+    cv.rect(3, 22, 57, 24, RED)
+    for wx in range(6, 44, 9):
+        cv.rect(wx, 11, wx + 7, 18, SKY)
+    cv.rect(47, 11, 54, 28, SKY)
+    cv.rect(50, 11, 51, 28, YELLOW)
+    cv.rect(55, 24, 57, 26, ORANGE)
+    for wx in (13, 45):
+        cv.circle(wx, 28, 4, BLACK)
+        cv.circle(wx, 28, 1.6, LIGHTBLUE)
+    cv.rect(20, 5, 24, 8, BLACK)
+    return cv
+
+
+@scene(5, 'melnica', 'Мельница')
+def windmill():
+    cv = Canvas(50, 60)
+    cv.rect(0, 0, 50, 60, SKY)
+    cv.rect(0, 50, 50, 60, LIME)
+    cv.polygon([(17, 52), (33, 52), (29, 24), (21, 24)], BROWN)
+    cv.polygon([(19, 25), (31, 25), (25, 17)], RED)
+    cv.rect(23, 44, 27, 52, BLACK)
+    cv.rect(24, 32, 26, 35, YELLOW)
+    hub = (25, 24)
+    for k in range(4):
+        a = math.radians(30 + 90 * k)
+        ex, ey = hub[0] + 20 * math.cos(a), hub[1] + 20 * math.sin(a)
+        cv.line(hub[0], hub[1], ex, ey, 1.2, BLACK)
+        # sail: a rectangle beside the arm
+        px, py = -math.sin(a), math.cos(a)
+        p0 = (hub[0] + 6 * math.cos(a), hub[1] + 6 * math.sin(a))
+        cv.polygon([p0, (ex, ey), (ex + 5 * px, ey + 5 * py), (p0[0] + 5 * px, p0[1] + 5 * py)],
+                   LIGHTBLUE)
+        cv.line(hub[0], hub[1], ex, ey, 1.2, BLACK)
+    cv.circle(25, 24, 1.5, BLACK)
+    return cv
+
+
+@scene(5, 'velosiped', 'Велосипед')
+def bicycle():
+    cv = Canvas(60, 40)
+    for cx in (13, 47):
+        cv.ring(cx, 26, 8.5, 11, BLACK)
+        cv.circle(cx, 26, 1.5, BLACK)
+    frame = [(13, 26), (25, 14), (43, 14), (47, 26)]
+    cv.line(13, 26, 26, 27, 2, BLACK)
+    cv.line(26, 27, 25, 12, 2, BLACK)
+    cv.line(26, 27, 43, 14, 2, BLACK)
+    cv.line(25, 14, 43, 14, 2, BLACK)
+    cv.line(13, 26, 25, 14, 2, BLACK)
+    cv.line(43, 14, 47, 26, 2, BLACK)
+    cv.line(43, 14, 42, 7, 2, BLACK)
+    cv.rect(38, 5, 47, 7, BLACK)
+    cv.rect(21, 9, 30, 11, BLACK)
+    cv.circle(26, 27, 2.6, BLACK)
+    del frame
+    return cv
+
+
+@scene(5, 'kremlyovskaya-bashnya', 'Кремлёвская башня')
+def kremlin_tower():
+    cv = Canvas(40, 80)
+    cv.rect(0, 0, 40, 80, SKY)
+    cv.rect(0, 62, 40, 80, RED)
+    for y in range(64, 80, 4):
+        for x in range((y // 4) % 2 * 3, 40, 6):
+            cv.rect(x, y, x + 5, y + 3, BROWN)
+    for x in range(0, 40, 4):
+        cv.rect(x, 59, x + 2, 62, RED)
+    cv.rect(8, 36, 32, 80, RED)
+    for x in range(8, 32, 4):
+        cv.rect(x, 33, x + 2, 36, RED)
+    cv.rect(11, 24, 29, 36, RED)
+    cv.circle(20, 30, 4.2, LIGHTBLUE)
+    cv.circle(20, 30, 3.3, BLACK)
+    cv.circle(20, 30, 2.6, LIGHTBLUE)
+    cv.line(20, 30, 20, 28, 1, BLACK)
+    cv.line(20, 30, 22, 30, 1, BLACK)
+    cv.rect(14, 16, 26, 24, RED)
+    cv.rect(15, 18, 17, 22, LIGHTBLUE)
+    cv.rect(23, 18, 25, 22, LIGHTBLUE)
+    cv.polygon([(13, 17), (27, 17), (20, 4)], GREEN)
+    pts = []
+    for k in range(10):
+        a = -math.pi / 2 + k * math.pi / 5
+        r = 3.5 if k % 2 == 0 else 1.5
+        pts.append((20 + r * math.cos(a), 3.5 + r * math.sin(a)))
+    cv.polygon(pts, RED)
+    cv.region(lambda x, y: 16 <= x <= 24 and y >= 68 and (y >= 72 or (x - 20) ** 2 + (y - 72) ** 2 <= 16),
+              BLACK)
+    for wy in (42, 50):
+        cv.rect(12, wy, 14, wy + 4, BLACK)
+        cv.rect(26, wy, 28, wy + 4, BLACK)
+    return cv
+
+
+@scene(5, 'raduga', 'Радуга над полем')
+def rainbow():
+    cv = Canvas(80, 45)
+    cv.rect(0, 0, 80, 45, LIGHTBLUE)
+    for i, col in enumerate((RED, ORANGE, YELLOW, LIME, SKY, BLUE, VIOLET)):
+        r1 = 36 - 2 * i
+        cv.ring(40, 40, r1 - 2, r1, col)
+    cv.ring(40, 40, 0, 22, LIGHTBLUE)
+    cv.func_below(lambda x: 36 + 2 * math.sin(x / 8.0), GREEN)
+    cv.func_below(lambda x: 41 + 1.5 * math.sin(x / 5.0 + 2), LIME)
+    for cx, cy in ((8, 8), (12, 6), (15, 9), (66, 10), (70, 8), (74, 11)):
+        cv.circle(cx, cy, 3.5, CYAN)
+    return cv
+
+
+@scene(5, 'pingviny', 'Пингвины на льдине')
+def penguins():
+    cv = Canvas(50, 45)
+    cv.rect(0, 0, 50, 45, SKY)
+    cv.rect(0, 36, 50, 45, NAVY)
+    cv.polygon([(3, 36), (47, 36), (44, 40), (6, 40)], LIGHTBLUE)
+    for px, s in ((13, 1.0), (25, 1.25), (38, 0.9)):
+        base = 36
+        cv.ellipse(px, base - 9 * s, 6 * s, 9 * s, BLACK)
+        cv.ellipse(px, base - 8 * s, 4 * s, 7 * s, LIGHTBLUE)
+        cv.circle(px, base - 20 * s, 4.5 * s, BLACK)
+        cv.set(int(px - 2 * s), int(base - 21 * s), LIGHTBLUE)
+        cv.set(int(px + 2 * s), int(base - 21 * s), LIGHTBLUE)
+        cv.polygon([(px - 1.5, base - 19 * s), (px + 1.5, base - 19 * s), (px, base - 16.5 * s)], ORANGE)
+        cv.rect(px - 4 * s, base - 1, px - 1, base, ORANGE)
+        cv.rect(px + 1, base - 1, px + 4 * s, base, ORANGE)
+    return cv
+
 def main():
     wanted = set(sys.argv[1:])
     for level, slug, name, fn in SCENES:
