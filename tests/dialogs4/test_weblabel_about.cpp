@@ -1,0 +1,183 @@
+// The hyperlink label's hover rules and the about box's links and title picture.
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QEnterEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QtTest>
+
+#include "About.h"
+#include "DialogFixture.h"
+#include "Weblabel.h"
+
+class UrlRecorder : public QObject {
+    Q_OBJECT
+public:
+    QList<QUrl> urls;
+public slots:
+    void open(const QUrl &u) { urls << u; }
+};
+
+static void enter(QWidget *w)
+{
+    QEnterEvent e(QPointF(2, 2), QPointF(2, 2), QPointF(2, 2));
+    QApplication::sendEvent(w, &e);
+}
+
+static void leave(QWidget *w)
+{
+    QEvent e(QEvent::Leave);
+    QApplication::sendEvent(w, &e);
+}
+
+class TestWebLabelAbout : public QObject {
+    Q_OBJECT
+private slots:
+    void hoverRules_data();
+    void hoverRules();
+    void disabledLabelOnlyLosesHoverLook();
+    void aboutLinksOpen();
+    void aboutResults();
+    void titlePicture();
+};
+
+void TestWebLabelAbout::hoverRules_data()
+{
+    QTest::addColumn<bool>("enabledColor");
+    QTest::addColumn<bool>("setOwnColor");
+    QTest::addColumn<uint>("ownColor");
+    QTest::addColumn<bool>("hoverIsFlat");   // colour while hovered is ColorFlat
+    QTest::addColumn<bool>("backToOwn");     // after leaving: the own colour (else construction)
+
+    QTest::newRow("own red colour comes back") << true << true << 0x0000FFu << true << true;
+    QTest::newRow("own colour equal to the hover colour is never stored")
+        << true << true << 0xFF0000u << true << false;
+    QTest::newRow("construction colour comes back") << true << false << 0u << true << false;
+    QTest::newRow("without EnabledColor only the underline follows")
+        << false << true << 0x00FF00u << false << true;
+}
+
+void TestWebLabelAbout::hoverRules()
+{
+    QFETCH(bool, enabledColor);
+    QFETCH(bool, setOwnColor);
+    QFETCH(uint, ownColor);
+    QFETCH(bool, hoverIsFlat);
+    QFETCH(bool, backToOwn);
+
+    TWebLabel l(QStringLiteral("ссылка"));
+    const TColor construction = l.FontColor();
+    QCOMPARE(l.FSavedColor, construction);
+    QVERIFY(construction != l.ColorFlat);
+    l.EnabledColor = enabledColor;
+    if (setOwnColor)
+        l.SetFontColor(ownColor);
+    const TColor before = l.FontColor();
+
+    enter(&l);
+    QVERIFY(l.font().underline());
+    if (hoverIsFlat)
+        QCOMPARE(l.FontColor(), l.ColorFlat);
+    else
+        QCOMPARE(l.FontColor(), before);
+    // The hover colour passed through the change notification but was not kept.
+    QVERIFY(l.FSavedColor != l.ColorFlat);
+
+    leave(&l);
+    QVERIFY(!l.font().underline());
+    QCOMPARE(l.FontColor(), backToOwn ? TColor(ownColor) : construction);
+}
+
+void TestWebLabelAbout::disabledLabelOnlyLosesHoverLook()
+{
+    TWebLabel l(QStringLiteral("ссылка"));
+    l.EnabledColor = true;
+    l.SetFontColor(0x0000FF);
+    l.setEnabled(false);
+    enter(&l);
+    QVERIFY(!l.font().underline());
+    QCOMPARE(l.FontColor(), TColor(0x0000FF));
+
+    // Hovered while enabled, then disabled: leaving still restores the normal look.
+    l.setEnabled(true);
+    enter(&l);
+    QCOMPARE(l.FontColor(), l.ColorFlat);
+    l.setEnabled(false);
+    leave(&l);
+    QVERIFY(!l.font().underline());
+    QCOMPARE(l.FontColor(), TColor(0x0000FF));
+}
+
+void TestWebLabelAbout::aboutLinksOpen()
+{
+    DialogFixture fx;
+    UrlRecorder rec;
+    for (const char *scheme : {"mailto", "https", "file"})
+        QDesktopServices::setUrlHandler(QLatin1String(scheme), &rec, "open");
+
+    TFAbout dlg;
+    dlg.WebLabel2->setText(QStringLiteral("mailto:mozaika@example.org"));
+    dlg.WebLabel3->setText(QStringLiteral("https://mozaika-game.example.org/"));
+    dlg.show();
+    for (TWebLabel *l : {dlg.WebLabel1, dlg.WebLabel2, dlg.WebLabel3, dlg.WebLabel4}) {
+        QVERIFY(l->EnabledColor && l->EnabledUnder);
+        QCOMPARE(l->ColorFlat, TColor(0xFF0000));
+        QCOMPARE(l->cursor().shape(), Qt::PointingHandCursor);
+        QVERIFY(l->font().bold());
+        QTest::mouseClick(l, Qt::LeftButton, {}, QPoint(2, 2));
+    }
+    for (const char *scheme : {"mailto", "https", "file"})
+        QDesktopServices::unsetUrlHandler(QLatin1String(scheme));
+
+    QCOMPARE(rec.urls.size(), 4);
+    // The programmer's name opens the same mail link as the mail link itself.
+    QCOMPARE(rec.urls[0], QUrl(QStringLiteral("mailto:mozaika@example.org")));
+    QCOMPARE(rec.urls[1], rec.urls[0]);
+    QCOMPARE(rec.urls[2], QUrl(QStringLiteral("https://mozaika-game.example.org/")));
+    QCOMPARE(rec.urls[3], QUrl::fromLocalFile(fx.path(QStringLiteral("help/author.html"))));
+}
+
+void TestWebLabelAbout::aboutResults()
+{
+    DialogFixture fx;
+    TFAbout ok;
+    QVERIFY(ok.windowFlags() & Qt::WindowStaysOnTopHint);
+    QCOMPARE(ok.windowTitle(), QStringLiteral("О программе"));
+    ok.show();
+    QTest::mouseClick(ok.Button1, Qt::LeftButton);
+    QCOMPARE(ok.result(), 1);
+    QVERIFY(!ok.isVisible());
+
+    TFAbout closed;
+    closed.show();
+    closed.close();
+    QCOMPARE(closed.result(), 2);
+}
+
+void TestWebLabelAbout::titlePicture()
+{
+    DialogFixture fx;
+    {
+        // No splash picture: the title is drawn, so the picture is neither empty nor blank.
+        TFAbout dlg;
+        const QImage img = dlg.Image1->pixmap().toImage();
+        QCOMPARE(img.size(), QSize(217, 58));
+        int inked = 0;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x)
+                inked += qAlpha(img.pixel(x, y)) > 0;
+        QVERIFY(inked > 500);
+    }
+    QImage splash(100, 40, QImage::Format_RGB32);
+    splash.fill(QColor(0x12, 0x34, 0x56));
+    QVERIFY(splash.save(fx.path(QStringLiteral("splash.png"))));
+    TFAbout dlg;
+    const QImage img = dlg.Image1->pixmap().toImage();
+    QCOMPARE(img.size(), QSize(100, 40));
+    QCOMPARE(QColor(img.pixel(50, 20)), QColor(0x12, 0x34, 0x56));
+    QCOMPARE(dlg.Image1->geometry(), QRect(20, 7, 100, 40));
+}
+
+QTEST_MAIN(TestWebLabelAbout)
+#include "test_weblabel_about.moc"
