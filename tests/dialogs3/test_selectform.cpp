@@ -1,0 +1,260 @@
+#include <cstring>
+#include <functional>
+
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTest>
+#include <QTimer>
+
+#include "CrossPole.h"
+#include "Fselcr.h"
+#include "Ulodfile.h"
+
+Q_DECLARE_METATYPE(std::function<void(TFSelectForm &)>)
+
+namespace {
+
+// Colours 1..colours laid along the first row; 0 colours leaves the picture empty.
+TCrossRecord makeRecord(const char *name, uint8_t level, uint8_t w, uint8_t h, int colours)
+{
+    TCrossRecord r;
+    std::memset(&r, 0, sizeof r);
+    SetRecordText(r.Name, QString::fromUtf8(name));
+    SetRecordText(r.Author, QStringLiteral("Автор ") + QString::fromUtf8(name));
+    r.Level = level;
+    r.Width = w;
+    r.Height = h;
+    for (int c = 1; c <= colours; ++c)
+        r.Picture[(c - 1) * 2][0] = uint8_t(c);
+    for (int y = 1; y < h && colours == 1; ++y)
+        r.Picture[0][y] = 1;
+    return r;
+}
+
+const char Name20[] = "ABCDEFGHIJKLMNOPQRST";
+
+void buildCollection()
+{
+    Crosses.clear();
+    Crosses.push_back(makeRecord("Кошка", 1, 15, 20, 1));   // 0
+    Crosses.push_back(makeRecord("Дом", 3, 10, 10, 4));     // 1
+    Crosses.push_back(makeRecord("Лес", 3, 5, 5, 1));       // 2
+    TCrossRecord full = makeRecord("", 2, 12, 8, 2);        // 3
+    std::memcpy(full.Name, Name20, 20);                     // no terminating zero
+    Crosses.push_back(full);
+    TCrossRecord bad = makeRecord("Сломан", 7, 5, 5, 1);    // 4: a level outside the rules
+    Crosses.push_back(bad);
+    Crosses.push_back(makeRecord("Пусто", 3, 3, 3, 0));     // 5
+    Crosses.push_back(makeRecord("Река", 1, 100, 100, 1));  // 6
+    CrossCount = int32_t(Crosses.size());
+}
+
+// Runs the dialog modally and performs `act` inside; -7 means it stayed open.
+int execWith(TFSelectForm &d, const std::function<void(TFSelectForm &)> &act)
+{
+    QTimer::singleShot(0, &d, [&d, act] {
+        act(d);
+        if (d.isVisible())
+            d.done(-7);
+    });
+    return d.exec();
+}
+
+QStringList rows(const QListWidget *l)
+{
+    QStringList out;
+    for (int i = 0; i < l->count(); ++i)
+        out << l->item(i)->text();
+    return out;
+}
+
+} // namespace
+
+class TestSelectForm : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { buildCollection(); }
+
+    void opensOnAllWithFirstPreviewed()
+    {
+        TFSelectForm d;
+        QCOMPARE(d.windowTitle(), QStringLiteral("Выберете кроссворд для решения"));
+        QCOMPARE(d.size(), QSize(646, 459));
+        QCOMPARE(d.TabControl1->currentIndex(), 0);
+        QCOMPARE(d.ListBox1->currentRow(), 0);
+        QCOMPARE(d.FPreviewIndex, 0);
+        QVERIFY(d.Button1->isEnabled());
+        QVERIFY(!d.CrossPole1->isHidden());
+        QVERIFY(d.CrossPole1->Readonly);
+        QCOMPARE(RecordText(d.CrossPole1->FName), QStringLiteral("Кошка"));
+        d.show();
+        QCOMPARE(d.focusWidget(), d.ListBox1);
+    }
+
+    void tabsFilterInCollectionOrder_data()
+    {
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<QStringList>("texts");
+        QTest::addColumn<int>("secondIndex");
+        QTest::newRow("Все") << 0
+                             << QStringList{"Кошка (15x20)", "Дом (10x10)", "Лес (5x5)",
+                                            QString(Name20) + " (12x8)", "Пусто (3x3)",
+                                            "Река (100x100)"}
+                             << 1;
+        QTest::newRow("1") << 1 << QStringList{"Кошка (15x20)", "Река (100x100)"} << 6;
+        QTest::newRow("2") << 2 << QStringList{QString(Name20) + " (12x8)"} << -1;
+        QTest::newRow("3") << 3 << QStringList{"Дом (10x10)", "Лес (5x5)", "Пусто (3x3)"} << 2;
+    }
+    void tabsFilterInCollectionOrder()
+    {
+        QFETCH(int, tab);
+        QFETCH(QStringList, texts);
+        QFETCH(int, secondIndex);
+        TFSelectForm d;
+        d.TabControl1->setCurrentIndex(tab);
+        QCOMPARE(rows(d.ListBox1), texts);
+        if (secondIndex < 0)
+            return;
+        // The choice is the record's place in the collection, not its row.
+        const int result = execWith(d, [](TFSelectForm &f) {
+            f.ListBox1->setCurrentRow(1);
+            QTest::mouseClick(f.Button1, Qt::LeftButton);
+        });
+        QCOMPARE(result, 1);
+        QCOMPARE(d.FPreviewIndex, secondIndex);
+    }
+
+    void labels_data()
+    {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("author");
+        QTest::addColumn<QString>("size");
+        QTest::addColumn<QString>("level");
+        QTest::newRow("black-and-white") << 0 << "Кошка" << "Автор Кошка" << "Размер кроссворда: 15x20, черно-белый"
+                                         << "Первый уровень сложности";
+        QTest::newRow("four colours") << 1 << "Дом" << "Автор Дом" << "Размер кроссворда: 10x10, цветной(4)"
+                                      << "Третий уровень сложности";
+        QTest::newRow("name of 20 bytes, two colours")
+            << 3 << QString(Name20) << "Автор " << "Размер кроссворда: 12x8, цветной(2)" << "Второй уровень сложности";
+        QTest::newRow("no coloured cell") << 4 << "Пусто" << "Автор Пусто" << "Размер кроссворда: 3x3, цветной(0)"
+                                          << "Третий уровень сложности";
+    }
+    void labels()
+    {
+        QFETCH(int, row);
+        QFETCH(QString, name);
+        QFETCH(QString, author);
+        QFETCH(QString, size);
+        QFETCH(QString, level);
+        TFSelectForm d;
+        d.ListBox1->setCurrentRow(row);
+        QCOMPARE(d.Label1->text(), name);
+        QCOMPARE(d.Label2->text(), author);
+        QCOMPARE(d.Label3->text(), size);
+        QCOMPARE(d.Label4->text(), level);
+    }
+
+    void emptyLevelKeepsLabels()
+    {
+        TFSelectForm d;
+        d.ListBox1->setCurrentRow(1);
+        const int shown = d.FPreviewIndex;
+        const QString label3 = d.Label3->text();
+        const int result = execWith(d, [](TFSelectForm &f) {
+            f.TabControl1->setCurrentIndex(4);
+            QCOMPARE(f.ListBox1->count(), 0);
+            QVERIFY(!f.Button1->isEnabled());
+            QVERIFY(f.CrossPole1->isHidden());
+            QTest::keyClick(f.ListBox1, Qt::Key_Return);  // nothing to choose
+        });
+        QCOMPARE(result, -7);
+        QCOMPARE(d.FPreviewIndex, shown);
+        QCOMPARE(d.Label1->text(), QStringLiteral("Дом"));
+        QCOMPARE(d.Label3->text(), label3);
+        d.TabControl1->setCurrentIndex(3);
+        QVERIFY(d.Button1->isEnabled());
+        QVERIFY(!d.CrossPole1->isHidden());
+    }
+
+    void emptyCollection()
+    {
+        Crosses.clear();
+        CrossCount = 0;
+        TFSelectForm d;
+        QCOMPARE(d.ListBox1->count(), 0);
+        QCOMPARE(d.FPreviewIndex, -1);
+        QVERIFY(!d.Button1->isEnabled());
+        QVERIFY(d.CrossPole1->isHidden());
+        QCOMPARE(execWith(d, [](TFSelectForm &f) { QTest::keyClick(f.ListBox1, Qt::Key_Return); }), -7);
+    }
+
+    void countBeyondCollectionIsNotRead()
+    {
+        CrossCount = int32_t(Crosses.size()) + 5;
+        TFSelectForm d;
+        QCOMPARE(d.ListBox1->count(), 6);
+    }
+
+    void results_data()
+    {
+        using Act = std::function<void(TFSelectForm &)>;
+        QTest::addColumn<Act>("act");
+        QTest::addColumn<int>("result");
+        QTest::addColumn<int>("index");
+        QTest::newRow("OK button") << Act([](TFSelectForm &f) {
+            QTest::mouseClick(f.Button1, Qt::LeftButton);
+        }) << 1 << 0;
+        QTest::newRow("Enter in the list") << Act([](TFSelectForm &f) {
+            f.ListBox1->setCurrentRow(2);
+            QTest::keyClick(f.ListBox1, Qt::Key_Return);
+        }) << 1 << 2;
+        QTest::newRow("Enter on the cancel button") << Act([](TFSelectForm &f) {
+            f.Button2->setFocus();
+            QTest::keyClick(f.Button2, Qt::Key_Enter);
+        }) << 1 << 0;
+        QTest::newRow("double-click on a row") << Act([](TFSelectForm &f) {
+            const QRect r = f.ListBox1->visualItemRect(f.ListBox1->item(3));
+            // What a real double-click delivers: press, release, double-click, release.
+            QTest::mouseClick(f.ListBox1->viewport(), Qt::LeftButton, {}, r.center());
+            QTest::mouseDClick(f.ListBox1->viewport(), Qt::LeftButton, {}, r.center());
+            QTest::mouseRelease(f.ListBox1->viewport(), Qt::LeftButton, {}, r.center());
+        }) << 1 << 3;
+        QTest::newRow("cancel button") << Act([](TFSelectForm &f) {
+            QTest::mouseClick(f.Button2, Qt::LeftButton);
+        }) << 2 << 0;
+        QTest::newRow("Escape") << Act([](TFSelectForm &f) {
+            QTest::keyClick(f.ListBox1, Qt::Key_Escape);
+        }) << 2 << 0;
+        QTest::newRow("close box") << Act([](TFSelectForm &f) { f.close(); }) << 2 << 0;
+    }
+    void results()
+    {
+        QFETCH(std::function<void(TFSelectForm &)>, act);
+        QFETCH(int, result);
+        QFETCH(int, index);
+        TFSelectForm d;
+        QCOMPARE(execWith(d, act), result);
+        QCOMPARE(d.FPreviewIndex, index);
+    }
+
+    void previewNotReloadedForSameIndex()
+    {
+        TFSelectForm d;
+        QCOMPARE(d.Label1->text(), QStringLiteral("Кошка"));
+        SetRecordText(Crosses[0].Name, QStringLiteral("Кот"));
+        d.TabControl1->setCurrentIndex(1);  // its first row is the same record
+        QCOMPARE(d.FPreviewIndex, 0);
+        QCOMPARE(d.Label1->text(), QStringLiteral("Кошка"));
+        d.TabControl1->setCurrentIndex(3);
+        QCOMPARE(d.Label1->text(), QStringLiteral("Дом"));
+        d.TabControl1->setCurrentIndex(0);  // another index in between: loaded afresh
+        QCOMPARE(d.Label1->text(), QStringLiteral("Кот"));
+        QCOMPARE(RecordText(d.CrossPole1->FName), QStringLiteral("Кот"));
+    }
+};
+
+QTEST_MAIN(TestSelectForm)
+#include "test_selectform.moc"
