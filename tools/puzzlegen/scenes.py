@@ -693,6 +693,375 @@ def penguins():
         cv.rect(px + 1, base - 1, px + 4 * s, base, ORANGE)
     return cv
 
+
+def star_points(cx, cy, r0, r1, n=5, rot=-math.pi / 2):
+    pts = []
+    for k in range(2 * n):
+        a = rot + k * math.pi / n
+        r = r0 if k % 2 == 0 else r1
+        pts.append((cx + r * math.cos(a), cy + r * math.sin(a)))
+    return pts
+
+
+@scene(4, 'bolshaya-ulitka', 'Улитка на листе')
+def snail_on_leaf():
+    cv = Canvas(45, 35)
+    cv.ellipse(22, 29, 22, 5, GREEN)
+    cv.line(2, 29, 42, 29, 1, LIME)
+    # body
+    cv.region(lambda x, y: 24 <= y <= 27 and 6 <= x <= 40, YELLOW)
+    cv.ellipse(37, 21, 4, 6, YELLOW)
+    cv.line(36, 16, 34, 8, 1, YELLOW)
+    cv.line(39, 16, 41, 8, 1, YELLOW)
+    cv.circle(34, 8, 1.2, BLACK)
+    cv.circle(41, 8, 1.2, BLACK)
+    # spiral shell
+    cv.circle(20, 15, 11, BROWN)
+    for i in range(120):
+        t = i / 119.0 * 4.2 * math.pi
+        r = 1 + 9 * t / (4.2 * math.pi)
+        cv.set(int(20 + r * math.cos(t)), int(15 + r * math.sin(t)), ORANGE)
+    return cv
+
+
+@scene(4, 'bolshaya-babochka', 'Махаон')
+def swallowtail():
+    cv = Canvas(45, 36)
+    def wing(sign):
+        cx = 22.5
+        cv.polygon([(cx, 8), (cx + sign * 20, 2), (cx + sign * 21, 10), (cx + sign * 14, 18), (cx, 18)], BLACK)
+        cv.polygon([(cx, 17), (cx + sign * 15, 17), (cx + sign * 17, 27), (cx + sign * 9, 33), (cx, 26)], BLACK)
+        cv.polygon([(cx + sign * 3, 9), (cx + sign * 17, 5), (cx + sign * 17, 10), (cx + sign * 12, 15), (cx + sign * 3, 15)], YELLOW)
+        cv.polygon([(cx + sign * 3, 19), (cx + sign * 13, 19), (cx + sign * 14, 25), (cx + sign * 8, 29), (cx + sign * 3, 24)], YELLOW)
+        cv.circle(cx + sign * 11, 27, 1.6, BLUE)
+        cv.circle(cx + sign * 6, 27, 1.2, RED)
+        cv.line(cx + sign * 13, 29, cx + sign * 14, 35, 1.5, BLACK)
+    wing(-1)
+    wing(1)
+    cv.rect(21, 6, 24, 30, BLACK)
+    cv.line(22, 6, 17, 1, 1, BLACK)
+    cv.line(23, 6, 28, 1, 1, BLACK)
+    return cv
+
+
+@scene(4, 'pchela', 'Пчела на цветке')
+def bee():
+    cv = Canvas(40, 40)
+    cv.rect(0, 0, 40, 40, SKY)
+    cv.rect(19, 26, 21, 40, GREEN)
+    cv.ellipse(14, 34, 5, 2, GREEN)
+    cv.ellipse(26, 31, 5, 2, GREEN)
+    for k in range(6):
+        a = 2 * math.pi * k / 6
+        cv.circle(20 + 5 * math.cos(a), 22 + 5 * math.sin(a), 3.3, PINK)
+    cv.circle(20, 22, 2.8, YELLOW)
+    # bee
+    cv.ellipse(15, 7, 4, 3, LIGHTBLUE)
+    cv.ellipse(22, 6, 4, 3, LIGHTBLUE)
+    cv.ellipse(19, 12, 7, 4, YELLOW)
+    for sx in (16, 20):
+        cv.rect(sx, 8, sx + 2, 17, BLACK)
+    cv.circle(27, 11, 3, BLACK)
+    cv.set(28, 10, LIGHTBLUE)
+    cv.polygon([(12, 11), (12, 13), (9, 12)], BLACK)
+    return cv
+
+
+@scene(4, 'chay', 'Чашка чая')
+def tea_cup():
+    cv = Canvas(40, 35)
+    cv.ellipse(20, 30, 18, 3, LIGHTBLUE)
+    cv.region(lambda x, y: 12 <= y <= 29 and abs(x - 18) <= 12 - max(0, y - 22) * 0.9, RED)
+    cv.rect(7, 14, 30, 16, LIGHTBLUE)
+    cv.ring(31, 20, 2.5, 5, RED)
+    cv.rect(14, 18, 23, 24, LIGHTBLUE)
+    cv.circle(18.5, 21, 2, RED)
+    for sx in (12, 18, 24):
+        for y in range(2, 12):
+            cv.set(int(sx + 1.5 * math.sin(y / 1.6)), y, SKY)
+    return cv
+
+
+@scene(4, 'zmey', 'Воздушный змей')
+def kite():
+    cv = Canvas(40, 45)
+    cv.rect(0, 0, 40, 45, LIGHTBLUE)
+    cv.polygon([(24, 2), (36, 12), (24, 26), (12, 12)], RED)
+    cv.polygon([(24, 2), (36, 12), (24, 12)], YELLOW)
+    cv.polygon([(12, 12), (24, 26), (24, 12)], YELLOW)
+    cv.line(24, 2, 24, 26, 1, BLACK)
+    cv.line(12, 12, 36, 12, 1, BLACK)
+    tail = [(24, 26), (20, 30), (24, 34), (19, 38), (22, 42)]
+    cv.polyline(tail, 1, BLACK)
+    for bx, by, col in ((21, 30, BLUE), (23, 34, GREEN), (19.5, 38, BLUE)):
+        cv.polygon([(bx - 2, by - 1), (bx + 2, by + 1), (bx - 2, by + 1), (bx + 2, by - 1)], col)
+    cv.line(12, 12, 2, 44, 1, BLACK)
+    for cx, cy in ((6, 6), (9, 5), (33, 34), (36, 33)):
+        cv.circle(cx, cy, 2.5, CYAN)
+    return cv
+
+
+@scene(4, 'piramidy', 'Пирамиды')
+def pyramids():
+    cv = Canvas(50, 35)
+    cv.rect(0, 0, 50, 35, SKY)
+    cv.circle(40, 7, 4, YELLOW)
+    cv.rect(0, 27, 50, 35, YELLOW)
+    cv.polygon([(2, 28), (32, 28), (17, 8)], ORANGE)
+    cv.polygon([(17, 8), (32, 28), (22, 28)], BROWN)
+    cv.polygon([(24, 28), (46, 28), (35, 14)], ORANGE)
+    cv.polygon([(35, 14), (46, 28), (39, 28)], BROWN)
+    # camel
+    cv.rect(6, 29, 16, 31, BROWN)
+    cv.circle(10, 28.5, 2, BROWN)
+    cv.rect(16, 26, 17, 30, BROWN)
+    cv.rect(16, 25, 19, 27, BROWN)
+    for lx in (7, 9, 13, 15):
+        cv.rect(lx, 31, lx + 1, 34, BROWN)
+    return cv
+
+
+@scene(4, 'zont-pod-dozhdem', 'Зонтик под дождём')
+def umbrella_rain():
+    cv = Canvas(40, 45)
+    cv.rect(0, 0, 40, 45, LIGHTBLUE)
+    for cx, cy in ((8, 4), (14, 3), (20, 5), (27, 3), (33, 5)):
+        cv.circle(cx, cy, 4, SKY)
+    for x in range(1, 40, 4):
+        for y in range(10 + (x * 3) % 5, 44, 6):
+            cv.rect(x, y, x + 1, y + 2, BLUE)
+    cv.region(lambda x, y: y <= 22 and ((x - 20) / 15) ** 2 + ((y - 22) / 10) ** 2 <= 1, RED)
+    for k in range(5):
+        cv.ellipse(8 + k * 6, 22, 3, 1.4, LIGHTBLUE)
+    cv.rect(19, 12, 21, 38, BLACK)
+    cv.ring(17, 38, 1.5, 3, BLACK)
+    cv.rect(14, 36, 20, 38, LIGHTBLUE)
+    cv.ring(17, 37, 1.5, 3, BLACK)
+    cv.rect(14, 34, 20, 37, LIGHTBLUE)
+    cv.rect(19, 12, 21, 38, BLACK)
+    cv.rect(0, 42, 40, 45, BLUE)
+    return cv
+
+
+@scene(4, 'kloun', 'Клоун')
+def clown():
+    cv = Canvas(40, 42)
+    cv.polygon([(12, 12), (28, 12), (20, 0)], BLUE)
+    cv.circle(20, 1.5, 1.8, YELLOW)
+    for yy in (4, 8):
+        cv.circle(20, yy + 1.5, 1, YELLOW)
+    cv.circle(8, 18, 6, ORANGE)
+    cv.circle(32, 18, 6, ORANGE)
+    cv.circle(20, 23, 11, PINK)
+    cv.circle(20, 23, 9.5, LIGHTBLUE)
+    for ex in (16, 24):
+        cv.ellipse(ex, 19, 2, 3, BLACK)
+        cv.set(ex, 18, LIGHTBLUE)
+    cv.circle(20, 24, 2.6, RED)
+    cv.region(lambda x, y: 27 <= y <= 30 and abs(x - 20) <= 6 - (30 - y) * 0.8, RED)
+    cv.polygon([(10, 36), (20, 34), (30, 36), (30, 42), (10, 42)], GREEN)
+    cv.polygon([(15, 33), (20, 37), (25, 33), (25, 39), (20, 36), (15, 39)], YELLOW)
+    return cv
+
+
+@scene(4, 'podlodka', 'Подводная лодка')
+def submarine():
+    cv = Canvas(50, 30)
+    cv.rect(0, 0, 50, 30, NAVY)
+    cv.rect(0, 0, 50, 2, SKY)
+    cv.ellipse(24, 17, 18, 6, YELLOW)
+    cv.rect(18, 7, 28, 12, YELLOW)
+    cv.rect(24, 3, 25, 7, BLACK)
+    cv.rect(24, 3, 28, 4, BLACK)
+    for wx in (14, 21, 28, 35):
+        cv.circle(wx, 17, 1.8, SKY)
+    cv.polygon([(5, 12), (8, 17), (5, 22)], YELLOW)
+    for px in (2, 3):
+        cv.rect(px, 14, px + 1, 20, ORANGE)
+    for bx, by in ((44, 12), (46, 8), (45, 4), (40, 6)):
+        cv.set(bx, by, LIGHTBLUE)
+    cv.func_below(lambda x: 27 + math.sin(x / 3.0), BROWN)
+    return cv
+
+
+@scene(4, 'globus', 'Глобус')
+def globe():
+    cv = Canvas(40, 45)
+    cv.circle(20, 18, 15, BLUE)
+    for cx, cy, rx, ry in ((14, 10, 6, 4), (12, 17, 4, 5), (26, 13, 5, 6), (28, 22, 4, 5), (17, 27, 5, 3)):
+        cv.ellipse(cx, cy, rx, ry, GREEN)
+    cv.ring(20, 18, 15, 17, ORANGE)
+    cv.rect(19, 35, 21, 40, BROWN)
+    cv.rect(12, 40, 28, 43, BROWN)
+    return cv
+
+
+@scene(4, 'kaktus-v-pustyne', 'Кактус в пустыне')
+def desert_cactus():
+    cv = Canvas(40, 45)
+    cv.rect(0, 0, 40, 45, SKY)
+    cv.circle(32, 7, 4, YELLOW)
+    cv.func_below(lambda x: 36 + 2 * math.sin(x / 7.0), YELLOW)
+    cv.func_below(lambda x: 41 + math.sin(x / 4.0 + 1), ORANGE)
+    cv.region(lambda x, y: abs(x - 18) <= 3.5 and 8 <= y <= 38 and (y > 10 or abs(x - 18) < 3), GREEN)
+    cv.region(lambda x, y: abs(x - 9) <= 2.5 and 14 <= y <= 24, GREEN)
+    cv.rect(9, 22, 16, 26, GREEN)
+    cv.region(lambda x, y: abs(x - 27) <= 2.5 and 10 <= y <= 20, GREEN)
+    cv.rect(21, 18, 27, 22, GREEN)
+    cv.circle(18, 7, 2, PINK)
+    cv.rect(17, 10, 18, 36, LIME)
+    return cv
+
+
+@scene(4, 'shahmatnaya-doska', 'Шахматная доска')
+def chessboard():
+    cv = Canvas(40, 40)
+    for by in range(8):
+        for bx in range(8):
+            if (bx + by) % 2:
+                cv.rect(bx * 5, by * 5, bx * 5 + 5, by * 5 + 5, BLACK)
+    # a king and a rook standing on it, drawn in the opposite colour of their squares
+    def piece(bx, by, shape):
+        col = 0 if (bx + by) % 2 else BLACK
+        cv.text(shape, bx * 5, by * 5, {'#': col})
+    piece(3, 3, ['..#..', '.###.', '..#..', '.###.', '#####'])
+    piece(5, 5, ['#.#.#', '#####', '.###.', '.###.', '#####'])
+    return cv
+
+
+@scene(5, 'sobor', 'Собор на площади')
+def cathedral():
+    cv = Canvas(70, 80)
+    cv.rect(0, 0, 70, 80, LIGHTBLUE)
+    cv.rect(0, 70, 70, 80, BLACK)
+    cv.rect(0, 70, 70, 71, BROWN)
+    def dome(cx, base, r, h, c1, c2, stripe):
+        def inside(x, y):
+            if y > base or y < base - h:
+                return False
+            t = (base - y) / h
+            half = r * math.sin(math.pi * min(1.0, 0.25 + 0.75 * t)) * (1 - t ** 3)
+            return abs(x - cx) <= half + 0.2
+        cv.region(inside, c1)
+        cv.region(lambda x, y: inside(x, y) and int((x - cx + 20 + (base - y) * 0.6) // stripe) % 2 == 0, c2)
+        cv.rect(cx, base - h - 4, cx + 1, base - h, YELLOW)
+        cv.rect(cx - 1, base - h - 3, cx + 2, base - h - 2, YELLOW)
+    # towers
+    towers = [(35, 30, 8, 40), (14, 44, 6, 28), (56, 44, 6, 28), (24, 50, 5, 20), (46, 50, 5, 20)]
+    for cx, top, half, _ in towers:
+        cv.rect(cx - half, top, cx + half + 1, 70, RED)
+        for wy in range(top + 4, 66, 7):
+            cv.rect(cx - 1, wy, cx + 2, wy + 3, YELLOW)
+    cv.polygon([(29, 30), (42, 30), (35.5, 6)], RED)
+    dome(35.5, 10, 4, 7, GREEN, YELLOW, 3)
+    dome(14.5, 44, 7, 11, BLUE, LIGHTBLUE, 3)
+    dome(56.5, 44, 7, 11, GREEN, YELLOW, 3)
+    dome(24.5, 50, 6, 9, RED, YELLOW, 3)
+    dome(46.5, 50, 6, 9, BLUE, GREEN, 3)
+    cv.region(lambda x, y: 31 <= x <= 40 and y >= 60 and (y >= 64 or (x - 35.5) ** 2 + (y - 64) ** 2 <= 20), BROWN)
+    return cv
+
+
+@scene(5, 'koshka-na-kryshe', 'Кошка на крыше')
+def cat_on_roof():
+    cv = Canvas(60, 60)
+    cv.circle(46, 14, 10, BLACK)
+    cv.circle(50, 11, 9, 0)
+    cv.polygon([(0, 45), (60, 38), (60, 60), (0, 60)], BLACK)
+    cv.rect(8, 28, 14, 44, BLACK)
+    cv.rect(6, 26, 16, 29, BLACK)
+    for k in range(5):
+        cv.line(0, 49 + k * 2.4, 60, 42 + k * 2.4, 0.7, 0)
+    # cat sitting, seen from behind
+    cv.ellipse(30, 34, 7, 8, BLACK)
+    cv.circle(30, 23, 4.5, BLACK)
+    cv.polygon([(26, 21), (27.5, 15.5), (29.5, 20)], BLACK)
+    cv.polygon([(34, 21), (32.5, 15.5), (30.5, 20)], BLACK)
+    cv.polyline([(36, 39), (41, 38), (43, 34), (42, 30)], 1.8, BLACK)
+    for sx, sy in ((5, 6), (14, 12), (24, 5), (33, 9), (8, 18), (20, 16), (56, 28), (40, 4)):
+        cv.set(sx, sy, BLACK)
+    return cv
+
+
+@scene(5, 'samovar', 'Самовар')
+def samovar():
+    cv = Canvas(50, 60)
+    cv.rect(0, 0, 50, 60, LIGHTBLUE)
+    cv.rect(0, 50, 50, 60, RED)
+    for x in range(2, 50, 6):
+        cv.rect(x, 52, x + 3, 53, YELLOW)
+    cv.rect(20, 4, 30, 8, BLACK)
+    cv.rect(23, 1, 27, 4, BLACK)
+    cv.polygon([(16, 8), (34, 8), (38, 16), (12, 16)], YELLOW)
+    cv.ellipse(25, 28, 15, 13, ORANGE)
+    cv.ellipse(21, 24, 4, 6, YELLOW)
+    cv.ring(9, 26, 3, 5, BROWN)
+    cv.ring(41, 26, 3, 5, BROWN)
+    cv.rect(13, 22, 37, 24, BROWN)
+    cv.polygon([(18, 38), (32, 38), (29, 44), (21, 44)], ORANGE)
+    cv.rect(16, 44, 34, 47, BROWN)
+    cv.rect(14, 47, 36, 50, BROWN)
+    cv.rect(25, 34, 31, 36, BROWN)
+    cv.rect(30, 34, 32, 40, BROWN)
+    # cup and bagels
+    cv.rect(40, 42, 47, 49, LIGHTBLUE)
+    cv.rect(41, 43, 46, 49, BLUE)
+    cv.ring(8, 45, 1.5, 4, BROWN)
+    return cv
+
+
+@scene(5, 'kosmonavt', 'Космонавт')
+def cosmonaut():
+    cv = Canvas(60, 70)
+    cv.rect(0, 0, 60, 70, BLACK)
+    stars(cv, [(3, 3), (50, 4), (8, 30), (55, 40), (5, 60), (52, 65), (30, 2), (20, 66)], YELLOW)
+    cv.circle(50, 12, 7, BLUE)
+    cv.ellipse(48, 10, 3, 2, GREEN)
+    cv.ellipse(52, 15, 2, 1.5, GREEN)
+    # suit
+    cv.circle(28, 18, 10, LIGHTBLUE)
+    cv.ellipse(28, 19, 7, 6, NAVY)
+    cv.ellipse(25, 17, 2, 1.5, SKY)
+    cv.rect(18, 28, 39, 50, LIGHTBLUE)
+    cv.rect(22, 32, 35, 38, RED)
+    cv.rect(23, 33, 26, 36, YELLOW)
+    cv.line(18, 30, 9, 42, 5, LIGHTBLUE)
+    cv.line(39, 30, 48, 24, 5, LIGHTBLUE)
+    cv.circle(9, 43, 2.6, RED)
+    cv.circle(49, 23, 2.6, RED)
+    cv.rect(19, 50, 27, 64, LIGHTBLUE)
+    cv.rect(30, 50, 38, 64, LIGHTBLUE)
+    cv.rect(18, 63, 27, 67, RED)
+    cv.rect(30, 63, 39, 67, RED)
+    cv.rect(18, 44, 39, 46, BLUE)
+    return cv
+
+
+@scene(5, 'lisa', 'Лиса в лесу')
+def fox():
+    cv = Canvas(60, 50)
+    cv.rect(0, 0, 60, 50, LIGHTBLUE)
+    for tx, ty, h in ((5, 40, 26), (14, 40, 32), (50, 40, 30), (57, 40, 22)):
+        cv.rect(tx - 1, ty - 4, tx + 1, ty, BROWN)
+        cv.polygon([(tx - 6, ty - 4), (tx + 6, ty - 4), (tx, ty - h)], GREEN)
+    cv.rect(0, 40, 60, 50, LIGHTBLUE)
+    cv.func_below(lambda x: 39 + math.sin(x / 6.0), LIGHTBLUE)
+    # fox body, tail, head
+    cv.ellipse(31, 33, 9, 5, ORANGE)
+    cv.polyline([(22, 34), (16, 30), (14, 24)], 5, ORANGE)
+    cv.circle(14, 22, 2.5, LIGHTBLUE)
+    cv.circle(40, 26, 5, ORANGE)
+    cv.polygon([(36, 23), (37, 16), (40, 22)], ORANGE)
+    cv.polygon([(41, 22), (44, 16), (44, 23)], ORANGE)
+    cv.polygon([(43, 26), (49, 29), (42, 30)], ORANGE)
+    cv.set(49, 29, BLACK)
+    cv.set(41, 25, BLACK)
+    cv.ellipse(31, 36, 5, 2, LIGHTBLUE)
+    for lx in (25, 28, 34, 37):
+        cv.rect(lx, 37, lx + 2, 42, ORANGE)
+        cv.rect(lx, 41, lx + 2, 42, BLACK)
+    return cv
+
 def main():
     wanted = set(sys.argv[1:])
     for level, slug, name, fn in SCENES:
