@@ -1,0 +1,514 @@
+// The settings dialog driven through its controls: settings and theme lists written on OK and
+// discarded otherwise, the immediate clearing buttons, label clicks, adding, removing and
+// describing themes, and damaged lists or indexes.
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QtTest>
+
+#include "CrossPole.h"
+#include "DialogFixture.h"
+#include "IniFile.h"
+#include "UParam.h"
+
+namespace {
+
+// Program folder with two themes in the list and a few theme folders on disk.
+struct SettingsFixture : DialogFixture {
+    SettingsFixture()
+    {
+        theme(QStringLiteral("Лес"), QStringLiteral("[Info]\r\nName=Лесная\r\nAuthor=Петров\r\n"
+                                                    "Version=2.1\r\nNote=Зелёная тема\r\n"));
+        theme(QStringLiteral("Море"), QStringLiteral("[Info]\r\nName=Морская\r\n"));
+        theme(QStringLiteral("Пусто"), QStringLiteral("[Colors]\r\nBack=0\r\n"));
+        QDir().mkpath(path(QStringLiteral("skins/Нет")));
+        QDir().mkpath(path(QStringLiteral("skins/Лес/Внутри")));
+        write(QStringLiteral("skins/Лес/Внутри/skin.mzs"), "[Info]\r\nName=Inner\r\n");
+        write(QStringLiteral("other/Чужая/skin.mzs"), "[Info]\r\nName=Outside\r\n");
+    }
+    void theme(const QString &folder, const QString &ini)
+    {
+        write(QStringLiteral("skins/") + folder + QStringLiteral("/skin.mzs"), cp1251(ini));
+    }
+    void lists(const QString &names, const QString &paths)
+    {
+        write(QStringLiteral("theme.lst"), cp1251(names));
+        write(QStringLiteral("Ptheme.lst"), cp1251(paths));
+    }
+    void twoThemes()
+    {
+        lists(QStringLiteral("Лесная\r\nМорская\r\n"), QStringLiteral("\\Лес\\skin.mzs\r\n\\Море\\skin.mzs\r\n"));
+    }
+    QString ini(const QString &section, const QString &key) const
+    {
+        return TIniFile(path(QStringLiteral("param.ini"))).ReadString(section, key, QStringLiteral("<none>"));
+    }
+};
+
+void click(QWidget *w) { QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(3, 3)); }
+
+} // namespace
+
+class TestSettings : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void okWritesEverything();
+    void cancelDiscards_data();
+    void cancelDiscards();
+    void emptyListWithUse();
+    void clearingButtons_data();
+    void clearingButtons();
+    void labelClicksOnDisabledBoxes();
+    void removeTheme();
+    void addTheme_data();
+    void addTheme();
+    void aboutTheme_data();
+    void aboutTheme();
+    void damagedListsAndIndex_data();
+    void damagedListsAndIndex();
+    void themeFolderEntry_data();
+    void themeFolderEntry();
+    void readThemeList_data();
+    void readThemeList();
+    void previewSample();
+
+private:
+    QStringList FBrowseAnswers;
+    QStringList FBrowseStarts;
+};
+
+void TestSettings::init()
+{
+    WaveOutputProbe = [] { return true; };
+    MidiOutputProbe = [] { return true; };
+    FBrowseAnswers.clear();
+    FBrowseStarts.clear();
+    TFParam::BrowseFolderHook = [this](const QString &start) {
+        FBrowseStarts << start;
+        return FBrowseAnswers.isEmpty() ? QString() : FBrowseAnswers.takeFirst();
+    };
+}
+
+void TestSettings::okWritesEverything()
+{
+    SettingsFixture fx;
+    fx.twoThemes();
+    fx.write(QStringLiteral("param.ini"),
+             "[Param]\r\nFileOfCross=C:\\x.mzc\r\n[Theme]\r\nSelected=1\r\nUse=1\r\nPath=\\Море\\skin.mzs\r\n"
+             "[SaveLoad]\r\nAutoSave=0\r\nAutoLoad=1\r\nQuerySave=1\r\nQueryLoad=0\r\n"
+             "[MCI]\r\nSound=0\r\nMusic=2\r\n[Statistic]\r\nWin=4\r\nLose=1\r\nUse=7\r\n");
+    TFParam dlg;
+    dlg.show();
+    QCOMPARE(dlg.windowTitle(), QStringLiteral("Настройка \"Мозаики\""));
+    QCOMPARE(dlg.PageControl1->currentWidget(), dlg.TabSheet1);
+    QCOMPARE(dlg.ComboBox1->count(), 2);
+    QCOMPARE(dlg.ComboBox1->currentIndex(), 1);
+    QVERIFY(dlg.CheckBox1->isChecked());
+    QVERIFY(dlg.Button3->isEnabled() && dlg.ComboBox1->isEnabled() && dlg.Label1->isEnabled());
+    QVERIFY(dlg.CrossPole1->VisibleSkin());
+    const bool loaded[] = {false, true, true, false, false, true};
+    QCheckBox *boxes[] = {dlg.CheckBox2, dlg.CheckBox3, dlg.CheckBox4, dlg.CheckBox5, dlg.CheckBox6, dlg.CheckBox7};
+    for (int i = 0; i < 6; ++i)
+        QCOMPARE(boxes[i]->isChecked(), loaded[i]);
+
+    // Change a little through the controls: first theme, autosave on, music off.
+    QTest::keyClick(dlg.ComboBox1, Qt::Key_Up);
+    QCOMPARE(dlg.ComboBox1->currentIndex(), 0);
+    click(dlg.Label5);
+    click(dlg.Label4);
+    click(dlg.Button1);
+    QCOMPARE(dlg.result(), 1);
+
+    QCOMPARE(fx.read(QStringLiteral("theme.lst")), DialogFixture::cp1251(QStringLiteral("Лесная\r\nМорская\r\n")));
+    QCOMPARE(fx.read(QStringLiteral("Ptheme.lst")),
+             DialogFixture::cp1251(QStringLiteral("\\Лес\\skin.mzs\r\n\\Море\\skin.mzs\r\n")));
+    const QByteArray expected = DialogFixture::cp1251(QStringLiteral(
+        "[Param]\r\nFileOfCross=C:\\x.mzc\r\n[Theme]\r\nSelected=0\r\nUse=1\r\nPath=\\Лес\\skin.mzs\r\n"
+        "[SaveLoad]\r\nAutoSave=1\r\nAutoLoad=1\r\nQuerySave=1\r\nQueryLoad=0\r\n"
+        "[MCI]\r\nSound=0\r\nMusic=0\r\n[Statistic]\r\nWin=4\r\nLose=1\r\nUse=7\r\n"));
+    QCOMPARE(fx.read(QStringLiteral("param.ini")), expected);
+}
+
+void TestSettings::cancelDiscards_data()
+{
+    QTest::addColumn<bool>("closeBox");
+    QTest::newRow("Отмена") << false;
+    QTest::newRow("close box") << true;
+}
+
+void TestSettings::cancelDiscards()
+{
+    QFETCH(bool, closeBox);
+    SettingsFixture fx;
+    fx.twoThemes();
+    const QByteArray ini = "[Theme]\r\nSelected=0\r\nUse=1\r\n";
+    fx.write(QStringLiteral("param.ini"), ini);
+    TFParam dlg;
+    dlg.show();
+    fx.answers = {true};
+    click(dlg.Button3); // remove "Лесная"
+    FBrowseAnswers << fx.path(QStringLiteral("skins/Пусто"));
+    click(dlg.Button4);
+    click(dlg.Label2);
+    click(dlg.Label6);
+    QCOMPARE(dlg.ComboBox1->count(), 2);
+    if (closeBox)
+        dlg.close();
+    else
+        click(dlg.Button2);
+    QCOMPARE(dlg.result(), 2);
+    QCOMPARE(fx.read(QStringLiteral("param.ini")), ini);
+    QCOMPARE(fx.read(QStringLiteral("theme.lst")), DialogFixture::cp1251(QStringLiteral("Лесная\r\nМорская\r\n")));
+    QCOMPARE(fx.read(QStringLiteral("Ptheme.lst")),
+             DialogFixture::cp1251(QStringLiteral("\\Лес\\skin.mzs\r\n\\Море\\skin.mzs\r\n")));
+}
+
+void TestSettings::emptyListWithUse()
+{
+    SettingsFixture fx;
+    fx.write(QStringLiteral("param.ini"), "[Theme]\r\nUse=1\r\n");
+    TFParam dlg;
+    dlg.show();
+    QVERIFY(dlg.CheckBox1->isChecked());
+    for (QWidget *w : std::initializer_list<QWidget *>{dlg.Label1, dlg.ComboBox1, dlg.Button4, dlg.Button5})
+        QVERIFY(w->isEnabled());
+    QVERIFY(!dlg.Button3->isEnabled());
+    QVERIFY(!dlg.CrossPole1->VisibleSkin());
+    click(dlg.Button5); // no theme to describe: no message
+    QVERIFY(fx.messages.empty());
+    click(dlg.Button1);
+    QCOMPARE(fx.ini(QStringLiteral("Theme"), QStringLiteral("Use")), QStringLiteral("0"));
+    QCOMPARE(fx.ini(QStringLiteral("Theme"), QStringLiteral("Selected")), QStringLiteral("-1"));
+    QCOMPARE(fx.ini(QStringLiteral("Theme"), QStringLiteral("Path")), QString());
+    QVERIFY(fx.read(QStringLiteral("param.ini")).contains("\r\nPath=\r\n"));
+    QCOMPARE(fx.read(QStringLiteral("theme.lst")), QByteArray());
+    QVERIFY(QFileInfo::exists(fx.path(QStringLiteral("Ptheme.lst"))));
+    QCOMPARE(fx.read(QStringLiteral("Ptheme.lst")), QByteArray());
+    // A first start without any file: everything on.
+    for (const char *k : {"AutoSave", "AutoLoad", "QuerySave", "QueryLoad"})
+        QCOMPARE(fx.ini(QStringLiteral("SaveLoad"), QLatin1String(k)), QStringLiteral("1"));
+}
+
+void TestSettings::clearingButtons_data()
+{
+    QTest::addColumn<bool>("yes");
+    QTest::newRow("Да") << true;
+    QTest::newRow("Нет") << false;
+}
+
+void TestSettings::clearingButtons()
+{
+    QFETCH(bool, yes);
+    SettingsFixture fx;
+    const QByteArray ini = "[Statistic]\r\nWin=12\r\nLose=3\r\nUse=40\r\n";
+    fx.write(QStringLiteral("param.ini"), ini);
+    fx.write(QStringLiteral("lider.dat"), "Ёжик\r\n");
+    TFParam dlg;
+    dlg.show();
+    dlg.PageControl1->setCurrentWidget(dlg.TabSheet2);
+    QVERIFY(dlg.Button6->isEnabled());
+    fx.answers = {yes, yes};
+    click(dlg.Button7);
+    click(dlg.Button6);
+    QCOMPARE(fx.messages.size(), size_t(2));
+    QCOMPARE(fx.messages[0].caption, QStringLiteral("Мозаика"));
+    QCOMPARE(fx.messages[0].text, QStringLiteral("Вы точно хотите очистить статистику?"));
+    QCOMPARE(fx.messages[0].kind, MsgKind::Question);
+    QCOMPARE(fx.messages[1].text, QStringLiteral("Вы точно хотите очистить таблицу лидеров?"));
+    QCOMPARE(fx.messages[1].kind, MsgKind::Question);
+    // Immediate: already on disk before the dialog closes, and "Отмена" does not undo it.
+    click(dlg.Button2);
+    QCOMPARE(fx.ini(QStringLiteral("Statistic"), QStringLiteral("Win")), yes ? QStringLiteral("0") : QStringLiteral("12"));
+    QCOMPARE(fx.ini(QStringLiteral("Statistic"), QStringLiteral("Lose")), yes ? QStringLiteral("0") : QStringLiteral("3"));
+    QCOMPARE(fx.ini(QStringLiteral("Statistic"), QStringLiteral("Use")), QStringLiteral("40"));
+    QCOMPARE(QFileInfo::exists(fx.path(QStringLiteral("lider.dat"))), !yes);
+    QCOMPARE(dlg.Button6->isEnabled(), !yes);
+    if (!yes)
+        QCOMPARE(fx.read(QStringLiteral("param.ini")), ini);
+}
+
+void TestSettings::labelClicksOnDisabledBoxes()
+{
+    SettingsFixture fx;
+    WaveOutputProbe = [] { return false; };
+    MidiOutputProbe = [] { return false; };
+    fx.write(QStringLiteral("param.ini"), "[MCI]\r\nSound=1\r\nMusic=0\r\n");
+    TFParam dlg;
+    dlg.show();
+    dlg.PageControl1->setCurrentWidget(dlg.TabSheet2);
+    QVERIFY(!dlg.CheckBox6->isEnabled());
+    QVERIFY(!dlg.CheckBox7->isEnabled());
+    QVERIFY(!dlg.Button6->isEnabled()); // no leaders list
+    click(dlg.Label3);
+    click(dlg.Label4);
+    QVERIFY(!dlg.CheckBox6->isChecked());
+    QVERIFY(dlg.CheckBox7->isChecked());
+    // Each label inverts its own box.
+    const std::pair<QLabel *, QCheckBox *> pairs[] = {{dlg.Label5, dlg.CheckBox2}, {dlg.Label6, dlg.CheckBox3},
+                                                      {dlg.Label7, dlg.CheckBox4}, {dlg.Label8, dlg.CheckBox5}};
+    for (const auto &[label, box] : pairs) {
+        const bool before = box->isChecked();
+        click(label);
+        QCOMPARE(box->isChecked(), !before);
+    }
+    click(dlg.Button1);
+    QCOMPARE(fx.ini(QStringLiteral("MCI"), QStringLiteral("Sound")), QStringLiteral("0"));
+    QCOMPARE(fx.ini(QStringLiteral("MCI"), QStringLiteral("Music")), QStringLiteral("1"));
+    QCOMPARE(fx.ini(QStringLiteral("SaveLoad"), QStringLiteral("QueryLoad")), QStringLiteral("0"));
+
+    // With outputs the boxes are enabled.
+    WaveOutputProbe = [] { return true; };
+    MidiOutputProbe = [] { return true; };
+    TFParam again;
+    again.show();
+    again.PageControl1->setCurrentWidget(again.TabSheet2);
+    QVERIFY(again.CheckBox6->isEnabled());
+    QVERIFY(again.CheckBox7->isEnabled());
+}
+
+void TestSettings::removeTheme()
+{
+    SettingsFixture fx;
+    fx.lists(QStringLiteral("Лесная\r\n"), QStringLiteral("\\Лес\\skin.mzs\r\n"));
+    fx.write(QStringLiteral("param.ini"), "[Theme]\r\nSelected=0\r\nUse=1\r\n");
+    TFParam dlg;
+    dlg.show();
+    fx.answers = {false};
+    click(dlg.Button3);
+    QCOMPARE(fx.messages.size(), size_t(1));
+    QCOMPARE(fx.messages[0].caption, QStringLiteral("Удаление темы"));
+    QCOMPARE(fx.messages[0].text, QStringLiteral("Удалить из списка текущую тему:\r\nЛесная"));
+    QCOMPARE(fx.messages[0].kind, MsgKind::QuestionIcon);
+    QCOMPARE(dlg.ComboBox1->count(), 1);
+
+    fx.answers = {true};
+    click(dlg.Button3);
+    QCOMPARE(dlg.ComboBox1->count(), 0);
+    QCOMPARE(dlg.ComboBox1->currentIndex(), -1);
+    QCOMPARE(dlg.ComboBox1->placeholderText(), QStringLiteral(" "));
+    QVERIFY(dlg.FThemePaths.isEmpty());
+    QVERIFY(!dlg.CheckBox1->isChecked());
+    QVERIFY(!dlg.ComboBox1->isEnabled() && !dlg.Button3->isEnabled() && !dlg.Label1->isEnabled());
+    QVERIFY(!dlg.CrossPole1->VisibleSkin());
+    QVERIFY(QFileInfo::exists(fx.path(QStringLiteral("skins/Лес/skin.mzs"))));
+    click(dlg.Button1);
+    QCOMPARE(fx.read(QStringLiteral("theme.lst")), QByteArray());
+    QCOMPARE(fx.read(QStringLiteral("Ptheme.lst")), QByteArray());
+    QCOMPARE(fx.ini(QStringLiteral("Theme"), QStringLiteral("Selected")), QStringLiteral("-1"));
+    QCOMPARE(fx.ini(QStringLiteral("Theme"), QStringLiteral("Use")), QStringLiteral("0"));
+    QCOMPARE(fx.ini(QStringLiteral("Theme"), QStringLiteral("Path")), QString());
+}
+
+void TestSettings::addTheme_data()
+{
+    QTest::addColumn<QStringList>("choices");   // folders under the program folder; "" cancels
+    QTest::addColumn<QStringList>("messages");  // first words of each message shown
+    QTest::addColumn<QString>("name");          // the entry added; empty: none
+    QTest::addColumn<QString>("entry");
+
+    const QString notFound = QStringLiteral("В данной папке файл тем не найден!\r\nПопробуйте выбрать другую папку.");
+    const QString outside = QStringLiteral("Тема должна лежать");
+    QTest::newRow("found") << QStringList{"skins/Лес"} << QStringList{} << "Лесная" << "\\Лес\\skin.mzs";
+    QTest::newRow("trailing slash") << QStringList{"skins/Море/"} << QStringList{} << "Морская"
+                                    << "\\Море\\skin.mzs";
+    QTest::newRow("no name") << QStringList{"skins/Пусто"} << QStringList{} << "Без названия"
+                             << "\\Пусто\\skin.mzs";
+    QTest::newRow("without skin.mzs, then found") << QStringList{"skins/Нет", "skins/Море"}
+                                                  << QStringList{notFound} << "Морская" << "\\Море\\skin.mzs";
+    QTest::newRow("without skin.mzs, then cancel") << QStringList{"skins/Нет", ""} << QStringList{notFound}
+                                                   << "" << "";
+    QTest::newRow("outside the skins folder") << QStringList{"other/Чужая", ""} << QStringList{outside}
+                                              << "" << "";
+    QTest::newRow("nested deeper") << QStringList{"skins/Лес/Внутри", ""} << QStringList{outside} << ""
+                                   << "";
+    QTest::newRow("the skins folder itself") << QStringList{"skins", ""} << QStringList{outside} << "" << "";
+    QTest::newRow("cancel") << QStringList{""} << QStringList{} << "" << "";
+}
+
+void TestSettings::addTheme()
+{
+    QFETCH(QStringList, choices);
+    QFETCH(QStringList, messages);
+    QFETCH(QString, name);
+    QFETCH(QString, entry);
+    SettingsFixture fx;
+    fx.lists(QStringLiteral("Морская\r\n"), QStringLiteral("\\Море\\skin.mzs\r\n"));
+    fx.write(QStringLiteral("param.ini"), "[Theme]\r\nSelected=0\r\nUse=1\r\n");
+    for (const QString &c : choices)
+        FBrowseAnswers << (c.isEmpty() ? QString() : fx.path(c));
+    TFParam dlg;
+    dlg.show();
+    click(dlg.Button4);
+    QCOMPARE(FBrowseStarts.size(), choices.size());
+    QCOMPARE(FBrowseStarts[0], fx.path(QStringLiteral("skins")));
+    if (choices.size() > 1) // a repeat starts at the folder chosen before
+        QCOMPARE(FBrowseStarts[1], fx.path(choices[0]));
+    QCOMPARE(int(fx.messages.size()), messages.size());
+    for (int i = 0; i < messages.size(); ++i) {
+        QVERIFY2(fx.messages[i].text.startsWith(messages[i]), qPrintable(fx.messages[i].text));
+        QCOMPARE(fx.messages[i].caption, QStringLiteral("Мозаика"));
+    }
+    if (name.isEmpty()) {
+        QCOMPARE(dlg.ComboBox1->count(), 1);
+        QCOMPARE(dlg.FThemePaths.size(), 1);
+        return;
+    }
+    QCOMPARE(dlg.ComboBox1->count(), 2);
+    QCOMPARE(dlg.ComboBox1->currentIndex(), 1);
+    QCOMPARE(dlg.ComboBox1->currentText(), name);
+    QCOMPARE(dlg.FThemePaths.value(1), entry);
+    click(dlg.Button1);
+    QCOMPARE(fx.read(QStringLiteral("theme.lst")), DialogFixture::cp1251(QStringLiteral("Морская\r\n") + name + QStringLiteral("\r\n")));
+    QCOMPARE(fx.read(QStringLiteral("Ptheme.lst")),
+             DialogFixture::cp1251(QStringLiteral("\\Море\\skin.mzs\r\n") + entry + QStringLiteral("\r\n")));
+    QCOMPARE(fx.ini(QStringLiteral("Theme"), QStringLiteral("Selected")), QStringLiteral("1"));
+    QCOMPARE(fx.ini(QStringLiteral("Theme"), QStringLiteral("Path")), entry);
+}
+
+void TestSettings::aboutTheme_data()
+{
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("all keys") << "Лес"
+                              << "Название: Лесная\r\nАвтор:    Петров\r\nВерсия:   2.1\r\nЗелёная тема";
+    // Listed as "Без названия" when added, but described with the other default.
+    QTest::newRow("no keys") << "Пусто" << "Название: Не известно\r\nАвтор:    Не известен\r\nВерсия:   1.0\r\n";
+    QTest::newRow("folder gone") << "Исчезла" << "Название: Не известно\r\nАвтор:    Не известен\r\nВерсия:   1.0\r\n";
+}
+
+void TestSettings::aboutTheme()
+{
+    QFETCH(QString, folder);
+    QFETCH(QString, text);
+    SettingsFixture fx;
+    fx.lists(QStringLiteral("Тема\r\n"), QStringLiteral("\\") + folder + QStringLiteral("\\skin.mzs\r\n"));
+    TFParam dlg;
+    dlg.show();
+    click(dlg.Button5);
+    QCOMPARE(fx.messages.size(), size_t(1));
+    QCOMPARE(fx.messages[0].caption, QStringLiteral("Мозаика"));
+    QCOMPARE(fx.messages[0].kind, MsgKind::Info);
+    QCOMPARE(fx.messages[0].text, text);
+}
+
+void TestSettings::damagedListsAndIndex_data()
+{
+    QTest::addColumn<QString>("names");
+    QTest::addColumn<QString>("paths");
+    QTest::addColumn<int>("selected");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<int>("current");
+    QTest::addColumn<QString>("writtenPath");
+
+    QTest::newRow("index past the end") << "А\r\nБ\r\n" << "\\Лес\\skin.mzs\r\n\\Море\\skin.mzs\r\n" << 5
+                                        << 2 << -1 << "";
+    QTest::newRow("index -1 with themes") << "А\r\nБ\r\n" << "\\Лес\\skin.mzs\r\n\\Море\\skin.mzs\r\n" << -1
+                                          << 2 << -1 << "";
+    QTest::newRow("negative index") << "А\r\n" << "\\Лес\\skin.mzs\r\n" << -7 << 1 << -1 << "";
+    QTest::newRow("more names than paths") << "А\r\nБ\r\nВ\r\n" << "\\Лес\\skin.mzs\r\n\\Море\\skin.mzs\r\n"
+                                           << 2 << 2 << -1 << "";
+    QTest::newRow("more paths than names") << "А\r\n" << "\\Лес\\skin.mzs\r\n\\Море\\skin.mzs\r\n" << 0
+                                           << 1 << 0 << "\\Лес\\skin.mzs";
+}
+
+void TestSettings::damagedListsAndIndex()
+{
+    QFETCH(QString, names);
+    QFETCH(QString, paths);
+    QFETCH(int, selected);
+    QFETCH(int, count);
+    QFETCH(int, current);
+    QFETCH(QString, writtenPath);
+    SettingsFixture fx;
+    fx.lists(names, paths);
+    fx.write(QStringLiteral("param.ini"), QStringLiteral("[Theme]\r\nSelected=%1\r\nUse=1\r\n").arg(selected).toLatin1());
+    TFParam dlg;
+    dlg.show();
+    QCOMPARE(dlg.ComboBox1->count(), count);
+    QCOMPARE(dlg.FThemePaths.size(), count);
+    QCOMPARE(dlg.ComboBox1->currentIndex(), current);
+    if (current < 0) {
+        fx.answers = {true};
+        click(dlg.Button5);
+        click(dlg.Button3);
+        QVERIFY(fx.messages.empty());
+        QCOMPARE(dlg.ComboBox1->count(), count);
+    }
+    click(dlg.Button1);
+    QCOMPARE(fx.ini(QStringLiteral("Theme"), QStringLiteral("Selected")), QString::number(current));
+    QCOMPARE(fx.ini(QStringLiteral("Theme"), QStringLiteral("Path")), writtenPath);
+    QCOMPARE(ReadThemeList(fx.path(QStringLiteral("theme.lst"))).size(), count);
+    QCOMPARE(ReadThemeList(fx.path(QStringLiteral("Ptheme.lst"))).size(), count);
+}
+
+void TestSettings::themeFolderEntry_data()
+{
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<QString>("entry");
+    QTest::newRow("slashes") << "/home/игрок/mozaika/skins/Лес" << "\\Лес";
+    QTest::newRow("backslashes") << "C:\\Games\\Мозаика\\Skins\\Лес" << "\\Лес";
+    QTest::newRow("trailing separator") << "C:\\Games\\Skins\\Лес\\" << "\\Лес";
+    QTest::newRow("mixed") << "C:\\Games/Skins\\Лес/" << "\\Лес";
+    QTest::newRow("no separator") << "Лес" << "\\Лес";
+    const QString longPath = QStringLiteral("/") + QString(300, QLatin1Char('d')) + QStringLiteral("/skins/Лес");
+    QTest::newRow("longer than 256") << longPath << "\\Лес";
+    QTest::newRow("long last name") << QStringLiteral("/s/") + QString(280, QLatin1Char('n'))
+                                    << QStringLiteral("\\") + QString(280, QLatin1Char('n'));
+}
+
+void TestSettings::themeFolderEntry()
+{
+    QFETCH(QString, folder);
+    QFETCH(QString, entry);
+    QCOMPARE(ThemeFolderEntry(folder), entry);
+}
+
+void TestSettings::readThemeList_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QStringList>("lines");
+    QTest::newRow("CR LF") << DialogFixture::cp1251(QStringLiteral("Лес\r\nМоре\r\n")) << QStringList{"Лес", "Море"};
+    QTest::newRow("empty entry kept") << QByteArray("a\r\n\r\nb\r\n") << QStringList{"a", "", "b"};
+    QTest::newRow("one empty entry") << QByteArray("\r\n") << QStringList{""};
+    QTest::newRow("last line unended") << QByteArray("a\r\nb") << QStringList{"a", "b"};
+    QTest::newRow("LF only") << QByteArray("a\nb\n") << QStringList{"a", "b"};
+    QTest::newRow("empty file") << QByteArray() << QStringList{};
+}
+
+void TestSettings::readThemeList()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QStringList, lines);
+    DialogFixture fx;
+    fx.write(QStringLiteral("theme.lst"), bytes);
+    QCOMPARE(ReadThemeList(fx.path(QStringLiteral("theme.lst"))), lines);
+    // And back: what is written reads the same and ends every line with CR LF.
+    QCOMPARE(WriteThemeList(fx.path(QStringLiteral("copy.lst")), lines), QString());
+    QCOMPARE(ReadThemeList(fx.path(QStringLiteral("copy.lst"))), lines);
+    QCOMPARE(fx.read(QStringLiteral("copy.lst")).count("\r\n"), lines.size());
+}
+
+void TestSettings::previewSample()
+{
+    SettingsFixture fx;
+    TFParam dlg;
+    const TCrossPole &p = *dlg.CrossPole1;
+    QVERIFY(!p.isEnabled());
+    QCOMPARE(int(p.WidthCr()), 10);
+    QCOMPARE(int(p.HeightCr()), 10);
+    // Row 2 of the sample: "..#x..###."; row 5: "xxx?......".
+    const uint8_t row2[10] = {0, 0, 1, CodeCross, 0, 0, 1, 1, 1, 0};
+    const uint8_t row5[10] = {CodeCross, CodeCross, CodeCross, CodeQuestion, 0, 0, 0, 0, 0, 0};
+    for (int c = 0; c < 10; ++c) {
+        QCOMPARE(p.FCells[c][2], row2[c]);
+        QCOMPARE(p.FCells[c][5], row5[c]);
+    }
+    QCOMPARE(memcmp(p.FCells, p.FSolution, sizeof p.FCells), 0);
+}
+
+QTEST_MAIN(TestSettings)
+#include "test_settings.moc"
