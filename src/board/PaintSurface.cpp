@@ -190,15 +190,13 @@ void TQPainterSurface::Line(int x1, int y1, int x2, int y2)
             p.setCompositionMode(QPainter::CompositionMode_SourceOver);
         return;
     }
-    // The last pixel before the end point along the major axis.
-    const int ex = x1 + int(std::lround(double(dx) * (n - 1) / n));
-    const int ey = y1 + int(std::lround(double(dy) * (n - 1) / n));
+    // QPainter's aliased lines leave out the end point, as the toolkit's LineTo does.
     applyMode();
     QPen pen(c);
     pen.setWidth(st.PenWidth <= 1 ? 0 : st.PenWidth);
     pen.setCapStyle(Qt::FlatCap);
     p.setPen(pen);
-    p.drawLine(x1, y1, ex, ey);
+    p.drawLine(x1, y1, x2, y2);
     if (st.PenMode != TPenMode::Copy)
         p.setCompositionMode(QPainter::CompositionMode_SourceOver);
 }

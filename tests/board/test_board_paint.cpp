@@ -1,0 +1,608 @@
+// Layout, hit tests and painting of the board: coordinates through the recording surface,
+// pixels through snapshots, and colour themes from small generated folders.
+
+#include <QFile>
+#include <QScrollArea>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <set>
+
+#include "BoardFixture.h"
+#include "IniFile.h"
+#include "PaintSurface.h"
+
+using Kind = TRecordingSurface::Kind;
+
+namespace {
+int SizeFor(int k) { return -int(std::trunc(k * 72.0 / 96.0)); }
+int Round(double v) { return int(std::nearbyint(v)); }
+
+QColor Pixel(const QImage &img, int x, int y) { return img.pixelColor(x, y); }
+
+// A board of w x h empty columns with the clue bands forced to L and T.
+void Layout(TCrossPole &p, int w, int h, int L, int T, bool border, int cw, int ch)
+{
+    p.LoadCross(FilledRecord(w, h, 0));
+    p.FBorderCells = border ? 1 : 0;
+    p.FLeftDigitCols = uint8_t(L);
+    p.FTopDigitRows = uint8_t(T);
+    p.resize(cw, ch);
+    p.CalcLayout();
+}
+
+void WriteBmp(const QString &path, QColor c)
+{
+    QImage img(4, 4, QImage::Format_RGB32);
+    img.fill(c);
+    QVERIFY(img.save(path, "BMP"));
+}
+
+const char *const Keys[24] = {"TopBorder", "LeftBorder", "TopDigit", "LeftDigit", "CBlack", "C2",
+                              "C3", "C4", "C5", "C6", "C7", "C8", "C9", "C10", "C11", "C12",
+                              "C13", "C14", "C15", "C16", "C17", "CKrest", "CClear", "Cquest"};
+QColor PictureColor(int i) { return QColor(QColor::fromHsv((i * 15) % 360, 200, 100 + i * 6).rgb()); }
+
+// A theme folder: every picture a flat colour of its own; Windows-style names with capitals.
+QString WriteTheme(const QString &dir, const QString &colorLines, int pictures = 24)
+{
+    QFile f(dir + "/skin.mzs");
+    if (!f.open(QIODevice::WriteOnly))
+        return {};
+    QByteArray text = "[Info]\r\nName=Test\r\n[Path]\r\n";
+    for (int i = 0; i < pictures; ++i) {
+        const QString file = QStringLiteral("%1.bmp").arg(QString::fromLatin1(Keys[i]).toLower());
+        WriteBmp(dir + "/" + file, PictureColor(i));
+        text += QByteArray(Keys[i]) + "=" + QByteArray(Keys[i]) + ".BMP\r\n";
+    }
+    text += "[Color]\r\n" + colorLines.toLatin1();
+    f.write(text);
+    return dir + "/skin.mzs";
+}
+} // namespace
+
+class TestBoardPaint : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { InstallFontSubstitutes(); }
+
+    void layout_data()
+    {
+        QTest::addColumn<int>("w");
+        QTest::addColumn<int>("h");
+        QTest::addColumn<int>("L");
+        QTest::addColumn<int>("T");
+        QTest::addColumn<bool>("border");
+        QTest::addColumn<QSize>("control");
+        QTest::addColumn<int>("cs");
+        QTest::addColumn<QSize>("board");
+        QTest::addColumn<QPoint>("offset");
+        QTest::newRow("height limits") << 20 << 20 << 5 << 4 << true << QSize(400, 300) << 11
+                                       << QSize(313, 301) << QPoint(42, -1);
+        QTest::newRow("width limits") << 30 << 10 << 3 << 2 << true << QSize(400, 300) << 10
+                                      << QSize(375, 144) << QPoint(11, 77);
+        QTest::newRow("no border") << 20 << 20 << 5 << 4 << false << QSize(400, 300) << 11
+                                   << QSize(301, 289) << QPoint(48, 4);
+        QTest::newRow("too small") << 20 << 20 << 5 << 4 << true << QSize(30, 30) << 0
+                                   << QSize(27, 26) << QPoint(0, 1);
+        QTest::newRow("width 0") << 20 << 20 << 5 << 4 << true << QSize(0, 300) << -1
+                                 << QSize(1, 1) << QPoint(-1, 148);
+    }
+    void layout()
+    {
+        QFETCH(int, w);
+        QFETCH(int, h);
+        QFETCH(int, L);
+        QFETCH(int, T);
+        QFETCH(bool, border);
+        QFETCH(QSize, control);
+        QFETCH(int, cs);
+        QFETCH(QSize, board);
+        QFETCH(QPoint, offset);
+        TCrossPole p;
+        Layout(p, w, h, L, T, border, control.width(), control.height());
+        QCOMPARE(p.CellSize(), cs);
+        QCOMPARE(QSize(p.BoardWidth(), p.BoardHeight()), board);
+        QCOMPARE(QPoint(p.FOffsetX, p.FOffsetY), offset);
+    }
+
+    // 20 x 20, L = 5, T = 4, border, 400 x 300: CS 11, pitch 12, offset (42, -1).
+    void hitTests_data()
+    {
+        QTest::addColumn<QPoint>("pt");
+        QTest::addColumn<QPoint>("cell");
+        QTest::addColumn<int>("area");
+        QTest::addColumn<QPoint>("clue");
+        QTest::newRow("grid's left line") << QPoint(114, 100) << QPoint(1, 4) << 1 << QPoint(5, 8);
+        QTest::newRow("line between 3 and 4") << QPoint(150, 100) << QPoint(3, 4) << 0 << QPoint(8, 8);
+        QTest::newRow("right of that line") << QPoint(151, 100) << QPoint(4, 4) << 0 << QPoint(9, 8);
+        QTest::newRow("right outer line") << QPoint(354, 100) << QPoint(20, 4) << 0 << QPoint(25, 8);
+        QTest::newRow("beyond it") << QPoint(355, 100) << QPoint(0, 4) << 0 << QPoint(5, 8);
+        QTest::newRow("left of the grid") << QPoint(113, 100) << QPoint(0, 4) << 1 << QPoint(5, 8);
+        QTest::newRow("row band") << QPoint(60, 70) << QPoint(0, 1) << 1 << QPoint(1, 5);
+        QTest::newRow("row band below the grid") << QPoint(60, 350) << QPoint(0, 0) << 1 << QPoint(1, 4);
+        QTest::newRow("column band") << QPoint(120, 20) << QPoint(1, 0) << 2 << QPoint(6, 1);
+        QTest::newRow("column band right of the grid") << QPoint(380, 30) << QPoint(0, 0) << 2 << QPoint(5, 2);
+        QTest::newRow("corner block") << QPoint(60, 30) << QPoint(0, 0) << 0 << QPoint(5, 4);
+        QTest::newRow("top band") << QPoint(120, 5) << QPoint(1, 0) << 0 << QPoint(6, 4);
+    }
+    void hitTests()
+    {
+        QFETCH(QPoint, pt);
+        QFETCH(QPoint, cell);
+        QFETCH(int, area);
+        QFETCH(QPoint, clue);
+        TCrossPole p;
+        Layout(p, 20, 20, 5, 4, true, 400, 300);
+        QCOMPARE(p.CellAtPoint(pt.x(), pt.y()), cell);
+        QCOMPARE(int(p.AreaAtPoint(pt.x(), pt.y())), area);
+        QCOMPARE(p.ClueCellAtPoint(pt.x(), pt.y()), clue);
+    }
+
+    void fiveLinesAndNumbers()
+    {
+        TCrossPole p;
+        p.LoadCross(FilledRecord(20, 20, 0));
+        p.resize(400, 300);
+        TRecordingSurface s;
+        p.Paint(s);
+        const int CS = p.CellSize(), P = CS + 1, OX = p.FOffsetX, OY = p.FOffsetY;
+        QCOMPARE(CS, 13);
+        std::set<int> fiveX, gridX;
+        for (const auto &op : s.ops)
+            if (op.kind == Kind::Line && op.x1 == op.x2) {
+                QCOMPARE(op.y2, OY + 21 * P + 1);
+                if (op.state.PenColor == p.ColorFiveLine()) {
+                    QCOMPARE(op.y1, OY + 1);
+                    fiveX.insert(op.x1);
+                } else {
+                    QCOMPARE(op.state.PenColor, p.ColorGrid());
+                    QCOMPARE(op.y1, OY + CS + 1);
+                    gridX.insert(op.x1);
+                }
+            }
+        QCOMPARE(fiveX, (std::set<int>{OX + P, OX + 6 * P, OX + 11 * P, OX + 16 * P, OX + 21 * P}));
+        QCOMPARE(gridX.size(), size_t(16));
+        QVERIFY(gridX.count(OX + 2 * P));
+
+        QStringList top;
+        const int w = TRecordingSurface::CharWidth(SizeFor(CS - 2));
+        for (const auto &op : s.ops)
+            if (op.kind == Kind::TextOut && op.y1 == OY + 1) {
+                const int i = op.text.toInt();
+                top << op.text;
+                QCOMPARE(op.x1, OX + i * P + Round(CS / 2.0 - w * op.text.size() / 2.0));
+                QCOMPARE(op.state.FontColor, p.ColorDigitBorder());
+                QVERIFY(op.state.BrushStyle == TBrushStyle::Clear);
+            }
+        QCOMPARE(top, (QStringList{"5", "10", "15", "20"}));
+    }
+
+    void cluePositionsAndBoxes_data()
+    {
+        QTest::addColumn<bool>("colored");
+        QTest::newRow("black and white") << false;
+        QTest::newRow("colours") << true;
+    }
+    void cluePositionsAndBoxes()
+    {
+        QFETCH(bool, colored);
+        TCrossPole p;
+        // Row 1: 3 1; row 2 has four clues, so L = 4.
+        TCrossRecord r = MakeRecord({"111.1...", "1.1.1.1.", "........"});
+        if (colored)
+            r.Picture[4][0] = 2;
+        p.LoadCross(r);
+        p.resize(500, 300);
+        TRecordingSurface s;
+        p.Paint(s);
+        QCOMPARE(int(p.FLeftDigitCols), 4);
+        const int B = 1, T = p.FTopDigitRows, CS = p.CellSize(), P = CS + 1;
+        const int top = p.FOffsetY + (B + T) * P;
+        QStringList row1;
+        int boxes = 0;
+        for (const auto &op : s.ops) {
+            if (op.kind == Kind::TextOut && op.y1 >= top && op.y1 < top + P &&
+                op.state.FontColor == p.ColorDigit()) {
+                const int pos = (op.x1 - p.FOffsetX) / P - B + 1;
+                row1 << QStringLiteral("%1@%2").arg(op.text).arg(pos);
+            }
+            if (op.kind == Kind::Rectangle && op.y1 == top) {
+                ++boxes;
+                const int pos = (op.x1 - p.FOffsetX) / P - B + 1;
+                QCOMPARE(op.x1, p.FOffsetX + (B + pos - 1) * P + 1);
+                QCOMPARE(op.y2, p.FOffsetY + (B + T + 1) * P - B);
+                QCOMPARE(op.state.BrushColor, TColor(pos == 4 ? 0x0000FF : 0xC0C0C0));
+            }
+        }
+        QCOMPARE(row1, (QStringList{"1@4", "3@3"}));  // drawn from the last clue back
+        QCOMPARE(boxes, colored ? 2 : 0);
+    }
+
+    void cellMarks_data()
+    {
+        QTest::addColumn<int>("code");
+        QTest::newRow("empty") << 0;
+        QTest::newRow("colour 3") << 3;
+        QTest::newRow("cross") << 128;
+        QTest::newRow("question") << 129;
+    }
+    void cellMarks()
+    {
+        QFETCH(int, code);
+        TCrossPole p;
+        p.LoadCross(MakeRecord({"1.", ".1"}));
+        p.resize(300, 300);
+        TRecordingSurface s;
+        p.Paint(s);
+        s.ops.clear();
+        p.SetDirectSurface(&s);
+        p.DrawCell(2, 1, uint8_t(code));
+        QCOMPARE(int(p.FCells[1][0]), code);
+        const QRect c = p.CellRect(2, 1);
+        const int CS = p.CellSize(), x0 = c.left(), y0 = c.top();
+        QVERIFY(!s.ops.empty());
+        const auto &first = s.ops[0];
+        QVERIFY(first.kind == Kind::Rectangle);
+        QCOMPARE(QRect(QPoint(first.x1, first.y1), QPoint(first.x2, first.y2)),
+                 QRect(QPoint(x0, y0), QPoint(x0 + CS, y0 + CS)));
+        QCOMPARE(first.state.BrushColor, code == 3 ? CellColors[3] : p.ColorBack());
+        QCOMPARE(first.state.PenColor, first.state.BrushColor);
+        if (code == 128) {
+            QCOMPARE(s.ops.size(), size_t(3));
+            for (const auto &l : {s.ops[1], s.ops[2]}) {
+                QVERIFY(l.kind == Kind::Line);
+                QCOMPARE(l.state.PenColor, CellColors[1]);
+                QCOMPARE(l.state.PenWidth, 1);
+            }
+            QCOMPARE(QRect(QPoint(s.ops[1].x1, s.ops[1].y1), QPoint(s.ops[1].x2, s.ops[1].y2)),
+                     QRect(QPoint(x0, y0), QPoint(x0 + CS, y0 + CS)));
+            QCOMPARE(QPoint(s.ops[2].x1, s.ops[2].y1), QPoint(x0, y0 + CS - 1));
+            QCOMPARE(QPoint(s.ops[2].x2, s.ops[2].y2), QPoint(x0 + CS, y0 - 1));
+        } else if (code == 129) {
+            QCOMPARE(s.ops.size(), size_t(2));
+            const auto &t = s.ops[1];
+            QCOMPARE(t.text, QStringLiteral("?"));
+            QVERIFY(t.state.FontBold);
+            QCOMPARE(t.state.FontColor, CellColors[1]);
+            const int size = SizeFor(CS);
+            QCOMPARE(t.state.FontSize, size);
+            QCOMPARE(t.x1, x0 + Round(CS / 2.0 - TRecordingSurface::CharWidth(size) / 2.0));
+            QCOMPARE(t.y1, y0 + Round(CS / 2.0 - TRecordingSurface::CharHeight(size) / 2.0));
+        } else {
+            QCOMPARE(s.ops.size(), size_t(1));
+        }
+    }
+
+    void cornerLines_data()
+    {
+        QTest::addColumn<int>("T");
+        QTest::addColumn<int>("level");
+        QTest::addColumn<QList<int>>("rows");
+        QTest::newRow("three clue rows") << 3 << 2 << QList<int>{0, 2, 1};
+        QTest::newRow("six clue rows") << 6 << 2 << QList<int>{0, 2, 1, 4, 3, 5};
+        QTest::newRow("level 0") << 3 << 0 << QList<int>{0, 2};
+    }
+    void cornerLines()
+    {
+        QFETCH(int, T);
+        QFETCH(int, level);
+        QFETCH(QList<int>, rows);
+        TCrossPole p;
+        // Row 1 has 12 runs, so the corner block is wide enough for every line.
+        TCrossRecord r = FilledRecord(40, 20, 0);
+        for (int x = 0; x < 24; x += 2)
+            r.Picture[x][0] = 1;
+        for (int k = 0; k < T; ++k)
+            r.Picture[39][2 + 2 * k] = 1;
+        SetRecordText(r.Author, QStringLiteral("Кот"));
+        p.LoadCross(r);
+        p.FLevel = uint8_t(level);
+        p.resize(1200, 800);
+        TRecordingSurface s;
+        p.Paint(s);
+        QCOMPARE(int(p.FTopDigitRows), T);
+        const int CS = p.CellSize(), B = 1;
+        QList<int> got;
+        QStringList texts;
+        for (const auto &op : s.ops)
+            if (op.kind == Kind::TextOut && op.state.FontColor == p.ColorLevel() && op.state.FontBold) {
+                got << (op.y1 - 1 - p.FOffsetY) / CS - B;
+                QCOMPARE(op.y1, p.FOffsetY + (got.last() + B) * CS + 1);
+                texts << op.text;
+            }
+        QCOMPARE(got, rows);
+        QCOMPARE(texts[0], QStringLiteral("40X20"));
+        QCOMPARE(texts[1], QStringLiteral("Кот"));
+        if (level)
+            QCOMPARE(texts[2], QStringLiteral("Второй уровень"));
+        if (T >= 5)
+            QCOMPARE(texts[3], QStringLiteral("\"МОЗАИКА\""));
+    }
+
+    // A long author is cut to fit with "..."; a block too narrow for even "..." shows nothing.
+    void cornerFitting_data()
+    {
+        QTest::addColumn<QSize>("control");
+        QTest::newRow("narrow") << QSize(400, 300);
+        QTest::newRow("tiny") << QSize(20, 20);
+        QTest::newRow("zero") << QSize(0, 0);
+    }
+    void cornerFitting()
+    {
+        QFETCH(QSize, control);
+        TCrossPole p;
+        TCrossRecord r = MakeRecord({"1.1.1.1.1", ".........", "1.1.1.1.1", ".........", "1.1.1.1.1"});
+        SetRecordText(r.Author, QStringLiteral("Очень длинное имя ав"));
+        p.LoadCross(r);
+        p.resize(control);
+        TRecordingSurface s;
+        p.Paint(s);
+        const int A = p.FLeftDigitCols * p.CellSize();
+        for (const auto &op : s.ops)
+            if (op.kind == Kind::TextOut && op.state.FontColor == p.ColorLevel() && op.state.FontBold) {
+                QVERIFY2(op.x2 - op.x1 <= A - 1, qPrintable(op.text));
+                if (op.text.startsWith(QStringLiteral("Оч")))
+                    QVERIFY(op.text.endsWith(QStringLiteral("...")));
+            }
+        if (A < 3 * TRecordingSurface::CharWidth(SizeFor(p.CellSize())) + 1)
+            for (const auto &op : s.ops)
+                QVERIFY(!(op.kind == Kind::TextOut && op.state.FontBold && op.state.FontColor == p.ColorLevel()));
+    }
+
+    void tinyCellFontSizes()
+    {
+        TCrossPole p;
+        p.LoadCross(MakeRecord({"1.1.1", ".....", "1...1", ".....", "11111"}));
+        p.FCells[1][1] = 129;
+        p.resize(30, 30);   // CS 2: clue and border sizes compute to 0
+        TRecordingSurface s;
+        p.Paint(s);
+        QCOMPARE(p.CellSize(), 2);
+        bool clue = false, border = false;
+        for (const auto &op : s.ops)
+            if (op.kind == Kind::TextOut) {
+                if (op.state.FontColor == p.ColorDigit() && !op.state.FontBold) {
+                    QCOMPARE(op.state.FontSize, 1);
+                    clue = true;
+                } else if (op.state.FontColor == p.ColorDigitBorder() && !op.state.FontBold) {
+                    QCOMPARE(op.state.FontSize, 1);
+                    border = true;
+                }
+            }
+        QVERIFY(clue && border);
+    }
+
+    void strikeMarkStrokes_data()
+    {
+        QTest::addColumn<int>("area");
+        QTest::addColumn<bool>("border");
+        QTest::newRow("row band") << 1 << true;
+        QTest::newRow("column band") << 2 << true;
+        QTest::newRow("column band without border") << 2 << false;
+    }
+    void strikeMarkStrokes()
+    {
+        QFETCH(int, area);
+        QFETCH(bool, border);
+        TCrossPole p;
+        p.LoadCross(MakeRecord({"1.1", "...", "1.1"}));
+        p.resize(300, 300);
+        p.SetBorderVisible(border);
+        TRecordingSurface s;
+        p.Paint(s);
+        s.ops.clear();
+        p.DrawStrikeMark(s, area, 2, 1);
+        const int B = p.FBorderCells, L = p.FLeftDigitCols, T = p.FTopDigitRows, P = p.CellSize() + 1;
+        const int u = area == 1 ? B + 2 : B + L + 1, v = area == 1 ? B + T + 1 : B + 2;
+        const int left = p.FOffsetX + (u - 1) * P, top = p.FOffsetY + (v - 1) * P;
+        QCOMPARE(s.ops.size(), size_t(2));
+        for (const auto &op : s.ops) {
+            QVERIFY(op.kind == Kind::Line);
+            QVERIFY(op.state.PenMode == TPenMode::NotXor);
+            QCOMPARE(op.state.PenWidth, 2);
+            QCOMPARE(op.state.PenColor, CellColors[1]);
+        }
+        const int dx = (area == 2 && !border) ? 0 : 1;
+        QCOMPARE(QRect(QPoint(s.ops[0].x1, s.ops[0].y1), QPoint(s.ops[0].x2, s.ops[0].y2)),
+                 QRect(QPoint(left + dx, top + 1), QPoint(left + P, top + P)));
+        QCOMPARE(QPoint(s.ops[1].x1, s.ops[1].y1), QPoint(left + dx, top + P - 1));
+        QCOMPARE(QPoint(s.ops[1].x2, s.ops[1].y2), QPoint(left + P - (dx ? 0 : 1), top));
+        QCOMPARE(s.State().PenWidth, 1);
+        QVERIFY(s.State().PenMode == TPenMode::Copy);
+    }
+
+    // What each colour setter repaints at once.
+    void setterRepaints_data()
+    {
+        QTest::addColumn<int>("which");
+        QTest::addColumn<QString>("kinds");
+        QTest::newRow("ColorDigit: numbers only") << 0 << "T";
+        QTest::newRow("ColorLevel: corner text only") << 1 << "T";
+        QTest::newRow("ColorFiveLine: lines") << 2 << "L";
+        QTest::newRow("ColorBorder: bands, grid, numbers") << 3 << "FLT";
+        QTest::newRow("ColorBack: everything") << 4 << "FLRT";
+    }
+    void setterRepaints()
+    {
+        QFETCH(int, which);
+        QFETCH(QString, kinds);
+        TCrossPole p;
+        p.LoadCross(MakeRecord({"11.1", "....", "1.11"}));
+        p.resize(300, 300);
+        TRecordingSurface s;
+        p.Paint(s);
+        s.ops.clear();
+        p.SetDirectSurface(&s);
+        const TColor c = 0x123456;
+        switch (which) {
+        case 0: p.SetColorDigit(c); break;
+        case 1: p.SetColorLevel(c); break;
+        case 2: p.SetColorFiveLine(c); break;
+        case 3: p.SetColorBorder(c); break;
+        case 4: p.SetColorBack(c); break;
+        }
+        QString got;
+        for (const char k : {'F', 'L', 'R', 'T'})
+            for (const auto &op : s.ops)
+                if ("FRLTS"[int(op.kind)] == k) {
+                    got += k;
+                    break;
+                }
+        QCOMPARE(got, kinds);
+        // The new colour is used where it belongs.
+        bool used = false;
+        for (const auto &op : s.ops)
+            used |= (op.kind == Kind::TextOut && op.state.FontColor == c) ||
+                    (op.kind == Kind::Line && op.state.PenColor == c) ||
+                    (op.kind == Kind::FillRect && op.state.BrushColor == c);
+        QVERIFY(used);
+    }
+
+    void snapshotPixels()
+    {
+        TCrossPole p;
+        TCrossRecord r = FilledRecord(20, 20, 0);
+        for (int x = 0; x < 10; x += 2)          // L = 5
+            r.Picture[x][0] = 1;
+        for (int y = 2; y < 10; y += 2)          // T = 4
+            r.Picture[19][y] = 1;
+        p.LoadCross(r);
+        p.SetColorBack(0xFFFFFF);
+        p.resize(400, 300);
+        p.FCells[0][0] = 1;
+        p.FCells[2][0] = 128;
+        const QImage img = p.Snapshot();
+        QCOMPARE(img.size(), QSize(313, 301));
+        QCOMPARE(p.CellSize(), 11);
+        auto at = [&](int col, int row, int dx, int dy) {
+            const QRect c = p.CellRect(col, row);
+            return Pixel(img, c.left() - p.FOffsetX + dx, c.top() - p.FOffsetY + dy);
+        };
+        QCOMPARE(at(1, 1, 5, 5), QColor(Qt::black));
+        QCOMPARE(at(2, 1, 5, 5), QColor(Qt::white));
+        QCOMPARE(at(3, 1, 0, 0), QColor(Qt::black));   // the cross's diagonal
+        QCOMPARE(at(3, 1, 3, 0), QColor(Qt::white));
+        QCOMPARE(at(3, 1, 10, 10), QColor(Qt::black));
+        QCOMPARE(Pixel(img, 3, 150), ToQColor(p.ColorBorder()));  // the left band
+        const QRect c = p.CellRect(1, 1);
+        QCOMPARE(Pixel(img, c.left() - p.FOffsetX - 1, c.top() - p.FOffsetY + 3),
+                 ToQColor(p.ColorFiveLine()));  // the grid's left edge
+    }
+
+    void strikeMarkInverts()
+    {
+        TCrossPole p;
+        p.LoadCross(MakeRecord({"1.1", "...", "1.1"}));
+        p.SetColorBack(0xFFFFFF);
+        p.resize(300, 300);
+        const QImage before = p.Snapshot();
+        p.FRowStruck[1][0] = 1;
+        const QImage struck = p.Snapshot();
+        QVERIFY(struck != before);
+        // The X's stroke inverts white to black inside the unit.
+        const int P = p.CellSize() + 1, T = p.FTopDigitRows;
+        const int left = (1 + 1) * P, top = (1 + T) * P;
+        QCOMPARE(Pixel(struck, left + 3, top + 3), QColor(Qt::black));
+        QCOMPARE(Pixel(before, left + 3, top + 3), QColor(Qt::white));
+    }
+
+    void saveBitmap()
+    {
+        QTemporaryDir dir;
+        TCrossPole p;
+        p.LoadCross(MakeRecord({"1.", ".1"}));
+        p.resize(200, 200);
+        const QString name = dir.filePath("board.png");
+        QCOMPARE(p.SaveToBitmapFile(name), QString());
+        QFile f(name);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.read(2), QByteArray("BM"));
+        QImage back;
+        QVERIFY(back.load(name, "BMP"));
+        QCOMPARE(back.size(), QSize(p.BoardWidth(), p.BoardHeight()));
+
+        const QString bad = dir.filePath("missing/board.bmp");
+        QVERIFY(!p.SaveToBitmapFile(bad).isEmpty());
+        QVERIFY(!QFile::exists(bad));
+    }
+
+    // Colours apply before a missing picture is reported, the parent takes Cwind.
+    void themeWithoutPictures()
+    {
+        QTemporaryDir dir;
+        QScrollArea area;
+        auto *p = new TCrossPole;
+        area.setWidget(p);
+        p->LoadCross(MakeRecord({"1.", ".1"}));
+        const QString file = WriteTheme(dir.path(), "CBack=255\r\nCGrid=$00FF00\r\nCwind=0x0000FF\r\nCLevel=oops\r\n", 0);
+        const QString err = p->SetFileNameSkin(file);
+        QVERIFY(err.contains(QStringLiteral("TopBorder")));
+        QCOMPARE(p->ColorBack(), TColor(255));
+        QCOMPARE(p->ColorGrid(), TColor(0x00FF00));
+        QCOMPARE(p->ColorLevel(), TColor(0xFFFFFF));
+        QVERIFY(p->VisibleSkin());
+        QCOMPARE(area.palette().color(QPalette::Window), QColor(255, 0, 0));
+        QCOMPARE(area.viewport()->palette().color(QPalette::Window), QColor(255, 0, 0));
+
+        // Flat drawing: empty cells red.
+        p->SetVisibleSkin(false);
+        p->resize(200, 200);
+        const QImage img = p->Snapshot();
+        const QRect c = p->CellRect(2, 1);
+        QCOMPARE(img.pixelColor(c.center() - QPoint(p->FOffsetX, p->FOffsetY)), QColor(255, 0, 0));
+    }
+
+    void themePicturesAndRemoval()
+    {
+        QTemporaryDir dir;
+        TCrossPole p;
+        p.LoadCross(MakeRecord({"12", "3."}));
+        p.FCells[0][0] = 1;
+        p.FCells[1][1] = 128;
+        const QString file = WriteTheme(dir.path(), "CBack=$00FFFF\r\n");
+        QCOMPARE(p.SetFileNameSkin(file), QString());
+        QVERIFY(p.VisibleSkin());
+        for (int i = 0; i < 24; ++i)
+            QVERIFY2(!p.FSkinPictures[i].isNull(), Keys[i]);
+        p.resize(200, 200);
+        const QImage img = p.Snapshot();
+        auto centre = [&](int col, int row) {
+            return img.pixelColor(p.CellRect(col, row).center() - QPoint(p.FOffsetX, p.FOffsetY));
+        };
+        QCOMPARE(centre(1, 1), PictureColor(4));   // CBlack
+        QCOMPARE(centre(2, 1), PictureColor(22));  // CClear
+        QCOMPARE(centre(2, 2), PictureColor(21));  // CKrest
+        QCOMPARE(img.pixelColor(2, 100), PictureColor(1));  // LeftBorder
+
+        // A picture that is not a bitmap stops the loading there; the ones after keep theirs.
+        QFile bad(dir.filePath("c5.bmp"));
+        QVERIFY(bad.open(QIODevice::WriteOnly));
+        bad.write("not a picture");
+        bad.close();
+        WriteBmp(dir.filePath("c6.bmp"), Qt::magenta);
+        const qint64 keyC6 = p.FSkinPictures[9].cacheKey();
+        QVERIFY(!p.SetFileNameSkin(file).isEmpty());
+        QCOMPARE(p.FSkinPictures[9].cacheKey(), keyC6);
+        QCOMPARE(p.ColorBack(), TColor(0x00FFFF));
+
+        // A missing description frees the pictures and keeps the colours.
+        QCOMPARE(p.SetFileNameSkin(dir.filePath("none/skin.mzs")), QString());
+        QVERIFY(!p.VisibleSkin());
+        QVERIFY(!p.FSkinLoaded);
+        for (const QImage &i : p.FSkinPictures)
+            QVERIFY(i.isNull());
+        QCOMPARE(p.ColorBack(), TColor(0x00FFFF));
+        QCOMPARE(p.FileNameSkin(), dir.filePath("none/skin.mzs"));
+
+        // With pictures on but none loaded, cells keep the background under them.
+        p.SetVisibleSkin(true);
+        const QImage bare = p.Snapshot();
+        QCOMPARE(bare.pixelColor(p.CellRect(1, 1).center() - QPoint(p.FOffsetX, p.FOffsetY)),
+                 QColor(255, 255, 0));
+    }
+};
+
+QTEST_MAIN(TestBoardPaint)
+#include "test_board_paint.moc"
