@@ -4,6 +4,8 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QStyleOptionTab>
+#include <QStylePainter>
 #include <QTabBar>
 
 #include "CrossPole.h"
@@ -27,6 +29,21 @@ public:
 protected:
     QSize tabSizeHint(int) const override { return {26, 18}; }
     QSize minimumTabSizeHint(int) const override { return {26, 18}; }
+    // The style's own tab padding is wider than these tabs: the frame comes from the style,
+    // the caption is centred by hand so that "Все" is not elided.
+    void paintEvent(QPaintEvent *) override
+    {
+        QStylePainter p(this);
+        for (int i = 0; i < count(); ++i) {
+            QStyleOptionTab opt;
+            initStyleOption(&opt, i);
+            const QString text = opt.text;
+            opt.text.clear();
+            p.drawControl(QStyle::CE_TabBarTabShape, opt);
+            p.setPen(palette().color(QPalette::WindowText));
+            p.drawText(opt.rect, Qt::AlignCenter, text);
+        }
+    }
 };
 
 // The records the rest of the program can show: levels and sizes within the rules.
@@ -207,6 +224,14 @@ void TFSelectForm::PreviewCrossword(int32_t index)
     Label4->setText(r.Level >= 1 && r.Level <= 5
                         ? QString::fromUtf8(LevelNames[r.Level]) + QStringLiteral(" уровень сложности")
                         : QString());
+    // Name and author end where size and level begin; a long one gets a smaller font.
+    for (QLabel *l : {Label1, Label2}) {
+        QFont f = l->font();
+        f.setPixelSize(16);
+        while (f.pixelSize() > 9 && QFontMetrics(f).horizontalAdvance(l->text()) > 208 - 8 - 4)
+            f.setPixelSize(f.pixelSize() - 1);
+        l->setFont(f);
+    }
     for (QLabel *l : {Label1, Label2, Label3, Label4})
         l->adjustSize();
     Button1->setEnabled(ListBox1->currentRow() >= 0);

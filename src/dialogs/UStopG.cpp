@@ -17,6 +17,16 @@ static QFont pixelFont(const QString &family, int px, bool bold = false)
     return f;
 }
 
+// The fonts standing in for Tahoma and MS Sans Serif run wider: a text that would not fit its
+// place gets a smaller font instead of being cut.
+static void fitWidth(QLabel *l, int width)
+{
+    QFont f = l->font();
+    while (f.pixelSize() > 8 && QFontMetrics(f).horizontalAdvance(l->text()) > width)
+        f.setPixelSize(f.pixelSize() - 1);
+    l->setFont(f);
+}
+
 TFStopGame::TFStopGame(QWidget *parent) : QDialog(parent)
 {
     setWindowTitle(QStringLiteral("Мозаика"));
@@ -66,9 +76,12 @@ TFStopGame::TFStopGame(QWidget *parent) : QDialog(parent)
     Label1 = label("Label1", QStringLiteral("Поздравляем! Вы решили кроссворд!"), 32, 8, false);
     Label1->setFont(pixelFont(QStringLiteral("Tahoma"), 16, true));
     Label1->setFixedSize(314, 19);
+    fitWidth(Label1, 314);
     Label2 = label("Label2",
                    QStringLiteral("Введите Ваше имя для занесения результата в таблицу лидеров:"),
                    16, 40, false);
+    fitWidth(Label2, 377 - 8 - 4);
+    Label2->adjustSize();
     Label3 = label("Label3", QStringLiteral("Имя"), 17, 54, true);
     Label5 = label("Label5", QStringLiteral("Кроссворд"), 152, 54, true);
     Label4 = label("Label4", QStringLiteral("Время"), 280, 54, true);

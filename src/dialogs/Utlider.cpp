@@ -22,6 +22,11 @@ TFTlider::TFTlider(QWidget *parent) : QDialog(parent)
     Label1 = new QLabel(QStringLiteral("Кроссворд"), this);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->move(8, 8);
+    // The font standing in for Tahoma runs wider; keep the caption clear of the list.
+    QFont lf = Label1->font();
+    while (lf.pixelSize() > 8 && QFontMetrics(lf).horizontalAdvance(Label1->text()) > 66 - 8 - 3)
+        lf.setPixelSize(lf.pixelSize() - 1);
+    Label1->setFont(lf);
     Label1->adjustSize();
 
     ComboBox1 = new QComboBox(this);
