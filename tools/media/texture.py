@@ -1,0 +1,107 @@
+"""Procedural textures for the themes: wood grain, sea waves, a starry sky.
+
+Every texture is a function of the pixel position drawn from a seeded generator, so the same
+data always gives the same pictures. Textures meant for tiling wrap around their size.
+"""
+
+import math
+import random
+
+from raster import mix, lighten, darken
+
+
+class PeriodicNoise:
+    """Smooth value noise on a lattice of cells_x by cells_y that wraps at its edges."""
+
+    def __init__(self, seed, cells_x, cells_y):
+        rnd = random.Random(seed)
+        self.cx, self.cy = cells_x, cells_y
+        self.v = [[rnd.random() for _ in range(cells_x)] for _ in range(cells_y)]
+
+    def at(self, u, v):
+        """u, v in lattice units; returns 0..1."""
+        x0 = math.floor(u)
+        y0 = math.floor(v)
+        fx, fy = u - x0, v - y0
+        fx = fx * fx * (3 - 2 * fx)
+        fy = fy * fy * (3 - 2 * fy)
+        x0 %= self.cx
+        y0 %= self.cy
+        x1 = (x0 + 1) % self.cx
+        y1 = (y0 + 1) % self.cy
+        a = self.v[y0][x0] + (self.v[y0][x1] - self.v[y0][x0]) * fx
+        b = self.v[y1][x0] + (self.v[y1][x1] - self.v[y1][x0]) * fx
+        return a + (b - a) * fy
+
+
+def wood(raster, light, dark, seed, along_x=True, rings=7.0, figure=1.0):
+    """Plank grain running along the long side: dark late-wood lines on a lighter ground."""
+    w, h = raster.w, raster.h
+    length, across = (w, h) if along_x else (h, w)
+    big = PeriodicNoise(seed, 6, 3)
+    fine = PeriodicNoise(seed + 1, max(8, length // 3), 64)
+
+    def px(x, y):
+        s, t = (x, y) if along_x else (y, x)
+        u = s / length
+        v = t / across
+        warp = big.at(u * 6, v * 3) * 2.2 * figure
+        ring = math.sin((v * rings + warp) * math.pi * 2)
+        g = (0.5 + 0.5 * ring) ** 3
+        fibre = fine.at(u * fine.cx, v * 64) - 0.5
+        c = mix(light, dark, 0.15 + 0.7 * g)
+        return lighten(c, 0.06 * fibre) if fibre > 0 else darken(c, -0.10 * fibre)
+    raster.fill(px)
+
+
+def sea(raster, deep, shallow, crest, seed, along_x=True, waves=3.0, foam=0.6):
+    """Water deepening away from the light side, with rows of wave crests."""
+    w, h = raster.w, raster.h
+    length, across = (w, h) if along_x else (h, w)
+    noise = PeriodicNoise(seed, 8, 4)
+
+    def px(x, y):
+        s, t = (x, y) if along_x else (y, x)
+        u = s / length
+        v = t / across
+        base = mix(shallow, deep, v)
+        phase = (v * waves + 0.18 * math.sin(u * math.pi * 2 * 9 + v * 5) +
+                 0.35 * noise.at(u * 8, v * 4))
+        f = phase - math.floor(phase)
+        # A crest is a sharp light rise followed by a slow fall into the trough.
+        k = math.exp(-((f - 0.15) / 0.07) ** 2) * foam
+        return mix(base, crest, k)
+    raster.fill(px)
+
+
+def sky(raster, top, bottom, star, seed, density=0.012, glow=1.0, wrap=False):
+    """A night gradient with small stars; density is stars per pixel."""
+    w, h = raster.w, raster.h
+    raster.fill(lambda x, y: mix(top, bottom, y / max(1, h - 1)))
+    rnd = random.Random(seed)
+    count = int(w * h * density)
+    for _ in range(count):
+        sx = rnd.random() * w
+        sy = rnd.random() * h
+        bright = 0.35 + 0.65 * rnd.random() ** 2
+        r = 0.6 + 0.9 * rnd.random() ** 3
+        for dy in range(-2, 3):
+            for dx in range(-2, 3):
+                x = int(sx) + dx
+                y = int(sy) + dy
+                if wrap:
+                    x %= w
+                    y %= h
+                elif not (0 <= x < w and 0 <= y < h):
+                    continue
+                d = math.hypot(x + 0.5 - sx, y + 0.5 - sy)
+                a = bright * glow * max(0.0, 1.0 - d / (r + 0.5))
+                raster.blend(x, y, star, a)
+    return raster
+
+
+def grain_overlay(raster, seed, amount):
+    """A light even speckle so that flat areas do not look plastic."""
+    rnd = random.Random(seed)
+    raster.map(lambda x, y, c: lighten(c, amount * rnd.random()) if rnd.random() < 0.5
+               else darken(c, amount * rnd.random()))
