@@ -613,7 +613,8 @@ void TCrossPole::LeftDown(int X, int Y, int keys)
 
 void TCrossPole::MouseMove(int X, int Y, int keys)
 {
-    if (Readonly)
+    // A read-only board still follows a drag with the middle button.
+    if (Readonly && !(FPanning && keys == 16))
         return;
     if (FPanning && (keys == 9 || keys == 16)) {
         if (QAbstractScrollArea *area = ScrollArea()) {
@@ -624,6 +625,8 @@ void TCrossPole::MouseMove(int X, int Y, int keys)
     } else if (keys == 5 && FGesture == Gesture::Left) {
         FGestureValue = CodeQuestion;
     }
+    if (Readonly)
+        return;
     const QPoint c = CellAtPoint(X, Y);
     if (!CellOnGrid(c))
         return;

@@ -1,0 +1,312 @@
+// The mouse rules through the real widget in a scroll area: gestures, sounds, undo,
+// strike-out, dragging the board, Readonly, and the order of the solved notification.
+
+#include <QApplication>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTest>
+
+#include "BoardFixture.h"
+
+namespace {
+class EventLog : public QObject {
+public:
+    QStringList *log = nullptr;
+    bool event(QEvent *e) override
+    {
+        if (e->type() == WM_CROSSSOLVED) {
+            *log << QStringLiteral("solved");
+            return true;
+        }
+        return QObject::event(e);
+    }
+};
+} // namespace
+
+class TestBoardMouse : public QObject {
+    Q_OBJECT
+    QStringList log;
+    EventLog sink;
+    std::unique_ptr<QScrollArea> area;
+    TCrossPole *pole = nullptr;
+
+    void setUp(const TCrossRecord &r, QSize size = QSize(400, 300))
+    {
+        area = std::make_unique<QScrollArea>();
+        area->setWidgetResizable(false);
+        area->resize(420, 320);
+        pole = new TCrossPole;
+        pole->LoadCross(r);
+        pole->resize(size);
+        area->setWidget(pole);
+        area->show();
+        QVERIFY(QTest::qWaitForWindowExposed(area.get()));
+        pole->CalcDigits();
+        pole->CalcLayout();
+        QVERIFY(pole->CellSize() > 4);
+    }
+    QPoint cell(int c, int r) const { return pole->CellRect(c, r).center(); }
+    uint8_t code(int c, int r) const { return pole->FCells[c - 1][r - 1]; }
+    void move(QPoint pt, Qt::MouseButtons buttons, Qt::KeyboardModifiers mods = Qt::NoModifier)
+    {
+        QMouseEvent e(QEvent::MouseMove, QPointF(pt), QPointF(pole->mapToGlobal(pt)), Qt::NoButton,
+                      buttons, mods);
+        QApplication::sendEvent(pole, &e);
+    }
+    QStringList sounds() const { return log.filter(QStringLiteral("sound")); }
+
+private slots:
+    void init()
+    {
+        log.clear();
+        sink.log = &log;
+        MainWnd = &sink;
+        PlayWaveHook = [this](int n) { log << QStringLiteral("sound %1").arg(n); };
+    }
+    void cleanup()
+    {
+        area.reset();
+        pole = nullptr;
+        PlayWaveHook = nullptr;
+        MainWnd = nullptr;
+    }
+
+    void leftClick_data()
+    {
+        QTest::addColumn<int>("color");
+        QTest::addColumn<int>("before");
+        QTest::addColumn<bool>("shift");
+        QTest::addColumn<int>("after");
+        QTest::addColumn<QStringList>("heard");
+        QTest::newRow("colour 3 on empty") << 3 << 0 << false << 3 << QStringList{};
+        QTest::newRow("colour 1 on empty") << 1 << 0 << false << 1 << QStringList{"sound 0"};
+        QTest::newRow("colour 1 on 1") << 1 << 1 << false << 1 << QStringList{"sound 0"};
+        QTest::newRow("colour 1 over a cross") << 1 << 128 << false << 1 << QStringList{"sound 0"};
+        QTest::newRow("Shift at the release") << 3 << 0 << true << 129 << QStringList{"sound 2"};
+    }
+    void leftClick()
+    {
+        QFETCH(int, color);
+        QFETCH(int, before);
+        QFETCH(bool, shift);
+        QFETCH(int, after);
+        QFETCH(QStringList, heard);
+        setUp(MakeRecord({"1.1.", "..11", "1..."}));
+        pole->FCurColor = uint8_t(color);
+        pole->FCells[1][0] = uint8_t(before);
+        QTest::mousePress(pole, Qt::LeftButton, Qt::NoModifier, cell(2, 1));
+        QCOMPARE(int(code(2, 1)), before);   // nothing is written at the press
+        QCOMPARE(int(pole->FUndoCount), 1);
+        QTest::mouseRelease(pole, Qt::LeftButton, shift ? Qt::ShiftModifier : Qt::NoModifier, cell(2, 1));
+        QCOMPARE(int(code(2, 1)), after);
+        QCOMPARE(sounds(), heard);
+        QCOMPARE(int(pole->FUndoCount), 1);
+        QCOMPARE(int(pole->FCurColor), color);
+    }
+
+    void leftDragWithShift_data()
+    {
+        QTest::addColumn<int>("shiftFrom");  // the move from which Shift is held; 6 never
+        QTest::newRow("plain") << 6;
+        QTest::newRow("Shift from the third cell") << 2;
+    }
+    void leftDragWithShift()
+    {
+        QFETCH(int, shiftFrom);
+        setUp(MakeRecord({"111111", "......"}));
+        pole->FCurColor = 1;
+        QTest::mousePress(pole, Qt::LeftButton, Qt::NoModifier, cell(1, 2));
+        for (int i = 1; i <= 5; ++i) {
+            move(cell(i, 2), Qt::LeftButton, i - 1 >= shiftFrom ? Qt::ShiftModifier : Qt::NoModifier);
+            QCOMPARE(int(code(i, 2)), i - 1 >= shiftFrom ? 129 : 1);  // painted on entering
+        }
+        QTest::mouseRelease(pole, Qt::LeftButton, shiftFrom < 6 ? Qt::ShiftModifier : Qt::NoModifier, cell(5, 2));
+        QCOMPARE(int(code(5, 2)), shiftFrom < 6 ? 129 : 1);
+        QCOMPARE(int(code(6, 2)), 0);
+        QCOMPARE(int(pole->FUndoCount), 1);
+        QCOMPARE(sounds(), QStringList{shiftFrom < 6 ? "sound 2" : "sound 0"});
+        QCOMPARE(int(pole->FCurColor), 1);
+        pole->Undo();
+        for (int i = 1; i <= 5; ++i)
+            QCOMPARE(int(code(i, 2)), 0);
+    }
+
+    void rightClick_data()
+    {
+        QTest::addColumn<int>("before");
+        QTest::addColumn<int>("after");
+        QTest::addColumn<QString>("heard");
+        QTest::newRow("empty gets a cross") << 0 << 128 << "sound 1";
+        QTest::newRow("cross emptied") << 128 << 0 << "sound 3";
+        QTest::newRow("question emptied") << 129 << 0 << "sound 3";
+        QTest::newRow("colour emptied") << 5 << 0 << "sound 3";
+    }
+    void rightClick()
+    {
+        QFETCH(int, before);
+        QFETCH(int, after);
+        QFETCH(QString, heard);
+        setUp(MakeRecord({"1.1.", "..11", "1..."}));
+        pole->FCells[1][1] = uint8_t(before);
+        QSignalSpy spy(pole, &TCrossPole::RightButtonReleased);
+        QTest::mousePress(pole, Qt::RightButton, Qt::NoModifier, cell(2, 2));
+        QTest::mouseRelease(pole, Qt::RightButton, Qt::NoModifier, cell(2, 2));
+        QCOMPARE(int(code(2, 2)), after);
+        QCOMPARE(sounds(), QStringList{heard});
+        QCOMPARE(int(pole->FUndoCount), 1);
+        QCOMPARE(spy.count(), 1);
+        QCOMPARE(spy[0][0].toPoint(), cell(2, 2));
+    }
+
+    void rightDrag_data()
+    {
+        QTest::addColumn<int>("first");
+        QTest::addColumn<int>("value");
+        QTest::newRow("from an empty cell crosses") << 0 << 128;
+        QTest::newRow("from a filled cell empties") << 1 << 0;
+    }
+    void rightDrag()
+    {
+        QFETCH(int, first);
+        QFETCH(int, value);
+        setUp(MakeRecord({"1111", "...."}));
+        pole->FCells[0][0] = uint8_t(first);
+        pole->FCells[1][0] = 3;
+        pole->FCells[2][0] = 129;
+        QTest::mousePress(pole, Qt::RightButton, Qt::NoModifier, cell(1, 1));
+        for (int i = 1; i <= 4; ++i)
+            move(cell(i, 1), Qt::RightButton);
+        QTest::mouseRelease(pole, Qt::RightButton, Qt::NoModifier, cell(4, 1));
+        for (int i = 1; i <= 4; ++i)
+            QCOMPARE(int(code(i, 1)), value);
+        QCOMPARE(int(pole->FUndoCount), 1);
+    }
+
+    // Presses and releases beside the grid change nothing; a left drag begun beside the
+    // grid paints once inside, without an undo snapshot.
+    void besideTheGrid()
+    {
+        setUp(MakeRecord({"11", ".."}));
+        const QRect c = pole->CellRect(2, 2);
+        const QPoint below(c.center().x(), pole->FOffsetY + pole->BoardHeight() + 5);
+        QSignalSpy spy(pole, &TCrossPole::RightButtonReleased);
+        QTest::mousePress(pole, Qt::RightButton, Qt::NoModifier, below);
+        QTest::mouseRelease(pole, Qt::RightButton, Qt::NoModifier, below);
+        QCOMPARE(spy.count(), 1);
+        QTest::mousePress(pole, Qt::LeftButton, Qt::NoModifier, below);
+        QTest::mouseRelease(pole, Qt::LeftButton, Qt::NoModifier, below);
+        QVERIFY(log.isEmpty());
+        QCOMPARE(int(pole->FUndoCount), 0);
+
+        QTest::mousePress(pole, Qt::LeftButton, Qt::NoModifier, below);
+        move(cell(2, 2), Qt::LeftButton);
+        QCOMPARE(int(code(2, 2)), 1);
+        QCOMPARE(int(pole->FUndoCount), 0);
+        QTest::mouseRelease(pole, Qt::LeftButton, Qt::NoModifier, cell(2, 2));
+        QCOMPARE(sounds(), QStringList{"sound 0"});
+    }
+
+    void clueStrikeOut()
+    {
+        // Row 1: clues 2 1 3 in a band of 5.
+        setUp(MakeRecord({"11.1.111..", "1.1.1.1.1."}), QSize(400, 300));
+        QCOMPARE(int(pole->FLeftDigitCols), 5);
+        const int B = 1, T = pole->FTopDigitRows, P = pole->CellSize() + 1;
+        auto clueAt = [&](int pos) {
+            return QPoint(pole->FOffsetX + (B + pos - 1) * P + P / 2, pole->FOffsetY + (B + T) * P + P / 2);
+        };
+        QTest::mouseClick(pole, Qt::LeftButton, Qt::NoModifier, clueAt(4));
+        QCOMPARE(int(pole->FRowStruck[3][0]), 1);
+        QTest::mouseClick(pole, Qt::LeftButton, Qt::NoModifier, clueAt(2));
+        QCOMPARE(int(pole->FRowStruck[1][0]), 0);
+        QCOMPARE(sounds(), (QStringList{"sound 4", "sound 4"}));
+        QCOMPARE(int(pole->FUndoCount), 0);
+        // A column clue.
+        const QPoint colClue(pole->FOffsetX + (B + 5) * P + P / 2, pole->FOffsetY + (B + T - 1) * P + P / 2);
+        QTest::mouseClick(pole, Qt::LeftButton, Qt::NoModifier, colClue);
+        QCOMPARE(int(pole->FColStruck[T - 1][0]), 1);
+        QTest::mouseClick(pole, Qt::LeftButton, Qt::NoModifier, clueAt(4));
+        QCOMPARE(int(pole->FRowStruck[3][0]), 0);
+    }
+
+    void ctrlDragScrolls()
+    {
+        setUp(MakeRecord({"1111111111", "1111111111", "1111111111"}), QSize(1600, 1200));
+        QScrollBar *h = area->horizontalScrollBar(), *v = area->verticalScrollBar();
+        h->setValue(300);
+        v->setValue(200);
+        const QPoint start = cell(5, 2);
+        QTest::mousePress(pole, Qt::LeftButton, Qt::ControlModifier, start);
+        move(start + QPoint(-40, -25), Qt::LeftButton, Qt::ControlModifier);
+        QCOMPARE(h->value(), 340);
+        QCOMPARE(v->value(), 225);
+        QCOMPARE(pole->cursor().shape(), Qt::SizeAllCursor);
+        // Ctrl let go: the next move over the grid ends the drag and marks nothing.
+        move(cell(6, 2), Qt::LeftButton);
+        QCOMPARE(pole->cursor().shape(), Qt::ArrowCursor);
+        QCOMPARE(h->value(), 340);
+        move(cell(7, 2), Qt::LeftButton);
+        QTest::mouseRelease(pole, Qt::LeftButton, Qt::NoModifier, cell(7, 2));
+        for (int i = 1; i <= 10; ++i)
+            QCOMPARE(int(code(i, 2)), 0);
+        QVERIFY(log.isEmpty());
+        QCOMPARE(int(pole->FUndoCount), 0);
+    }
+
+    void readonlyBoard()
+    {
+        setUp(MakeRecord({"11", ".."}), QSize(1600, 1200));
+        pole->Readonly = true;
+        QSignalSpy spy(pole, &TCrossPole::RightButtonReleased);
+        QTest::mouseClick(pole, Qt::LeftButton, Qt::NoModifier, cell(1, 1));
+        QTest::mouseClick(pole, Qt::RightButton, Qt::NoModifier, cell(2, 2));
+        QCOMPARE(int(code(1, 1)), 0);
+        QCOMPARE(int(code(2, 2)), 0);
+        QVERIFY(log.isEmpty());
+        QCOMPARE(spy.count(), 1);
+        // The middle button still drags the board.
+        QScrollBar *h = area->horizontalScrollBar();
+        h->setValue(100);
+        QTest::mousePress(pole, Qt::MiddleButton, Qt::NoModifier, cell(1, 1));
+        move(cell(1, 1) + QPoint(-30, 0), Qt::MiddleButton);
+        QTest::mouseRelease(pole, Qt::MiddleButton, Qt::NoModifier, cell(1, 1) + QPoint(-30, 0));
+        QCOMPARE(h->value(), 130);
+        // Ctrl with the left button does not.
+        QTest::mousePress(pole, Qt::LeftButton, Qt::ControlModifier, cell(1, 1));
+        move(cell(1, 1) + QPoint(-30, 0), Qt::LeftButton, Qt::ControlModifier);
+        QTest::mouseRelease(pole, Qt::LeftButton, Qt::ControlModifier, cell(1, 1) + QPoint(-30, 0));
+        QCOMPARE(h->value(), 130);
+        QCOMPARE(int(code(1, 1)), 0);
+    }
+
+    // After a left release the solved notification comes before the click sound; after a
+    // right release the sound comes first.
+    void solvedOrder_data()
+    {
+        QTest::addColumn<bool>("left");
+        QTest::addColumn<QStringList>("order");
+        QTest::newRow("left") << true << QStringList{"solved", "sound 0"};
+        QTest::newRow("right") << false << QStringList{"sound 3", "solved"};
+    }
+    void solvedOrder()
+    {
+        QFETCH(bool, left);
+        QFETCH(QStringList, order);
+        setUp(MakeRecord({"1.", ".1"}));
+        SolveAll(*pole);
+        if (left)
+            pole->FCells[1][1] = 0;     // the last black cell missing
+        else
+            pole->FCells[1][0] = 1;     // a background cell filled by mistake
+        const Qt::MouseButton b = left ? Qt::LeftButton : Qt::RightButton;
+        const QPoint pt = left ? cell(2, 2) : cell(2, 1);
+        QTest::mousePress(pole, b, Qt::NoModifier, pt);
+        QVERIFY(log.isEmpty());
+        QTest::mouseRelease(pole, b, Qt::NoModifier, pt);
+        QCOMPARE(log, order);
+    }
+};
+
+QTEST_MAIN(TestBoardMouse)
+#include "test_board_mouse.moc"
