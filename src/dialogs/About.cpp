@@ -1,5 +1,7 @@
 #include "About.h"
 
+#include <algorithm>
+
 #include <QDesktopServices>
 #include <QFileInfo>
 #include <QFrame>
@@ -154,10 +156,37 @@ void TFAbout::WebLabel4Click()
 
 void TFAbout::reject() { done(2); }
 
+void TFAbout::Relayout()
+{
+    // The designed places assume the designed fonts; the installed substitutes may be wider, so
+    // links move clear of their captions and longer texts push the lower part down.
+    WebLabel2->adjustSize();
+    WebLabel2->move(std::max(66, Label3->geometry().right() + 5), 159);
+    const int x3 = std::max(42, Label7->geometry().right() + 5);
+    const int w3 = 249 - x3;
+    const int h3 = std::max(19, WebLabel3->heightForWidth(w3));
+    WebLabel3->setGeometry(x3, 174, w3, h3);
+    int down = h3 - 19;
+    Bevel3->move(7, 193 + down);
+    const int h8 = std::max(57, Label8->heightForWidth(235));
+    Label8->setGeometry(16, 200 + down, 235, h8);
+    // The link follows the text, below it when the text runs as far as the link's line.
+    const QFontMetrics fm(Label8->font());
+    const int textBottom = 200 + down + fm.boundingRect(QRect(0, 0, 235, 10000), Qt::TextWordWrap,
+                                                        Label8->text()).height();
+    WebLabel4->adjustSize();
+    WebLabel4->move(176, std::max(239 + down, textBottom + 1));
+    const int buttonY = std::max(264 + down, WebLabel4->geometry().bottom() + 8);
+    // A long mail address widens the box rather than running off its edge.
+    const int width = std::max(256, WebLabel2->geometry().right() + 8);
+    Button1->move(168 + width - 256, buttonY);
+    setFixedSize(width, buttonY + 35);
+}
+
 void TFAbout::showEvent(QShowEvent *e)
 {
-    // The caller sets the link texts after construction; size them to what they now hold.
-    WebLabel2->adjustSize();
+    // The caller sets the link texts after construction.
+    Relayout();
     QDialog::showEvent(e);
     if (QScreen *s = screen())
         move(s->availableGeometry().center() - QPoint(frameGeometry().width() / 2,

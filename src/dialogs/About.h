@@ -27,6 +27,7 @@ public:
     void WebLabel3Click();
     void WebLabel4Click();
     void reject() override;
+    void Relayout();
 
     // The title picture: the program folder's splash picture, or the title drawn here.
     static QPixmap TitlePicture();

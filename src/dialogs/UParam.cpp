@@ -1,5 +1,7 @@
 #include "UParam.h"
 
+#include <algorithm>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -143,7 +145,8 @@ static QPushButton *makeButton(QWidget *parent, const char *name, const QString 
 {
     auto *b = new QPushButton(text, parent);
     b->setObjectName(QLatin1String(name));
-    b->setGeometry(x, y, w, 25);
+    // Never narrower than its text in the substitute font.
+    b->setGeometry(x, y, std::max(w, b->sizeHint().width()), 25);
     b->setAutoDefault(false);
     return b;
 }

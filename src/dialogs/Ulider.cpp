@@ -1,5 +1,7 @@
 #include "Ulider.h"
 
+#include <algorithm>
+
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
@@ -107,6 +109,11 @@ void TFlider::FormCreate()
                     QStringLiteral(" раз(а)"));
     for (QLabel *l : {Label3, Label4, Label6, Label8})
         l->adjustSize();
+    // The substitute for the designed font may be wider: keep a value clear of its caption.
+    const std::pair<QLabel *, QLabel *> rows[] = {{Label1, Label3}, {Label2, Label4}, {Label7, Label8}, {Label5, Label6}};
+    for (const auto &[caption, value] : rows)
+        if (value->x() < caption->geometry().right() + 4)
+            value->move(caption->geometry().right() + 4, value->y());
 }
 
 void TFlider::reject() { done(2); }

@@ -1,5 +1,7 @@
 #include "uprint.h"
 
+#include <algorithm>
+
 #include <cmath>
 
 #include <QComboBox>
@@ -141,9 +143,16 @@ void TFprintstatus::FormCreate()
     for (int i = 0; i < CheckListBox1->count(); ++i)
         CheckListBox1->item(i)->setCheckState(Qt::Checked);
     Memo1->setEnabled(true);
+    showFontName();
+}
+
+void TFprintstatus::showFontName()
+{
     Label1->setText(FontDialog1.family() + QLatin1Char(',') +
                     QString::number(qRound(FontDialog1.pointSizeF())));
     Label1->adjustSize();
+    // The substitute for the designed font may be wider: keep the name clear of its caption.
+    Label1->move(std::max(121, Label5->geometry().right() + 4), Label1->y());
 }
 
 QPrinter &TFprintstatus::setupPrinter()
@@ -180,9 +189,7 @@ void TFprintstatus::Button4Click()
     if (!ok)
         return;
     FontDialog1 = chosen;
-    Label1->setText(FontDialog1.family() + QLatin1Char(',') +
-                    QString::number(qRound(FontDialog1.pointSizeF())));
-    Label1->adjustSize();
+    showFontName();
 }
 
 void TFprintstatus::CheckListBox1Click() { Memo1->setEnabled(ItemTicked(5)); }

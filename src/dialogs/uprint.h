@@ -64,6 +64,7 @@ protected:
 private:
     std::unique_ptr<QPrinter> FOwnPrinter;
     QPrinter &setupPrinter();
+    void showFontName();
 };
 
 // What the caption lines are made of.
