@@ -913,7 +913,7 @@ def desert_cactus():
     return cv
 
 
-@scene(4, 'shahmatnaya-doska', 'Шахматная доска')
+@scene(5, 'shahmatnaya-doska', 'Шахматная доска')
 def chessboard():
     cv = Canvas(40, 40)
     for by in range(8):
@@ -1060,6 +1060,215 @@ def fox():
     for lx in (25, 28, 34, 37):
         cv.rect(lx, 37, lx + 2, 42, ORANGE)
         cv.rect(lx, 41, lx + 2, 42, BLACK)
+    return cv
+
+
+@scene(4, 'zhuk', 'Жук')
+def beetle():
+    cv = Canvas(40, 44)
+    for side in (-1, 1):
+        for k, ly in enumerate((18, 25, 32)):
+            cv.polyline([(20 + side * 8, ly), (20 + side * 14, ly - 2 + k * 2), (20 + side * 17, ly + 2 + k)], 1.3, BLACK)
+        cv.polyline([(20 + side * 2, 7), (20 + side * 6, 2), (20 + side * 9, 1)], 1.2, BLACK)
+    cv.ellipse(20, 27, 10, 14, GREEN)
+    cv.ellipse(20, 10, 6, 4.5, BLACK)
+    cv.rect(19, 14, 21, 41, BLACK)
+    cv.ellipse(14.5, 24, 2.5, 3.5, LIME)
+    cv.ellipse(25.5, 24, 2.5, 3.5, LIME)
+    cv.circle(14.5, 33, 1.8, LIME)
+    cv.circle(25.5, 33, 1.8, LIME)
+    cv.set(17, 9, YELLOW)
+    cv.set(22, 9, YELLOW)
+    return cv
+
+
+@scene(4, 'kit-v-okeane', 'Кит в океане')
+def whale_ocean():
+    cv = Canvas(50, 36)
+    cv.rect(0, 0, 50, 36, SKY)
+    cv.circle(44, 5, 3.5, YELLOW)
+    cv.rect(0, 14, 50, 36, BLUE)
+    waves(cv, 14, BLUE, 0.8, 7)
+    cv.ellipse(22, 22, 15, 7, NAVY)
+    cv.region(lambda x, y: ((x - 22) / 13) ** 2 + ((y - 25) / 4) ** 2 <= 1 and y > 24, LIGHTBLUE)
+    cv.polygon([(36, 20), (46, 13), (45, 21), (48, 27), (37, 24)], NAVY)
+    cv.circle(12, 20, 1, BLACK)
+    for k, (dx, h) in enumerate(((-2, 5), (0, 7), (2, 5))):
+        cv.line(16, 14, 16 + dx * 1.5, 14 - h, 1, LIGHTBLUE)
+    cv.circle(13, 7, 1.4, LIGHTBLUE)
+    cv.circle(19, 7, 1.4, LIGHTBLUE)
+    waves(cv, 31, NAVY, 0.8, 9, 1)
+    return cv
+
+
+@scene(4, 'aerostat', 'Воздушный шар')
+def hot_air_balloon():
+    cv = Canvas(40, 50)
+    cv.rect(0, 0, 40, 50, LIGHTBLUE)
+    for cx, cy in ((6, 30), (10, 28), (13, 31), (31, 10), (35, 9)):
+        cv.circle(cx, cy, 3, CYAN)
+    def envelope(x, y):
+        if y < 18:
+            return (x - 20) ** 2 + (y - 17) ** 2 <= 15 ** 2
+        return y <= 34 and abs(x - 20) <= 15 * (1 - (y - 18) / 19.0)
+    cv.region(envelope, RED)
+    bands = [(-9, -4, YELLOW), (-1, 1, YELLOW), (4, 9, YELLOW)]
+    for a, b, col in bands:
+        cv.region(lambda x, y, a=a, b=b: envelope(x, y) and a <= (x - 20) * 15 / max(3.0, 15 - max(0, y - 18) * 0.8) / 1.5 <= b, col)
+    cv.line(14, 34, 17, 41, 1, BROWN)
+    cv.line(26, 34, 23, 41, 1, BROWN)
+    cv.rect(16, 41, 25, 47, BROWN)
+    cv.rect(16, 42, 25, 43, ORANGE)
+    return cv
+
+
+@scene(4, 'zimniy-les', 'Зимний лес')
+def winter_forest():
+    cv = Canvas(50, 40)
+    cv.rect(0, 0, 50, 40, SKY)
+    for sx, sy in ((3, 3), (12, 6), (21, 2), (33, 5), (44, 3), (8, 12), (40, 13), (27, 10)):
+        cv.set(sx, sy, LIGHTBLUE)
+    cv.func_below(lambda x: 30 + 2 * math.sin(x / 8.0), LIGHTBLUE)
+    for tx, base, h in ((7, 32, 20), (17, 30, 26), (29, 31, 22), (40, 30, 27), (47, 32, 15)):
+        for k in range(3):
+            top = base - h + k * h / 3.5
+            half = 3 + k * 2.2
+            cv.polygon([(tx - half, top + h / 2.5), (tx + half, top + h / 2.5), (tx, top)], GREEN)
+            cv.polygon([(tx - half, top + h / 2.5), (tx + half, top + h / 2.5), (tx + half - 1, top + h / 2.5 - 1.2), (tx - half + 1, top + h / 2.5 - 1.2)], LIGHTBLUE)
+        cv.rect(tx - 1, base - 2, tx + 1, base + 2, BROWN)
+    cv.circle(24, 36, 1.8, BROWN)
+    cv.rect(23, 33, 26, 35, BROWN)
+    return cv
+
+
+@scene(4, 'zakat', 'Закат на озере')
+def sunset():
+    cv = Canvas(50, 40)
+    for i, col in enumerate((VIOLET, PURPLE, MAGENTA, RED, ORANGE)):
+        cv.rect(0, i * 5, 50, i * 5 + 5, col)
+    cv.region(lambda x, y: (x - 25) ** 2 + (y - 25) ** 2 <= 64 and y < 25, YELLOW)
+    cv.rect(0, 25, 50, 40, NAVY)
+    for k, y in enumerate(range(27, 38, 2)):
+        half = 7 - k
+        cv.rect(25 - half, y, 25 + half, y + 1, YELLOW)
+    cv.polygon([(0, 25), (0, 18), (6, 14), (12, 19), (16, 25)], BLACK)
+    cv.polygon([(34, 25), (40, 16), (45, 20), (50, 15), (50, 25)], BLACK)
+    # a small boat
+    cv.polygon([(8, 31), (18, 31), (16, 33), (10, 33)], BLACK)
+    cv.rect(12, 24, 13, 31, BLACK)
+    cv.polygon([(13, 24), (13, 30), (17, 30)], BLACK)
+    return cv
+
+
+@scene(4, 'shatyor', 'Цирк')
+def circus_tent():
+    cv = Canvas(45, 42)
+    cv.rect(0, 0, 45, 42, LIGHTBLUE)
+    cv.rect(0, 38, 45, 42, GREEN)
+    def roof(x, y):
+        return 8 <= y <= 20 and abs(x - 22.5) <= (y - 8) * 1.6
+    cv.region(roof, RED)
+    cv.region(lambda x, y: roof(x, y) and int((x - 22.5) / max(1.0, (y - 7) * 0.4) + 100) % 2 == 0, YELLOW)
+    cv.rect(4, 20, 41, 38, RED)
+    for x in range(4, 41, 6):
+        cv.rect(x, 20, x + 3, 38, YELLOW)
+    cv.region(lambda x, y: abs(x - 22.5) <= 4.5 and y >= 26 and (y >= 30 or (x - 22.5) ** 2 + (y - 30) ** 2 <= 20), BLACK)
+    cv.rect(4, 20, 41, 22, BLUE)
+    cv.rect(22, 1, 23, 8, BLACK)
+    cv.polygon([(23, 1), (29, 3), (23, 5)], BLUE)
+    return cv
+
+
+@scene(4, 'gribnaya-semeyka', 'Грибная семейка')
+def mushrooms():
+    cv = Canvas(45, 35)
+    cv.rect(0, 29, 45, 35, GREEN)
+    for cx, cap, r, h, col in ((12, 10, 9, 19, BROWN), (29, 16, 7, 13, RED), (40, 22, 4, 7, ORANGE)):
+        cv.region(lambda x, y, cx=cx, cap=cap, r=r: y <= cap + 2 and ((x - cx) / r) ** 2 + ((y - cap - 2) / (r * 0.8)) ** 2 <= 1, col)
+        cv.rect(cx - r * 0.35, cap + 2, cx + r * 0.35 + 1, cap + h, LIGHTBLUE)
+    for sx, sy in ((26, 12), (31, 10), (33, 14), (27, 16)):
+        cv.set(sx, sy, LIGHTBLUE)
+    for gx in range(0, 45, 3):
+        cv.rect(gx, 27 + gx % 2, gx + 1, 29, GREEN)
+    cv.ellipse(21, 30, 2, 1, YELLOW)
+    return cv
+
+
+@scene(4, 'ryabina', 'Ветка рябины')
+def rowan():
+    cv = Canvas(40, 40)
+    cv.polyline([(0, 6), (14, 10), (26, 8), (40, 3)], 2, BROWN)
+    cv.line(14, 10, 19, 17, 1.4, BROWN)
+    for k in range(5):
+        a = math.radians(200 + k * 35)
+        cv.line(30, 7, 30 + 9 * math.cos(a) * -1, 7 + 9 * math.sin(a) * -1, 1, GREEN)
+        cv.ellipse(30 - 9 * math.cos(a), 7 - 9 * math.sin(a), 2.2, 2.2, GREEN)
+    berries = [(15, 19), (19, 19), (23, 19), (13, 23), (17, 23), (21, 23), (25, 23), (15, 27), (19, 27),
+               (23, 27), (17, 31), (21, 31), (19, 35)]
+    for bx, by in berries:
+        cv.circle(bx, by, 2.2, RED)
+        cv.set(bx, by - 1, ORANGE)
+    for lx, ly in ((6, 14), (4, 20)):
+        cv.ellipse(lx, ly, 3, 1.8, GREEN)
+    return cv
+
+
+@scene(4, 'parohod', 'Пароход')
+def steamship():
+    cv = Canvas(50, 35)
+    cv.rect(0, 0, 50, 35, SKY)
+    cv.rect(0, 25, 50, 35, BLUE)
+    waves(cv, 30, NAVY, 0.8, 8)
+    cv.polygon([(3, 20), (47, 20), (43, 28), (7, 28)], BLACK)
+    cv.rect(3, 24, 47, 25, RED)
+    cv.rect(10, 14, 40, 20, LIGHTBLUE)
+    cv.rect(14, 10, 34, 14, LIGHTBLUE)
+    for wx in range(12, 39, 4):
+        cv.rect(wx, 16, wx + 2, 18, NAVY)
+    for fx in (19, 27):
+        cv.rect(fx, 3, fx + 4, 10, RED)
+        cv.rect(fx, 3, fx + 4, 5, BLACK)
+    for cx, cy, r in ((16, 2, 1.8), (12, 1, 1.2)):
+        cv.circle(cx, cy, r, LIGHTBLUE)
+    for px in (10, 16, 34, 40):
+        cv.circle(px, 22, 1, YELLOW)
+    return cv
+
+
+@scene(4, 'gusenica', 'Гусеница')
+def caterpillar():
+    cv = Canvas(50, 28)
+    cv.rect(0, 22, 50, 28, GREEN)
+    for k in range(7):
+        x = 6 + k * 5.5
+        y = 17.5 - 1.5 * math.sin(k * 0.9)
+        cv.rect(x - 1, y + 2, x + 1, 22, BROWN)
+        cv.circle(x, y, 3.8, LIME if k % 2 else GREEN)
+    cv.circle(44, 13, 5, LIME)
+    cv.set(43, 12, BLACK)
+    cv.set(46, 12, BLACK)
+    cv.rect(43, 15, 47, 16, RED)
+    cv.line(42, 8, 40, 3, 1, BLACK)
+    cv.line(46, 8, 48, 3, 1, BLACK)
+    return cv
+
+
+@scene(4, 'baraban', 'Барабан')
+def drum():
+    cv = Canvas(40, 40)
+    cv.ellipse(20, 12, 15, 5, LIGHTBLUE)
+    cv.rect(5, 12, 36, 32, RED)
+    cv.ellipse(20, 32, 15.5, 5, RED)
+    cv.rect(5, 12, 36, 14, YELLOW)
+    cv.rect(5, 29, 36, 31, YELLOW)
+    for k in range(6):
+        x0 = 6 + k * 5
+        cv.line(x0, 14, x0 + 5, 29, 1, YELLOW)
+        cv.line(x0 + 5, 14, x0, 29, 1, YELLOW)
+    cv.line(10, 2, 24, 11, 1.6, BROWN)
+    cv.line(32, 1, 22, 11, 1.6, BROWN)
+    cv.circle(10, 2, 1.5, BROWN)
+    cv.circle(32, 1.5, 1.5, BROWN)
     return cv
 
 def main():
