@@ -153,11 +153,11 @@ def filled_cell(t, colour):
                     r.blend(x, y, (255, 255, 255), strength * (1.0 - e) ** 1.5 *
                             (1.0 - y / 16.0))
     else:
+        # Moonlight from above: a thin bright rim and a soft sheen along the top edge.
         r.bevel(2, 0.55, 0.5)
-        # A small glint like a star on the tile.
-        glint = union(polyline_sdf([(5, 8), (11, 8)], 0.5), polyline_sdf([(8, 5), (8, 11)], 0.5),
-                      circle_sdf(8, 8, 1.3))
-        r.coverage_shape(glint, (255, 255, 255), alpha=0.8)
+        for y in range(2, 9):
+            for x in range(2, CELL - 2):
+                r.blend(x, y, (235, 240, 255), 0.16 * (1 - (y - 2) / 7.0))
     return r
 
 
