@@ -46,6 +46,25 @@ protected:
     }
 };
 
+// A click beside the rows, or a Ctrl-click on the selected one, keeps a row selected, as a
+// list box does; Qt would leave none.
+class KeepSelectionList : public QListWidget {
+public:
+    using QListWidget::QListWidget;
+
+protected:
+    QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex &index,
+                                                         const QEvent *event) const override
+    {
+        if (!index.isValid())
+            return QItemSelectionModel::NoUpdate;
+        const auto flags = QListWidget::selectionCommand(index, event);
+        if (flags & (QItemSelectionModel::Deselect | QItemSelectionModel::Toggle))
+            return QItemSelectionModel::ClearAndSelect;
+        return flags;
+    }
+};
+
 // The records the rest of the program can show: levels and sizes within the rules.
 bool usable(const TCrossRecord &r)
 {
@@ -108,7 +127,7 @@ TFSelectForm::TFSelectForm(QWidget *parent) : QDialog(parent)
     TabControl1->setCurrentIndex(0);
     TabControl1->setGeometry(1, 1, 215, 22);
 
-    ListBox1 = new QListWidget(Panel3);
+    ListBox1 = new KeepSelectionList(Panel3);
     ListBox1->setObjectName(QStringLiteral("ListBox1"));
     ListBox1->setFont(labelFont);
     ListBox1->setUniformItemSizes(true);

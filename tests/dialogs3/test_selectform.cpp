@@ -222,6 +222,19 @@ private slots:
             QTest::mouseDClick(f.ListBox1->viewport(), Qt::LeftButton, {}, r.center());
             QTest::mouseRelease(f.ListBox1->viewport(), Qt::LeftButton, {}, r.center());
         }) << 1 << 3;
+        QTest::newRow("click below the rows, then Enter") << Act([](TFSelectForm &f) {
+            f.ListBox1->setCurrentRow(1);
+            QTest::mouseClick(f.ListBox1->viewport(), Qt::LeftButton, {},
+                              QPoint(20, f.ListBox1->viewport()->height() - 3));
+            QVERIFY(!f.ListBox1->selectedItems().isEmpty());
+            QTest::keyClick(f.ListBox1, Qt::Key_Return);
+        }) << 1 << 1;
+        QTest::newRow("Ctrl-click on the selected row, then Enter") << Act([](TFSelectForm &f) {
+            const QRect r = f.ListBox1->visualItemRect(f.ListBox1->item(0));
+            QTest::mouseClick(f.ListBox1->viewport(), Qt::LeftButton, Qt::ControlModifier, r.center());
+            QCOMPARE(f.ListBox1->selectedItems().size(), 1);
+            QTest::keyClick(f.ListBox1, Qt::Key_Return);
+        }) << 1 << 0;
         QTest::newRow("cancel button") << Act([](TFSelectForm &f) {
             QTest::mouseClick(f.Button2, Qt::LeftButton);
         }) << 2 << 0;
