@@ -3,7 +3,7 @@
 
 Usage: splash.py OUT.png
 
-The picture is 222 by 58 pixels, the upper part of the loading panel; it is read back and
+The picture is 216 by 54 pixels, the upper part of the loading panel; it is read back and
 checked after writing.
 """
 
@@ -18,7 +18,9 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from raster import Raster, darken, lighten, mix
 
-WIDTH, HEIGHT = 222, 58
+# The main window's loading panel shows 218 x 54 and the about box 217 x 58; a picture that
+# fits both is shown unscaled, so its cells stay sharp.
+WIDTH, HEIGHT = 216, 54
 PITCH = 6   # a 5-pixel tile and a 1-pixel joint
 
 # МОЗАИКА in a cell font seven cells high.
@@ -51,7 +53,7 @@ def tile(r, x0, y0, colour, raised):
 def draw():
     cols = sum(len(LETTERS[ch][0]) + 1 for ch in TITLE) - 1
     rows = 7
-    grid_w, grid_h = WIDTH // PITCH, HEIGHT // PITCH
+    grid_w, grid_h = (WIDTH - 2) // PITCH, (HEIGHT - 2) // PITCH
     ox = (WIDTH - grid_w * PITCH) // 2 + 1
     oy = (HEIGHT - grid_h * PITCH) // 2 + 1
     tx = (grid_w - cols) // 2
