@@ -1271,6 +1271,176 @@ def drum():
     cv.circle(32, 1.5, 1.5, BROWN)
     return cv
 
+
+def fish_at(cv, x, y, s, body, fin, left, stripe=None):
+    d = -1 if left else 1
+    cv.ellipse(x, y, 5 * s, 3 * s, body)
+    cv.polygon([(x - d * 4 * s, y), (x - d * 8 * s, y - 3 * s), (x - d * 8 * s, y + 3 * s)], fin)
+    if stripe:
+        cv.region(lambda px, py: ((px - x) / (5 * s)) ** 2 + ((py - y) / (3 * s)) ** 2 <= 1 and
+                  abs(px - x) <= 0.8 * s, stripe)
+    cv.set(int(x + d * 3 * s), int(y - s), BLACK)
+
+
+@scene(5, 'podvodnyy-mir', 'Подводный мир')
+def underwater():
+    cv = Canvas(90, 70)
+    cv.rect(0, 0, 90, 70, BLUE)
+    cv.rect(0, 0, 90, 4, SKY)
+    cv.func_below(lambda x: 62 + 2 * math.sin(x / 6.0), YELLOW)
+    # corals and weeds
+    for cx, col in ((10, RED), (38, MAGENTA), (72, ORANGE)):
+        for k in range(3):
+            a = math.radians(-140 + k * 50)
+            cv.line(cx, 63, cx + 9 * math.cos(a), 63 + 12 * math.sin(a), 2, col)
+    for wx, h in ((24, 20), (56, 24), (84, 18)):
+        for y in range(62 - h, 63):
+            cv.set(int(wx + 1.5 * math.sin(y / 2.5)), y, GREEN)
+            cv.set(int(wx + 1 + 1.5 * math.sin(y / 2.5)), y, GREEN)
+    fish_at(cv, 20, 15, 1.6, ORANGE, RED, False, LIGHTBLUE)
+    fish_at(cv, 62, 12, 1.3, YELLOW, BLUE, True)
+    fish_at(cv, 45, 30, 2.0, CYAN, NAVY, False, NAVY)
+    fish_at(cv, 15, 40, 1.1, MAGENTA, VIOLET, True)
+    fish_at(cv, 75, 38, 1.4, LIME, GREEN, True, YELLOW)
+    fish_at(cv, 48, 50, 0.9, RED, ORANGE, False)
+    # a starfish and a shell on the sand
+    cv.polygon(star_points(30, 64, 4, 1.8), ORANGE)
+    cv.ellipse(64, 65, 3, 2, PINK)
+    for bx, by in ((30, 8), (31, 5), (70, 26), (71, 22), (8, 28)):
+        cv.set(bx, by, LIGHTBLUE)
+    return cv
+
+
+@scene(5, 'osenniy-park', 'Осенний парк')
+def autumn_park():
+    cv = Canvas(80, 60)
+    cv.rect(0, 0, 80, 60, LIGHTBLUE)
+    cv.rect(0, 44, 80, 60, OLIVE)
+    cv.polygon([(34, 60), (46, 60), (42, 44), (38, 44)], YELLOW)
+    for tx, ty, r, col in ((12, 20, 11, ORANGE), (34, 16, 9, YELLOW), (60, 18, 12, RED), (75, 26, 7, ORANGE)):
+        cv.rect(tx - 1.5, ty, tx + 1.5, 46, BROWN)
+        cv.circle(tx, ty, r, col)
+        cv.circle(tx - r * 0.4, ty + r * 0.3, r * 0.45, YELLOW if col != YELLOW else ORANGE)
+    # bench
+    cv.rect(50, 40, 70, 42, BROWN)
+    cv.rect(50, 36, 70, 37, BROWN)
+    cv.rect(51, 42, 52, 47, BLACK)
+    cv.rect(68, 42, 69, 47, BLACK)
+    # falling leaves
+    for lx, ly, col in ((25, 30, ORANGE), (45, 28, RED), (5, 38, YELLOW), (72, 40, YELLOW), (30, 50, RED),
+                        (20, 54, ORANGE), (60, 54, YELLOW), (8, 50, RED)):
+        cv.rect(lx, ly, lx + 2, ly + 1, col)
+    return cv
+
+
+@scene(5, 'saturn', 'Сатурн')
+def saturn():
+    cv = Canvas(70, 60)
+    cv.rect(0, 0, 70, 60, BLACK)
+    stars(cv, [(3, 4), (15, 2), (62, 6), (66, 20), (5, 50), (60, 55), (30, 56), (40, 3), (9, 30)], LIGHTBLUE)
+    cv.circle(35, 30, 15, ORANGE)
+    for y0, col in ((20, YELLOW), (26, BROWN), (33, YELLOW), (38, BROWN)):
+        cv.region(lambda x, y, y0=y0: (x - 35) ** 2 + (y - 30) ** 2 <= 225 and y0 <= y < y0 + 2.5, col)
+    def ring(x, y):
+        u = (x - 35) * math.cos(0.3) + (y - 30) * math.sin(0.3)
+        v = -(x - 35) * math.sin(0.3) + (y - 30) * math.cos(0.3)
+        e = (u / 30) ** 2 + (v / 7) ** 2
+        return 0.55 <= e <= 1.0
+    def in_front(x, y):
+        u = (x - 35) * math.cos(0.3) + (y - 30) * math.sin(0.3)
+        v = -(x - 35) * math.sin(0.3) + (y - 30) * math.cos(0.3)
+        return v > 0 or (x - 35) ** 2 + (y - 30) ** 2 > 225
+    cv.region(lambda x, y: ring(x, y) and in_front(x, y), YELLOW)
+    cv.circle(60, 12, 3, LIGHTBLUE)
+    return cv
+
+
+@scene(5, 'zhiraf-v-savanne', 'Жираф в саванне')
+def giraffe_savanna():
+    cv = Canvas(60, 80)
+    cv.rect(0, 0, 60, 80, SKY)
+    cv.circle(50, 10, 5, YELLOW)
+    cv.rect(0, 66, 60, 80, YELLOW)
+    cv.func_below(lambda x: 66 + 1.5 * math.sin(x / 5.0), YELLOW)
+    # acacia
+    cv.rect(47, 40, 50, 68, BROWN)
+    cv.ellipse(48, 38, 11, 4, GREEN)
+    # giraffe
+    cv.ellipse(24, 48, 12, 7, ORANGE)
+    cv.polygon([(29, 44), (35, 44), (38, 14), (33, 14)], ORANGE)
+    cv.ellipse(38, 12, 6, 3.5, ORANGE)
+    cv.rect(34, 5, 35, 9, BROWN)
+    cv.rect(37, 5, 38, 9, BROWN)
+    cv.set(39, 11, BLACK)
+    for lx in (14, 19, 28, 33):
+        cv.rect(lx, 52, lx + 2, 70, ORANGE)
+        cv.rect(lx, 69, lx + 2, 71, BROWN)
+    cv.line(12, 46, 8, 56, 1, BROWN)
+    for px, py in ((18, 45), (24, 44), (30, 47), (21, 50), (27, 51), (15, 49), (34, 38), (33, 30),
+                   (36, 22), (32, 34), (35, 17)):
+        cv.circle(px, py, 1.3, BROWN)
+    return cv
+
+
+@scene(5, 'zimnyaya-derevnya', 'Зимняя деревня')
+def winter_village():
+    cv = Canvas(100, 70)
+    cv.rect(0, 0, 100, 70, NAVY)
+    cv.circle(85, 10, 5, YELLOW)
+    stars(cv, [(5, 4), (14, 9), (26, 3), (38, 8), (50, 4), (62, 10), (72, 3), (95, 20), (3, 22), (46, 18)],
+          LIGHTBLUE)
+    cv.func_below(lambda x: 52 + 3 * math.sin(x / 14.0), LIGHTBLUE)
+    houses = [(6, 34, 18, BROWN, RED), (34, 38, 16, ORANGE, BROWN), (62, 32, 20, BROWN, GREEN)]
+    for hx, top, w, wall, roof in houses:
+        cv.rect(hx, top, hx + w, 54, wall)
+        cv.polygon([(hx - 3, top + 1), (hx + w + 3, top + 1), (hx + w / 2, top - 9)], roof)
+        cv.polygon([(hx - 3, top + 1), (hx + w / 2, top - 9), (hx + w / 2, top - 7), (hx - 1, top + 1)], LIGHTBLUE)
+        cv.rect(hx + 3, top + 5, hx + 8, top + 10, YELLOW)
+        cv.rect(hx + w - 7, top + 5, hx + w - 3, top + 10, YELLOW)
+        cv.rect(hx + w - 6, top - 11, hx + w - 3, top - 3, BLACK)
+        for k in range(3):
+            cv.circle(hx + w - 4.5 + k * 2, top - 13 - k * 3, 1.2 + k * 0.4, LIGHTBLUE)
+    for tx in (28, 56, 88, 96):
+        for k in range(3):
+            top = 28 + k * 6
+            cv.polygon([(tx - 3 - k * 2, top + 8), (tx + 3 + k * 2, top + 8), (tx, top)], GREEN)
+        cv.rect(tx - 1, 52, tx + 1, 56, BROWN)
+    cv.rect(0, 56, 100, 70, LIGHTBLUE)
+    for fx in range(2, 100, 10):
+        cv.rect(fx, 57, fx + 2, 62, BROWN)
+    cv.rect(0, 58, 100, 59, BROWN)
+    # sledge
+    cv.rect(40, 65, 52, 66, RED)
+    cv.rect(41, 63, 51, 65, RED)
+    cv.rect(40, 67, 53, 68, BLACK)
+    return cv
+
+
+@scene(5, 'olen', 'Северный олень')
+def reindeer():
+    cv = Canvas(50, 55)
+    # antlers
+    for side in (-1, 1):
+        base = (25 + side * 3, 16)
+        cv.polyline([base, (25 + side * 8, 8), (25 + side * 12, 1)], 1.6, BLACK)
+        cv.line(25 + side * 8, 8, 25 + side * 15, 6, 1.3, BLACK)
+        cv.line(25 + side * 6, 12, 25 + side * 3, 4, 1.3, BLACK)
+        cv.line(25 + side * 10, 5, 25 + side * 16, 1, 1.2, BLACK)
+    cv.ellipse(25, 20, 5, 4.5, BLACK)
+    cv.polygon([(21, 20), (29, 20), (27, 30), (23, 30)], BLACK)
+    cv.circle(25, 30, 2.2, BLACK)
+    cv.ellipse(18.5, 17, 3, 1.3, BLACK)
+    cv.ellipse(31.5, 17, 3, 1.3, BLACK)
+    cv.set(23, 20, 0)
+    cv.set(27, 20, 0)
+    # neck and body
+    cv.polygon([(20, 26), (30, 26), (34, 40), (16, 40)], BLACK)
+    cv.ellipse(26, 41, 16, 7, BLACK)
+    for lx in (13, 19, 32, 38):
+        cv.rect(lx, 44, lx + 2, 54, BLACK)
+    cv.polygon([(41, 37), (46, 34), (43, 40)], BLACK)
+    return cv
+
 def main():
     wanted = set(sys.argv[1:])
     for level, slug, name, fn in SCENES:
