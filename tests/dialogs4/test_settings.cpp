@@ -24,6 +24,7 @@ struct SettingsFixture : DialogFixture {
                                                     "Version=2.1\r\nNote=Зелёная тема\r\n"));
         theme(QStringLiteral("Море"), QStringLiteral("[Info]\r\nName=Морская\r\n"));
         theme(QStringLiteral("Пусто"), QStringLiteral("[Colors]\r\nBack=0\r\n"));
+        theme(QStringLiteral("漢字"), QStringLiteral("[Info]\r\nName=Han\r\n"));
         QDir().mkpath(path(QStringLiteral("skins/Нет")));
         QDir().mkpath(path(QStringLiteral("skins/Лес/Внутри")));
         write(QStringLiteral("skins/Лес/Внутри/skin.mzs"), "[Info]\r\nName=Inner\r\n");
@@ -327,6 +328,9 @@ void TestSettings::addTheme_data()
                                    << "";
     QTest::newRow("the skins folder itself") << QStringList{"skins", ""} << QStringList{outside} << "" << "";
     QTest::newRow("cancel") << QStringList{""} << QStringList{} << "" << "";
+    // The lists are in code page 1251: a name it cannot hold would come back as question marks.
+    QTest::newRow("folder name outside the code page") << QStringList{"skins/漢字", ""}
+                                                       << QStringList{"Имя папки \"漢字\""} << "" << "";
 }
 
 void TestSettings::addTheme()

@@ -40,6 +40,7 @@ private slots:
     void aboutLinksOpen();
     void aboutResults();
     void titlePicture();
+    void aboutLayoutKeepsTextsApart();
 };
 
 void TestWebLabelAbout::hoverRules_data()
@@ -177,6 +178,28 @@ void TestWebLabelAbout::titlePicture()
     QCOMPARE(img.size(), QSize(100, 40));
     QCOMPARE(QColor(img.pixel(50, 20)), QColor(0x12, 0x34, 0x56));
     QCOMPARE(dlg.Image1->geometry(), QRect(20, 7, 100, 40));
+}
+
+void TestWebLabelAbout::aboutLayoutKeepsTextsApart()
+{
+    DialogFixture fx;
+    InstallFontSubstitutes(); // as the program does: wider fonts than the designed ones
+    TFAbout dlg;
+    dlg.WebLabel2->setText(QStringLiteral("mailto:a.very.long.mail.address@mozaika-game.example.org"));
+    dlg.WebLabel3->setText(QStringLiteral("https://mozaika-game.example.org/download/latest/"));
+    dlg.show();
+    const QRect client = dlg.rect();
+    const QList<QWidget *> parts = {dlg.Label3, dlg.WebLabel2, dlg.Label7, dlg.WebLabel3, dlg.Bevel3,
+                                    dlg.Label8, dlg.WebLabel4, dlg.Button1};
+    for (int i = 0; i < parts.size(); ++i) {
+        QVERIFY2(client.contains(parts[i]->geometry()), qPrintable(parts[i]->objectName()));
+        for (int j = i + 1; j < parts.size(); ++j)
+            QVERIFY2(!parts[i]->geometry().intersects(parts[j]->geometry()),
+                     qPrintable(parts[i]->objectName() + QLatin1Char('/') + parts[j]->objectName()));
+    }
+    // Word wrap gives the web link the height its text needs.
+    QVERIFY(dlg.WebLabel3->height() >= dlg.WebLabel3->heightForWidth(dlg.WebLabel3->width()));
+    QVERIFY(dlg.Label8->height() >= dlg.Label8->heightForWidth(dlg.Label8->width()));
 }
 
 QTEST_MAIN(TestWebLabelAbout)
