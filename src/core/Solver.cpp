@@ -201,7 +201,10 @@ private:
 
 class GridSolver {
 public:
-    explicit GridSolver(const TPuzzleClues &c) : clues(c), w(c.Width), h(c.Height) {}
+    GridSolver(const TPuzzleClues &c, long budget)
+        : clues(c), w(c.Width), h(c.Height), budget(budget)
+    {
+    }
 
     TSolveResult Run()
     {
@@ -225,24 +228,20 @@ public:
         res.LineSolves = lineSolves;
         if (ok && Solved(dom)) {
             res.ByLines = true;
-            res.Verdict = TSolveVerdict::Unique;
-            res.Solution = Picture(dom);
+            found = 1;
+            first = Picture(dom);
         } else if (!ok) {
-            res.ByLines = true;
+            res.ByLines = !outOfBudget;
         } else {
-            ok = Probe(dom, res);
-            if (ok && Solved(dom)) {
-                res.Verdict = TSolveVerdict::Unique;
-                res.Solution = Picture(dom);
-            } else if (ok) {
-                Search(dom, 1, res);
-                if (found == 1)
-                    res.Verdict = TSolveVerdict::Unique;
-                else if (found >= 2)
-                    res.Verdict = TSolveVerdict::Multiple;
-                res.Solution = first;
-            }
+            Search(dom, 0, res);
         }
+        if (found >= 2)
+            res.Verdict = TSolveVerdict::Multiple;
+        else if (outOfBudget)
+            res.Verdict = TSolveVerdict::Unknown;
+        else if (found == 1)
+            res.Verdict = TSolveVerdict::Unique;
+        res.Solution = first;
         res.Grade = GradeOf(res, w, h);
         return res;
     }
@@ -304,7 +303,11 @@ private:
             head = (head + 1) % total;
             --count;
             dirty[line] = 0;
-            ++lineSolves;
+            if (++lineSolves > budget) {
+                // Give up: the caller treats it as undecided, never as a contradiction.
+                outOfBudget = true;
+                return false;
+            }
             if (line < h) {
                 const int y = line;
                 Mask *row = &dom[size_t(y) * w];
@@ -331,17 +334,33 @@ private:
         return true;
     }
 
+    // A complete, consistent grid: the first one is kept, a different one ends the search.
+    void Found(const std::vector<Mask> &dom)
+    {
+        std::vector<uint8_t> p = Picture(dom);
+        if (found == 0) {
+            first = std::move(p);
+            found = 1;
+        } else if (p != first) {
+            found = 2;
+        }
+    }
+
     // Tries every value of every undecided cell; a value that leads to a contradiction is
-    // removed. Repeats while that helps. Returns false when the puzzle has no solution.
-    bool Probe(std::vector<Mask> &dom, TSolveResult &res)
+    // removed. Repeats while that helps. Returns false when no solution is left. `branch`
+    // receives the undecided cell whose values decided the most cells when tried.
+    bool Probe(std::vector<Mask> &dom, TSolveResult &res, int &branch)
     {
         std::vector<Mask> trial;
         bool progress = true;
-        while (progress) {
+        while (progress && found < 2) {
             progress = false;
-            for (int i = 0; i < int(dom.size()); ++i) {
+            branch = -1;
+            long bestScore = -1;
+            for (int i = 0; i < int(dom.size()) && found < 2; ++i) {
                 if (std::has_single_bit(dom[i]))
                     continue;
+                long score = 0;
                 for (Mask m = dom[i]; m != 0; m &= m - 1) {
                     const Mask v = m & (~m + 1);
                     if (!(dom[i] & v))
@@ -349,8 +368,15 @@ private:
                     trial = dom;
                     trial[i] = v;
                     ++res.Probes;
-                    if (Propagate(trial, false, i % w, i / w))
+                    if (Propagate(trial, false, i % w, i / w)) {
+                        int decided = 0;
+                        for (Mask t : trial)
+                            decided += std::has_single_bit(t);
+                        if (decided == int(trial.size()))
+                            Found(trial);
+                        score += decided;
                         continue;
+                    }
                     ++res.ProbeFixes;
                     progress = true;
                     dom[i] &= ~v;
@@ -359,34 +385,63 @@ private:
                     if (std::has_single_bit(dom[i]))
                         break;
                 }
+                if (!std::has_single_bit(dom[i]) && score > bestScore) {
+                    bestScore = score;
+                    branch = i;
+                }
             }
         }
         return true;
     }
 
-    // Depth-first search for up to two solutions.
-    void Search(const std::vector<Mask> &dom, int depth, TSolveResult &res)
+    // Undecided cell with the most decided neighbours along its row and column: branching
+    // there propagates furthest.
+    int BranchCell(const std::vector<Mask> &dom) const
     {
-        if (found >= 2)
-            return;
-        res.MaxDepth = std::max(res.MaxDepth, depth);
-        // Branch on an undecided cell with the fewest values.
-        int best = -1, bestCount = 99;
-        for (int i = 0; i < int(dom.size()); ++i) {
-            const int c = std::popcount(dom[i]);
-            if (c > 1 && c < bestCount) {
-                best = i;
-                bestCount = c;
-                if (c == 2)
-                    break;
+        int best = -1, bestScore = -1;
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                const Mask m = dom[size_t(y) * w + x];
+                if (std::has_single_bit(m))
+                    continue;
+                int score = 0;
+                if (x == 0 || std::has_single_bit(dom[size_t(y) * w + x - 1]))
+                    ++score;
+                if (x == w - 1 || std::has_single_bit(dom[size_t(y) * w + x + 1]))
+                    ++score;
+                if (y == 0 || std::has_single_bit(dom[size_t(y - 1) * w + x]))
+                    ++score;
+                if (y == h - 1 || std::has_single_bit(dom[size_t(y + 1) * w + x]))
+                    ++score;
+                score = score * 32 - std::popcount(m);
+                if (score > bestScore) {
+                    bestScore = score;
+                    best = y * w + x;
+                }
             }
+        return best;
+    }
+
+    // Probing at the top, then depth-first branching with propagation, until two different
+    // solutions are known or the whole tree is ruled out.
+    void Search(std::vector<Mask> &dom, int depth, TSolveResult &res)
+    {
+        if (found >= 2 || outOfBudget)
+            return;
+        int best = -1;
+        if (depth == 0) {
+            if (!Probe(dom, res, best) || found >= 2)
+                return;
+        } else {
+            best = BranchCell(dom);
         }
         if (best < 0) {
-            if (found++ == 0)
-                first = Picture(dom);
+            if (Solved(dom))
+                Found(dom);
             return;
         }
-        for (Mask m = dom[best]; m != 0 && found < 2; m &= m - 1) {
+        res.MaxDepth = std::max(res.MaxDepth, depth + 1);
+        for (Mask m = dom[best]; m != 0 && found < 2 && !outOfBudget; m &= m - 1) {
             std::vector<Mask> child = dom;
             child[best] = m & (~m + 1);
             ++res.Branches;
@@ -398,7 +453,9 @@ private:
     const TPuzzleClues &clues;
     const int w, h;
     LineSolver ls;
-    int lineSolves = 0;
+    const long budget;
+    long lineSolves = 0;
+    bool outOfBudget = false;
     int found = 0;
     std::vector<uint8_t> first;
 };
@@ -421,9 +478,9 @@ int GradeOf(const TSolveResult &r, int width, int height)
     return 3;
 }
 
-TSolveResult SolvePuzzle(const TPuzzleClues &clues)
+TSolveResult SolvePuzzle(const TPuzzleClues &clues, long budget)
 {
     // The line solver's tables are large; keep them off the stack.
-    auto solver = std::make_unique<GridSolver>(clues);
+    auto solver = std::make_unique<GridSolver>(clues, budget);
     return solver->Run();
 }

@@ -32,7 +32,9 @@ int CountColors(const TCrossRecord &rec);
 // which case any non-zero value is filled; in colour, a change of colour starts a new run.
 TPuzzleClues CluesOfRecord(const TCrossRecord &rec);
 
-enum class TSolveVerdict : uint8_t { None, Unique, Multiple };
+// Unknown: the search hit its work limit before it could decide (only hostile or random
+// pictures get there; drawn puzzles are decided by lines and probing long before).
+enum class TSolveVerdict : uint8_t { None, Unique, Multiple, Unknown };
 
 struct TSolveResult {
     TSolveVerdict Verdict = TSolveVerdict::None;
@@ -48,9 +50,12 @@ struct TSolveResult {
     int MaxDepth = 0;          // deepest branching
 };
 
+// Line solver runs allowed to one puzzle by default: a few seconds at the largest size.
+constexpr long DefaultSolveBudget = 2'000'000;
+
 // Solves the puzzle and proves whether its solution is unique. Searches for at most two
 // solutions; the grade follows from what the first solution needed and the size.
-TSolveResult SolvePuzzle(const TPuzzleClues &clues);
+TSolveResult SolvePuzzle(const TPuzzleClues &clues, long budget = DefaultSolveBudget);
 
 // Grade of a puzzle from what solving needed (1..5).
 int GradeOf(const TSolveResult &r, int width, int height);

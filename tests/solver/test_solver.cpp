@@ -152,6 +152,7 @@ private slots:
     void generated_data();
     void generated();
     void invalidInput();
+    void workLimit();
 };
 
 void TestSolver::handCases_data()
@@ -311,6 +312,14 @@ void TestSolver::invalidInput()
     c = makeClues("1|1", "1|1", false);
     c.Height = 3; // disagrees with the clue lists
     QCOMPARE(SolvePuzzle(c).Verdict, TSolveVerdict::None);
+}
+
+void TestSolver::workLimit()
+{
+    // Lines alone stall on this one; a limit too small to probe must not pass for a verdict.
+    const TPuzzleClues c = makeClues("1,1|1|2|2", "1|2|2|1,1", false);
+    QCOMPARE(SolvePuzzle(c, 12).Verdict, TSolveVerdict::Unknown);
+    QCOMPARE(SolvePuzzle(c, 1000).Verdict, TSolveVerdict::Unique);
 }
 
 QTEST_APPLESS_MAIN(TestSolver)

@@ -34,6 +34,7 @@ static QString VerdictText(TSolveVerdict v)
     switch (v) {
     case TSolveVerdict::Unique: return QStringLiteral("unique");
     case TSolveVerdict::Multiple: return QStringLiteral("multiple");
+    case TSolveVerdict::Unknown: return QStringLiteral("unknown");
     case TSolveVerdict::None: break;
     }
     return QStringLiteral("none");

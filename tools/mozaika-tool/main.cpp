@@ -18,6 +18,7 @@ void Out(const QString &line)
 {
     const QByteArray b = (line + u'\n').toUtf8();
     std::fwrite(b.constData(), 1, size_t(b.size()), stdout);
+    std::fflush(stdout); // a long check shows its progress line by line
 }
 
 void Err(const QString &line)
