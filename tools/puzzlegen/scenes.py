@@ -1441,6 +1441,137 @@ def reindeer():
     cv.polygon([(41, 37), (46, 34), (43, 40)], BLACK)
     return cv
 
+
+@scene(4, 'zebra', 'Зебра')
+def zebra():
+    cv = Canvas(45, 40)
+    cv.rect(0, 0, 45, 40, SKY)
+    cv.rect(0, 33, 45, 40, LIME)
+    def body(x, y):
+        if ((x - 20) / 13) ** 2 + ((y - 20) / 6.5) ** 2 <= 1:
+            return True
+        if 28 <= x <= 37 and 6 <= y <= 20 and (x - 28) >= (y - 6) * 0.35 - 1 and x - 28 <= 6 + (20 - y) * 0.2:
+            return True
+        if ((x - 37.5) / 5) ** 2 + ((y - 8) / 3) ** 2 <= 1:
+            return True
+        for lx in (10, 15, 25, 29):
+            if lx <= x <= lx + 2.2 and 22 <= y <= 34:
+                return True
+        return False
+    cv.region(body, LIGHTBLUE)
+    cv.region(lambda x, y: body(x, y) and int((x + y * 0.25) / 2) % 2 == 0, BLACK)
+    cv.rect(29, 3, 31, 7, BLACK)
+    cv.rect(31, 4, 33, 8, BLACK)
+    cv.polyline([(7, 18), (4, 22), (4, 27)], 1.2, BLACK)
+    cv.rect(40, 7, 43, 10, BLACK)
+    return cv
+
+
+@scene(4, 'vaza-s-cvetami', 'Ваза с цветами')
+def vase_flowers():
+    cv = Canvas(40, 48)
+    for (fx, fy), col, stem in (((10, 8), RED, (17, 28)), ((20, 5), YELLOW, (20, 28)), ((30, 9), VIOLET, (23, 28)),
+                                ((15, 16), MAGENTA, (18, 28)), ((26, 17), ORANGE, (22, 28))):
+        cv.line(fx, fy, stem[0], stem[1], 1.2, GREEN)
+    for (fx, fy), col in (((10, 8), RED), ((20, 5), YELLOW), ((30, 9), VIOLET), ((15, 16), MAGENTA), ((26, 17), ORANGE)):
+        for k in range(5):
+            a = 2 * math.pi * k / 5
+            cv.circle(fx + 2.3 * math.cos(a), fy + 2.3 * math.sin(a), 1.8, col)
+        cv.circle(fx, fy, 1.2, YELLOW if col != YELLOW else ORANGE)
+    cv.ellipse(8, 22, 3, 1.5, GREEN)
+    cv.ellipse(32, 22, 3, 1.5, GREEN)
+    def vase(x, y):
+        if not 27 <= y <= 46:
+            return False
+        t = (y - 27) / 19.0
+        half = 5 + 6 * math.sin(math.pi * min(1.0, t * 1.1)) if t > 0.15 else 5 - t * 6
+        return abs(x - 20) <= half
+    cv.region(vase, BLUE)
+    cv.region(lambda x, y: vase(x, y) and 35 <= y <= 38, SKY)
+    cv.rect(6, 46, 34, 48, BROWN)
+    return cv
+
+
+@scene(4, 'tramvay', 'Трамвай')
+def tram():
+    cv = Canvas(50, 32)
+    cv.rect(0, 0, 50, 32, LIGHTBLUE)
+    cv.rect(0, 2, 50, 3, BLACK)
+    cv.line(22, 3, 26, 8, 1, BLACK)
+    cv.line(30, 3, 26, 8, 1, BLACK)
+    cv.rect(4, 9, 46, 26, RED)
+    cv.rect(4, 8, 46, 10, YELLOW)
+    cv.rect(4, 20, 46, 22, YELLOW)
+    for wx in range(7, 40, 8):
+        cv.rect(wx, 12, wx + 5, 18, SKY)
+    cv.rect(41, 12, 45, 26, SKY)
+    cv.rect(43, 12, 44, 26, RED)
+    for wx in (12, 36):
+        cv.circle(wx, 27, 2.5, BLACK)
+    cv.rect(0, 29, 50, 30, BROWN)
+    cv.rect(0, 30, 50, 32, OLIVE)
+    return cv
+
+
+@scene(4, 'flamingo', 'Фламинго')
+def flamingo():
+    cv = Canvas(36, 48)
+    cv.rect(0, 0, 36, 48, SKY)
+    cv.rect(0, 38, 36, 48, BLUE)
+    waves(cv, 38, BLUE, 0.6, 6)
+    cv.ellipse(20, 22, 8, 5, PINK)
+    cv.polygon([(26, 20), (32, 16), (28, 23)], MAGENTA)
+    cv.polyline([(14, 21), (11, 14), (13, 8), (17, 6)], 2.2, PINK)
+    cv.circle(17, 6, 2.3, PINK)
+    cv.polygon([(19, 5), (23, 7), (21, 10), (19, 8)], BLACK)
+    cv.set(16, 5, BLACK)
+    cv.rect(20, 26, 21, 42, MAGENTA)
+    cv.line(21, 32, 25, 30, 1, MAGENTA)
+    cv.line(25, 30, 22, 27, 1, MAGENTA)
+    return cv
+
+
+@scene(4, 'uley', 'Улей')
+def beehive():
+    cv = Canvas(40, 44)
+    cv.rect(0, 0, 40, 44, LIGHTBLUE)
+    cv.rect(0, 38, 40, 44, GREEN)
+    for k, (w, y) in enumerate(((10, 6), (14, 11), (17, 16), (18, 21), (17, 26), (15, 31))):
+        cv.ellipse(20, y + 2, w, 3, YELLOW if k % 2 == 0 else ORANGE)
+    cv.rect(6, 34, 34, 39, BROWN)
+    cv.ellipse(20, 28, 3, 2.5, BLACK)
+    for bx, by in ((6, 6), (33, 9), (30, 20), (8, 25)):
+        cv.ellipse(bx, by, 1.8, 1.2, YELLOW)
+        cv.set(bx, by, BLACK)
+        cv.set(bx, by - 2, LIGHTBLUE)
+    cv.rect(19, 2, 21, 4, BROWN)
+    return cv
+
+
+@scene(4, 'chasy-s-kukushkoy', 'Часы с кукушкой')
+def cuckoo_clock():
+    cv = Canvas(36, 50)
+    cv.polygon([(3, 14), (33, 14), (18, 2)], BROWN)
+    cv.polygon([(7, 13), (29, 13), (18, 5)], ORANGE)
+    cv.rect(6, 14, 30, 34, BROWN)
+    cv.rect(15, 7, 21, 12, BLACK)
+    cv.ellipse(18, 9.5, 2, 1.5, YELLOW)
+    cv.set(20, 9, ORANGE)
+    cv.circle(18, 23, 7, LIGHTBLUE)
+    cv.line(18, 23, 18, 18, 1, BLACK)
+    cv.line(18, 23, 22, 25, 1, BLACK)
+    for k in range(12):
+        a = 2 * math.pi * k / 12
+        if k % 3 == 0:
+            cv.set(int(18 + 6 * math.cos(a)), int(23 + 6 * math.sin(a)), BLACK)
+    cv.rect(12, 34, 13, 44, BLACK)
+    cv.rect(23, 34, 24, 40, BLACK)
+    cv.rect(11, 44, 14, 49, GREEN)
+    cv.rect(22, 40, 25, 45, GREEN)
+    cv.rect(17, 34, 19, 42, YELLOW)
+    cv.circle(18, 43, 2.2, YELLOW)
+    return cv
+
 def main():
     wanted = set(sys.argv[1:])
     for level, slug, name, fn in SCENES:
