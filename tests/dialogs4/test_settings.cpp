@@ -58,6 +58,7 @@ class TestSettings : public QObject {
 private slots:
     void init();
     void okWritesEverything();
+    void failedWriteKeepsDialogOpen();
     void cancelDiscards_data();
     void cancelDiscards();
     void emptyListWithUse();
@@ -119,6 +120,9 @@ void TestSettings::okWritesEverything()
     // Change a little through the controls: first theme, autosave on, music off.
     QTest::keyClick(dlg.ComboBox1, Qt::Key_Up);
     QCOMPARE(dlg.ComboBox1->currentIndex(), 0);
+    QVERIFY2(dlg.CrossPole1->FileNameSkin().endsWith(QStringLiteral("/Лес/skin.mzs")),
+             qPrintable(dlg.CrossPole1->FileNameSkin()));
+    QVERIFY(dlg.CrossPole1->VisibleSkin());
     click(dlg.Label5);
     click(dlg.Label4);
     click(dlg.Button1);
@@ -132,6 +136,25 @@ void TestSettings::okWritesEverything()
         "[SaveLoad]\r\nAutoSave=1\r\nAutoLoad=1\r\nQuerySave=1\r\nQueryLoad=0\r\n"
         "[MCI]\r\nSound=0\r\nMusic=0\r\n[Statistic]\r\nWin=4\r\nLose=1\r\nUse=7\r\n"));
     QCOMPARE(fx.read(QStringLiteral("param.ini")), expected);
+}
+
+void TestSettings::failedWriteKeepsDialogOpen()
+{
+    SettingsFixture fx;
+    const QByteArray ini = "[MCI]\r\nSound=1\r\n";
+    fx.write(QStringLiteral("param.ini"), ini);
+    QVERIFY(QDir().mkpath(fx.path(QStringLiteral("theme.lst")))); // cannot be replaced by a file
+    TFParam dlg;
+    dlg.show();
+    click(dlg.Label3);
+    click(dlg.Button1);
+    QCOMPARE(fx.messages.size(), size_t(1));
+    QCOMPARE(fx.messages[0].kind, MsgKind::Error);
+    QVERIFY(fx.messages[0].text.startsWith(QStringLiteral("Настройки не сохранены:")));
+    QVERIFY(dlg.isVisible());
+    QCOMPARE(fx.read(QStringLiteral("param.ini")), ini);
+    click(dlg.Button2);
+    QCOMPARE(dlg.result(), 2);
 }
 
 void TestSettings::cancelDiscards_data()
