@@ -1572,6 +1572,54 @@ def cuckoo_clock():
     cv.circle(18, 43, 2.2, YELLOW)
     return cv
 
+
+@scene(5, 'gorod-u-reki', 'Город у реки')
+def river_town():
+    cv = Canvas(100, 100)
+    cv.rect(0, 0, 100, 60, LIGHTBLUE)
+    cv.circle(16, 14, 7, YELLOW)
+    for cx, cy in ((60, 10), (66, 8), (72, 11), (80, 16), (86, 14)):
+        cv.circle(cx, cy, 4, CYAN)
+    # hills behind the town
+    cv.func_below(lambda x: 44 + 5 * math.sin(x / 13.0 + 1), GREEN)
+    # houses along the bank: (x, width, height, wall, roof)
+    # a row of houses along the bank, wall to wall
+    looks = [(12, YELLOW, RED), (16, PINK, BROWN), (10, ORANGE, RED), (18, YELLOW, GREEN),
+             (13, LIGHTBLUE, BLUE), (20, PINK, RED), (12, YELLOW, BROWN), (15, ORANGE, GREEN)]
+    widths = [12, 10, 14, 11, 14, 10, 13, 16]
+    base, hx = 60, 0
+    for w, (h, wall, roof) in zip(widths, looks):
+        top = base - h
+        cv.rect(hx, top, hx + w, base, wall)
+        cv.polygon([(hx - 0.5, top + 0.5), (hx + w + 0.5, top + 0.5), (hx + w / 2, top - 6)], roof)
+        for wy in range(top + 2, base - 3, 5):
+            cv.rect(hx + w // 2 - 1, wy, hx + w // 2 + 1, wy + 3, NAVY)
+        hx += w
+    # church on the hill
+    cv.rect(38, 24, 42, 42, YELLOW)
+    cv.polygon([(37, 25), (43, 25), (40, 16)], GREEN)
+    cv.rect(39.5, 12, 40.5, 17, BLACK)
+    # river with a bridge and a boat
+    cv.rect(0, 60, 100, 100, BLUE)
+    for y in range(64, 98, 4):
+        for x in range((y * 7) % 9, 100, 13):
+            cv.rect(x, y, x + 5, y + 1, SKY)
+    cv.rect(0, 60, 100, 62, BROWN)
+    def arch(x, y):
+        return 62 <= y <= 74 and 48 <= x <= 96 and not ((x - 60) ** 2 + (y - 76) ** 2 <= 64 or
+                                                       (x - 84) ** 2 + (y - 76) ** 2 <= 64)
+    cv.region(lambda x, y: arch(x, y) and y <= 66 or (arch(x, y) and (abs(x - 48) < 3 or abs(x - 72) < 3 or abs(x - 95) < 2)), BROWN)
+    cv.polygon([(10, 84), (34, 84), (30, 90), (14, 90)], RED)
+    cv.rect(21, 70, 22, 84, BLACK)
+    cv.polygon([(22, 71), (22, 83), (31, 83)], LIGHTBLUE)
+    cv.polygon([(21, 73), (21, 83), (14, 83)], LIGHTBLUE)
+    # ducks
+    for dx, dy in ((60, 90), (68, 93)):
+        cv.ellipse(dx, dy, 3, 1.5, BROWN)
+        cv.circle(dx + 3, dy - 2, 1.3, GREEN)
+        cv.set(dx + 5, dy - 2, ORANGE)
+    return cv
+
 def main():
     wanted = set(sys.argv[1:])
     for level, slug, name, fn in SCENES:
