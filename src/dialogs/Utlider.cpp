@@ -4,6 +4,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QSet>
 #include <QTableWidget>
 
 #include "AllFun.h"
@@ -61,15 +62,17 @@ TFTlider::TFTlider(QWidget *parent) : QDialog(parent)
 
     if (!LeadersFileName.isEmpty())
         FLines = ReadLeaderLines(LeadersFileName);
+    // Names differing only in letter case share the entry of the first one met; a set of
+    // case-folded names keeps a long hand-made list from taking quadratic time.
+    QSet<QString> known;
     for (const QString &line : std::as_const(FLines)) {
         if (line.isEmpty())
             continue;  // a blank line holds no result
         const QString cross = LeaderField(line, 1);
-        bool known = false;
-        for (int i = 0; i < ComboBox1->count() && !known; ++i)
-            known = ComboBox1->itemText(i).compare(cross, Qt::CaseInsensitive) == 0;
-        if (!known)
+        if (!known.contains(cross.toCaseFolded())) {
+            known.insert(cross.toCaseFolded());
             ComboBox1->addItem(cross);
+        }
     }
 
     if (ComboBox1->count() > 0) {
