@@ -83,10 +83,13 @@ def sky(raster, top, bottom, star, seed, density=0.012, glow=1.0, wrap=False):
     for _ in range(count):
         sx = rnd.random() * w
         sy = rnd.random() * h
-        bright = 0.35 + 0.65 * rnd.random() ** 2
-        r = 0.6 + 0.9 * rnd.random() ** 3
-        for dy in range(-2, 3):
-            for dx in range(-2, 3):
+        bright = 0.45 + 0.55 * rnd.random() ** 2
+        # Soft round blobs: pictures are stretched, and a hard one-pixel star would turn
+        # into a dash.
+        sigma = 0.7 + 0.7 * rnd.random() ** 2
+        reach = int(sigma * 3) + 1
+        for dy in range(-reach, reach + 1):
+            for dx in range(-reach, reach + 1):
                 x = int(sx) + dx
                 y = int(sy) + dy
                 if wrap:
@@ -94,8 +97,8 @@ def sky(raster, top, bottom, star, seed, density=0.012, glow=1.0, wrap=False):
                     y %= h
                 elif not (0 <= x < w and 0 <= y < h):
                     continue
-                d = math.hypot(x + 0.5 - sx, y + 0.5 - sy)
-                a = bright * glow * max(0.0, 1.0 - d / (r + 0.5))
+                d2 = (x + 0.5 - sx) ** 2 + (y + 0.5 - sy) ** 2
+                a = bright * glow * math.exp(-d2 / (2 * sigma * sigma))
                 raster.blend(x, y, star, a)
     return raster
 

@@ -36,7 +36,7 @@ COLOR_KEYS = ['CBorder', 'CBack', 'CGrid', 'CBorderDigit', 'CFiveLine', 'CDigit'
               'Cwind']
 
 CELL = 32          # cell pictures are stretched into cells of any size
-BAND = (1024, 24)  # border bands are long and thin, like the bands they fill
+BAND = (512, 24)   # border bands: about as long and thin as the bands they fill
 CLUE = (320, 96)   # clue areas
 TOOL = 64          # the tiled tool-band picture
 
@@ -73,7 +73,7 @@ def band(t, along_x):
         texture.sea(r, p['band_dark'], p['band_light'], p['crest'], seed, along_x,
                     waves=1.6, foam=0.35)
     else:
-        texture.sky(r, p['band_light'], p['band_dark'], p['star'], seed, density=0.01)
+        texture.sky(r, p['band_light'], p['band_dark'], p['star'], seed, density=0.003)
         if not along_x:
             # The sky of the left band darkens from the band's inner edge outwards.
             src = r.px[:]
