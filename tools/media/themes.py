@@ -217,6 +217,8 @@ def check_theme(t, pics):
         ('border numbers on the left band', col['CBorderDigit'], average(pics['LeftBorder']), 3.5),
         ('corner text on the clue strip', col['CLevel'], average(pics['TopDigit']), 3.0),
         ('pause text on the window colour', col['CLevel'], col['Cwind'], 3.0),
+        # The settings dialog's theme panel takes Cwind behind its black captions.
+        ('dialog captions on the window colour', (0, 0, 0), col['Cwind'], 4.5),
         ('marks on an empty cell', t['palette']['mark'], average(pics['CClear']), 3.0),
         ('black cells against empty ones', average(pics['CBlack']), average(pics['CClear']), 3.0),
         ('grid lines against empty cells', col['CGrid'], average(pics['CClear']), 1.3),
