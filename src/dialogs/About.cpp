@@ -14,8 +14,7 @@
 
 #include "Paths.h"
 
-static QLabel *makeLabel(QWidget *parent, const char *name, const QString &text, int x, int y)
-{
+static QLabel *makeLabel(QWidget *parent, const char *name, const QString &text, int x, int y) {
     auto *l = new QLabel(text, parent);
     l->setObjectName(QLatin1String(name));
     l->setTextFormat(Qt::PlainText);
@@ -24,8 +23,7 @@ static QLabel *makeLabel(QWidget *parent, const char *name, const QString &text,
     return l;
 }
 
-static QFrame *makeLine(QWidget *parent, const char *name, int x, int y)
-{
+static QFrame *makeLine(QWidget *parent, const char *name, int x, int y) {
     auto *f = new QFrame(parent);
     f->setObjectName(QLatin1String(name));
     f->setFrameStyle(QFrame::HLine | QFrame::Sunken);
@@ -33,8 +31,7 @@ static QFrame *makeLine(QWidget *parent, const char *name, int x, int y)
     return f;
 }
 
-static TWebLabel *makeLink(QWidget *parent, const char *name, const QString &text, int x, int y)
-{
+static TWebLabel *makeLink(QWidget *parent, const char *name, const QString &text, int x, int y) {
     auto *l = new TWebLabel(text, parent);
     l->setObjectName(QLatin1String(name));
     l->setCursor(Qt::PointingHandCursor);
@@ -50,8 +47,7 @@ static TWebLabel *makeLink(QWidget *parent, const char *name, const QString &tex
     return l;
 }
 
-QPixmap TFAbout::TitlePicture()
-{
+QPixmap TFAbout::TitlePicture() {
     const QString splash = ProgramPath(QStringLiteral("\\splash.png"));
     QPixmap pm;
     if (QFileInfo(splash).isFile() && pm.load(splash) && !pm.isNull()) {
@@ -83,8 +79,7 @@ QPixmap TFAbout::TitlePicture()
     return drawn;
 }
 
-TFAbout::TFAbout(QWidget *parent) : QDialog(parent)
-{
+TFAbout::TFAbout(QWidget *parent) : QDialog(parent) {
     setObjectName(QStringLiteral("FAbout"));
     setWindowTitle(QStringLiteral("О программе"));
     setWindowFlag(Qt::WindowStaysOnTopHint, true);
@@ -100,7 +95,8 @@ TFAbout::TFAbout(QWidget *parent) : QDialog(parent)
     Image1->setPixmap(title);
     Image1->setGeometry(20, 7, title.width(), title.height());
 
-    Label1 = makeLabel(this, "Label1", QStringLiteral("Игра \"Riroriza vevevuvav\" Мозаика\""), 16, 67);
+    Label1 =
+        makeLabel(this, "Label1", QStringLiteral("Игра \"Riroriza vevevuvav\" Мозаика\""), 16, 67);
     QFont bold(QStringLiteral("MS Sans Serif"));
     bold.setPixelSize(11);
     bold.setBold(true);
@@ -145,19 +141,24 @@ TFAbout::TFAbout(QWidget *parent) : QDialog(parent)
     connect(Button1, &QPushButton::clicked, this, [this] { done(1); });
 }
 
-void TFAbout::WebLabel1Click() { QDesktopServices::openUrl(QUrl(WebLabel2->text())); }
-
-void TFAbout::WebLabel3Click() { QDesktopServices::openUrl(QUrl(WebLabel3->text())); }
-
-void TFAbout::WebLabel4Click()
-{
-    QDesktopServices::openUrl(QUrl::fromLocalFile(ProgramPath(QStringLiteral("\\help\\author.html"))));
+void TFAbout::WebLabel1Click() {
+    QDesktopServices::openUrl(QUrl(WebLabel2->text()));
 }
 
-void TFAbout::reject() { done(2); }
+void TFAbout::WebLabel3Click() {
+    QDesktopServices::openUrl(QUrl(WebLabel3->text()));
+}
 
-void TFAbout::Relayout()
-{
+void TFAbout::WebLabel4Click() {
+    QDesktopServices::openUrl(
+        QUrl::fromLocalFile(ProgramPath(QStringLiteral("\\help\\author.html"))));
+}
+
+void TFAbout::reject() {
+    done(2);
+}
+
+void TFAbout::Relayout() {
     // The designed places assume the designed fonts; the installed substitutes may be wider, so
     // links move clear of their captions and longer texts push the lower part down.
     WebLabel2->adjustSize();
@@ -172,8 +173,9 @@ void TFAbout::Relayout()
     Label8->setGeometry(16, 200 + down, 235, h8);
     // The link follows the text, below it when the text runs as far as the link's line.
     const QFontMetrics fm(Label8->font());
-    const int textBottom = 200 + down + fm.boundingRect(QRect(0, 0, 235, 10000), Qt::TextWordWrap,
-                                                        Label8->text()).height();
+    const int textBottom =
+        200 + down +
+        fm.boundingRect(QRect(0, 0, 235, 10000), Qt::TextWordWrap, Label8->text()).height();
     WebLabel4->adjustSize();
     WebLabel4->move(176, std::max(239 + down, textBottom + 1));
     const int buttonY = std::max(264 + down, WebLabel4->geometry().bottom() + 8);
@@ -183,12 +185,11 @@ void TFAbout::Relayout()
     setFixedSize(width, buttonY + 35);
 }
 
-void TFAbout::showEvent(QShowEvent *e)
-{
+void TFAbout::showEvent(QShowEvent *e) {
     // The caller sets the link texts after construction.
     Relayout();
     QDialog::showEvent(e);
     if (QScreen *s = screen())
-        move(s->availableGeometry().center() - QPoint(frameGeometry().width() / 2,
-                                                       frameGeometry().height() / 2));
+        move(s->availableGeometry().center() -
+             QPoint(frameGeometry().width() / 2, frameGeometry().height() / 2));
 }

@@ -11,7 +11,7 @@ class QPushButton;
 
 class TFAbout : public QDialog {
     Q_OBJECT
-public:
+  public:
     explicit TFAbout(QWidget *parent = nullptr);
 
     QLabel *Image1;
@@ -32,6 +32,6 @@ public:
     // The title picture: the program folder's splash picture, or the title drawn here.
     static QPixmap TitlePicture();
 
-protected:
+  protected:
     void showEvent(QShowEvent *e) override;
 };

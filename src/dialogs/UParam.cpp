@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include <QAudioDevice>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -9,7 +10,6 @@
 #include <QFileInfo>
 #include <QFrame>
 #include <QLabel>
-#include <QAudioDevice>
 #include <QMediaDevices>
 #include <QMouseEvent>
 #include <QPainter>
@@ -29,24 +29,22 @@ std::function<bool()> MidiOutputProbe;
 std::function<bool()> WaveOutputProbe;
 std::function<QString(const QString &)> TFParam::BrowseFolderHook;
 
-bool WaveOutputAvailable()
-{
+bool WaveOutputAvailable() {
     if (WaveOutputProbe)
         return WaveOutputProbe();
     return !QMediaDevices::audioOutputs().isEmpty();
 }
 
-bool MidiOutputAvailable()
-{
+bool MidiOutputAvailable() {
     if (MidiOutputProbe)
         return MidiOutputProbe();
-    const bool soundFont = QFileInfo::exists(QStringLiteral("/usr/share/sounds/sf2/FluidR3_GM.sf2")) ||
-                           QFileInfo::exists(QStringLiteral("/usr/share/sounds/sf2/default-GM.sf2"));
+    const bool soundFont =
+        QFileInfo::exists(QStringLiteral("/usr/share/sounds/sf2/FluidR3_GM.sf2")) ||
+        QFileInfo::exists(QStringLiteral("/usr/share/sounds/sf2/default-GM.sf2"));
     return soundFont && !QMediaDevices::audioOutputs().isEmpty();
 }
 
-QString ThemeFolderEntry(const QString &folder)
-{
+QString ThemeFolderEntry(const QString &folder) {
     QString p = folder;
     p.replace(QLatin1Char('/'), QLatin1Char('\\'));
     while (p.size() > 1 && p.endsWith(QLatin1Char('\\')))
@@ -54,8 +52,7 @@ QString ThemeFolderEntry(const QString &folder)
     return QLatin1Char('\\') + p.mid(p.lastIndexOf(QLatin1Char('\\')) + 1);
 }
 
-QStringList ReadThemeList(const QString &fileName)
-{
+QStringList ReadThemeList(const QString &fileName) {
     QFile f(fileName);
     if (!f.open(QIODevice::ReadOnly))
         return {};
@@ -72,8 +69,7 @@ QStringList ReadThemeList(const QString &fileName)
     return lines;
 }
 
-QString WriteThemeList(const QString &fileName, const QStringList &lines)
-{
+QString WriteThemeList(const QString &fileName, const QStringList &lines) {
     QString text;
     for (const QString &l : lines)
         text += l + QStringLiteral("\r\n");
@@ -85,15 +81,13 @@ QString WriteThemeList(const QString &fileName, const QStringList &lines)
     return {};
 }
 
-static bool fitsCodePage(const QString &s)
-{
+static bool fitsCodePage(const QString &s) {
     QStringEncoder enc("windows-1251");
     QStringDecoder dec("windows-1251");
     return dec.decode(enc.encode(s)) == s;
 }
 
-static QString leadersFile()
-{
+static QString leadersFile() {
     return LeadersFileName.isEmpty() ? ProgramPath(QStringLiteral("\\lider.dat"))
                                      : ResolvePath(LeadersFileName);
 }
@@ -101,20 +95,18 @@ static QString leadersFile()
 namespace {
 // A page with the theme's tool picture tiled under its controls.
 class TTiledPage : public QWidget {
-public:
+  public:
     using QWidget::QWidget;
 
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
+  protected:
+    void paintEvent(QPaintEvent *) override {
         QPainter p(this);
         TileToolPicture(p, width(), height());
     }
 };
 } // namespace
 
-static QLabel *makeLabel(QWidget *parent, const char *name, const QString &text, int x, int y)
-{
+static QLabel *makeLabel(QWidget *parent, const char *name, const QString &text, int x, int y) {
     auto *l = new QLabel(text, parent);
     l->setObjectName(QLatin1String(name));
     l->setTextFormat(Qt::PlainText);
@@ -123,16 +115,14 @@ static QLabel *makeLabel(QWidget *parent, const char *name, const QString &text,
     return l;
 }
 
-static QCheckBox *makeBox(QWidget *parent, const char *name, int x, int y)
-{
+static QCheckBox *makeBox(QWidget *parent, const char *name, int x, int y) {
     auto *c = new QCheckBox(parent);
     c->setObjectName(QLatin1String(name));
     c->setGeometry(x, y, 13, 13);
     return c;
 }
 
-static QFrame *makeFrame(QWidget *parent, const char *name, int x, int y, int w, int h)
-{
+static QFrame *makeFrame(QWidget *parent, const char *name, int x, int y, int w, int h) {
     auto *f = new QFrame(parent);
     f->setObjectName(QLatin1String(name));
     f->setFrameStyle(QFrame::Box | QFrame::Sunken);
@@ -140,9 +130,8 @@ static QFrame *makeFrame(QWidget *parent, const char *name, int x, int y, int w,
     return f;
 }
 
-static QPushButton *makeButton(QWidget *parent, const char *name, const QString &text, int x,
-                               int y, int w = 75)
-{
+static QPushButton *makeButton(QWidget *parent, const char *name, const QString &text, int x, int y,
+                               int w = 75) {
     auto *b = new QPushButton(text, parent);
     b->setObjectName(QLatin1String(name));
     // Never narrower than its text in the substitute font.
@@ -151,8 +140,7 @@ static QPushButton *makeButton(QWidget *parent, const char *name, const QString 
     return b;
 }
 
-TFParam::TFParam(QWidget *parent) : QDialog(parent)
-{
+TFParam::TFParam(QWidget *parent) : QDialog(parent) {
     setObjectName(QStringLiteral("FParam"));
     setWindowTitle(QStringLiteral("Настройка \"Мозаики\""));
     QFont f(QStringLiteral("MS Sans Serif"));
@@ -181,7 +169,8 @@ TFParam::TFParam(QWidget *parent) : QDialog(parent)
     CheckBox7 = makeBox(s, "CheckBox7", 16, 24);
     Label4 = makeLabel(s, "Label4", QStringLiteral("Музыка"), 34, 25);
     CheckBox2 = makeBox(s, "CheckBox2", 16, 64);
-    Label5 = makeLabel(s, "Label5", QStringLiteral("Автоматически сохранять игру при выходе"), 34, 65);
+    Label5 =
+        makeLabel(s, "Label5", QStringLiteral("Автоматически сохранять игру при выходе"), 34, 65);
     CheckBox3 = makeBox(s, "CheckBox3", 16, 80);
     Label6 = makeLabel(s, "Label6", QStringLiteral("Загружать последнюю игру при запуске"), 34, 81);
     CheckBox4 = makeBox(s, "CheckBox4", 16, 96);
@@ -260,8 +249,7 @@ TFParam::TFParam(QWidget *parent) : QDialog(parent)
     });
 }
 
-void TFParam::FormCreate()
-{
+void TFParam::FormCreate() {
     QStringList names = ReadThemeList(ProgramPath(QStringLiteral("\\theme.lst")));
     QStringList paths = ReadThemeList(ProgramPath(QStringLiteral("\\Ptheme.lst")));
     // The lists belong together line by line; a line without its partner is no theme.
@@ -278,19 +266,20 @@ void TFParam::FormCreate()
     for (int row = 0; row < 10; ++row)
         for (int col = 0; col < 10; ++col) {
             const char c = sample[row][col];
-            CrossPole1->FCells[col][row] = c == '#' ? 1 : c == 'x' ? CodeCross : c == '?' ? CodeQuestion : 0;
+            CrossPole1->FCells[col][row] = c == '#'   ? 1
+                                           : c == 'x' ? CodeCross
+                                           : c == '?' ? CodeQuestion
+                                                      : 0;
         }
     std::copy(&CrossPole1->FCells[0][0], &CrossPole1->FCells[0][0] + 100 * 100,
               &CrossPole1->FSolution[0][0]);
 }
 
-QString TFParam::themeFile(int index) const
-{
+QString TFParam::themeFile(int index) const {
     return ProgramPath(QStringLiteral("\\skins") + FThemePaths.value(index));
 }
 
-void TFParam::FormShow()
-{
+void TFParam::FormShow() {
     const TIniFile ini(ProgramPath(QStringLiteral("\\param.ini")));
     if (ComboBox1->count() > 0) {
         const int sel = ini.ReadInteger(QStringLiteral("Theme"), QStringLiteral("Selected"), 0);
@@ -317,8 +306,7 @@ void TFParam::FormShow()
     CheckBox7->setChecked(ini.ReadBool(mci, QStringLiteral("Music"), true));
 }
 
-void TFParam::CheckBox1Click()
-{
+void TFParam::CheckBox1Click() {
     const bool on = CheckBox1->isChecked();
     for (QWidget *w : std::initializer_list<QWidget *>{Label1, ComboBox1, Button4, Button5})
         w->setEnabled(on);
@@ -332,8 +320,7 @@ void TFParam::CheckBox1Click()
     }
 }
 
-void TFParam::ComboBox1Change()
-{
+void TFParam::ComboBox1Change() {
     const bool on = CheckBox1->isChecked();
     Button3->setEnabled(on && ComboBox1->count() > 0);
     const int sel = ComboBox1->currentIndex();
@@ -343,16 +330,15 @@ void TFParam::ComboBox1Change()
     CrossPole1->SetVisibleSkin(on);
 }
 
-void TFParam::Button4Click()
-{
+void TFParam::Button4Click() {
     const QString skins = ProgramPath(QStringLiteral("\\skins"));
     const QString skinsCanonical = QDir(skins).canonicalPath();
     for (;;) {
         const QString start = FLastFolder.isEmpty() ? skins : FLastFolder;
-        const QString folder =
-            BrowseFolderHook ? BrowseFolderHook(start)
-                             : QFileDialog::getExistingDirectory(
-                                   this, QStringLiteral("Выберете папку с темой"), start);
+        const QString folder = BrowseFolderHook
+                                   ? BrowseFolderHook(start)
+                                   : QFileDialog::getExistingDirectory(
+                                         this, QStringLiteral("Выберете папку с темой"), start);
         if (folder.isEmpty())
             return;
         FLastFolder = folder;
@@ -373,7 +359,8 @@ void TFParam::Button4Click()
                                              "выбрать другую папку."));
             continue;
         }
-        const QString entry = ThemeFolderEntry(fi.absoluteFilePath()) + QStringLiteral("\\skin.mzs");
+        const QString entry =
+            ThemeFolderEntry(fi.absoluteFilePath()) + QStringLiteral("\\skin.mzs");
         if (!fitsCodePage(entry)) {
             ShowMessage(this, QStringLiteral("Имя папки \"") + fi.fileName() +
                                   QStringLiteral("\" нельзя записать в список тем: в нём есть "
@@ -392,12 +379,12 @@ void TFParam::Button4Click()
     }
 }
 
-void TFParam::Button3Click()
-{
+void TFParam::Button3Click() {
     const int sel = ComboBox1->currentIndex();
     if (sel < 0 || sel >= FThemePaths.size())
         return; // nothing selected: nothing to remove
-    if (!AskYesNo(this, QStringLiteral("Удалить из списка текущую тему:\r\n") + ComboBox1->currentText(),
+    if (!AskYesNo(this,
+                  QStringLiteral("Удалить из списка текущую тему:\r\n") + ComboBox1->currentText(),
                   QStringLiteral("Удаление темы"), MsgKind::QuestionIcon))
         return;
     FThemePaths.removeAt(sel);
@@ -414,38 +401,38 @@ void TFParam::Button3Click()
     }
 }
 
-void TFParam::Button5Click()
-{
+void TFParam::Button5Click() {
     const int sel = ComboBox1->currentIndex();
     if (sel < 0 || sel >= FThemePaths.size())
         return;
     const TIniFile skin(themeFile(sel));
     const QString info = QStringLiteral("Info");
-    ShowMessage(this, QStringLiteral("Название: ") +
-                          skin.ReadString(info, QStringLiteral("Name"), QStringLiteral("Не известно")) +
-                          QStringLiteral("\r\nАвтор:    ") +
-                          skin.ReadString(info, QStringLiteral("Author"), QStringLiteral("Не известен")) +
-                          QStringLiteral("\r\nВерсия:   ") +
-                          skin.ReadString(info, QStringLiteral("Version"), QStringLiteral("1.0")) +
-                          QStringLiteral("\r\n") + skin.ReadString(info, QStringLiteral("Note"), QString()));
+    ShowMessage(this,
+                QStringLiteral("Название: ") +
+                    skin.ReadString(info, QStringLiteral("Name"), QStringLiteral("Не известно")) +
+                    QStringLiteral("\r\nАвтор:    ") +
+                    skin.ReadString(info, QStringLiteral("Author"), QStringLiteral("Не известен")) +
+                    QStringLiteral("\r\nВерсия:   ") +
+                    skin.ReadString(info, QStringLiteral("Version"), QStringLiteral("1.0")) +
+                    QStringLiteral("\r\n") +
+                    skin.ReadString(info, QStringLiteral("Note"), QString()));
 }
 
-void TFParam::Button6Click()
-{
+void TFParam::Button6Click() {
     if (!AskYesNo(this, QStringLiteral("Вы точно хотите очистить таблицу лидеров?")))
         return;
     const QString file = leadersFile();
     if (QFileInfo::exists(file) && !QFile::remove(file)) {
-        ShowMessage(this, QStringLiteral("Не удалось удалить таблицу лидеров:\r\n") +
-                              QDir::toNativeSeparators(file),
+        ShowMessage(this,
+                    QStringLiteral("Не удалось удалить таблицу лидеров:\r\n") +
+                        QDir::toNativeSeparators(file),
                     QStringLiteral("Мозаика"), MsgKind::Error);
         return;
     }
     Button6->setEnabled(false);
 }
 
-void TFParam::Button7Click()
-{
+void TFParam::Button7Click() {
     if (!AskYesNo(this, QStringLiteral("Вы точно хотите очистить статистику?")))
         return;
     TIniFile ini(ProgramPath(QStringLiteral("\\param.ini")));
@@ -457,18 +444,18 @@ void TFParam::Button7Click()
                     QStringLiteral("Мозаика"), MsgKind::Error);
 }
 
-void TFParam::TabSheet2Show()
-{
+void TFParam::TabSheet2Show() {
     CheckBox6->setEnabled(WaveOutputAvailable());
     CheckBox7->setEnabled(MidiOutputAvailable());
     Button6->setEnabled(QFileInfo::exists(leadersFile()));
     TabSheet2->update();
 }
 
-void TFParam::TabSheet1Show() { TabSheet1->update(); }
+void TFParam::TabSheet1Show() {
+    TabSheet1->update();
+}
 
-QString TFParam::FormCloseQuery()
-{
+QString TFParam::FormCloseQuery() {
     QString err = WriteThemeList(ProgramPath(QStringLiteral("\\theme.lst")), [this] {
         QStringList l;
         for (int i = 0; i < ComboBox1->count(); ++i)
@@ -482,7 +469,8 @@ QString TFParam::FormCloseQuery()
     TIniFile ini(ProgramPath(QStringLiteral("\\param.ini")));
     const int idx = ComboBox1->currentIndex();
     const int sel = idx >= 0 && idx < FThemePaths.size() ? idx : -1;
-    const QString th = QStringLiteral("Theme"), sl = QStringLiteral("SaveLoad"), mci = QStringLiteral("MCI");
+    const QString th = QStringLiteral("Theme"), sl = QStringLiteral("SaveLoad"),
+                  mci = QStringLiteral("MCI");
     ini.WriteInteger(th, QStringLiteral("Selected"), sel);
     ini.WriteBool(th, QStringLiteral("Use"), CheckBox1->isChecked() && ComboBox1->count() > 0);
     ini.WriteString(th, QStringLiteral("Path"), sel >= 0 ? FThemePaths[sel] : QString());
@@ -495,8 +483,7 @@ QString TFParam::FormCloseQuery()
     return ini.UpdateFile();
 }
 
-void TFParam::done(int r)
-{
+void TFParam::done(int r) {
     if (r == 1) {
         const QString err = FormCloseQuery();
         if (!err.isEmpty()) {
@@ -509,10 +496,11 @@ void TFParam::done(int r)
     QDialog::done(r);
 }
 
-void TFParam::reject() { done(2); }
+void TFParam::reject() {
+    done(2);
+}
 
-bool TFParam::eventFilter(QObject *o, QEvent *e)
-{
+bool TFParam::eventFilter(QObject *o, QEvent *e) {
     if (e->type() == QEvent::MouseButtonRelease &&
         static_cast<QMouseEvent *>(e)->button() == Qt::LeftButton) {
         const std::pair<QLabel *, QCheckBox *> pairs[] = {
@@ -530,8 +518,7 @@ bool TFParam::eventFilter(QObject *o, QEvent *e)
     return QDialog::eventFilter(o, e);
 }
 
-void TFParam::showEvent(QShowEvent *e)
-{
+void TFParam::showEvent(QShowEvent *e) {
     if (!FShown) {
         FShown = true;
         FormShow();
@@ -539,6 +526,6 @@ void TFParam::showEvent(QShowEvent *e)
     }
     QDialog::showEvent(e);
     if (QScreen *s = screen())
-        move(s->availableGeometry().center() - QPoint(frameGeometry().width() / 2,
-                                                       frameGeometry().height() / 2));
+        move(s->availableGeometry().center() -
+             QPoint(frameGeometry().width() / 2, frameGeometry().height() / 2));
 }

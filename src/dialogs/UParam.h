@@ -36,12 +36,12 @@ QString WriteThemeList(const QString &fileName, const QStringList &lines);
 
 class TFParam : public QDialog {
     Q_OBJECT
-public:
+  public:
     explicit TFParam(QWidget *parent = nullptr);
 
     QTabWidget *PageControl1;
-    QWidget *TabSheet2; // "Настройка"
-    QWidget *TabSheet1; // "Оформление"
+    QWidget *TabSheet2;             // "Настройка"
+    QWidget *TabSheet1;             // "Оформление"
     QPushButton *Button1, *Button2; // "ОК", "Отмена"
 
     // "Настройка"
@@ -85,11 +85,11 @@ public:
     // folder, empty for cancel.
     static std::function<QString(const QString &start)> BrowseFolderHook;
 
-protected:
+  protected:
     void showEvent(QShowEvent *e) override;
     bool eventFilter(QObject *o, QEvent *e) override;
 
-private:
+  private:
     QString FLastFolder;
     bool FShown = false;
     QString themeFile(int index) const;

@@ -10,8 +10,7 @@
 #include "IniFile.h"
 #include "Paths.h"
 
-qint64 PercentHalfEven(qint64 num, qint64 den)
-{
+qint64 PercentHalfEven(qint64 num, qint64 den) {
     if (den < 0) {
         num = -num;
         den = -den;
@@ -29,8 +28,7 @@ qint64 PercentHalfEven(qint64 num, qint64 den)
     return q;
 }
 
-static QLabel *makeLabel(QWidget *parent, const QString &text, int x, int y)
-{
+static QLabel *makeLabel(QWidget *parent, const QString &text, int x, int y) {
     auto *l = new QLabel(text, parent);
     l->setTextFormat(Qt::PlainText);
     l->move(x, y);
@@ -38,16 +36,14 @@ static QLabel *makeLabel(QWidget *parent, const QString &text, int x, int y)
     return l;
 }
 
-static QFrame *makeBox(QWidget *parent, int x, int y, int w, int h)
-{
+static QFrame *makeBox(QWidget *parent, int x, int y, int w, int h) {
     auto *f = new QFrame(parent);
     f->setFrameStyle(QFrame::Box | QFrame::Sunken);
     f->setGeometry(x, y, w, h);
     return f;
 }
 
-TFlider::TFlider(QWidget *parent) : QDialog(parent)
-{
+TFlider::TFlider(QWidget *parent) : QDialog(parent) {
     setObjectName(QStringLiteral("Flider"));
     setWindowTitle(QStringLiteral("\"Мозаика\" - Статистика"));
     QFont f(QStringLiteral("MS Sans Serif"));
@@ -88,8 +84,7 @@ TFlider::TFlider(QWidget *parent) : QDialog(parent)
     FormCreate();
 }
 
-void TFlider::FormCreate()
-{
+void TFlider::FormCreate() {
     const TIniFile ini(ProgramPath(QStringLiteral("\\param.ini")));
     const qint64 W = ini.ReadInteger(QStringLiteral("Statistic"), QStringLiteral("Win"), 0);
     const qint64 L = ini.ReadInteger(QStringLiteral("Statistic"), QStringLiteral("Lose"), 0);
@@ -104,24 +99,26 @@ void TFlider::FormCreate()
         Label4->setText(QStringLiteral("0(0%)"));
     }
     Label8->setText(QString::number(T));
-    Label6->setText(ini.ReadString(QStringLiteral("Statistic"), QStringLiteral("Use"),
-                                   QStringLiteral("0")) +
-                    QStringLiteral(" раз(а)"));
+    Label6->setText(
+        ini.ReadString(QStringLiteral("Statistic"), QStringLiteral("Use"), QStringLiteral("0")) +
+        QStringLiteral(" раз(а)"));
     for (QLabel *l : {Label3, Label4, Label6, Label8})
         l->adjustSize();
     // The substitute for the designed font may be wider: keep a value clear of its caption.
-    const std::pair<QLabel *, QLabel *> rows[] = {{Label1, Label3}, {Label2, Label4}, {Label7, Label8}, {Label5, Label6}};
+    const std::pair<QLabel *, QLabel *> rows[] = {
+        {Label1, Label3}, {Label2, Label4}, {Label7, Label8}, {Label5, Label6}};
     for (const auto &[caption, value] : rows)
         if (value->x() < caption->geometry().right() + 4)
             value->move(caption->geometry().right() + 4, value->y());
 }
 
-void TFlider::reject() { done(2); }
+void TFlider::reject() {
+    done(2);
+}
 
-void TFlider::showEvent(QShowEvent *e)
-{
+void TFlider::showEvent(QShowEvent *e) {
     QDialog::showEvent(e);
     if (QScreen *s = screen())
-        move(s->availableGeometry().center() - QPoint(frameGeometry().width() / 2,
-                                                       frameGeometry().height() / 2));
+        move(s->availableGeometry().center() -
+             QPoint(frameGeometry().width() / 2, frameGeometry().height() / 2));
 }

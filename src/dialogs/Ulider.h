@@ -10,7 +10,7 @@ class QPushButton;
 
 class TFlider : public QDialog {
     Q_OBJECT
-public:
+  public:
     explicit TFlider(QWidget *parent = nullptr);
 
     QFrame *Bevel1, *Bevel2;
@@ -21,7 +21,7 @@ public:
     void FormCreate();
     void reject() override; // the close box gives 2
 
-protected:
+  protected:
     void showEvent(QShowEvent *e) override;
 };
 

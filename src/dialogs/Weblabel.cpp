@@ -2,31 +2,26 @@
 
 #include <QMouseEvent>
 
-TColor TColorFromQColor(const QColor &c)
-{
+TColor TColorFromQColor(const QColor &c) {
     return TColor(c.red()) | (TColor(c.green()) << 8) | (TColor(c.blue()) << 16);
 }
 
-QColor QColorFromTColor(TColor c)
-{
+QColor QColorFromTColor(TColor c) {
     return QColor(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF));
 }
 
 TWebLabel::TWebLabel(QWidget *parent) : TWebLabel(QString(), parent) {}
 
-TWebLabel::TWebLabel(const QString &text, QWidget *parent) : QLabel(text, parent)
-{
+TWebLabel::TWebLabel(const QString &text, QWidget *parent) : QLabel(text, parent) {
     setTextFormat(Qt::PlainText);
     FSavedColor = FontColor();
 }
 
-TColor TWebLabel::FontColor() const
-{
+TColor TWebLabel::FontColor() const {
     return TColorFromQColor(palette().color(QPalette::WindowText));
 }
 
-void TWebLabel::SetFontColor(TColor c)
-{
+void TWebLabel::SetFontColor(TColor c) {
     QPalette p = palette();
     const QColor q = QColorFromTColor(c);
     // All groups, so that a disabled label shows the same colour the program set.
@@ -34,8 +29,7 @@ void TWebLabel::SetFontColor(TColor c)
     setPalette(p);
 }
 
-void TWebLabel::enterEvent(QEnterEvent *e)
-{
+void TWebLabel::enterEvent(QEnterEvent *e) {
     QLabel::enterEvent(e);
     if (!isEnabled())
         return;
@@ -48,8 +42,7 @@ void TWebLabel::enterEvent(QEnterEvent *e)
     }
 }
 
-void TWebLabel::leaveEvent(QEvent *e)
-{
+void TWebLabel::leaveEvent(QEvent *e) {
     QLabel::leaveEvent(e);
     // Also when disabled: a label disabled while hovered must not keep the hover look.
     if (EnabledColor && FontColor() == ColorFlat)
@@ -61,8 +54,7 @@ void TWebLabel::leaveEvent(QEvent *e)
     }
 }
 
-void TWebLabel::changeEvent(QEvent *e)
-{
+void TWebLabel::changeEvent(QEvent *e) {
     QLabel::changeEvent(e);
     // The hover colour itself passes through here and must never become the normal colour.
     if (e->type() == QEvent::FontChange || e->type() == QEvent::PaletteChange) {
@@ -72,8 +64,7 @@ void TWebLabel::changeEvent(QEvent *e)
     }
 }
 
-void TWebLabel::mousePressEvent(QMouseEvent *e)
-{
+void TWebLabel::mousePressEvent(QMouseEvent *e) {
     if (e->button() == Qt::LeftButton) {
         FPressed = true;
         e->accept();
@@ -82,8 +73,7 @@ void TWebLabel::mousePressEvent(QMouseEvent *e)
     QLabel::mousePressEvent(e);
 }
 
-void TWebLabel::mouseReleaseEvent(QMouseEvent *e)
-{
+void TWebLabel::mouseReleaseEvent(QMouseEvent *e) {
     if (e->button() == Qt::LeftButton && FPressed) {
         FPressed = false;
         e->accept();

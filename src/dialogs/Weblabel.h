@@ -9,7 +9,7 @@
 
 class TWebLabel : public QLabel {
     Q_OBJECT
-public:
+  public:
     explicit TWebLabel(QWidget *parent = nullptr);
     explicit TWebLabel(const QString &text, QWidget *parent = nullptr);
 
@@ -22,17 +22,17 @@ public:
     TColor FontColor() const;
     void SetFontColor(TColor c);
 
-signals:
+  signals:
     void clicked();
 
-protected:
+  protected:
     void enterEvent(QEnterEvent *e) override;
     void leaveEvent(QEvent *e) override;
     void changeEvent(QEvent *e) override;
     void mousePressEvent(QMouseEvent *e) override;
     void mouseReleaseEvent(QMouseEvent *e) override;
 
-private:
+  private:
     bool FPressed = false;
 };
 

@@ -25,12 +25,11 @@ std::function<QString()> TFprintstatus::CurrentPrinterName;
 std::function<void(QPrinter &)> TFprintstatus::PrintSetupHook;
 std::function<bool(QFont &)> TFprintstatus::FontDialogHook;
 
-static const char *const CaptionItems[6] = {"Название кроссворда", "Автора", "Размеры",
-                                            "Сложность", "Дату печати",
-                                            "Дополнительный текст..."};
+static const char *const CaptionItems[6] = {
+    "Название кроссворда", "Автора",      "Размеры",
+    "Сложность",           "Дату печати", "Дополнительный текст..."};
 
-static QLabel *makeLabel(QWidget *parent, const char *name, const QString &text, int x, int y)
-{
+static QLabel *makeLabel(QWidget *parent, const char *name, const QString &text, int x, int y) {
     auto *l = new QLabel(text, parent);
     l->setObjectName(QLatin1String(name));
     l->setTextFormat(Qt::PlainText);
@@ -39,8 +38,7 @@ static QLabel *makeLabel(QWidget *parent, const char *name, const QString &text,
     return l;
 }
 
-static QFrame *makeBox(QWidget *parent, const char *name, int x, int y, int w, int h)
-{
+static QFrame *makeBox(QWidget *parent, const char *name, int x, int y, int w, int h) {
     auto *f = new QFrame(parent);
     f->setObjectName(QLatin1String(name));
     f->setFrameStyle(QFrame::Box | QFrame::Sunken);
@@ -49,8 +47,7 @@ static QFrame *makeBox(QWidget *parent, const char *name, int x, int y, int w, i
 }
 
 static QPushButton *makeButton(QWidget *parent, const char *name, const QString &text, int x,
-                               int y)
-{
+                               int y) {
     auto *b = new QPushButton(text, parent);
     b->setObjectName(QLatin1String(name));
     b->setGeometry(x, y, 75, 25);
@@ -58,8 +55,7 @@ static QPushButton *makeButton(QWidget *parent, const char *name, const QString 
     return b;
 }
 
-TFprintstatus::TFprintstatus(QWidget *parent) : QDialog(parent)
-{
+TFprintstatus::TFprintstatus(QWidget *parent) : QDialog(parent) {
     setObjectName(QStringLiteral("Fprintstatus"));
     setWindowTitle(QStringLiteral("Печать кроссворда"));
     QFont f(QStringLiteral("MS Sans Serif"));
@@ -127,15 +123,13 @@ TFprintstatus::TFprintstatus(QWidget *parent) : QDialog(parent)
 
 TFprintstatus::~TFprintstatus() = default;
 
-static QString currentPrinter()
-{
+static QString currentPrinter() {
     if (TFprintstatus::CurrentPrinterName)
         return TFprintstatus::CurrentPrinterName();
     return QPrinterInfo::defaultPrinter().printerName();
 }
 
-void TFprintstatus::FormCreate()
-{
+void TFprintstatus::FormCreate() {
     const QString name = currentPrinter();
     Edit1->setText(name.isEmpty() ? QStringLiteral("Принтеров не найдено") : name);
     Button3->setEnabled(!name.isEmpty());
@@ -146,8 +140,7 @@ void TFprintstatus::FormCreate()
     showFontName();
 }
 
-void TFprintstatus::showFontName()
-{
+void TFprintstatus::showFontName() {
     Label1->setText(FontDialog1.family() + QLatin1Char(',') +
                     QString::number(qRound(FontDialog1.pointSizeF())));
     Label1->adjustSize();
@@ -155,8 +148,7 @@ void TFprintstatus::showFontName()
     Label1->move(std::max(121, Label5->geometry().right() + 4), Label1->y());
 }
 
-QPrinter &TFprintstatus::setupPrinter()
-{
+QPrinter &TFprintstatus::setupPrinter() {
     if (Printer)
         return *Printer;
     if (!FOwnPrinter)
@@ -164,8 +156,7 @@ QPrinter &TFprintstatus::setupPrinter()
     return *FOwnPrinter;
 }
 
-void TFprintstatus::Button3Click()
-{
+void TFprintstatus::Button3Click() {
     QPrinter &p = setupPrinter();
     if (PrintSetupHook) {
         PrintSetupHook(p);
@@ -177,8 +168,7 @@ void TFprintstatus::Button3Click()
     FormCreate();
 }
 
-void TFprintstatus::Button4Click()
-{
+void TFprintstatus::Button4Click() {
     QFont chosen = FontDialog1;
     bool ok = false;
     if (FontDialogHook) {
@@ -192,26 +182,27 @@ void TFprintstatus::Button4Click()
     showFontName();
 }
 
-void TFprintstatus::CheckListBox1Click() { Memo1->setEnabled(ItemTicked(5)); }
+void TFprintstatus::CheckListBox1Click() {
+    Memo1->setEnabled(ItemTicked(5));
+}
 
-bool TFprintstatus::ItemTicked(int index) const
-{
+bool TFprintstatus::ItemTicked(int index) const {
     const QListWidgetItem *it = CheckListBox1->item(index);
     return it && it->checkState() == Qt::Checked;
 }
 
-void TFprintstatus::reject() { done(2); }
-
-void TFprintstatus::showEvent(QShowEvent *e)
-{
-    QDialog::showEvent(e);
-    if (QScreen *s = screen())
-        move(s->availableGeometry().center() - QPoint(frameGeometry().width() / 2,
-                                                       frameGeometry().height() / 2));
+void TFprintstatus::reject() {
+    done(2);
 }
 
-TPrintCaption PrintCaptionOf(const TCrossPole &pole, const TFprintstatus &dlg, const QDate &date)
-{
+void TFprintstatus::showEvent(QShowEvent *e) {
+    QDialog::showEvent(e);
+    if (QScreen *s = screen())
+        move(s->availableGeometry().center() -
+             QPoint(frameGeometry().width() / 2, frameGeometry().height() / 2));
+}
+
+TPrintCaption PrintCaptionOf(const TCrossPole &pole, const TFprintstatus &dlg, const QDate &date) {
     TPrintCaption c;
     for (int i = 0; i < 6; ++i)
         c.Ticked[i] = dlg.ItemTicked(i);
@@ -225,8 +216,7 @@ TPrintCaption PrintCaptionOf(const TCrossPole &pole, const TFprintstatus &dlg, c
     return c;
 }
 
-QStringList PrintCaptionLines(const TPrintCaption &c)
-{
+QStringList PrintCaptionLines(const TPrintCaption &c) {
     QStringList lines;
     if (c.Ticked[0])
         lines << c.Name;
@@ -237,8 +227,8 @@ QStringList PrintCaptionLines(const TPrintCaption &c)
     if (c.Ticked[3]) {
         // A level outside 1..5 (a damaged record) prints without a name rather than reading
         // past the table.
-        const QString level = c.Level >= 1 && c.Level <= 5 ? QString::fromUtf8(LevelNames[c.Level])
-                                                           : QString();
+        const QString level =
+            c.Level >= 1 && c.Level <= 5 ? QString::fromUtf8(LevelNames[c.Level]) : QString();
         lines << level + QStringLiteral(" уровень сложности");
     }
     if (c.Ticked[4])
@@ -253,8 +243,7 @@ QStringList PrintCaptionLines(const TPrintCaption &c)
     return lines;
 }
 
-QRect PrintPictureRect(int mode, int PW, int PH, int BW, int BH, int y)
-{
+QRect PrintPictureRect(int mode, int PW, int PH, int BW, int BH, int y) {
     if (BW <= 0 || BH <= 0)
         return {};
     int left = 10, top = y, right, bottom;
@@ -286,8 +275,7 @@ QRect PrintPictureRect(int mode, int PW, int PH, int BW, int BH, int y)
     return QRect(QPoint(left, top), QPoint(right - 1, bottom - 1));
 }
 
-void PrintCrossword(QPrinter &printer, TCrossPole &pole, const TFprintstatus &dlg)
-{
+void PrintCrossword(QPrinter &printer, TCrossPole &pole, const TFprintstatus &dlg) {
     printer.setDocName(QStringLiteral("\"Мозаика.Vudizudu rovorozazi\""));
     QPainter p;
     if (!p.begin(&printer))

@@ -23,21 +23,21 @@ class TCrossPole;
 
 class TFprintstatus : public QDialog {
     Q_OBJECT
-public:
+  public:
     explicit TFprintstatus(QWidget *parent = nullptr);
     ~TFprintstatus() override;
 
     QFrame *Bevel1, *Bevel2, *Bevel3;
-    QLineEdit *Edit1;            // the current printer
-    QPushButton *Button1;        // "ОК", result 1; only with a printer
-    QPushButton *Button2;        // "Отмена", result 2
-    QPushButton *Button3;        // "Свойства...": printer setup
-    QPushButton *Button4;        // "Шрифт..."
-    QComboBox *CBModeprint;      // sizing mode 0..2
+    QLineEdit *Edit1;       // the current printer
+    QPushButton *Button1;   // "ОК", result 1; only with a printer
+    QPushButton *Button2;   // "Отмена", result 2
+    QPushButton *Button3;   // "Свойства...": printer setup
+    QPushButton *Button4;   // "Шрифт..."
+    QComboBox *CBModeprint; // sizing mode 0..2
     QLabel *Label1, *Label2, *Label3, *Label4, *Label5;
-    QListWidget *CheckListBox1;  // the six caption items, checkable
-    QPlainTextEdit *Memo1;       // free text, one printed line per line
-    QFont FontDialog1;           // the caption font that "Шрифт..." edits
+    QListWidget *CheckListBox1; // the six caption items, checkable
+    QPlainTextEdit *Memo1;      // free text, one printed line per line
+    QFont FontDialog1;          // the caption font that "Шрифт..." edits
 
     // The printer that "Свойства..." sets up; the caller may point it at its own printer
     // before exec(). Null: a printer the dialog owns.
@@ -58,10 +58,10 @@ public:
     static std::function<void(QPrinter &)> PrintSetupHook;
     static std::function<bool(QFont &)> FontDialogHook;
 
-protected:
+  protected:
     void showEvent(QShowEvent *e) override;
 
-private:
+  private:
     std::unique_ptr<QPrinter> FOwnPrinter;
     QPrinter &setupPrinter();
     void showFontName();

@@ -21,9 +21,8 @@ struct ShownMessage {
 // Points the program folder at a fresh temporary folder and records every message box,
 // answering questions from a queue ("Нет" once it runs dry).
 class DialogFixture {
-public:
-    DialogFixture()
-    {
+  public:
+    DialogFixture() {
         SetProgramFolder(dir.path());
         LeadersFileName = dir.path() + QStringLiteral("/lider.dat");
         MessageHook = [this](MsgKind k, const QString &c, const QString &t) {
@@ -35,27 +34,23 @@ public:
             return a;
         };
     }
-    ~DialogFixture()
-    {
+    ~DialogFixture() {
         MessageHook = nullptr;
         SetProgramFolder(QString());
         LeadersFileName.clear();
     }
     QString path(const QString &name) const { return dir.path() + QLatin1Char('/') + name; }
-    void write(const QString &name, const QByteArray &bytes) const
-    {
+    void write(const QString &name, const QByteArray &bytes) const {
         QDir().mkpath(QFileInfo(path(name)).absolutePath());
         QFile f(path(name));
         if (f.open(QIODevice::WriteOnly))
             f.write(bytes);
     }
-    QByteArray read(const QString &name) const
-    {
+    QByteArray read(const QString &name) const {
         QFile f(path(name));
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
-    static QByteArray cp1251(const QString &s)
-    {
+    static QByteArray cp1251(const QString &s) {
         QStringEncoder enc("windows-1251");
         return enc.encode(s);
     }

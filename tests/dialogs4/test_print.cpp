@@ -17,7 +17,7 @@
 
 class TestPrint : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void cleanup();
     void pictureRect_data();
     void pictureRect();
@@ -30,15 +30,13 @@ private slots:
     void printToPdf();
 };
 
-void TestPrint::cleanup()
-{
+void TestPrint::cleanup() {
     TFprintstatus::CurrentPrinterName = nullptr;
     TFprintstatus::PrintSetupHook = nullptr;
     TFprintstatus::FontDialogHook = nullptr;
 }
 
-void TestPrint::pictureRect_data()
-{
+void TestPrint::pictureRect_data() {
     QTest::addColumn<int>("mode");
     QTest::addColumn<int>("PW");
     QTest::addColumn<int>("PH");
@@ -48,31 +46,31 @@ void TestPrint::pictureRect_data()
     QTest::addColumn<QRect>("rect");
 
     // k = 980/600 by width, 1380/400 by height: the width limits; height round(653.33).
-    QTest::newRow("fit: wide board on a tall page") << 0 << 1000 << 1400 << 600 << 400 << 10
-                                                    << QRect(10, 10, 980, 653);
+    QTest::newRow("fit: wide board on a tall page")
+        << 0 << 1000 << 1400 << 600 << 400 << 10 << QRect(10, 10, 980, 653);
     // k = 4.9 by width, 1340/800 = 1.675 by height: ends at PH - 10, 335 wide.
-    QTest::newRow("fit: tall board") << 0 << 1000 << 1400 << 200 << 800 << 50
-                                     << QRect(10, 50, 335, 1340);
-    QTest::newRow("fit: equal limits take the width") << 0 << 420 << 420 << 100 << 100 << 10
-                                                      << QRect(10, 10, 400, 400);
-    QTest::newRow("fit: 2.5 rounds to even") << 0 << 21 << 1000 << 2 << 5 << 10
-                                             << QRect(10, 10, 1, 2);
-    QTest::newRow("fit: 3.5 rounds to even") << 0 << 21 << 1000 << 2 << 7 << 10
-                                             << QRect(10, 10, 1, 4);
-    QTest::newRow("original keeps pixels") << 1 << 1000 << 1400 << 600 << 400 << 37
-                                           << QRect(10, 37, 600, 400);
-    QTest::newRow("stretch fills the rest") << 2 << 1000 << 1400 << 600 << 400 << 80
-                                            << QRect(10, 80, 980, 1310);
-    QTest::newRow("no caption lines: top at 10") << 2 << 500 << 700 << 60 << 40 << 10
-                                                 << QRect(10, 10, 480, 680);
-    QTest::newRow("fit: captions fill the page") << 0 << 1000 << 1400 << 600 << 400 << 1390 << QRect();
-    QTest::newRow("stretch: captions past the page") << 2 << 1000 << 1400 << 600 << 400 << 1500
-                                                     << QRect();
+    QTest::newRow("fit: tall board")
+        << 0 << 1000 << 1400 << 200 << 800 << 50 << QRect(10, 50, 335, 1340);
+    QTest::newRow("fit: equal limits take the width")
+        << 0 << 420 << 420 << 100 << 100 << 10 << QRect(10, 10, 400, 400);
+    QTest::newRow("fit: 2.5 rounds to even")
+        << 0 << 21 << 1000 << 2 << 5 << 10 << QRect(10, 10, 1, 2);
+    QTest::newRow("fit: 3.5 rounds to even")
+        << 0 << 21 << 1000 << 2 << 7 << 10 << QRect(10, 10, 1, 4);
+    QTest::newRow("original keeps pixels")
+        << 1 << 1000 << 1400 << 600 << 400 << 37 << QRect(10, 37, 600, 400);
+    QTest::newRow("stretch fills the rest")
+        << 2 << 1000 << 1400 << 600 << 400 << 80 << QRect(10, 80, 980, 1310);
+    QTest::newRow("no caption lines: top at 10")
+        << 2 << 500 << 700 << 60 << 40 << 10 << QRect(10, 10, 480, 680);
+    QTest::newRow("fit: captions fill the page")
+        << 0 << 1000 << 1400 << 600 << 400 << 1390 << QRect();
+    QTest::newRow("stretch: captions past the page")
+        << 2 << 1000 << 1400 << 600 << 400 << 1500 << QRect();
     QTest::newRow("empty board") << 0 << 1000 << 1400 << 0 << 0 << 10 << QRect();
 }
 
-void TestPrint::pictureRect()
-{
+void TestPrint::pictureRect() {
     QFETCH(int, mode);
     QFETCH(int, PW);
     QFETCH(int, PH);
@@ -82,14 +80,16 @@ void TestPrint::pictureRect()
     QFETCH(QRect, rect);
     const QRect got = PrintPictureRect(mode, PW, PH, BW, BH, y);
     if (rect.isNull())
-        QVERIFY2(got.isEmpty(), qPrintable(QStringLiteral("%1,%2 %3x%4").arg(got.x()).arg(got.y())
-                                               .arg(got.width()).arg(got.height())));
+        QVERIFY2(got.isEmpty(), qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                               .arg(got.x())
+                                               .arg(got.y())
+                                               .arg(got.width())
+                                               .arg(got.height())));
     else
         QCOMPARE(got, rect);
 }
 
-void TestPrint::captionLines_data()
-{
+void TestPrint::captionLines_data() {
     QTest::addColumn<QString>("ticks"); // six characters, 'x' ticked
     QTest::addColumn<int>("level");
     QTest::addColumn<QString>("memo");
@@ -98,20 +98,20 @@ void TestPrint::captionLines_data()
     const QString date = QStringLiteral("Дата:") +
                          QLocale::system().toString(QDate(2026, 3, 8), QLocale::ShortFormat);
     QTest::newRow("all six") << "xxxxxx" << 3 << "первая\nвторая"
-                             << QStringList{"Ёжик", "Иванова", "Размер:15x20",
-                                            "Третий уровень сложности", date, "первая", "вторая"};
+                             << QStringList{
+                                    "Ёжик", "Иванова", "Размер:15x20", "Третий уровень сложности",
+                                    date,   "первая",  "вторая"};
     QTest::newRow("none") << "......" << 3 << "текст" << QStringList{};
     QTest::newRow("empty memo prints no line") << ".....x" << 1 << "" << QStringList{};
     QTest::newRow("memo line break at the end") << ".....x" << 1 << "одна\n" << QStringList{"одна"};
     QTest::newRow("empty memo line kept") << ".....x" << 1 << "а\n\nб" << QStringList{"а", "", "б"};
-    QTest::newRow("size and level only") << "..xx.." << 5 << ""
-                                         << QStringList{"Размер:15x20", "Пятый уровень сложности"};
-    QTest::newRow("damaged level has no name") << "...x.." << 9 << ""
-                                               << QStringList{" уровень сложности"};
+    QTest::newRow("size and level only")
+        << "..xx.." << 5 << "" << QStringList{"Размер:15x20", "Пятый уровень сложности"};
+    QTest::newRow("damaged level has no name")
+        << "...x.." << 9 << "" << QStringList{" уровень сложности"};
 }
 
-void TestPrint::captionLines()
-{
+void TestPrint::captionLines() {
     QFETCH(QString, ticks);
     QFETCH(int, level);
     QFETCH(QString, memo);
@@ -129,8 +129,7 @@ void TestPrint::captionLines()
     QCOMPARE(PrintCaptionLines(c), lines);
 }
 
-void TestPrint::withoutPrinter()
-{
+void TestPrint::withoutPrinter() {
     TFprintstatus::CurrentPrinterName = [] { return QString(); };
     TFprintstatus dlg;
     QCOMPARE(dlg.windowTitle(), QStringLiteral("Печать кроссворда"));
@@ -143,8 +142,7 @@ void TestPrint::withoutPrinter()
     QCOMPARE(dlg.result(), 2);
 }
 
-void TestPrint::printerSetupTicksAgain()
-{
+void TestPrint::printerSetupTicksAgain() {
     TFprintstatus::CurrentPrinterName = [] { return QStringLiteral("Кабинет"); };
     int setups = 0;
     TFprintstatus::PrintSetupHook = [&](QPrinter &) { ++setups; };
@@ -170,8 +168,7 @@ void TestPrint::printerSetupTicksAgain()
     QCOMPARE(dlg.result(), 1);
 }
 
-void TestPrint::captionFont()
-{
+void TestPrint::captionFont() {
     TFprintstatus dlg;
     QCOMPARE(dlg.Label1->text(), QStringLiteral("Tahoma,9"));
     QVERIFY(dlg.FontDialog1.bold());
@@ -190,16 +187,14 @@ void TestPrint::captionFont()
     QCOMPARE(dlg.FontDialog1.family(), QStringLiteral("Arial"));
 }
 
-void TestPrint::printToPdf_data()
-{
+void TestPrint::printToPdf_data() {
     QTest::addColumn<int>("mode");
     QTest::newRow("fit") << 0;
     QTest::newRow("original") << 1;
     QTest::newRow("stretch") << 2;
 }
 
-void TestPrint::printToPdf()
-{
+void TestPrint::printToPdf() {
     QFETCH(int, mode);
     DialogFixture fx;
     TCrossRecord rec{};
@@ -232,7 +227,8 @@ void TestPrint::printToPdf()
     QVERIFY(pdf.startsWith("%PDF"));
     QVERIFY(pdf.contains("/Image")); // the board's picture is on the page
     if (qEnvironmentVariableIsSet("MOZAIKA_KEEP_PDF"))
-        QFile::copy(out, qEnvironmentVariable("MOZAIKA_KEEP_PDF") + QStringLiteral("/page%1.pdf").arg(mode));
+        QFile::copy(out, qEnvironmentVariable("MOZAIKA_KEEP_PDF") +
+                             QStringLiteral("/page%1.pdf").arg(mode));
 }
 
 QTEST_MAIN(TestPrint)

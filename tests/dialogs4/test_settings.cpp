@@ -18,8 +18,7 @@ namespace {
 
 // Program folder with two themes in the list and a few theme folders on disk.
 struct SettingsFixture : DialogFixture {
-    SettingsFixture()
-    {
+    SettingsFixture() {
         theme(QStringLiteral("Лес"), QStringLiteral("[Info]\r\nName=Лесная\r\nAuthor=Петров\r\n"
                                                     "Version=2.1\r\nNote=Зелёная тема\r\n"));
         theme(QStringLiteral("Море"), QStringLiteral("[Info]\r\nName=Морская\r\n"));
@@ -30,32 +29,32 @@ struct SettingsFixture : DialogFixture {
         write(QStringLiteral("skins/Лес/Внутри/skin.mzs"), "[Info]\r\nName=Inner\r\n");
         write(QStringLiteral("other/Чужая/skin.mzs"), "[Info]\r\nName=Outside\r\n");
     }
-    void theme(const QString &folder, const QString &ini)
-    {
+    void theme(const QString &folder, const QString &ini) {
         write(QStringLiteral("skins/") + folder + QStringLiteral("/skin.mzs"), cp1251(ini));
     }
-    void lists(const QString &names, const QString &paths)
-    {
+    void lists(const QString &names, const QString &paths) {
         write(QStringLiteral("theme.lst"), cp1251(names));
         write(QStringLiteral("Ptheme.lst"), cp1251(paths));
     }
-    void twoThemes()
-    {
-        lists(QStringLiteral("Лесная\r\nМорская\r\n"), QStringLiteral("\\Лес\\skin.mzs\r\n\\Море\\skin.mzs\r\n"));
+    void twoThemes() {
+        lists(QStringLiteral("Лесная\r\nМорская\r\n"),
+              QStringLiteral("\\Лес\\skin.mzs\r\n\\Море\\skin.mzs\r\n"));
     }
-    QString ini(const QString &section, const QString &key) const
-    {
-        return TIniFile(path(QStringLiteral("param.ini"))).ReadString(section, key, QStringLiteral("<none>"));
+    QString ini(const QString &section, const QString &key) const {
+        return TIniFile(path(QStringLiteral("param.ini")))
+            .ReadString(section, key, QStringLiteral("<none>"));
     }
 };
 
-void click(QWidget *w) { QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(3, 3)); }
+void click(QWidget *w) {
+    QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(3, 3));
+}
 
 } // namespace
 
 class TestSettings : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void init();
     void okWritesEverything();
     void failedWriteKeepsDialogOpen();
@@ -78,13 +77,12 @@ private slots:
     void readThemeList();
     void previewSample();
 
-private:
+  private:
     QStringList FBrowseAnswers;
     QStringList FBrowseStarts;
 };
 
-void TestSettings::init()
-{
+void TestSettings::init() {
     WaveOutputProbe = [] { return true; };
     MidiOutputProbe = [] { return true; };
     FBrowseAnswers.clear();
@@ -95,12 +93,12 @@ void TestSettings::init()
     };
 }
 
-void TestSettings::okWritesEverything()
-{
+void TestSettings::okWritesEverything() {
     SettingsFixture fx;
     fx.twoThemes();
     fx.write(QStringLiteral("param.ini"),
-             "[Param]\r\nFileOfCross=C:\\x.mzc\r\n[Theme]\r\nSelected=1\r\nUse=1\r\nPath=\\Море\\skin.mzs\r\n"
+             "[Param]\r\nFileOfCross=C:\\x.mzc\r\n[Theme]\r\nSelected=1\r\nUse=1\r\nPath="
+             "\\Море\\skin.mzs\r\n"
              "[SaveLoad]\r\nAutoSave=0\r\nAutoLoad=1\r\nQuerySave=1\r\nQueryLoad=0\r\n"
              "[MCI]\r\nSound=0\r\nMusic=2\r\n[Statistic]\r\nWin=4\r\nLose=1\r\nUse=7\r\n");
     TFParam dlg;
@@ -113,7 +111,8 @@ void TestSettings::okWritesEverything()
     QVERIFY(dlg.Button3->isEnabled() && dlg.ComboBox1->isEnabled() && dlg.Label1->isEnabled());
     QVERIFY(dlg.CrossPole1->VisibleSkin());
     const bool loaded[] = {false, true, true, false, false, true};
-    QCheckBox *boxes[] = {dlg.CheckBox2, dlg.CheckBox3, dlg.CheckBox4, dlg.CheckBox5, dlg.CheckBox6, dlg.CheckBox7};
+    QCheckBox *boxes[] = {dlg.CheckBox2, dlg.CheckBox3, dlg.CheckBox4,
+                          dlg.CheckBox5, dlg.CheckBox6, dlg.CheckBox7};
     for (int i = 0; i < 6; ++i)
         QCOMPARE(boxes[i]->isChecked(), loaded[i]);
 
@@ -128,18 +127,19 @@ void TestSettings::okWritesEverything()
     click(dlg.Button1);
     QCOMPARE(dlg.result(), 1);
 
-    QCOMPARE(fx.read(QStringLiteral("theme.lst")), DialogFixture::cp1251(QStringLiteral("Лесная\r\nМорская\r\n")));
+    QCOMPARE(fx.read(QStringLiteral("theme.lst")),
+             DialogFixture::cp1251(QStringLiteral("Лесная\r\nМорская\r\n")));
     QCOMPARE(fx.read(QStringLiteral("Ptheme.lst")),
              DialogFixture::cp1251(QStringLiteral("\\Лес\\skin.mzs\r\n\\Море\\skin.mzs\r\n")));
     const QByteArray expected = DialogFixture::cp1251(QStringLiteral(
-        "[Param]\r\nFileOfCross=C:\\x.mzc\r\n[Theme]\r\nSelected=0\r\nUse=1\r\nPath=\\Лес\\skin.mzs\r\n"
+        "[Param]\r\nFileOfCross=C:\\x.mzc\r\n[Theme]\r\nSelected=0\r\nUse=1\r\nPath=\\Лес\\skin."
+        "mzs\r\n"
         "[SaveLoad]\r\nAutoSave=1\r\nAutoLoad=1\r\nQuerySave=1\r\nQueryLoad=0\r\n"
         "[MCI]\r\nSound=0\r\nMusic=0\r\n[Statistic]\r\nWin=4\r\nLose=1\r\nUse=7\r\n"));
     QCOMPARE(fx.read(QStringLiteral("param.ini")), expected);
 }
 
-void TestSettings::failedWriteKeepsDialogOpen()
-{
+void TestSettings::failedWriteKeepsDialogOpen() {
     SettingsFixture fx;
     const QByteArray ini = "[MCI]\r\nSound=1\r\n";
     fx.write(QStringLiteral("param.ini"), ini);
@@ -157,15 +157,13 @@ void TestSettings::failedWriteKeepsDialogOpen()
     QCOMPARE(dlg.result(), 2);
 }
 
-void TestSettings::cancelDiscards_data()
-{
+void TestSettings::cancelDiscards_data() {
     QTest::addColumn<bool>("closeBox");
     QTest::newRow("Отмена") << false;
     QTest::newRow("close box") << true;
 }
 
-void TestSettings::cancelDiscards()
-{
+void TestSettings::cancelDiscards() {
     QFETCH(bool, closeBox);
     SettingsFixture fx;
     fx.twoThemes();
@@ -186,19 +184,20 @@ void TestSettings::cancelDiscards()
         click(dlg.Button2);
     QCOMPARE(dlg.result(), 2);
     QCOMPARE(fx.read(QStringLiteral("param.ini")), ini);
-    QCOMPARE(fx.read(QStringLiteral("theme.lst")), DialogFixture::cp1251(QStringLiteral("Лесная\r\nМорская\r\n")));
+    QCOMPARE(fx.read(QStringLiteral("theme.lst")),
+             DialogFixture::cp1251(QStringLiteral("Лесная\r\nМорская\r\n")));
     QCOMPARE(fx.read(QStringLiteral("Ptheme.lst")),
              DialogFixture::cp1251(QStringLiteral("\\Лес\\skin.mzs\r\n\\Море\\skin.mzs\r\n")));
 }
 
-void TestSettings::emptyListWithUse()
-{
+void TestSettings::emptyListWithUse() {
     SettingsFixture fx;
     fx.write(QStringLiteral("param.ini"), "[Theme]\r\nUse=1\r\n");
     TFParam dlg;
     dlg.show();
     QVERIFY(dlg.CheckBox1->isChecked());
-    for (QWidget *w : std::initializer_list<QWidget *>{dlg.Label1, dlg.ComboBox1, dlg.Button4, dlg.Button5})
+    for (QWidget *w :
+         std::initializer_list<QWidget *>{dlg.Label1, dlg.ComboBox1, dlg.Button4, dlg.Button5})
         QVERIFY(w->isEnabled());
     QVERIFY(!dlg.Button3->isEnabled());
     QVERIFY(!dlg.CrossPole1->VisibleSkin());
@@ -217,15 +216,13 @@ void TestSettings::emptyListWithUse()
         QCOMPARE(fx.ini(QStringLiteral("SaveLoad"), QLatin1String(k)), QStringLiteral("1"));
 }
 
-void TestSettings::clearingButtons_data()
-{
+void TestSettings::clearingButtons_data() {
     QTest::addColumn<bool>("yes");
     QTest::newRow("Да") << true;
     QTest::newRow("Нет") << false;
 }
 
-void TestSettings::clearingButtons()
-{
+void TestSettings::clearingButtons() {
     QFETCH(bool, yes);
     SettingsFixture fx;
     const QByteArray ini = "[Statistic]\r\nWin=12\r\nLose=3\r\nUse=40\r\n";
@@ -246,8 +243,10 @@ void TestSettings::clearingButtons()
     QCOMPARE(fx.messages[1].kind, MsgKind::Question);
     // Immediate: already on disk before the dialog closes, and "Отмена" does not undo it.
     click(dlg.Button2);
-    QCOMPARE(fx.ini(QStringLiteral("Statistic"), QStringLiteral("Win")), yes ? QStringLiteral("0") : QStringLiteral("12"));
-    QCOMPARE(fx.ini(QStringLiteral("Statistic"), QStringLiteral("Lose")), yes ? QStringLiteral("0") : QStringLiteral("3"));
+    QCOMPARE(fx.ini(QStringLiteral("Statistic"), QStringLiteral("Win")),
+             yes ? QStringLiteral("0") : QStringLiteral("12"));
+    QCOMPARE(fx.ini(QStringLiteral("Statistic"), QStringLiteral("Lose")),
+             yes ? QStringLiteral("0") : QStringLiteral("3"));
     QCOMPARE(fx.ini(QStringLiteral("Statistic"), QStringLiteral("Use")), QStringLiteral("40"));
     QCOMPARE(QFileInfo::exists(fx.path(QStringLiteral("lider.dat"))), !yes);
     QCOMPARE(dlg.Button6->isEnabled(), !yes);
@@ -255,8 +254,7 @@ void TestSettings::clearingButtons()
         QCOMPARE(fx.read(QStringLiteral("param.ini")), ini);
 }
 
-void TestSettings::labelClicksOnDisabledBoxes()
-{
+void TestSettings::labelClicksOnDisabledBoxes() {
     SettingsFixture fx;
     WaveOutputProbe = [] { return false; };
     MidiOutputProbe = [] { return false; };
@@ -272,8 +270,10 @@ void TestSettings::labelClicksOnDisabledBoxes()
     QVERIFY(!dlg.CheckBox6->isChecked());
     QVERIFY(dlg.CheckBox7->isChecked());
     // Each label inverts its own box.
-    const std::pair<QLabel *, QCheckBox *> pairs[] = {{dlg.Label5, dlg.CheckBox2}, {dlg.Label6, dlg.CheckBox3},
-                                                      {dlg.Label7, dlg.CheckBox4}, {dlg.Label8, dlg.CheckBox5}};
+    const std::pair<QLabel *, QCheckBox *> pairs[] = {{dlg.Label5, dlg.CheckBox2},
+                                                      {dlg.Label6, dlg.CheckBox3},
+                                                      {dlg.Label7, dlg.CheckBox4},
+                                                      {dlg.Label8, dlg.CheckBox5}};
     for (const auto &[label, box] : pairs) {
         const bool before = box->isChecked();
         click(label);
@@ -294,8 +294,7 @@ void TestSettings::labelClicksOnDisabledBoxes()
     QVERIFY(again.CheckBox7->isEnabled());
 }
 
-void TestSettings::removeTheme()
-{
+void TestSettings::removeTheme() {
     SettingsFixture fx;
     fx.lists(QStringLiteral("Лесная\r\n"), QStringLiteral("\\Лес\\skin.mzs\r\n"));
     fx.write(QStringLiteral("param.ini"), "[Theme]\r\nSelected=0\r\nUse=1\r\n");
@@ -327,37 +326,45 @@ void TestSettings::removeTheme()
     QCOMPARE(fx.ini(QStringLiteral("Theme"), QStringLiteral("Path")), QString());
 }
 
-void TestSettings::addTheme_data()
-{
-    QTest::addColumn<QStringList>("choices");   // folders under the program folder; "" cancels
-    QTest::addColumn<QStringList>("messages");  // first words of each message shown
-    QTest::addColumn<QString>("name");          // the entry added; empty: none
+void TestSettings::addTheme_data() {
+    QTest::addColumn<QStringList>("choices");  // folders under the program folder; "" cancels
+    QTest::addColumn<QStringList>("messages"); // first words of each message shown
+    QTest::addColumn<QString>("name");         // the entry added; empty: none
     QTest::addColumn<QString>("entry");
 
-    const QString notFound = QStringLiteral("В данной папке файл тем не найден!\r\nПопробуйте выбрать другую папку.");
+    const QString notFound =
+        QStringLiteral("В данной папке файл тем не найден!\r\nПопробуйте выбрать другую папку.");
     const QString outside = QStringLiteral("Тема должна лежать");
-    QTest::newRow("found") << QStringList{"skins/Лес"} << QStringList{} << "Лесная" << "\\Лес\\skin.mzs";
+    QTest::newRow("found") << QStringList{"skins/Лес"} << QStringList{} << "Лесная"
+                           << "\\Лес\\skin.mzs";
     QTest::newRow("trailing slash") << QStringList{"skins/Море/"} << QStringList{} << "Морская"
                                     << "\\Море\\skin.mzs";
     QTest::newRow("no name") << QStringList{"skins/Пусто"} << QStringList{} << "Без названия"
                              << "\\Пусто\\skin.mzs";
-    QTest::newRow("without skin.mzs, then found") << QStringList{"skins/Нет", "skins/Море"}
-                                                  << QStringList{notFound} << "Морская" << "\\Море\\skin.mzs";
-    QTest::newRow("without skin.mzs, then cancel") << QStringList{"skins/Нет", ""} << QStringList{notFound}
-                                                   << "" << "";
-    QTest::newRow("outside the skins folder") << QStringList{"other/Чужая", ""} << QStringList{outside}
-                                              << "" << "";
-    QTest::newRow("nested deeper") << QStringList{"skins/Лес/Внутри", ""} << QStringList{outside} << ""
-                                   << "";
-    QTest::newRow("the skins folder itself") << QStringList{"skins", ""} << QStringList{outside} << "" << "";
-    QTest::newRow("cancel") << QStringList{""} << QStringList{} << "" << "";
+    QTest::newRow("without skin.mzs, then found")
+        << QStringList{"skins/Нет", "skins/Море"} << QStringList{notFound} << "Морская"
+        << "\\Море\\skin.mzs";
+    QTest::newRow("without skin.mzs, then cancel")
+        << QStringList{"skins/Нет", ""} << QStringList{notFound} << ""
+        << "";
+    QTest::newRow("outside the skins folder")
+        << QStringList{"other/Чужая", ""} << QStringList{outside} << ""
+        << "";
+    QTest::newRow("nested deeper")
+        << QStringList{"skins/Лес/Внутри", ""} << QStringList{outside} << ""
+        << "";
+    QTest::newRow("the skins folder itself")
+        << QStringList{"skins", ""} << QStringList{outside} << ""
+        << "";
+    QTest::newRow("cancel") << QStringList{""} << QStringList{} << ""
+                            << "";
     // The lists are in code page 1251: a name it cannot hold would come back as question marks.
-    QTest::newRow("folder name outside the code page") << QStringList{"skins/漢字", ""}
-                                                       << QStringList{"Имя папки \"漢字\""} << "" << "";
+    QTest::newRow("folder name outside the code page")
+        << QStringList{"skins/漢字", ""} << QStringList{"Имя папки \"漢字\""} << ""
+        << "";
 }
 
-void TestSettings::addTheme()
-{
+void TestSettings::addTheme() {
     QFETCH(QStringList, choices);
     QFETCH(QStringList, messages);
     QFETCH(QString, name);
@@ -389,30 +396,36 @@ void TestSettings::addTheme()
     QCOMPARE(dlg.ComboBox1->currentText(), name);
     QCOMPARE(dlg.FThemePaths.value(1), entry);
     click(dlg.Button1);
-    QCOMPARE(fx.read(QStringLiteral("theme.lst")), DialogFixture::cp1251(QStringLiteral("Морская\r\n") + name + QStringLiteral("\r\n")));
+    QCOMPARE(fx.read(QStringLiteral("theme.lst")),
+             DialogFixture::cp1251(QStringLiteral("Морская\r\n") + name + QStringLiteral("\r\n")));
     QCOMPARE(fx.read(QStringLiteral("Ptheme.lst")),
-             DialogFixture::cp1251(QStringLiteral("\\Море\\skin.mzs\r\n") + entry + QStringLiteral("\r\n")));
+             DialogFixture::cp1251(QStringLiteral("\\Море\\skin.mzs\r\n") + entry +
+                                   QStringLiteral("\r\n")));
     QCOMPARE(fx.ini(QStringLiteral("Theme"), QStringLiteral("Selected")), QStringLiteral("1"));
     QCOMPARE(fx.ini(QStringLiteral("Theme"), QStringLiteral("Path")), entry);
 }
 
-void TestSettings::aboutTheme_data()
-{
+void TestSettings::aboutTheme_data() {
     QTest::addColumn<QString>("folder");
     QTest::addColumn<QString>("text");
-    QTest::newRow("all keys") << "Лес"
-                              << "Название: Лесная\r\nАвтор:    Петров\r\nВерсия:   2.1\r\nЗелёная тема";
+    QTest::newRow("all keys")
+        << "Лес"
+        << "Название: Лесная\r\nАвтор:    Петров\r\nВерсия:   2.1\r\nЗелёная тема";
     // Listed as "Без названия" when added, but described with the other default.
-    QTest::newRow("no keys") << "Пусто" << "Название: Не известно\r\nАвтор:    Не известен\r\nВерсия:   1.0\r\n";
-    QTest::newRow("folder gone") << "Исчезла" << "Название: Не известно\r\nАвтор:    Не известен\r\nВерсия:   1.0\r\n";
+    QTest::newRow("no keys")
+        << "Пусто"
+        << "Название: Не известно\r\nАвтор:    Не известен\r\nВерсия:   1.0\r\n";
+    QTest::newRow("folder gone")
+        << "Исчезла"
+        << "Название: Не известно\r\nАвтор:    Не известен\r\nВерсия:   1.0\r\n";
 }
 
-void TestSettings::aboutTheme()
-{
+void TestSettings::aboutTheme() {
     QFETCH(QString, folder);
     QFETCH(QString, text);
     SettingsFixture fx;
-    fx.lists(QStringLiteral("Тема\r\n"), QStringLiteral("\\") + folder + QStringLiteral("\\skin.mzs\r\n"));
+    fx.lists(QStringLiteral("Тема\r\n"),
+             QStringLiteral("\\") + folder + QStringLiteral("\\skin.mzs\r\n"));
     TFParam dlg;
     dlg.show();
     click(dlg.Button5);
@@ -422,8 +435,7 @@ void TestSettings::aboutTheme()
     QCOMPARE(fx.messages[0].text, text);
 }
 
-void TestSettings::damagedListsAndIndex_data()
-{
+void TestSettings::damagedListsAndIndex_data() {
     QTest::addColumn<QString>("names");
     QTest::addColumn<QString>("paths");
     QTest::addColumn<int>("selected");
@@ -431,19 +443,24 @@ void TestSettings::damagedListsAndIndex_data()
     QTest::addColumn<int>("current");
     QTest::addColumn<QString>("writtenPath");
 
-    QTest::newRow("index past the end") << "А\r\nБ\r\n" << "\\Лес\\skin.mzs\r\n\\Море\\skin.mzs\r\n" << 5
-                                        << 2 << -1 << "";
-    QTest::newRow("index -1 with themes") << "А\r\nБ\r\n" << "\\Лес\\skin.mzs\r\n\\Море\\skin.mzs\r\n" << -1
-                                          << 2 << -1 << "";
-    QTest::newRow("negative index") << "А\r\n" << "\\Лес\\skin.mzs\r\n" << -7 << 1 << -1 << "";
-    QTest::newRow("more names than paths") << "А\r\nБ\r\nВ\r\n" << "\\Лес\\skin.mzs\r\n\\Море\\skin.mzs\r\n"
+    QTest::newRow("index past the end") << "А\r\nБ\r\n"
+                                        << "\\Лес\\skin.mzs\r\n\\Море\\skin.mzs\r\n"
+                                        << 5 << 2 << -1 << "";
+    QTest::newRow("index -1 with themes") << "А\r\nБ\r\n"
+                                          << "\\Лес\\skin.mzs\r\n\\Море\\skin.mzs\r\n"
+                                          << -1 << 2 << -1 << "";
+    QTest::newRow("negative index") << "А\r\n"
+                                    << "\\Лес\\skin.mzs\r\n"
+                                    << -7 << 1 << -1 << "";
+    QTest::newRow("more names than paths") << "А\r\nБ\r\nВ\r\n"
+                                           << "\\Лес\\skin.mzs\r\n\\Море\\skin.mzs\r\n"
                                            << 2 << 2 << -1 << "";
-    QTest::newRow("more paths than names") << "А\r\n" << "\\Лес\\skin.mzs\r\n\\Море\\skin.mzs\r\n" << 0
-                                           << 1 << 0 << "\\Лес\\skin.mzs";
+    QTest::newRow("more paths than names") << "А\r\n"
+                                           << "\\Лес\\skin.mzs\r\n\\Море\\skin.mzs\r\n"
+                                           << 0 << 1 << 0 << "\\Лес\\skin.mzs";
 }
 
-void TestSettings::damagedListsAndIndex()
-{
+void TestSettings::damagedListsAndIndex() {
     QFETCH(QString, names);
     QFETCH(QString, paths);
     QFETCH(int, selected);
@@ -452,7 +469,8 @@ void TestSettings::damagedListsAndIndex()
     QFETCH(QString, writtenPath);
     SettingsFixture fx;
     fx.lists(names, paths);
-    fx.write(QStringLiteral("param.ini"), QStringLiteral("[Theme]\r\nSelected=%1\r\nUse=1\r\n").arg(selected).toLatin1());
+    fx.write(QStringLiteral("param.ini"),
+             QStringLiteral("[Theme]\r\nSelected=%1\r\nUse=1\r\n").arg(selected).toLatin1());
     TFParam dlg;
     dlg.show();
     QCOMPARE(dlg.ComboBox1->count(), count);
@@ -472,33 +490,37 @@ void TestSettings::damagedListsAndIndex()
     QCOMPARE(ReadThemeList(fx.path(QStringLiteral("Ptheme.lst"))).size(), count);
 }
 
-void TestSettings::themeFolderEntry_data()
-{
+void TestSettings::themeFolderEntry_data() {
     QTest::addColumn<QString>("folder");
     QTest::addColumn<QString>("entry");
-    QTest::newRow("slashes") << "/home/игрок/mozaika/skins/Лес" << "\\Лес";
-    QTest::newRow("backslashes") << "C:\\Games\\Мозаика\\Skins\\Лес" << "\\Лес";
-    QTest::newRow("trailing separator") << "C:\\Games\\Skins\\Лес\\" << "\\Лес";
-    QTest::newRow("mixed") << "C:\\Games/Skins\\Лес/" << "\\Лес";
-    QTest::newRow("no separator") << "Лес" << "\\Лес";
-    const QString longPath = QStringLiteral("/") + QString(300, QLatin1Char('d')) + QStringLiteral("/skins/Лес");
+    QTest::newRow("slashes") << "/home/игрок/mozaika/skins/Лес"
+                             << "\\Лес";
+    QTest::newRow("backslashes") << "C:\\Games\\Мозаика\\Skins\\Лес"
+                                 << "\\Лес";
+    QTest::newRow("trailing separator") << "C:\\Games\\Skins\\Лес\\"
+                                        << "\\Лес";
+    QTest::newRow("mixed") << "C:\\Games/Skins\\Лес/"
+                           << "\\Лес";
+    QTest::newRow("no separator") << "Лес"
+                                  << "\\Лес";
+    const QString longPath =
+        QStringLiteral("/") + QString(300, QLatin1Char('d')) + QStringLiteral("/skins/Лес");
     QTest::newRow("longer than 256") << longPath << "\\Лес";
     QTest::newRow("long last name") << QStringLiteral("/s/") + QString(280, QLatin1Char('n'))
                                     << QStringLiteral("\\") + QString(280, QLatin1Char('n'));
 }
 
-void TestSettings::themeFolderEntry()
-{
+void TestSettings::themeFolderEntry() {
     QFETCH(QString, folder);
     QFETCH(QString, entry);
     QCOMPARE(ThemeFolderEntry(folder), entry);
 }
 
-void TestSettings::readThemeList_data()
-{
+void TestSettings::readThemeList_data() {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QStringList>("lines");
-    QTest::newRow("CR LF") << DialogFixture::cp1251(QStringLiteral("Лес\r\nМоре\r\n")) << QStringList{"Лес", "Море"};
+    QTest::newRow("CR LF") << DialogFixture::cp1251(QStringLiteral("Лес\r\nМоре\r\n"))
+                           << QStringList{"Лес", "Море"};
     QTest::newRow("empty entry kept") << QByteArray("a\r\n\r\nb\r\n") << QStringList{"a", "", "b"};
     QTest::newRow("one empty entry") << QByteArray("\r\n") << QStringList{""};
     QTest::newRow("last line unended") << QByteArray("a\r\nb") << QStringList{"a", "b"};
@@ -506,8 +528,7 @@ void TestSettings::readThemeList_data()
     QTest::newRow("empty file") << QByteArray() << QStringList{};
 }
 
-void TestSettings::readThemeList()
-{
+void TestSettings::readThemeList() {
     QFETCH(QByteArray, bytes);
     QFETCH(QStringList, lines);
     DialogFixture fx;
@@ -519,8 +540,7 @@ void TestSettings::readThemeList()
     QCOMPARE(fx.read(QStringLiteral("copy.lst")).count("\r\n"), lines.size());
 }
 
-void TestSettings::previewSample()
-{
+void TestSettings::previewSample() {
     SettingsFixture fx;
     TFParam dlg;
     const TCrossPole &p = *dlg.CrossPole1;

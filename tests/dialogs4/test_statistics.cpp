@@ -9,45 +9,68 @@
 
 class TestStatistics : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void counters_data();
     void counters();
     void buttons();
 };
 
-void TestStatistics::counters_data()
-{
-    QTest::addColumn<QString>("ini");  // the whole file; empty: no file
+void TestStatistics::counters_data() {
+    QTest::addColumn<QString>("ini"); // the whole file; empty: no file
     QTest::addColumn<QString>("won");
     QTest::addColumn<QString>("lost");
     QTest::addColumn<QString>("total");
     QTest::addColumn<QString>("starts");
 
-    QTest::newRow("1/7: 12.5 rounds to even 12")
-        << "[Statistic]\r\nWin=1\r\nLose=7\r\nUse=4\r\n" << "1 (12%)" << "7 (88%)" << "8" << "4 раз(а)";
-    QTest::newRow("3/5: 37.5 rounds to even 38")
-        << "[Statistic]\r\nWin=3\r\nLose=5\r\nUse=9\r\n" << "3 (38%)" << "5 (62%)" << "8" << "9 раз(а)";
-    QTest::newRow("2/0") << "[Statistic]\r\nWin=2\r\nLose=0\r\n" << "2 (100%)" << "0 (0%)" << "2"
+    QTest::newRow("1/7: 12.5 rounds to even 12") << "[Statistic]\r\nWin=1\r\nLose=7\r\nUse=4\r\n"
+                                                 << "1 (12%)"
+                                                 << "7 (88%)"
+                                                 << "8"
+                                                 << "4 раз(а)";
+    QTest::newRow("3/5: 37.5 rounds to even 38") << "[Statistic]\r\nWin=3\r\nLose=5\r\nUse=9\r\n"
+                                                 << "3 (38%)"
+                                                 << "5 (62%)"
+                                                 << "8"
+                                                 << "9 раз(а)";
+    QTest::newRow("2/0") << "[Statistic]\r\nWin=2\r\nLose=0\r\n"
+                         << "2 (100%)"
+                         << "0 (0%)"
+                         << "2"
                          << "0 раз(а)";
-    QTest::newRow("2/1: 66.7 rounds up") << "[statistic]\r\nwin=2\r\nlose=1\r\n" << "2 (67%)"
-                                          << "1 (33%)" << "3" << "0 раз(а)";
-    QTest::newRow("no file") << "" << "0(0%)" << "0(0%)" << "0" << "0 раз(а)";
+    QTest::newRow("2/1: 66.7 rounds up") << "[statistic]\r\nwin=2\r\nlose=1\r\n"
+                                         << "2 (67%)"
+                                         << "1 (33%)"
+                                         << "3"
+                                         << "0 раз(а)";
+    QTest::newRow("no file") << ""
+                             << "0(0%)"
+                             << "0(0%)"
+                             << "0"
+                             << "0 раз(а)";
     QTest::newRow("non-numeric counters and start count")
-        << "[Statistic]\r\nWin=много\r\nLose=x\r\nUse=сто\r\n" << "0(0%)" << "0(0%)" << "0"
+        << "[Statistic]\r\nWin=много\r\nLose=x\r\nUse=сто\r\n"
+        << "0(0%)"
+        << "0(0%)"
+        << "0"
         << "сто раз(а)";
-    QTest::newRow("sum beyond 32 bits")
-        << "[Statistic]\r\nWin=2000000000\r\nLose=2000000001\r\n" << "2000000000 (50%)"
-        << "2000000001 (50%)" << "4000000001" << "0 раз(а)";
-    QTest::newRow("largest counters")
-        << "[Statistic]\r\nWin=2147483647\r\nLose=2147483647\r\n" << "2147483647 (50%)"
-        << "2147483647 (50%)" << "4294967294" << "0 раз(а)";
-    QTest::newRow("tiny share of a huge total")
-        << "[Statistic]\r\nWin=1\r\nLose=2147483647\r\n" << "1 (0%)" << "2147483647 (100%)"
-        << "2147483648" << "0 раз(а)";
+    QTest::newRow("sum beyond 32 bits") << "[Statistic]\r\nWin=2000000000\r\nLose=2000000001\r\n"
+                                        << "2000000000 (50%)"
+                                        << "2000000001 (50%)"
+                                        << "4000000001"
+                                        << "0 раз(а)";
+    QTest::newRow("largest counters") << "[Statistic]\r\nWin=2147483647\r\nLose=2147483647\r\n"
+                                      << "2147483647 (50%)"
+                                      << "2147483647 (50%)"
+                                      << "4294967294"
+                                      << "0 раз(а)";
+    QTest::newRow("tiny share of a huge total") << "[Statistic]\r\nWin=1\r\nLose=2147483647\r\n"
+                                                << "1 (0%)"
+                                                << "2147483647 (100%)"
+                                                << "2147483648"
+                                                << "0 раз(а)";
 }
 
-void TestStatistics::counters()
-{
+void TestStatistics::counters() {
     QFETCH(QString, ini);
     QFETCH(QString, won);
     QFETCH(QString, lost);
@@ -63,10 +86,10 @@ void TestStatistics::counters()
     QCOMPARE(dlg.Label6->text(), starts);
 }
 
-void TestStatistics::buttons()
-{
+void TestStatistics::buttons() {
     DialogFixture fx;
-    const QByteArray ini = DialogFixture::cp1251(QStringLiteral("[Statistic]\r\nWin=3\r\nLose=5\r\nUse=2\r\n"));
+    const QByteArray ini =
+        DialogFixture::cp1251(QStringLiteral("[Statistic]\r\nWin=3\r\nLose=5\r\nUse=2\r\n"));
     fx.write(QStringLiteral("param.ini"), ini);
     TFlider dlg;
     QCOMPARE(dlg.windowTitle(), QStringLiteral("\"Мозаика\" - Статистика"));

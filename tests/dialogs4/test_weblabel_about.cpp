@@ -13,27 +13,25 @@
 
 class UrlRecorder : public QObject {
     Q_OBJECT
-public:
+  public:
     QList<QUrl> urls;
-public slots:
+  public slots:
     void open(const QUrl &u) { urls << u; }
 };
 
-static void enter(QWidget *w)
-{
+static void enter(QWidget *w) {
     QEnterEvent e(QPointF(2, 2), QPointF(2, 2), QPointF(2, 2));
     QApplication::sendEvent(w, &e);
 }
 
-static void leave(QWidget *w)
-{
+static void leave(QWidget *w) {
     QEvent e(QEvent::Leave);
     QApplication::sendEvent(w, &e);
 }
 
 class TestWebLabelAbout : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void hoverRules_data();
     void hoverRules();
     void disabledLabelOnlyLosesHoverLook();
@@ -43,13 +41,12 @@ private slots:
     void aboutLayoutKeepsTextsApart();
 };
 
-void TestWebLabelAbout::hoverRules_data()
-{
+void TestWebLabelAbout::hoverRules_data() {
     QTest::addColumn<bool>("enabledColor");
     QTest::addColumn<bool>("setOwnColor");
     QTest::addColumn<uint>("ownColor");
-    QTest::addColumn<bool>("hoverIsFlat");   // colour while hovered is ColorFlat
-    QTest::addColumn<bool>("backToOwn");     // after leaving: the own colour (else construction)
+    QTest::addColumn<bool>("hoverIsFlat"); // colour while hovered is ColorFlat
+    QTest::addColumn<bool>("backToOwn");   // after leaving: the own colour (else construction)
 
     QTest::newRow("own red colour comes back") << true << true << 0x0000FFu << true << true;
     QTest::newRow("own colour equal to the hover colour is never stored")
@@ -59,8 +56,7 @@ void TestWebLabelAbout::hoverRules_data()
         << false << true << 0x00FF00u << false << true;
 }
 
-void TestWebLabelAbout::hoverRules()
-{
+void TestWebLabelAbout::hoverRules() {
     QFETCH(bool, enabledColor);
     QFETCH(bool, setOwnColor);
     QFETCH(uint, ownColor);
@@ -90,8 +86,7 @@ void TestWebLabelAbout::hoverRules()
     QCOMPARE(l.FontColor(), backToOwn ? TColor(ownColor) : construction);
 }
 
-void TestWebLabelAbout::disabledLabelOnlyLosesHoverLook()
-{
+void TestWebLabelAbout::disabledLabelOnlyLosesHoverLook() {
     TWebLabel l(QStringLiteral("ссылка"));
     l.EnabledColor = true;
     l.SetFontColor(0x0000FF);
@@ -110,8 +105,7 @@ void TestWebLabelAbout::disabledLabelOnlyLosesHoverLook()
     QCOMPARE(l.FontColor(), TColor(0x0000FF));
 }
 
-void TestWebLabelAbout::aboutLinksOpen()
-{
+void TestWebLabelAbout::aboutLinksOpen() {
     DialogFixture fx;
     UrlRecorder rec;
     for (const char *scheme : {"mailto", "https", "file"})
@@ -139,8 +133,7 @@ void TestWebLabelAbout::aboutLinksOpen()
     QCOMPARE(rec.urls[3], QUrl::fromLocalFile(fx.path(QStringLiteral("help/author.html"))));
 }
 
-void TestWebLabelAbout::aboutResults()
-{
+void TestWebLabelAbout::aboutResults() {
     DialogFixture fx;
     TFAbout ok;
     QVERIFY(ok.windowFlags() & Qt::WindowStaysOnTopHint);
@@ -156,8 +149,7 @@ void TestWebLabelAbout::aboutResults()
     QCOMPARE(closed.result(), 2);
 }
 
-void TestWebLabelAbout::titlePicture()
-{
+void TestWebLabelAbout::titlePicture() {
     DialogFixture fx;
     {
         // No splash picture: the title is drawn, so the picture is neither empty nor blank.
@@ -180,22 +172,23 @@ void TestWebLabelAbout::titlePicture()
     QCOMPARE(dlg.Image1->geometry(), QRect(20, 7, 100, 40));
 }
 
-void TestWebLabelAbout::aboutLayoutKeepsTextsApart()
-{
+void TestWebLabelAbout::aboutLayoutKeepsTextsApart() {
     DialogFixture fx;
     InstallFontSubstitutes(); // as the program does: wider fonts than the designed ones
     TFAbout dlg;
-    dlg.WebLabel2->setText(QStringLiteral("mailto:a.very.long.mail.address@mozaika-game.example.org"));
+    dlg.WebLabel2->setText(
+        QStringLiteral("mailto:a.very.long.mail.address@mozaika-game.example.org"));
     dlg.WebLabel3->setText(QStringLiteral("https://mozaika-game.example.org/download/latest/"));
     dlg.show();
     const QRect client = dlg.rect();
-    const QList<QWidget *> parts = {dlg.Label3, dlg.WebLabel2, dlg.Label7, dlg.WebLabel3, dlg.Bevel3,
-                                    dlg.Label8, dlg.WebLabel4, dlg.Button1};
+    const QList<QWidget *> parts = {dlg.Label3, dlg.WebLabel2, dlg.Label7,    dlg.WebLabel3,
+                                    dlg.Bevel3, dlg.Label8,    dlg.WebLabel4, dlg.Button1};
     for (int i = 0; i < parts.size(); ++i) {
         QVERIFY2(client.contains(parts[i]->geometry()), qPrintable(parts[i]->objectName()));
         for (int j = i + 1; j < parts.size(); ++j)
-            QVERIFY2(!parts[i]->geometry().intersects(parts[j]->geometry()),
-                     qPrintable(parts[i]->objectName() + QLatin1Char('/') + parts[j]->objectName()));
+            QVERIFY2(
+                !parts[i]->geometry().intersects(parts[j]->geometry()),
+                qPrintable(parts[i]->objectName() + QLatin1Char('/') + parts[j]->objectName()));
     }
     // Word wrap gives the web link the height its text needs.
     QVERIFY(dlg.WebLabel3->height() >= dlg.WebLabel3->heightForWidth(dlg.WebLabel3->width()));
