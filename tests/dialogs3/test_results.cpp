@@ -128,7 +128,6 @@ private slots:
     void stopBackground()
     {
         TFStopGame d;
-        d.resize(d.size());
         const QColor plain = d.grab().toImage().pixelColor(2, 2);
         QCOMPARE(plain, d.palette().color(QPalette::Window));
 
