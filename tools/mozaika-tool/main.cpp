@@ -12,7 +12,9 @@ static const char Usage[] =
     "Использование:\n"
     "  mozaika-tool info FILE.mzc\n"
     "  mozaika-tool check FILE.mzc [INDEX]\n"
-    ;
+    "  mozaika-tool export-non FILE.mzc INDEX\n"
+    "  mozaika-tool import-non FILE.non... -o OUT.mzc [--level N]\n"
+    "  mozaika-tool build-collection SRC_DIR -o OUT.mzc\n";
 
 void Out(const QString &line)
 {
@@ -79,6 +81,12 @@ int main(int argc, char **argv)
             return CmdInfo(args);
         if (cmd == QLatin1String("check"))
             return CmdCheck(args);
+        if (cmd == QLatin1String("export-non"))
+            return CmdExportNon(args);
+        if (cmd == QLatin1String("import-non"))
+            return CmdImportNon(args);
+        if (cmd == QLatin1String("build-collection"))
+            return CmdBuildCollection(args);
         throw ToolError(QStringLiteral("Неизвестная команда \"%1\".\n%2").arg(cmd, QString::fromUtf8(Usage)));
     } catch (const ToolError &e) {
         Err(QString::fromStdString(e.what()));

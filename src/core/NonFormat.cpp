@@ -1,0 +1,378 @@
+#include "NonFormat.h"
+
+#include <cstring>
+
+#include <QHash>
+#include <QRegularExpression>
+#include <QStringConverter>
+#include <QStringEncoder>
+
+static QString quoted(const QString &s)
+{
+    QString out = QStringLiteral("\"");
+    for (QChar c : s) {
+        if (c == u'"' || c == u'\\')
+            out += u'\\';
+        out += c;
+    }
+    return out + u'"';
+}
+
+static QChar letterOf(int colour) { return QChar(char16_t(u'a' + colour - 1)); }
+
+QString RecordToNon(const TCrossRecord &rec, const TPalette &palette)
+{
+    const TPuzzleClues c = CluesOfRecord(rec);
+    QString s;
+    s += QStringLiteral("title %1\n").arg(quoted(RecordText(rec.Name)));
+    s += QStringLiteral("by %1\n").arg(quoted(RecordText(rec.Author)));
+    s += QStringLiteral("width %1\nheight %2\n").arg(c.Width).arg(c.Height);
+    if (c.Colored) {
+        bool used[18] = {};
+        for (int x = 0; x < c.Width; ++x)
+            for (int y = 0; y < c.Height; ++y)
+                used[rec.Picture[x][y]] = true;
+        for (int n = 1; n <= 17; ++n)
+            if (used[n]) {
+                const uint32_t v = palette[n]; // $00BBGGRR
+                s += QStringLiteral("color %1 %2\n")
+                         .arg(letterOf(n))
+                         .arg(QString::asprintf("#%02X%02X%02X", unsigned(v & 0xFF),
+                                                unsigned(v >> 8 & 0xFF), unsigned(v >> 16 & 0xFF)));
+            }
+    }
+    auto lines = [&](const std::vector<TClueLine> &ls) {
+        for (const TClueLine &l : ls) {
+            QStringList parts;
+            for (const TClue &k : l)
+                parts << (c.Colored ? QString::number(k.Length) + letterOf(k.Color)
+                                    : QString::number(k.Length));
+            s += parts.join(u',') + u'\n';
+        }
+    };
+    s += QStringLiteral("rows\n");
+    lines(c.Rows);
+    s += QStringLiteral("columns\n");
+    lines(c.Columns);
+    QString goal;
+    for (int y = 0; y < c.Height; ++y)
+        for (int x = 0; x < c.Width; ++x) {
+            const uint8_t v = rec.Picture[x][y];
+            goal += v == 0 ? QChar(u'0') : c.Colored ? letterOf(v) : QChar(u'1');
+        }
+    s += QStringLiteral("goal \"%1\"\n").arg(goal);
+    return s;
+}
+
+namespace {
+
+// A quoted value with backslash escapes, or the rest of the line as it stands.
+QString unquote(const QString &v)
+{
+    if (!v.startsWith(u'"'))
+        return v;
+    QString out;
+    for (qsizetype i = 1; i < v.size(); ++i) {
+        if (v[i] == u'\\' && i + 1 < v.size()) {
+            out += v[++i];
+        } else if (v[i] == u'"') {
+            break;
+        } else {
+            out += v[i];
+        }
+    }
+    return out;
+}
+
+int nearestColour(uint32_t rgb, const TPalette &palette)
+{
+    const int r = int(rgb >> 16 & 0xFF), g = int(rgb >> 8 & 0xFF), b = int(rgb & 0xFF);
+    int best = 1;
+    long bestDist = -1;
+    for (int n = 1; n <= 17; ++n) {
+        const int pr = int(palette[n] & 0xFF), pg = int(palette[n] >> 8 & 0xFF),
+                  pb = int(palette[n] >> 16 & 0xFF);
+        const long d = long(pr - r) * (pr - r) + long(pg - g) * (pg - g) + long(pb - b) * (pb - b);
+        if (bestDist < 0 || d < bestDist) {
+            bestDist = d;
+            best = n;
+        }
+    }
+    return best;
+}
+
+} // namespace
+
+QString ParseNon(const QString &text, const TPalette &palette, TNonPuzzle &out)
+{
+    out = TNonPuzzle{};
+    QStringList lines = text.split(u'\n');
+    for (QString &l : lines)
+        if (l.endsWith(u'\r'))
+            l.chop(1);
+    int width = -1, height = -1;
+    QHash<QString, uint32_t> colourRgb; // name -> 0xRRGGBB
+    QStringList rowText, colText;
+    bool haveRows = false, haveCols = false;
+    QString goalText;
+    bool haveGoal = false;
+    static const QRegularExpression keyRe(QStringLiteral("^\\s*([A-Za-z_]+)\\s*(.*?)\\s*$"));
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const QString line = lines[i].trimmed();
+        if (line.isEmpty() || line.startsWith(u'#'))
+            continue;
+        const auto m = keyRe.match(line);
+        if (!m.hasMatch())
+            return QStringLiteral("строка %1: непонятная строка \"%2\"").arg(i + 1).arg(line);
+        const QString key = m.captured(1).toLower();
+        const QString value = m.captured(2);
+        auto number = [&](int &dst) -> QString {
+            bool ok = false;
+            dst = value.toInt(&ok);
+            if (!ok || dst < 1 || dst > 100)
+                return QStringLiteral("строка %1: размер \"%2\" вне пределов 1..100").arg(i + 1).arg(value);
+            return {};
+        };
+        if (key == QLatin1String("title")) {
+            out.Title = unquote(value);
+        } else if (key == QLatin1String("by") || key == QLatin1String("author")) {
+            out.Author = unquote(value);
+        } else if (key == QLatin1String("width")) {
+            if (QString e = number(width); !e.isEmpty())
+                return e;
+        } else if (key == QLatin1String("height")) {
+            if (QString e = number(height); !e.isEmpty())
+                return e;
+        } else if (key == QLatin1String("color") || key == QLatin1String("colour")) {
+            static const QRegularExpression colRe(
+                QStringLiteral("^(\\S+)\\s+#?([0-9A-Fa-f]{6})(\\s.*)?$"));
+            const auto cm = colRe.match(value);
+            if (!cm.hasMatch())
+                return QStringLiteral("строка %1: цвет записывается как \"color a #RRGGBB\"").arg(i + 1);
+            colourRgb.insert(cm.captured(1), cm.captured(2).toUInt(nullptr, 16));
+        } else if (key == QLatin1String("rows") || key == QLatin1String("columns")) {
+            const bool rows = key == QLatin1String("rows");
+            const int count = rows ? height : width;
+            if (count < 1)
+                return QStringLiteral("строка %1: \"%2\" идет раньше, чем %3")
+                    .arg(i + 1)
+                    .arg(key, rows ? QStringLiteral("height") : QStringLiteral("width"));
+            if (i + count >= lines.size())
+                return QStringLiteral("строка %1: после \"%2\" меньше %3 строк").arg(i + 1).arg(key).arg(count);
+            QStringList &dst = rows ? rowText : colText;
+            dst = lines.mid(i + 1, count);
+            (rows ? haveRows : haveCols) = true;
+            i += count;
+        } else if (key == QLatin1String("goal")) {
+            goalText = unquote(value);
+            haveGoal = true;
+        }
+        // Other keys (catalogue, copyright, license, ...) carry nothing the record holds.
+    }
+    if (width < 1 || height < 1)
+        return QStringLiteral("нет ширины или высоты (width, height)");
+    if (!haveRows || !haveCols)
+        return QStringLiteral("нет чисел строк или столбцов (rows, columns)");
+
+    // Colour names in use, each to its colour number.
+    QHash<QString, int> number;
+    int usedBy[18] = {};
+    auto colourOf = [&](const QString &name, int lineNo, int &dst) -> QString {
+        if (auto it = number.constFind(name); it != number.constEnd()) {
+            dst = *it;
+            return {};
+        }
+        if (number.size() >= 17)
+            return QStringLiteral("больше 17 цветов");
+        if (!colourRgb.contains(name))
+            return QStringLiteral("строка %1: цвет \"%2\" не описан строкой color").arg(lineNo).arg(name);
+        const int n = nearestColour(colourRgb.value(name), palette);
+        if (usedBy[n] != 0)
+            return QStringLiteral("цвета \"%1\" и \"%2\" оба становятся цветом %3")
+                .arg(number.key(n), name)
+                .arg(n);
+        usedBy[n] = 1;
+        number.insert(name, n);
+        dst = n;
+        return {};
+    };
+    static const QRegularExpression clueRe(QStringLiteral("^(\\d+)\\s*(\\S*)$"));
+    bool anyColour = false;
+    auto parseLines = [&](const QStringList &src, int firstLine, std::vector<TClueLine> &dst) -> QString {
+        for (qsizetype k = 0; k < src.size(); ++k) {
+            TClueLine line;
+            QString t = src[k].trimmed();
+            t.replace(u' ', u',');
+            for (const QString &piece : t.split(u',', Qt::SkipEmptyParts)) {
+                const auto cm = clueRe.match(piece);
+                bool ok = false;
+                const int len = cm.hasMatch() ? cm.captured(1).toInt(&ok) : 0;
+                if (!cm.hasMatch() || !ok || len > 100)
+                    return QStringLiteral("строка %1: неверное число \"%2\"").arg(firstLine + k).arg(piece);
+                TClue clue;
+                clue.Length = uint8_t(len);
+                if (!cm.captured(2).isEmpty()) {
+                    int n = 0;
+                    if (QString e = colourOf(cm.captured(2), int(firstLine + k), n); !e.isEmpty())
+                        return e;
+                    clue.Color = uint8_t(n);
+                    anyColour = true;
+                }
+                if (len > 0) // a lone 0 is how some files write an empty line
+                    line.push_back(clue);
+            }
+            dst.push_back(line);
+        }
+        return {};
+    };
+    const int rowsAt = int(lines.indexOf(QRegularExpression(QStringLiteral("^\\s*rows\\s*$")))) + 2;
+    const int colsAt = int(lines.indexOf(QRegularExpression(QStringLiteral("^\\s*columns\\s*$")))) + 2;
+    if (QString e = parseLines(rowText, rowsAt, out.Clues.Rows); !e.isEmpty())
+        return e;
+    if (QString e = parseLines(colText, colsAt, out.Clues.Columns); !e.isEmpty())
+        return e;
+    out.Clues.Width = width;
+    out.Clues.Height = height;
+    out.Clues.Colored = anyColour || !colourRgb.isEmpty();
+    // Without colour names every clue is colour 1, which reads the same either way.
+
+    if (haveGoal) {
+        goalText.remove(QRegularExpression(QStringLiteral("\\s")));
+        if (goalText.size() != qsizetype(width) * height)
+            return QStringLiteral("в goal %1 клеток, а нужно %2").arg(goalText.size()).arg(width * height);
+        out.Goal.reserve(size_t(goalText.size()));
+        for (QChar ch : goalText) {
+            int n = 0;
+            if (ch == u'0' || ch == u'.') {
+                n = 0;
+            } else if (!out.Clues.Colored && ch == u'1') {
+                n = 1;
+            } else if (QString e = colourOf(QString(ch), 0, n); !e.isEmpty()) {
+                return QStringLiteral("в goal неизвестный знак \"%1\"").arg(ch);
+            }
+            out.Goal.push_back(uint8_t(n));
+        }
+    }
+    return {};
+}
+
+void SetRecordPicture(TCrossRecord &rec, int width, int height, const std::vector<uint8_t> &p)
+{
+    rec.Width = uint8_t(width);
+    rec.Height = uint8_t(height);
+    std::memset(rec.Picture, 0, sizeof rec.Picture);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            rec.Picture[x][y] = p[size_t(y) * size_t(width) + size_t(x)];
+}
+
+int Cp1251Length(const QString &text)
+{
+    QStringEncoder enc("windows-1251", QStringConverter::Flag::Stateless);
+    const QByteArray b = enc.encode(text);
+    if (enc.hasError())
+        return -1;
+    return int(b.size());
+}
+
+QString ShortenCp1251(const QString &text, int bytes)
+{
+    // One byte per character in this code page, but a surrogate pair is one character.
+    QString out;
+    int n = 0;
+    for (qsizetype i = 0; i < text.size() && n < bytes; ++i) {
+        if (text[i].isHighSurrogate() && i + 1 < text.size()) {
+            out += text.mid(i, 2);
+            ++i;
+        } else {
+            out += text[i];
+        }
+        ++n;
+    }
+    return out;
+}
+
+QString ParsePuzzleSource(const QString &text, TPuzzleSource &out)
+{
+    out = TPuzzleSource{};
+    QStringList lines = text.split(u'\n');
+    for (QString &l : lines)
+        if (l.endsWith(u'\r'))
+            l.chop(1);
+    if (!lines.isEmpty() && lines[0].startsWith(QChar(0xFEFF)))
+        lines[0].remove(0, 1);
+    QHash<char16_t, int> colourOf;
+    auto defaultPalette = [&] {
+        colourOf[u'#'] = 1;
+        for (int n = 1; n <= 17; ++n)
+            colourOf[u'a' + n - 1] = n;
+    };
+    bool havePalette = false;
+    qsizetype i = 0;
+    for (; i < lines.size() && !lines[i].trimmed().isEmpty(); ++i) {
+        const QString &l = lines[i];
+        const qsizetype colon = l.indexOf(u':');
+        if (colon <= 0)
+            return QStringLiteral("строка %1: ожидается \"ключ: значение\"").arg(i + 1);
+        const QString key = l.left(colon).trimmed().toLower();
+        const QString value = l.mid(colon + 1).trimmed();
+        if (key == QLatin1String("name")) {
+            out.Name = value;
+        } else if (key == QLatin1String("author")) {
+            out.Author = value;
+        } else if (key == QLatin1String("level")) {
+            bool ok = false;
+            out.Level = value.toInt(&ok);
+            if (!ok || out.Level < 1 || out.Level > 5)
+                return QStringLiteral("строка %1: уровень \"%2\" вне пределов 1..5").arg(i + 1).arg(value);
+        } else if (key == QLatin1String("palette")) {
+            havePalette = true;
+            for (const QString &item : value.split(u' ', Qt::SkipEmptyParts)) {
+                const qsizetype eq = item.indexOf(u'=');
+                bool ok = false;
+                const int n = eq == 1 ? item.mid(2).toInt(&ok) : 0;
+                if (!ok || n < 1 || n > 17 || item[0] == u'.')
+                    return QStringLiteral("строка %1: в палитре \"%2\" нужно знак=цвет 1..17")
+                        .arg(i + 1)
+                        .arg(item);
+                colourOf[item[0].unicode()] = n;
+            }
+        } else {
+            return QStringLiteral("строка %1: неизвестный ключ \"%2\"").arg(i + 1).arg(key);
+        }
+    }
+    if (!havePalette)
+        defaultPalette();
+    if (out.Name.isEmpty())
+        return QStringLiteral("нет имени (name:)");
+    while (i < lines.size() && lines[i].trimmed().isEmpty())
+        ++i;
+    qsizetype end = lines.size();
+    while (end > i && lines[end - 1].trimmed().isEmpty())
+        --end;
+    out.Height = int(end - i);
+    if (out.Height < 1 || out.Height > 100)
+        return QStringLiteral("в рисунке %1 строк, а можно 1..100").arg(out.Height);
+    out.Width = int(lines[i].size());
+    if (out.Width < 1 || out.Width > 100)
+        return QStringLiteral("строка %1: ширина рисунка %2, а можно 1..100").arg(i + 1).arg(out.Width);
+    for (qsizetype y = i; y < end; ++y) {
+        const QString &row = lines[y];
+        if (row.size() != out.Width)
+            return QStringLiteral("строка %1: ширина %2, а у первой строки рисунка %3")
+                .arg(y + 1)
+                .arg(row.size())
+                .arg(out.Width);
+        for (qsizetype x = 0; x < row.size(); ++x) {
+            const QChar ch = row[x];
+            if (ch == u'.' || ch == u' ') {
+                out.Picture.push_back(0);
+            } else if (colourOf.value(ch.unicode()) != 0) {
+                out.Picture.push_back(uint8_t(colourOf.value(ch.unicode())));
+            } else {
+                return QStringLiteral("строка %1, знак %2: \"%3\" нет в палитре").arg(y + 1).arg(x + 1).arg(ch);
+            }
+        }
+    }
+    return {};
+}

@@ -1,0 +1,210 @@
+// export-non, import-non and build-collection: puzzles in and out of collections.
+
+#include <algorithm>
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QSaveFile>
+#include <QSet>
+
+#include "CrossPole.h"
+#include "NonFormat.h"
+#include "Solver.h"
+#include "Tool.h"
+
+static const TPalette &Palette()
+{
+    static TPalette p;
+    std::copy(std::begin(CellColors), std::end(CellColors), std::begin(p));
+    return p;
+}
+
+int CmdExportNon(const QStringList &args)
+{
+    if (args.size() != 2)
+        throw ToolError(QStringLiteral("Команде export-non нужны файл коллекции и номер."));
+    const auto recs = LoadCollection(args[0]);
+    const int i = ParseIndex(args[1], recs.size());
+    const QByteArray text = RecordToNon(recs[size_t(i)], Palette()).toUtf8();
+    std::fwrite(text.constData(), 1, size_t(text.size()), stdout);
+    return 0;
+}
+
+static QString ReadText(const QString &fileName)
+{
+    QFile f(fileName);
+    if (!f.exists())
+        throw ToolError(QStringLiteral("Файл \"%1\" не найден.").arg(fileName));
+    if (!f.open(QIODevice::ReadOnly))
+        throw ToolError(QStringLiteral("Не удается открыть файл \"%1\": %2").arg(fileName, f.errorString()));
+    const QByteArray bytes = f.readAll();
+    if (f.error() != QFileDevice::NoError)
+        throw ToolError(QStringLiteral("Ошибка чтения файла \"%1\": %2").arg(fileName, f.errorString()));
+    return QString::fromUtf8(bytes);
+}
+
+// Writes the records whole through a temporary file: on failure the old file stays.
+static void WriteCollection(const std::vector<TCrossRecord> &recs, const QString &fileName)
+{
+    QSaveFile f(fileName);
+    if (!f.open(QIODevice::WriteOnly))
+        throw ToolError(QStringLiteral("Не удается записать файл \"%1\": %2").arg(fileName, f.errorString()));
+    for (const TCrossRecord &r : recs)
+        if (f.write(reinterpret_cast<const char *>(&r), sizeof r) != qint64(sizeof r))
+            throw ToolError(QStringLiteral("Не удается записать файл \"%1\": %2").arg(fileName, f.errorString()));
+    if (!f.commit())
+        throw ToolError(QStringLiteral("Не удается записать файл \"%1\": %2").arg(fileName, f.errorString()));
+}
+
+// A name or author for a 20-byte field; says so on stderr when it had to be shortened.
+static QString FitField(const QString &text, const QString &fileName, const QString &what)
+{
+    const QString cut = ShortenCp1251(text, 20);
+    if (cut != text)
+        Err(QStringLiteral("%1: %2 сокращено до \"%3\"").arg(fileName, what, cut));
+    return cut;
+}
+
+// Why the solver does not accept a puzzle as it stands, or empty.
+static QString UniquenessProblem(const TSolveResult &r)
+{
+    switch (r.Verdict) {
+    case TSolveVerdict::Unique: return {};
+    case TSolveVerdict::Multiple: return QStringLiteral("у кроссворда больше одного решения");
+    case TSolveVerdict::None: return QStringLiteral("у кроссворда нет решения");
+    case TSolveVerdict::Unknown: break;
+    }
+    return QStringLiteral("не удалось доказать, что решение единственное");
+}
+
+static int MaxClues(const TPuzzleClues &c)
+{
+    size_t n = 0;
+    for (const auto *lines : {&c.Rows, &c.Columns})
+        for (const TClueLine &l : *lines)
+            n = std::max(n, l.size());
+    return int(n);
+}
+
+struct OutputArgs {
+    QStringList inputs;
+    QString output;
+    int level = 0;
+};
+
+static OutputArgs ParseOutputArgs(const QStringList &args, bool allowLevel, const QString &cmd)
+{
+    OutputArgs o;
+    for (qsizetype i = 0; i < args.size(); ++i) {
+        const QString &a = args[i];
+        if (a == QLatin1String("-o") || (allowLevel && a == QLatin1String("--level"))) {
+            if (i + 1 >= args.size())
+                throw ToolError(QStringLiteral("После %1 нужно значение.").arg(a));
+            const QString v = args[++i];
+            if (a == QLatin1String("-o")) {
+                o.output = v;
+            } else {
+                o.level = ParseNumber(v, QStringLiteral("уровня"));
+                if (o.level < 1 || o.level > 5)
+                    throw ToolError(QStringLiteral("Уровень %1 вне пределов 1..5.").arg(o.level));
+            }
+        } else if (a.startsWith(u'-') && a.size() > 1) {
+            throw ToolError(QStringLiteral("Неизвестный параметр %1 команды %2.").arg(a, cmd));
+        } else {
+            o.inputs << a;
+        }
+    }
+    if (o.output.isEmpty())
+        throw ToolError(QStringLiteral("Команде %1 нужен выходной файл: -o OUT.mzc.").arg(cmd));
+    if (o.inputs.isEmpty())
+        throw ToolError(QStringLiteral("Команде %1 нужны входные файлы.").arg(cmd));
+    return o;
+}
+
+int CmdImportNon(const QStringList &args)
+{
+    const OutputArgs o = ParseOutputArgs(args, true, QStringLiteral("import-non"));
+    std::vector<TCrossRecord> recs;
+    for (const QString &file : o.inputs) {
+        auto refuse = [&](const QString &why) {
+            return ToolError(QStringLiteral("%1: %2. Коллекция не записана.").arg(file, why));
+        };
+        TNonPuzzle p;
+        if (QString e = ParseNon(ReadText(file), Palette(), p); !e.isEmpty())
+            throw refuse(e);
+        if (MaxClues(p.Clues) > MaxCluesPerLine)
+            throw refuse(QStringLiteral("в строке или столбце больше %1 чисел").arg(MaxCluesPerLine));
+        const TSolveResult r = SolvePuzzle(p.Clues);
+        if (QString e = UniquenessProblem(r); !e.isEmpty())
+            throw refuse(e);
+        if (!p.Goal.empty() && p.Goal != r.Solution)
+            throw refuse(QStringLiteral("рисунок goal не сходится с числами"));
+        TCrossRecord rec{};
+        SetRecordText(rec.Name, FitField(p.Title, file, QStringLiteral("название")));
+        SetRecordText(rec.Author, FitField(p.Author, file, QStringLiteral("автор")));
+        rec.Level = uint8_t(o.level != 0 ? o.level : r.Grade);
+        SetRecordPicture(rec, p.Clues.Width, p.Clues.Height, r.Solution);
+        recs.push_back(rec);
+    }
+    WriteCollection(recs, o.output);
+    return 0;
+}
+
+int CmdBuildCollection(const QStringList &args)
+{
+    const OutputArgs o = ParseOutputArgs(args, false, QStringLiteral("build-collection"));
+    if (o.inputs.size() != 1)
+        throw ToolError(QStringLiteral("Команде build-collection нужна одна папка с исходниками."));
+    const QDir dir(o.inputs[0]);
+    if (!dir.exists())
+        throw ToolError(QStringLiteral("Папка \"%1\" не найдена.").arg(o.inputs[0]));
+    QStringList files;
+    QDirIterator it(dir.absolutePath(), {QStringLiteral("*.txt")}, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        files << dir.relativeFilePath(it.next());
+    // Path order, the same on every machine.
+    std::sort(files.begin(), files.end(), [](const QString &a, const QString &b) {
+        return a.toUtf8() < b.toUtf8();
+    });
+    if (files.isEmpty())
+        throw ToolError(QStringLiteral("В папке \"%1\" нет кроссвордов (*.txt).").arg(o.inputs[0]));
+    std::vector<TCrossRecord> recs;
+    QHash<QString, QString> names; // name -> file
+    for (const QString &rel : files) {
+        const QString file = dir.filePath(rel);
+        auto refuse = [&](const QString &why) {
+            return ToolError(QStringLiteral("%1: %2. Коллекция не собрана.").arg(file, why));
+        };
+        TPuzzleSource src;
+        if (QString e = ParsePuzzleSource(ReadText(file), src); !e.isEmpty())
+            throw refuse(e);
+        const QString author = src.Author.isEmpty() ? QStringLiteral("Мозаика") : src.Author;
+        for (const auto &[text, what] : {std::pair{src.Name, QStringLiteral("имя")},
+                                         std::pair{author, QStringLiteral("автор")}}) {
+            const int len = Cp1251Length(text);
+            if (len < 0)
+                throw refuse(QStringLiteral("%1 \"%2\": знак вне кодовой страницы 1251").arg(what, text));
+            if (len > 20)
+                throw refuse(QStringLiteral("%1 \"%2\" длиннее 20 байт").arg(what, text));
+        }
+        if (names.contains(src.Name))
+            throw refuse(QStringLiteral("имя \"%1\" уже занято файлом %2").arg(src.Name, names.value(src.Name)));
+        names.insert(src.Name, file);
+        TCrossRecord rec{};
+        SetRecordText(rec.Name, src.Name);
+        SetRecordText(rec.Author, author);
+        SetRecordPicture(rec, src.Width, src.Height, src.Picture);
+        rec.Level = 1;
+        if (MaxRunsPerLine(rec) > MaxCluesPerLine)
+            throw refuse(QStringLiteral("в строке или столбце больше %1 чисел").arg(MaxCluesPerLine));
+        const TSolveResult r = SolvePuzzle(CluesOfRecord(rec));
+        if (QString e = UniquenessProblem(r); !e.isEmpty())
+            throw refuse(e);
+        rec.Level = uint8_t(src.Level != 0 ? src.Level : r.Grade);
+        recs.push_back(rec);
+    }
+    WriteCollection(recs, o.output);
+    Out(QStringLiteral("%1: %2 кроссвордов").arg(o.output).arg(recs.size()));
+    return 0;
+}
