@@ -1,25 +1,1335 @@
+#include "main.h"
+
+#include <cstring>
+
+#include <QAction>
 #include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QDateTime>
+#include <QDir>
+#include <QThread>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPrinter>
+#include <QProgressBar>
+#include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
+#include <QSessionManager>
+#include <QToolBar>
+#include <QToolButton>
+#include <QUrl>
+#include <QVBoxLayout>
 
+#include "AllFun.h"
+#include "ColorBox.h"
 #include "CrossPole.h"
+#include "IniFile.h"
+#include "Leaders.h"
+#include "MusicPlayer.h"
 #include "Paths.h"
-#include "Ulodfile.h"
+#include "Signals.h"
+#include "ToolIcons.h"
 
-// Until the game window exists: the first puzzle of the default collection, playable.
-int main(int argc, char **argv)
+#if __has_include("Fselcr.h")
+#include "Fselcr.h"
+#define MOZAIKA_HAVE_SELECT 1
+#endif
+#if __has_include("UStopG.h")
+#include "UStopG.h"
+#define MOZAIKA_HAVE_STOPGAME 1
+#endif
+#if __has_include("Utlider.h")
+#include "Utlider.h"
+#define MOZAIKA_HAVE_TLIDER 1
+#endif
+#if __has_include("UParam.h")
+#include "UParam.h"
+#define MOZAIKA_HAVE_PARAM 1
+#endif
+#if __has_include("Ulider.h")
+#include "Ulider.h"
+#define MOZAIKA_HAVE_LIDER 1
+#endif
+#if __has_include("About.h")
+#include "About.h"
+#define MOZAIKA_HAVE_ABOUT 1
+#endif
+#if __has_include("uprint.h")
+#include "uprint.h"
+#define MOZAIKA_HAVE_PRINT 1
+#endif
+
+QString QuickFile;
+bool MusicOn = false;
+TForm1 *Form1 = nullptr;
+std::function<void()> FirstPaintHook;
+
+static const char *const ZoomItems[] = {"25%",  "30%",  "40%",  "50%",  "70%",  "75%",  "80%",  "90%",
+                                        "100%", "110%", "125%", "150%", "175%", "200%", "225%", "250%",
+                                        "275%", "300%", "350%", "400%", "450%", "500%"};
+constexpr int ZoomIndex100 = 8;
+
+int RoundDiv(int64_t num, int64_t den)
 {
-    QApplication app(argc, argv);
-    CrossFile = ProgramPath(QStringLiteral("\\default.mzc"));
-    LoadCrosses();
-    QScrollArea area;
-    area.setWindowTitle(QStringLiteral("Мозаика"));
-    area.setWidgetResizable(false);
-    auto *pole = new TCrossPole;
-    if (CrossCount > 0)
-        pole->LoadCross(Crosses[0]);
-    pole->resize(800, 600);
-    area.setWidget(pole);
-    area.resize(820, 620);
-    area.show();
-    return app.exec();
+    if (den < 0) {
+        num = -num;
+        den = -den;
+    }
+    int64_t q = num / den, r = num % den;
+    if (r < 0) { // floor division
+        --q;
+        r += den;
+    }
+    if (2 * r > den || (2 * r == den && (q & 1)))
+        ++q;
+    return int(q);
+}
+
+QString TwoDigits(uint32_t n)
+{
+    return n < 10 ? QStringLiteral("0") + QString::number(n) : QString::number(n);
+}
+
+QString TimeText(uint32_t s)
+{
+    return TwoDigits(s / 3600) + QLatin1Char(':') + TwoDigits((s % 3600) / 60) + QLatin1Char(':') +
+           TwoDigits(s % 60);
+}
+
+static QString paramFile() { return ProgramPath(QStringLiteral("\\param.ini")); }
+
+QString CountStatistic(const QString &key)
+{
+    TIniFile ini(paramFile());
+    ini.WriteInteger(QStringLiteral("Statistic"), key,
+                     ini.ReadInteger(QStringLiteral("Statistic"), key, 0) + 1);
+    return ini.UpdateFile();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Creation and composition
+
+TForm1::TForm1(QWidget *parent) : QMainWindow(parent)
+{
+    setObjectName(QStringLiteral("Form1"));
+    Form1 = this;
+    setWindowFlag(Qt::FramelessWindowHint);
+    setWindowState(Qt::WindowMaximized);
+    setWindowTitle(QStringLiteral("Мозаика"));
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, QColor(128, 128, 255));
+    setPalette(pal);
+    setAutoFillBackground(true);
+
+    TimerSEc = new QTimer(this);
+    TimerSEc->setObjectName(QStringLiteral("TimerSEc"));
+    TimerSEc->setInterval(1000);
+    connect(TimerSEc, &QTimer::timeout, this, &TForm1::TimerSEcTimer);
+
+    buildActions();
+    buildMenus();
+    auto *central = new QWidget(this);
+    auto *lay = new QVBoxLayout(central);
+    lay->setContentsMargins(0, 0, 0, 0);
+    lay->setSpacing(0);
+    setCentralWidget(central);
+    buildToolBand();
+    buildScrollBox();
+    lay->addWidget(ControlBar1);
+    lay->addWidget(ScrollBox1, 1);
+
+    FUpdateTimer.setSingleShot(true);
+    FUpdateTimer.setInterval(0);
+    connect(&FUpdateTimer, &QTimer::timeout, this, &TForm1::ActionList1Update);
+    qApp->installEventFilter(this);
+
+    // Closing from outside (a signal, the end of the desktop session) goes the way of the
+    // system's close, so the game in progress is saved or counted.
+    FSignals = std::make_unique<TSignalWatcher>([this](int) { CloseBySystem(); });
+    connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager &) {
+        CloseBySystem();
+    });
+    connect(qApp, &QCoreApplication::aboutToQuit, this, [this] { FormCloseQuery(); });
+
+    FormCreate();
+}
+
+TForm1::~TForm1()
+{
+    qApp->removeEventFilter(this);
+    // The media player closes its device with it.
+    MusicPlayer.reset();
+    if (MainWnd == this)
+        MainWnd = nullptr;
+    if (Form1 == this)
+        Form1 = nullptr;
+}
+
+void TForm1::FormCreate()
+{
+    ProgramRandom().seed(uint32_t(QDateTime::currentMSecsSinceEpoch()));
+    CrossIndex = -1;
+    GameSeconds = 0;
+    MainWnd = this;
+    QApplication::setApplicationDisplayName(QString());
+    QApplication::setApplicationName(QStringLiteral("Мозаика"));
+    GameActive = false;
+    QuickFile = ProgramPath(QStringLiteral("\\quick.mzs"));
+    LeadersFileName = ProgramPath(QStringLiteral("\\lider.dat"));
+}
+
+QAction *TForm1::makeAction(const char *name, const QString &text, const QKeySequence &key)
+{
+    auto *a = new QAction(text, this);
+    a->setObjectName(QString::fromLatin1(name));
+    if (!key.isEmpty())
+        a->setShortcut(key);
+    addAction(a); // shortcuts work wherever the focus is in the window
+    return a;
+}
+
+void TForm1::buildActions()
+{
+    GameNew = makeAction("GameNew", QStringLiteral("Новая.."), QKeySequence(Qt::CTRL | Qt::Key_N));
+    GameEndUser = makeAction("GameEndUser", QStringLiteral("Закончить..."));
+    GameChange = makeAction("GameChange", QStringLiteral("Сменить кроссворды..."));
+    GameLoad = makeAction("GameLoad", QStringLiteral("Загрузить игру..."), QKeySequence(Qt::CTRL | Qt::Key_O));
+    GameSave = makeAction("GameSave", QStringLiteral("Сохранить игру..."), QKeySequence(Qt::CTRL | Qt::Key_S));
+    gameQuickSave = makeAction("gameQuickSave", QStringLiteral("Быстрое сохранение"),
+                               QKeySequence(Qt::SHIFT | Qt::Key_F12));
+    gameQuickLoad = makeAction("gameQuickLoad", QStringLiteral("Быстрая загрузка"),
+                               QKeySequence(Qt::SHIFT | Qt::Key_F11));
+    GameExit = makeAction("GameExit", QStringLiteral("Выход"));
+    GameExit->setToolTip(QStringLiteral("Выйти из \"Мозаики\""));
+    RedoPoskaz = makeAction("RedoPoskaz", QStringLiteral("Подсказать"), QKeySequence(Qt::Key_R));
+    gamePause = makeAction("gamePause", QStringLiteral("Пауза"), QKeySequence(Qt::Key_P));
+    gamePause->setCheckable(true);
+    RedoClearDigit = makeAction("RedoClearDigit", QStringLiteral("Убрать зачеркивание цифр..."));
+    RedoClearKrest = makeAction("RedoClearKrest", QStringLiteral("Убрать \"крестики\" и пр..."));
+    RedoCopyClipBoard = makeAction("RedoCopyClipBoard", QStringLiteral("Копировать в буфер"),
+                                   QKeySequence(Qt::CTRL | Qt::Key_C));
+    RedoSaveFile = makeAction("RedoSaveFile", QStringLiteral("Сохранить в файл..."));
+    RedoPrint = makeAction("RedoPrint", QStringLiteral("Печать..."), QKeySequence(Qt::CTRL | Qt::Key_P));
+    RedoUndo = makeAction("RedoUndo", QStringLiteral("Отмена"), QKeySequence(Qt::CTRL | Qt::Key_Z));
+    ViewSkin = makeAction("ViewSkin", QStringLiteral("Использовать тему"));
+    ViewSkin->setCheckable(true);
+    ViewSound = makeAction("ViewSound", QStringLiteral("Звуки"));
+    ViewSound->setCheckable(true);
+    ViewMusic = makeAction("ViewMusic", QStringLiteral("Музыка"));
+    ViewMusic->setCheckable(true);
+    ViewLider = makeAction("ViewLider", QStringLiteral("Список достижений..."));
+    View = makeAction("View", QStringLiteral("Статистика..."), QKeySequence(Qt::Key_F9));
+    ViewParam = makeAction("ViewParam", QStringLiteral("Параметры..."), QKeySequence(Qt::Key_F10));
+    HelpHelp = makeAction("HelpHelp", QStringLiteral("Помощь..."), QKeySequence(Qt::Key_F1));
+    HelpAbout = makeAction("HelpAbout", QStringLiteral("О программе..."), QKeySequence(Qt::SHIFT | Qt::Key_F1));
+    N39 = makeAction("N39", QStringLiteral("Перейти на сайт игры..."));
+    N40 = makeAction("N40", QStringLiteral("Написать письмо автору..."));
+    for (int k = 1; k <= 10; ++k) {
+        const QByteArray name = "Action" + QByteArray::number(k);
+        ColorActions[k - 1] = makeAction(name.constData(), QString::number(k % 10),
+                                         QKeySequence(Qt::Key_0 + k % 10));
+        connect(ColorActions[k - 1], &QAction::triggered, this, [this, k] { ColorKeyExecute(k % 10); });
+    }
+    ActionplusColor = makeAction("ActionplusColor", QStringLiteral("+"));
+    ActionplusColor->setShortcuts({QKeySequence(Qt::Key_Equal), QKeySequence(Qt::Key_Plus)});
+    ActionMinusColor = makeAction("ActionMinusColor", QStringLiteral("-"), QKeySequence(Qt::Key_Minus));
+
+    FillUpColor = new QAction(QStringLiteral("Залить все"), this);
+    FillUpColor->setObjectName(QStringLiteral("FillUpColor"));
+    FillUpColorNull = new QAction(QStringLiteral("Залить пустые"), this);
+    FillUpColorNull->setObjectName(QStringLiteral("FillUpColorNull"));
+    FillupKrest = new QAction(QStringLiteral("Залить все крестиком"), this);
+    FillupKrest->setObjectName(QStringLiteral("FillupKrest"));
+    FillUpKrestNull = new QAction(QStringLiteral("Залить пустые крестиком"), this);
+    FillUpKrestNull->setObjectName(QStringLiteral("FillUpKrestNull"));
+    FillUpClear = new QAction(QStringLiteral("Очистить все"), this);
+    FillUpClear->setObjectName(QStringLiteral("FillUpClear"));
+    Action11 = new QAction(QStringLiteral("Чертить черным"), this);
+    Action11->setObjectName(QStringLiteral("Action11"));
+
+    // Checkable actions flip their mark before `triggered`: the pause command toggles it
+    // itself, because StopGame and the loads run it too.
+    connect(GameNew, &QAction::triggered, this, &TForm1::GameNewExecute);
+    connect(GameEndUser, &QAction::triggered, this, &TForm1::GameEndUserExecute);
+    connect(GameChange, &QAction::triggered, this, &TForm1::GameChangeExecute);
+    connect(GameLoad, &QAction::triggered, this, &TForm1::GameLoadExecute);
+    connect(GameSave, &QAction::triggered, this, &TForm1::GameSaveExecute);
+    connect(gameQuickSave, &QAction::triggered, this, &TForm1::gameQuickSaveExecute);
+    connect(gameQuickLoad, &QAction::triggered, this, &TForm1::gameQuickLoadExecute);
+    connect(GameExit, &QAction::triggered, this, &TForm1::GameExitExecute);
+    connect(RedoPoskaz, &QAction::triggered, this, &TForm1::RedoPoskazExecute);
+    connect(gamePause, &QAction::triggered, this, [this] {
+        gamePause->setChecked(!gamePause->isChecked());
+        gamePauseExecute();
+    });
+    connect(RedoClearDigit, &QAction::triggered, this, &TForm1::RedoClearDigitExecute);
+    connect(RedoClearKrest, &QAction::triggered, this, &TForm1::RedoClearKrestExecute);
+    connect(RedoCopyClipBoard, &QAction::triggered, this, &TForm1::RedoCopyClipBoardExecute);
+    connect(RedoSaveFile, &QAction::triggered, this, &TForm1::RedoSaveFileExecute);
+    connect(RedoPrint, &QAction::triggered, this, &TForm1::RedoPrintExecute);
+    connect(RedoUndo, &QAction::triggered, this, &TForm1::RedoUndoExecute);
+    connect(ViewSkin, &QAction::triggered, this, &TForm1::ViewSkinExecute);
+    connect(ViewSound, &QAction::triggered, this, &TForm1::ViewSoundExecute);
+    connect(ViewMusic, &QAction::triggered, this, &TForm1::ViewMusicExecute);
+    connect(ViewLider, &QAction::triggered, this, &TForm1::ViewLiderExecute);
+    connect(View, &QAction::triggered, this, &TForm1::ViewExecute);
+    connect(ViewParam, &QAction::triggered, this, &TForm1::ViewParamExecute);
+    connect(HelpHelp, &QAction::triggered, this, &TForm1::HelpHelpExecute);
+    connect(HelpAbout, &QAction::triggered, this, &TForm1::HelpAboutExecute);
+    connect(N39, &QAction::triggered, this, &TForm1::N39Click);
+    connect(N40, &QAction::triggered, this, &TForm1::N40Click);
+    connect(ActionplusColor, &QAction::triggered, this, &TForm1::ActionplusColorExecute);
+    connect(ActionMinusColor, &QAction::triggered, this, &TForm1::ActionMinusColorExecute);
+    connect(FillUpColor, &QAction::triggered, this, &TForm1::FillUpColorExecute);
+    connect(FillUpColorNull, &QAction::triggered, this, &TForm1::FillUpColorNullExecute);
+    connect(FillupKrest, &QAction::triggered, this, &TForm1::FillupKrestExecute);
+    connect(FillUpKrestNull, &QAction::triggered, this, &TForm1::FillUpKrestNullExecute);
+    connect(FillUpClear, &QAction::triggered, this, &TForm1::FillUpClearExecute);
+    connect(Action11, &QAction::triggered, this, &TForm1::Action11Click);
+
+    const struct { QAction *a; int image; } icons[] = {
+        {GameNew, 0}, {RedoPoskaz, 1}, {gamePause, 2}, {RedoUndo, 3}, {HelpAbout, 5},
+        {HelpHelp, 6}, {GameExit, 7}, {RedoCopyClipBoard, 8}, {ViewParam, 15}};
+    for (const auto &i : icons)
+        i.a->setIcon(ToolIcon(i.image));
+}
+
+void TForm1::buildMenus()
+{
+    MainMenu1 = new QMenuBar(this);
+    MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
+    setMenuBar(MainMenu1);
+    QMenu *game = MainMenu1->addMenu(QStringLiteral("Игра"));
+    game->addActions({GameNew, GameEndUser, GameChange});
+    game->addSeparator();
+    game->addActions({GameLoad, GameSave});
+    game->addSeparator();
+    game->addActions({gameQuickSave, gameQuickLoad});
+    game->addSeparator();
+    game->addAction(GameExit);
+    QMenu *edit = MainMenu1->addMenu(QStringLiteral("Правка"));
+    edit->addActions({RedoPoskaz, gamePause});
+    edit->addSeparator();
+    edit->addActions({RedoClearDigit, RedoClearKrest});
+    edit->addSeparator();
+    edit->addActions({RedoCopyClipBoard, RedoSaveFile, RedoPrint});
+    edit->addSeparator();
+    edit->addAction(RedoUndo);
+    QMenu *view = MainMenu1->addMenu(QStringLiteral("Вид"));
+    view->addActions({ViewSkin, ViewSound, ViewMusic});
+    view->addSeparator();
+    view->addActions({ViewLider, View, ViewParam});
+    QMenu *help = MainMenu1->addMenu(QStringLiteral("Помощь"));
+    help->addActions({HelpHelp, HelpAbout, N39, N40});
+
+    PopupMenu1 = new QMenu(this);
+    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
+    PopupMenu1->setSeparatorsCollapsible(true);
+    PopupMenu1->addActions({FillUpColor, FillUpColorNull});
+    PopupSeparators[0] = PopupMenu1->addSeparator();
+    PopupMenu1->addActions({FillupKrest, FillUpKrestNull});
+    PopupSeparators[1] = PopupMenu1->addSeparator();
+    PopupMenu1->addAction(FillUpClear);
+    PopupSeparators[2] = PopupMenu1->addSeparator();
+    PopupMenu1->addAction(Action11);
+}
+
+namespace {
+// The tool band paints the theme's tool picture edge to edge behind its transparent bars.
+class TControlBar : public QWidget {
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter p(this);
+        TileToolPicture(p, width(), height());
+    }
+};
+} // namespace
+
+void TForm1::buildToolBand()
+{
+    ControlBar1 = new TControlBar(centralWidget());
+    ControlBar1->setObjectName(QStringLiteral("ControlBar1"));
+    ControlBar1->setAutoFillBackground(true);
+    auto *band = new QHBoxLayout(ControlBar1);
+    band->setContentsMargins(2, 2, 2, 2);
+    band->setSpacing(4);
+    const QString transparent = QStringLiteral("QToolBar { background: transparent; border: 0px; }");
+
+    ToolBar2 = new QToolBar(ControlBar1);
+    ToolBar2->setObjectName(QStringLiteral("ToolBar2"));
+    ToolBar2->setStyleSheet(transparent);
+    ToolBar2->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    ToolBar2->setIconSize(QSize(18, 18));
+    ToolBar2->setMovable(false);
+    ToolBar2->setFloatable(false);
+    auto addButton = [this](QAction *a) {
+        ToolBar2->addAction(a);
+        if (QWidget *w = ToolBar2->widgetForAction(a))
+            w->setFixedSize(59, 36);
+    };
+    GameNew->setIconText(QStringLiteral("Новая.."));
+    RedoPoskaz->setIconText(QStringLiteral("Хинт"));
+    gamePause->setIconText(QStringLiteral("Пауза"));
+    RedoUndo->setIconText(QStringLiteral("Отмена"));
+    HelpAbout->setIconText(QStringLiteral("Инфо..."));
+    HelpHelp->setIconText(QStringLiteral("Помощь..."));
+    GameExit->setIconText(QStringLiteral("Выход"));
+    addButton(GameNew);
+    addButton(RedoPoskaz);
+    addButton(gamePause);
+    addButton(RedoUndo);
+    ToolButton7 = new QToolButton(ToolBar2);
+    ToolButton7->setObjectName(QStringLiteral("ToolButton7"));
+    ToolButton7->setText(QStringLiteral("Музыка"));
+    ToolButton7->setIcon(ToolIcon(4));
+    ToolButton7->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    ToolButton7->setAutoRaise(true);
+    ToolButton7->setFixedSize(59, 36);
+    connect(ToolButton7, &QToolButton::clicked, this, &TForm1::ToolButton7Click);
+    ToolBar2->addWidget(ToolButton7);
+    addButton(HelpAbout);
+    addButton(HelpHelp);
+    addButton(GameExit);
+
+    ToolBar3 = new QToolBar(ControlBar1);
+    ToolBar3->setObjectName(QStringLiteral("ToolBar3"));
+    ToolBar3->setStyleSheet(transparent);
+    ToolBar3->setMovable(false);
+    ToolBar3->setFloatable(false);
+    ComboBox1 = new QComboBox(ToolBar3);
+    ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
+    for (const char *z : ZoomItems)
+        ComboBox1->addItem(QString::fromLatin1(z));
+    ComboBox1->setCurrentIndex(ZoomIndex100);
+    ComboBox1->setMaxVisibleItems(22);
+    ComboBox1->setFocusPolicy(Qt::ClickFocus);
+    connect(ComboBox1, &QComboBox::activated, this, &TForm1::ComboBox1Change);
+    ToolBar3->addWidget(ComboBox1);
+    auto *colors = new TColorBox(ToolBar3);
+    colors->Draw = [this](QPainter &p, int i, const QRect &r) { ComboBox2DrawItem(p, i, r); };
+    ComboBox2 = colors;
+    ComboBox2->setObjectName(QStringLiteral("ComboBox2"));
+    ComboBox2->setFocusPolicy(Qt::ClickFocus);
+    connect(ComboBox2, &QComboBox::activated, this, &TForm1::ComboBox2Change);
+    ToolBar3->addWidget(ComboBox2);
+    ToolBar3->addSeparator();
+    Label2 = new QLabel(QStringLiteral("Время:"), ToolBar3);
+    Label2->setObjectName(QStringLiteral("Label2"));
+    QFont bold = Label2->font();
+    bold.setBold(true);
+    Label2->setFont(bold);
+    ToolBar3->addWidget(Label2);
+    LTime = new QLabel(ToolBar3);
+    LTime->setObjectName(QStringLiteral("LTime"));
+    LTime->setMinimumWidth(LTime->fontMetrics().horizontalAdvance(QStringLiteral("000:00:00 ")));
+    ToolBar3->addWidget(LTime);
+    Label1 = new QLabel(ToolBar3);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setMinimumWidth(Label1->fontMetrics().horizontalAdvance(QStringLiteral("(100%) ")));
+    ToolBar3->addWidget(Label1);
+    ToolBar3->addSeparator();
+
+    band->addWidget(ToolBar2);
+    band->addWidget(ToolBar3);
+    band->addStretch(1);
+}
+
+void TForm1::buildScrollBox()
+{
+    ScrollBox1 = new QScrollArea(centralWidget());
+    ScrollBox1->setObjectName(QStringLiteral("ScrollBox1"));
+    ScrollBox1->setFrameShape(QFrame::NoFrame);
+    ScrollBox1->setWidgetResizable(false);
+    ScrollBox1->setAlignment(Qt::AlignCenter);
+    ScrollBox1->horizontalScrollBar()->setSingleStep(48);
+    ScrollBox1->setFocusPolicy(Qt::StrongFocus);
+    ScrollBox1->installEventFilter(this);
+
+    Pole = new TCrossPole;
+    Pole->setObjectName(QStringLiteral("Pole"));
+    Pole->Readonly = true;
+    Pole->setFont(QFont(QStringLiteral("Arial"), 8));
+    Pole->SetWidthCr(20);
+    Pole->SetHeightCr(20);
+    Pole->SetBorderVisible(true);
+    Pole->SetVisibleDigit(true);
+    Pole->SetVisibleSkin(false);
+    Pole->SetColorBorder(0xFF0000);
+    Pole->SetColorDigitBorder(0xFFFFFF);
+    Pole->SetColorFiveLine(0xFF0000);
+    Pole->SetColorGrid(0x808080);
+    Pole->SetColorBack(0xFFFFFF);
+    Pole->SetColorDigit(0x000000);
+    Pole->SetColorLevel(0x00FF00);
+    QPalette pp = Pole->palette();
+    pp.setColor(QPalette::Window, QColor(192, 192, 192));
+    Pole->setPalette(pp);
+    Pole->setContextMenuPolicy(Qt::PreventContextMenu);
+    ScrollBox1->setWidget(Pole);
+    Pole->hide();
+    connect(Pole, &TCrossPole::RightButtonReleased, this, &TForm1::PoleContextPopup);
+
+    QWidget *vp = ScrollBox1->viewport();
+    Panel1 = new QFrame(vp);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel1->setGeometry(8, 8, 222, 91);
+    Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    Panel1->setLineWidth(1);
+    QPalette white = Panel1->palette();
+    white.setColor(QPalette::Window, Qt::white);
+    Panel1->setPalette(white);
+    Panel1->setAutoFillBackground(true);
+    Image1 = new QLabel(Panel1);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setGeometry(2, 2, 218, 54);
+    Image1->setAlignment(Qt::AlignCenter);
+    const QString splash = ProgramPath(QStringLiteral("\\splash.png"));
+    QPixmap pic;
+    if (QFileInfo::exists(splash) && pic.load(splash))
+        Image1->setPixmap(pic.scaled(Image1->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    LInfoload = new QLabel(Panel1);
+    LInfoload->setObjectName(QStringLiteral("LInfoload"));
+    LInfoload->setGeometry(2, 56, 218, 16);
+    LInfoload->setAlignment(Qt::AlignCenter);
+    ProgressBar1 = new QProgressBar(Panel1);
+    ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
+    ProgressBar1->setGeometry(2, 74, 218, 15);
+    ProgressBar1->setRange(1, 5);
+    ProgressBar1->setValue(1);
+    ProgressBar1->setTextVisible(false);
+
+    Panel2 = new QLabel(QStringLiteral("ПАУЗА"), vp);
+    Panel2->setObjectName(QStringLiteral("Panel2"));
+    Panel2->setAlignment(Qt::AlignCenter);
+    Panel2->setFrameStyle(QFrame::Box | QFrame::Plain);
+    Panel2->setLineWidth(1);
+    Panel2->setAutoFillBackground(true);
+    Panel2->setFont(QFont(QStringLiteral("Tahoma"), 8, QFont::Bold));
+    Panel2->hide();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Events
+
+bool TForm1::event(QEvent *e)
+{
+    if (e->type() == WM_CROSSSOLVED) {
+        WMCrossSolved();
+        return true;
+    }
+    return QMainWindow::event(e);
+}
+
+void TForm1::ArmUpdate()
+{
+    if (!FUpdateTimer.isActive())
+        FUpdateTimer.start();
+}
+
+bool TForm1::eventFilter(QObject *watched, QEvent *e)
+{
+    switch (e->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::KeyPress:
+    case QEvent::Wheel:
+    case QEvent::Shortcut:
+        ArmUpdate();
+        break;
+    case QEvent::KeyRelease:
+        ArmUpdate();
+        // The window previews keys: the scrolling keys work wherever the focus is in it.
+        if (auto *w = qobject_cast<QWidget *>(watched);
+            w && w->window() == this && !QApplication::activeModalWidget())
+            FormKeyUp(static_cast<QKeyEvent *>(e)->key());
+        break;
+    case QEvent::Resize:
+        if (watched == ScrollBox1)
+            FormResize();
+        break;
+    case QEvent::Paint:
+        if (watched == this && FirstPaintHook) {
+            auto hook = std::move(FirstPaintHook);
+            FirstPaintHook = nullptr;
+            hook();
+        }
+        break;
+    default:
+        break;
+    }
+    return QMainWindow::eventFilter(watched, e);
+}
+
+void TForm1::showEvent(QShowEvent *e)
+{
+    QMainWindow::showEvent(e);
+    // The start-up sequence runs once, after the window is on the screen.
+    if (!FActivateQueued) {
+        FActivateQueued = true;
+        QTimer::singleShot(0, this, &TForm1::FormActivate);
+    }
+}
+
+void TForm1::closeEvent(QCloseEvent *e)
+{
+    FormCloseQuery();
+    e->accept();
+}
+
+void TForm1::CloseBySystem()
+{
+    // Modal dialogs give way first, so their callers unwind and the window can close.
+    while (QWidget *m = QApplication::activeModalWidget()) {
+        if (m == this)
+            break;
+        m->close();
+        if (QApplication::activeModalWidget() == m)
+            m->hide();
+    }
+    close();
+    QCoreApplication::exit(0);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Zoom and resizing
+
+void TForm1::ComboBox1Change()
+{
+    QScrollBar *h = ScrollBox1->horizontalScrollBar(), *v = ScrollBox1->verticalScrollBar();
+    h->setValue(0);
+    v->setValue(0);
+    QString t = ComboBox1->currentText();
+    t.chop(1);
+    const int p = t.toInt();
+    const QSize client = ScrollBox1->viewport()->size();
+    Pole->resize(RoundDiv(int64_t(p) * client.width(), 100), RoundDiv(int64_t(p) * client.height(), 100));
+    if (!Pole->isVisible()) {
+        // A hidden widget gets its resize event only when shown; the scroll box needs the new
+        // size now to compute its ranges.
+        QResizeEvent re(Pole->size(), Pole->size());
+        QCoreApplication::sendEvent(Pole, &re);
+    }
+    h->setValue(RoundDiv(h->maximum() - h->minimum(), 2));
+    v->setValue(RoundDiv(v->maximum() - v->minimum(), 2));
+    ScrollBox1->setFocus();
+}
+
+void TForm1::FormResize()
+{
+    if (Pole)
+        Pole->resize(ScrollBox1->viewport()->size());
+}
+
+// ---------------------------------------------------------------------------------------------
+// Start-up and closing
+
+void TForm1::LoadStep(const QString &text)
+{
+    LInfoload->setText(text);
+    LInfoload->repaint();
+    ProgressBar1->setValue(std::min(ProgressBar1->maximum(), ProgressBar1->value() + 1));
+}
+
+void TForm1::FormActivate()
+{
+    if (FActivated)
+        return;
+    FActivated = true;
+    ComboBox2->setCurrentIndex(0);
+    Image1->repaint();
+    LoadStep(QStringLiteral("Загрузка звука..."));
+    MusicPlayer = CreateMusicPlayer();
+    MusicTrack = uint8_t(std::uniform_int_distribution<int>(0, 13)(ProgramRandom()));
+#if MOZAIKA_HAVE_PARAM
+    MidiOutputProbe = [this] { return MusicPlayer && MusicPlayer->DeviceExists(); };
+#endif
+    TimerSEcTimer();
+    CountUse();
+    LoadStep(QStringLiteral("Загрузка параметров игры..."));
+    ReadParams();
+    LoadStep(QStringLiteral("Чтение набора кроссвордов..."));
+    LoadCollection();
+    LoadStep(QStringLiteral("Установка размеров..."));
+    if (QScreen *s = screen())
+        resize(s->size());
+    LoadStep(QStringLiteral("Запуск выбора кроссвордов..."));
+    LInfoload->clear();
+    Panel1->hide();
+    if (AutoLoad)
+        gameQuickLoadExecute();
+    else
+        GameNewExecute();
+    if (GameActive)
+        TimerSEcTimer();
+    ComboBox1Change();
+    ArmUpdate();
+}
+
+bool TForm1::FormCloseQuery()
+{
+    if (FCloseHandled)
+        return true;
+    FCloseHandled = true;
+    PlayWave(8);
+    if (AutoSave && GameActive)
+        gameQuickSaveExecute();
+    if (!AutoSave && GameActive)
+        CountLose();
+    return true;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Settings
+
+void TForm1::ReadParams()
+{
+    TIniFile ini(paramFile());
+    const QString defCross = ProgramPath(QStringLiteral("\\default.mzc"));
+    CrossFile = ResolvePath(ini.ReadString(QStringLiteral("Param"), QStringLiteral("FileOfCross"), defCross));
+    if (!QFileInfo(CrossFile).isFile())
+        CrossFile = defCross;
+    if (ini.ReadInteger(QStringLiteral("Theme"), QStringLiteral("Selected"), -1) != -1) {
+        const QString path = ini.ReadString(QStringLiteral("Theme"), QStringLiteral("Path"), QString());
+        const QString err = Pole->SetFileNameSkin(ProgramPath(QStringLiteral("\\skins") + path));
+        if (!err.isEmpty())
+            ShowMessage(this, QStringLiteral("Тема оформления загружена не полностью:\n") + err,
+                        QStringLiteral("Мозаика"), MsgKind::Error);
+    }
+    // Pictures only when a theme is really there: a board told to draw pictures it does not
+    // have draws no cells at all.
+    Pole->SetVisibleSkin(ini.ReadBool(QStringLiteral("Theme"), QStringLiteral("Use"), true) && Pole->FSkinLoaded);
+    if (!Pole->FileNameSkin().isEmpty()) {
+        const QString tool = ResolvePath(QFileInfo(ResolvePath(Pole->FileNameSkin())).path() +
+                                         QStringLiteral("/tool.bmp"));
+        QImage img;
+        if (QFileInfo(tool).isFile() && img.load(tool)) {
+            ToolPicture = img;
+            ControlBar1->update();
+        }
+    }
+    AutoSave = ini.ReadBool(QStringLiteral("SaveLoad"), QStringLiteral("AutoSave"), true);
+    AutoLoad = ini.ReadBool(QStringLiteral("SaveLoad"), QStringLiteral("AutoLoad"), true);
+    QuerySave = ini.ReadBool(QStringLiteral("SaveLoad"), QStringLiteral("QuerySave"), true);
+    QueryLoad = ini.ReadBool(QStringLiteral("SaveLoad"), QStringLiteral("QueryLoad"), true);
+    SoundOn = ini.ReadBool(QStringLiteral("MCI"), QStringLiteral("Sound"), true);
+    MusicOn = ini.ReadBool(QStringLiteral("MCI"), QStringLiteral("Music"), true);
+    ViewMusic->setChecked(MusicOn);
+    ViewSound->setChecked(SoundOn);
+    ToolBar2->update();
+    ToolBar3->update();
+    QPalette pp = Panel2->palette();
+    pp.setColor(QPalette::Window, ScrollBox1->viewport()->palette().color(QPalette::Window));
+    pp.setColor(QPalette::WindowText, ToQColor(Pole->ColorLevel()));
+    Panel2->setPalette(pp);
+    ViewSkin->setChecked(Pole->VisibleSkin());
+}
+
+// ---------------------------------------------------------------------------------------------
+// Results
+
+void TForm1::showFileError(const QString &error)
+{
+    if (!error.isEmpty())
+        ShowMessage(this, error, QStringLiteral("Мозаика"), MsgKind::Error);
+}
+
+void TForm1::CountWin() { showFileError(CountStatistic(QStringLiteral("Win"))); }
+
+void TForm1::CountLose()
+{
+    PlayWave(9);
+    showFileError(CountStatistic(QStringLiteral("Lose")));
+}
+
+void TForm1::CountUse() { showFileError(CountStatistic(QStringLiteral("Use"))); }
+
+// ---------------------------------------------------------------------------------------------
+// Game flow
+
+void TForm1::LoadCollection()
+{
+    const LoadResult r = LoadCrosses();
+    if (!r.error.isEmpty())
+        ShowMessage(this, r.error, QStringLiteral("Мозаика"), MsgKind::Error);
+    if (r.skipped > 0)
+        ShowMessage(this,
+                    QStringLiteral("В наборе кроссвордов \"%1\" пропущено испорченных записей: %2.")
+                        .arg(QFileInfo(CrossFile).fileName())
+                        .arg(r.skipped),
+                    QStringLiteral("Мозаика"), MsgKind::Info);
+}
+
+void TForm1::GameNewExecute()
+{
+    if (GameActive && !AskYesNo(this, QStringLiteral("Закончить текущую игру?")))
+        return;
+    const bool wasActive = GameActive;
+    StopGame();
+#if MOZAIKA_HAVE_SELECT
+    TFSelectForm dlg(nullptr);
+    dlg.CrossPole1->SetFileNameSkin(Pole->FileNameSkin());
+    dlg.CrossPole1->SetVisibleSkin(Pole->VisibleSkin() && dlg.CrossPole1->FSkinLoaded);
+    PlayWave(10);
+    if (dlg.exec() != 1)
+        return;
+    if (wasActive)
+        CountLose();
+    ComboBox1->setCurrentIndex(ZoomIndex100);
+    ComboBox1Change();
+    CrossIndex = dlg.FPreviewIndex;
+    StartCross();
+    if (GameActive)
+        Label1->setText(QStringLiteral("(0%)"));
+#else
+    Q_UNUSED(wasActive);
+    PlayWave(10);
+#endif
+}
+
+void TForm1::StartCross()
+{
+    if (CrossIndex < 0 || CrossIndex >= CrossCount) {
+        CrossIndex = -1;
+        return;
+    }
+    const QString problem = TCrossPole::LoadProblem(Crosses[size_t(CrossIndex)]);
+    if (!problem.isEmpty()) {
+        ShowMessage(this, QStringLiteral("Кроссворд не может быть загружен: ") + problem,
+                    QStringLiteral("Мозаика"), MsgKind::Error);
+        CrossIndex = -1;
+        return;
+    }
+    Pole->hide();
+    Pole->LoadCross(Crosses[size_t(CrossIndex)]);
+    Pole->Readonly = false;
+    GameActive = true;
+    Pole->show();
+    GameSeconds = 0;
+    TimerSEc->start();
+}
+
+void TForm1::StopGame()
+{
+    if (gamePause->isChecked())
+        gamePauseExecute();
+    GameActive = false;
+    CrossIndex = -1;
+    TimerSEc->stop();
+    LTime->clear();
+    Pole->Readonly = true;
+    Pole->FUndoCount = 0;
+    Label1->clear();
+}
+
+void TForm1::GameEndUserExecute()
+{
+    if (!GameActive)
+        return;
+    if (!AskYesNo(this, QStringLiteral("Закончить текущую игру?")))
+        return;
+    CountLose();
+    StopGame();
+    Pole->hide();
+}
+
+void TForm1::TimerSEcTimer()
+{
+    ++GameSeconds;
+    // The labels stay empty without a game (the start-up tick, a hint that solved the puzzle).
+    if (GameActive) {
+        if (GameSeconds % 20 == 0)
+            Label1->setText(QStringLiteral("(%1%)").arg(Pole->CorrectPercent()));
+        LTime->setText(TimeText(GameSeconds));
+    }
+    MusicHousekeeping();
+    ArmUpdate();
+}
+
+void TForm1::gamePauseExecute()
+{
+    if (!GameActive)
+        return;
+    const bool paused = !gamePause->isChecked();
+    gamePause->setChecked(paused);
+    Pole->setVisible(!paused);
+    PlayWave(7);
+    Panel2->setGeometry(Pole->x() + Pole->FOffsetX, Pole->y() + Pole->FOffsetY, Pole->BoardWidth(),
+                        Pole->BoardHeight());
+    Panel2->setVisible(paused);
+    if (paused)
+        Panel2->raise();
+    Panel2->setText(QStringLiteral("ПАУЗА[") + LTime->text() + QStringLiteral("]"));
+    if (paused)
+        TimerSEc->stop();
+    else
+        TimerSEc->start();
+}
+
+void TForm1::WMCrossSolved()
+{
+    if (!GameActive)
+        return;
+    PlayWave(10);
+    CountWin();
+#if MOZAIKA_HAVE_STOPGAME
+    TFStopGame dlg(this);
+    dlg.Edit2->setText(LTime->text());
+    dlg.Edit1->setText(QStringLiteral("Без имени"));
+    dlg.Edit3->setText(RecordText(Pole->FName));
+    StopGame();
+    const int r = dlg.exec();
+    showFileError(AddLeader(LeadersFileName, dlg.Edit3->text(), dlg.Edit1->text(), dlg.Edit2->text()));
+    if (r == 2)
+        close();
+    else if (r == 4)
+        GameNewExecute();
+#else
+    const QString time = LTime->text();
+    StopGame();
+    showFileError(AddLeader(LeadersFileName, RecordText(Pole->FName), QStringLiteral("Без имени"), time));
+#endif
+}
+
+void TForm1::GameChangeExecute()
+{
+    QFileDialog dlg(this, QString(), ProgramFolder(), QStringLiteral("Файлы кроссвордов (*.mzc)"));
+    dlg.setObjectName(QStringLiteral("OpenDialog2"));
+    dlg.setAcceptMode(QFileDialog::AcceptOpen);
+    dlg.setFileMode(QFileDialog::ExistingFile);
+    dlg.setDefaultSuffix(QStringLiteral("mzc"));
+    dlg.setOption(QFileDialog::DontUseNativeDialog);
+    if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty())
+        return;
+    CrossFile = dlg.selectedFiles().constFirst();
+    TIniFile ini(paramFile());
+    ini.WriteString(QStringLiteral("Param"), QStringLiteral("FileOfCross"), QDir::toNativeSeparators(CrossFile));
+    showFileError(ini.UpdateFile());
+    // The game in progress keeps its own record: the index would count in the new collection.
+    if (CrossIndex >= 0 && CrossIndex < CrossCount)
+        GameRec.Cross = Crosses[size_t(CrossIndex)];
+    CrossIndex = -1;
+    LoadCollection();
+    GameNewExecute();
+}
+
+void TForm1::ActionList1Update()
+{
+    const bool quickExists = QFileInfo::exists(QuickFile);
+    const bool paused = gamePause->isChecked();
+    const bool shown = Pole->isVisible();
+    GameEndUser->setEnabled(GameActive);
+    gameQuickSave->setEnabled(GameActive && quickExists);
+    gameQuickLoad->setEnabled(quickExists);
+    GameSave->setEnabled(GameActive);
+    ViewSkin->setEnabled(GameActive && !Pole->FileNameSkin().isEmpty());
+    RedoUndo->setEnabled(Pole->FUndoCount != 0 && !paused);
+    RedoPoskaz->setEnabled(GameActive && !paused);
+    RedoSaveFile->setEnabled(shown);
+    RedoCopyClipBoard->setEnabled(shown);
+    RedoPrint->setEnabled(shown);
+    RedoClearDigit->setEnabled(shown);
+    RedoClearKrest->setEnabled(shown);
+    ComboBox2->setEnabled(Pole->FColored && GameActive);
+    ComboBox1->setEnabled(GameActive && !paused);
+    if (!Pole->FColored && ComboBox2->currentIndex() != 0)
+        SelectColorIndex(0);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Saved games
+
+void TForm1::TakeGameRec()
+{
+    if (CrossIndex >= 0 && CrossIndex < CrossCount)
+        GameRec.Cross = Crosses[size_t(CrossIndex)];
+    std::memcpy(GameRec.Cells, Pole->FCells, sizeof GameRec.Cells);
+    GameRec.Seconds = GameSeconds;
+    std::memcpy(GameRec.RowStruck, Pole->FRowStruck, sizeof GameRec.RowStruck);
+    std::memcpy(GameRec.ColStruck, Pole->FColStruck, sizeof GameRec.ColStruck);
+    std::memcpy(GameRec.Cross.Name, Pole->FName, sizeof GameRec.Cross.Name);
+    std::memcpy(GameRec.Cross.Author, Pole->FAuthor, sizeof GameRec.Cross.Author);
+}
+
+bool TForm1::PutGameRec(const TGameRecord &rec)
+{
+    // Checked before the board changes: a refused record keeps the game as it was.
+    const QString problem = TCrossPole::LoadProblem(rec.Cross);
+    if (!problem.isEmpty()) {
+        ShowMessage(this, QStringLiteral("Сохраненная игра не может быть загружена: ") + problem,
+                    QStringLiteral("Мозаика"), MsgKind::Error);
+        return false;
+    }
+    GameRec = rec;
+    Pole->LoadCross(GameRec.Cross);
+    Pole->Readonly = false;
+    GameSeconds = GameRec.Seconds;
+    std::memcpy(Pole->FCells, GameRec.Cells, sizeof GameRec.Cells);
+    std::memcpy(Pole->FRowStruck, GameRec.RowStruck, sizeof GameRec.RowStruck);
+    std::memcpy(Pole->FColStruck, GameRec.ColStruck, sizeof GameRec.ColStruck);
+    GameActive = true;
+    CrossIndex = -1;
+    TimerSEc->start();
+    ComboBox1Change();
+    if (Pole->isVisible())
+        Pole->update();
+    else
+        Pole->show();
+    if (gamePause->isChecked()) {
+        gamePause->setChecked(false);
+        gamePauseExecute();
+    }
+    Label1->setText(QStringLiteral("(%1%)").arg(Pole->CorrectPercent()));
+    return true;
+}
+
+bool TForm1::SaveGameFile(const QString &fileName)
+{
+    TakeGameRec();
+    const QString err = WriteGameRecord(GameRec, fileName);
+    showFileError(err);
+    return err.isEmpty();
+}
+
+bool TForm1::LoadGameFile(const QString &fileName)
+{
+    TGameRecord rec;
+    const QString err = ReadGameRecord(rec, fileName);
+    if (!err.isEmpty()) {
+        showFileError(err);
+        return false;
+    }
+    return PutGameRec(rec);
+}
+
+void TForm1::gameQuickSaveExecute()
+{
+    if (QFileInfo::exists(QuickFile) && QuerySave &&
+        !AskYesNo(this, QStringLiteral("Сохраненная игра уже существует, переписать ее?")))
+        return;
+    SaveGameFile(QuickFile);
+}
+
+void TForm1::gameQuickLoadExecute()
+{
+    if (!QFileInfo::exists(QuickFile))
+        return;
+    if (QueryLoad && GameActive && !AskYesNo(this, QStringLiteral("Загрузить сохраненную игру?")))
+        return;
+    LoadGameFile(QuickFile);
+}
+
+static QString askGameFile(QWidget *parent, bool save)
+{
+    QFileDialog dlg(parent, QString(), ProgramFolder(), QStringLiteral("Файлы сохранения (*.mzs)"));
+    dlg.setObjectName(save ? QStringLiteral("SaveDialog1") : QStringLiteral("OpenDialog1"));
+    dlg.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dlg.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    dlg.setDefaultSuffix(QStringLiteral("mzs"));
+    dlg.setOption(QFileDialog::DontUseNativeDialog);
+    if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty())
+        return {};
+    return dlg.selectedFiles().constFirst();
+}
+
+void TForm1::GameSaveExecute()
+{
+    if (!GameActive)
+        return;
+    const QString name = askGameFile(this, true);
+    if (!name.isEmpty())
+        SaveGameFile(name);
+}
+
+void TForm1::GameLoadExecute()
+{
+    const QString name = askGameFile(this, false);
+    if (!name.isEmpty())
+        LoadGameFile(name);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Colour box and keys
+
+void TForm1::ComboBox2Change()
+{
+    const int i = ComboBox2->currentIndex();
+    if (i >= 0 && i < 17)
+        Pole->FCurColor = uint8_t(i + 1);
+}
+
+void TForm1::SelectColorIndex(int index)
+{
+    ComboBox2->setCurrentIndex(index);
+    ComboBox2Change();
+}
+
+void TForm1::ColorKeyExecute(int key)
+{
+    // Key 0 gives colour 11: colour 10 has no key.
+    SelectColorIndex(key == 0 ? 10 : key - 1);
+}
+
+void TForm1::ActionplusColorExecute() { SelectColorIndex((ComboBox2->currentIndex() + 1) % 17); }
+
+void TForm1::ActionMinusColorExecute() { SelectColorIndex((ComboBox2->currentIndex() + 16) % 17); }
+
+void TForm1::Action11Click()
+{
+    Pole->FCurColor = 1;
+    ComboBox2->setCurrentIndex(0);
+}
+
+void TForm1::ComboBox2DrawItem(QPainter &p, int index, const QRect &rect) const
+{
+    if (index < 0 || index > 16)
+        return;
+    p.setBrush(ToQColor(CellColors[index + 1]));
+    p.drawRect(rect.adjusted(0, 0, -1, -1));
+    if (Pole->VisibleSkin() && Pole->FSkinLoaded && !Pole->FSkinPictures[4 + index].isNull())
+        p.drawImage(rect, Pole->FSkinPictures[4 + index]);
+}
+
+// ---------------------------------------------------------------------------------------------
+// The board's context menu and line fills
+
+void TForm1::PoleContextPopup(QPoint pos)
+{
+    if (!GameActive || !Pole->isVisible())
+        return;
+    PopupX = pos.x();
+    PopupY = pos.y();
+    const bool clue = Pole->AreaAtPoint(PopupX, PopupY) != 0;
+    for (QAction *a : {FillUpColor, FillUpColorNull, FillupKrest, FillUpKrestNull, FillUpClear})
+        a->setVisible(clue);
+    for (QAction *s : PopupSeparators)
+        s->setVisible(clue);
+    PopupMenu1->popup(Pole->mapToGlobal(pos));
+}
+
+void TForm1::fillLine(uint8_t value, bool onlyEmpty)
+{
+    const uint8_t a = Pole->AreaAtPoint(PopupX, PopupY);
+    const QPoint c = Pole->ClueCellAtPoint(PopupX, PopupY);
+    if (a == 1)
+        Pole->FillRow(c.y() - Pole->FTopDigitRows, value, onlyEmpty);
+    else if (a == 2)
+        Pole->FillCol(c.x() - Pole->FLeftDigitCols, value, onlyEmpty);
+}
+
+void TForm1::FillUpColorExecute() { fillLine(Pole->FCurColor, false); }
+void TForm1::FillUpColorNullExecute() { fillLine(Pole->FCurColor, true); }
+void TForm1::FillupKrestExecute() { fillLine(CodeCross, false); }
+void TForm1::FillUpKrestNullExecute() { fillLine(CodeCross, true); }
+void TForm1::FillUpClearExecute() { fillLine(0, false); }
+
+// ---------------------------------------------------------------------------------------------
+// Edit commands
+
+void TForm1::RedoUndoExecute()
+{
+    Pole->Undo();
+    Pole->PaintCells();
+    RedoUndo->setEnabled(Pole->FUndoCount != 0);
+}
+
+void TForm1::RedoPoskazExecute()
+{
+    if (!GameActive || gamePause->isChecked())
+        return;
+    Pole->Hint();
+    GameSeconds += 59;
+    TimerSEcTimer();
+}
+
+void TForm1::RedoClearDigitExecute()
+{
+    if (!AskYesNo(this, QStringLiteral("Вы точно хотите очистить зачеркивание всех цифр?")))
+        return;
+    Pole->ClearStruck();
+    Pole->update();
+}
+
+void TForm1::RedoClearKrestExecute()
+{
+    if (!AskYesNo(this, QStringLiteral("Вы точно хотите убрать все \"крестики\" и \"?\"")))
+        return;
+    Pole->ClearCrosses();
+}
+
+void TForm1::RedoCopyClipBoardExecute() { showFileError(Pole->CopyToClipboard()); }
+
+void TForm1::RedoSaveFileExecute()
+{
+    QFileDialog dlg(this, QString(), ProgramFolder(), QStringLiteral("Bitmaps (*.bmp)"));
+    dlg.setObjectName(QStringLiteral("SavePictureDialog1"));
+    dlg.setAcceptMode(QFileDialog::AcceptSave);
+    dlg.setDefaultSuffix(QStringLiteral("bmp"));
+    dlg.setOption(QFileDialog::DontUseNativeDialog);
+    if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty())
+        return;
+    Pole->repaint();
+    showFileError(Pole->SaveToBitmapFile(dlg.selectedFiles().constFirst()));
+}
+
+void TForm1::RedoPrintExecute()
+{
+#if MOZAIKA_HAVE_PRINT
+    QPrinter printer;
+    TFprintstatus dlg(this);
+    dlg.Printer = &printer;
+    printer.setCopyCount(1);
+    if (dlg.exec() != 1)
+        return;
+    ComboBox1->setCurrentIndex(ZoomIndex100);
+    ComboBox1Change();
+    Pole->repaint();
+    PrintCrossword(printer, *Pole, dlg);
+#endif
+}
+
+// ---------------------------------------------------------------------------------------------
+// View commands
+
+void TForm1::ViewSkinExecute()
+{
+    // Pictures go on only where a theme was loaded.
+    Pole->SetVisibleSkin(!Pole->VisibleSkin() && Pole->FSkinLoaded);
+    ViewSkin->setChecked(Pole->VisibleSkin());
+    ComboBox2->update();
+}
+
+void TForm1::ViewSoundExecute() { SoundOn = ViewSound->isChecked(); }
+
+void TForm1::ViewMusicExecute()
+{
+    MusicOn = ViewMusic->isChecked();
+    if (!MusicOn && MusicPlayer && MusicPlayer->Playing())
+        MusicPlayer->Stop();
+}
+
+void TForm1::ToolButton7Click()
+{
+    ViewMusic->setChecked(!ViewMusic->isChecked());
+    ViewMusicExecute();
+}
+
+void TForm1::drawNextTrack()
+{
+    int choices[14], n = 0;
+    for (int t = 0; t < 14; ++t)
+        if (!(FFailedTracks & (1u << t)))
+            choices[n++] = t;
+    if (n > 0)
+        MusicTrack = uint8_t(choices[std::uniform_int_distribution<int>(0, n - 1)(ProgramRandom())]);
+}
+
+void TForm1::MusicHousekeeping()
+{
+    if (!MusicPlayer)
+        return;
+    constexpr uint16_t allTracks = (1u << 14) - 1;
+    // MusicOn comes first: the synthesizer is not started for a player who wants no music.
+    if (MusicOn && FFailedTracks != allTracks && MusicPlayer->DeviceExists() && !MusicPlayer->Playing()) {
+        const QString file = ProgramPath(QStringLiteral("\\midi\\%1.mid").arg(MusicTrack));
+        if (!QFileInfo(file).isFile())
+            return; // the same track is tried again at the next tick
+        if (MusicPlayer->Play(file)) {
+            MusicTrack = uint8_t(std::uniform_int_distribution<int>(0, 13)(ProgramRandom()));
+            if (FFailedTracks & (1u << MusicTrack))
+                drawNextTrack();
+        } else {
+            // A file that cannot be played is skipped, never retried every second.
+            FFailedTracks |= uint16_t(1u << MusicTrack);
+            drawNextTrack();
+        }
+    } else if (!MusicOn && MusicPlayer->Playing()) {
+        MusicPlayer->Stop();
+    }
+}
+
+void TForm1::ViewLiderExecute()
+{
+#if MOZAIKA_HAVE_TLIDER
+    TFTlider dlg(this);
+    dlg.exec();
+#endif
+}
+
+void TForm1::ViewExecute()
+{
+#if MOZAIKA_HAVE_LIDER
+    TFlider dlg(this);
+    dlg.exec();
+#endif
+}
+
+void TForm1::ViewParamExecute()
+{
+#if MOZAIKA_HAVE_PARAM
+    TFParam dlg(this);
+    if (dlg.exec() == 1) {
+        ReadParams();
+        ComboBox2->update();
+    }
+#endif
+}
+
+void TForm1::HelpHelpExecute()
+{
+    QDesktopServices::openUrl(QUrl::fromLocalFile(ProgramPath(QStringLiteral("\\help\\index.html"))));
+}
+
+void TForm1::HelpAboutExecute()
+{
+#if MOZAIKA_HAVE_ABOUT
+    TFAbout dlg(this);
+    dlg.WebLabel2->setText(QStringLiteral("mailto:") + QStringLiteral(MOZAIKA_MAIL));
+    dlg.WebLabel3->setText(QStringLiteral(MOZAIKA_WEB_PAGE));
+    dlg.exec();
+#endif
+}
+
+void TForm1::N39Click() { QDesktopServices::openUrl(QUrl(QStringLiteral(MOZAIKA_WEB_PAGE))); }
+
+void TForm1::N40Click()
+{
+    QDesktopServices::openUrl(QUrl(QStringLiteral("mailto:") + QStringLiteral(MOZAIKA_MAIL)));
+}
+
+void TForm1::GameExitExecute() { close(); }
+
+void TForm1::FormKeyUp(int key)
+{
+    QScrollBar *h = ScrollBox1->horizontalScrollBar(), *v = ScrollBox1->verticalScrollBar();
+    switch (key) {
+    case Qt::Key_PageUp:
+        v->setValue(0);
+        break;
+    case Qt::Key_PageDown:
+        v->setValue(v->maximum());
+        break;
+    case Qt::Key_Home:
+        h->setValue(0);
+        break;
+    case Qt::Key_End:
+        h->setValue(h->maximum());
+        break;
+    default:
+        break;
+    }
 }

@@ -1,0 +1,36 @@
+#pragma once
+// TMusicPlayer: background music through FluidSynth with a General MIDI SoundFont from the
+// system's packages. The synthesizer starts on first use; when it cannot start (no SoundFont,
+// no audio output) the player reports no device for the rest of the run and never retries.
+
+#include <functional>
+#include <memory>
+
+#include <QString>
+
+class TMusicPlayer {
+public:
+    TMusicPlayer();
+    virtual ~TMusicPlayer();
+    TMusicPlayer(const TMusicPlayer &) = delete;
+    TMusicPlayer &operator=(const TMusicPlayer &) = delete;
+
+    // "A MIDI output device exists": the SoundFont loaded and the audio driver started.
+    virtual bool DeviceExists();
+    // Opens the file and starts it; false when it cannot be played (not a MIDI file, a
+    // damaged one, no device).
+    virtual bool Play(const QString &fileName);
+    virtual bool Playing();
+    virtual void Stop();
+
+private:
+    struct Private;
+    std::unique_ptr<Private> d;
+};
+
+// The SoundFont the player uses, empty when none is installed.
+QString GeneralMidiSoundFont();
+
+// Makes the window's player; tests put a player of their own here (null: the real one).
+extern std::function<std::unique_ptr<TMusicPlayer>()> MusicPlayerFactory;
+std::unique_ptr<TMusicPlayer> CreateMusicPlayer();

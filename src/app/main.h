@@ -1,0 +1,209 @@
+#pragma once
+// TForm1: the main window. It owns the board, the tool band, the one-second game timer, the
+// music player and the saved-game buffer, and runs the whole game: start-up, new games,
+// pause, the solved sequence, saved games, the results and the closing.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+#include <QMainWindow>
+#include <QPoint>
+#include <QTimer>
+
+#include "Ulodfile.h"
+
+class QAction;
+class QComboBox;
+class QFrame;
+class QLabel;
+class QMenu;
+class QMenuBar;
+class QProgressBar;
+class QScrollArea;
+class QToolBar;
+class QToolButton;
+class TCrossPole;
+class TMusicPlayer;
+class TSignalWatcher;
+
+// Program folder + "\quick.mzs", set when the window is created.
+extern QString QuickFile;
+// Background music wanted; false until the settings are read.
+extern bool MusicOn;
+
+class TForm1;
+// The single main window; null until it is created.
+extern TForm1 *Form1;
+
+// Runs once, when the main window paints for the first time (start-up measurement).
+extern std::function<void()> FirstPaintHook;
+
+// n * num / den rounded to the nearest integer, halves to the even neighbour.
+int RoundDiv(int64_t num, int64_t den);
+// The decimal text of n, with a leading "0" below 10.
+QString TwoDigits(uint32_t n);
+// "h:mm:ss" as the time label shows it; hours are not limited to two digits.
+QString TimeText(uint32_t seconds);
+
+// Adds one to a counter of "Statistic" in "param.ini"; returns an error text, empty on success.
+QString CountStatistic(const QString &key);
+
+class TForm1 : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit TForm1(QWidget *parent = nullptr);
+    ~TForm1() override;
+
+    // --- components ------------------------------------------------------------------------
+    QMenuBar *MainMenu1 = nullptr;
+    QWidget *ControlBar1 = nullptr;
+    QToolBar *ToolBar2 = nullptr;
+    QToolBar *ToolBar3 = nullptr;
+    QToolButton *ToolButton7 = nullptr;  // "Музыка"
+    QComboBox *ComboBox1 = nullptr;      // zoom
+    QComboBox *ComboBox2 = nullptr;      // colour
+    QLabel *Label2 = nullptr;            // "Время:"
+    QLabel *LTime = nullptr;
+    QLabel *Label1 = nullptr;            // percent
+    QScrollArea *ScrollBox1 = nullptr;
+    TCrossPole *Pole = nullptr;
+    QFrame *Panel1 = nullptr;            // loading panel
+    QLabel *Image1 = nullptr;
+    QLabel *LInfoload = nullptr;
+    QProgressBar *ProgressBar1 = nullptr;
+    QLabel *Panel2 = nullptr;            // pause panel
+    QMenu *PopupMenu1 = nullptr;
+    QTimer *TimerSEc = nullptr;
+
+    // --- actions ---------------------------------------------------------------------------
+    QAction *GameNew, *GameEndUser, *GameChange, *GameLoad, *GameSave, *gameQuickSave,
+        *gameQuickLoad, *GameExit;
+    QAction *RedoPoskaz, *gamePause, *RedoClearDigit, *RedoClearKrest, *RedoCopyClipBoard,
+        *RedoSaveFile, *RedoPrint, *RedoUndo;
+    QAction *ViewSkin, *ViewSound, *ViewMusic, *ViewLider, *View, *ViewParam;
+    QAction *HelpHelp, *HelpAbout, *N39, *N40;
+    QAction *ColorActions[10];  // Action1 .. Action10
+    QAction *ActionplusColor, *ActionMinusColor;
+    QAction *FillUpColor, *FillUpColorNull, *FillupKrest, *FillUpKrestNull, *FillUpClear,
+        *Action11;
+    QAction *PopupSeparators[3];
+
+    // --- state -----------------------------------------------------------------------------
+    TGameRecord GameRec = {};
+    std::unique_ptr<TMusicPlayer> MusicPlayer;
+    uint8_t MusicTrack = 0;
+    int32_t CrossIndex = -1;
+    uint32_t GameSeconds = 0;
+    int32_t PopupX = 0, PopupY = 0;
+    bool GameActive = false;
+    bool AutoSave = false, AutoLoad = false, QuerySave = false, QueryLoad = false;
+
+    // --- window ----------------------------------------------------------------------------
+    void FormCreate();
+    void FormActivate();
+    void FormResize();
+    bool FormCloseQuery();
+    void LoadStep(const QString &text);
+    void ComboBox1Change();
+    void ReadParams();
+    // Asks the window to close as the system does (signals, end of the session).
+    void CloseBySystem();
+    bool Activated() const { return FActivated; }
+
+    // --- game flow -------------------------------------------------------------------------
+    void GameNewExecute();
+    void StartCross();
+    void StopGame();
+    void GameEndUserExecute();
+    void TimerSEcTimer();
+    void gamePauseExecute();
+    void WMCrossSolved();
+    void GameChangeExecute();
+    void ActionList1Update();
+    // Loads CrossFile and tells the player about skipped records or a read error.
+    void LoadCollection();
+
+    // --- saved games -----------------------------------------------------------------------
+    void TakeGameRec();
+    bool PutGameRec(const TGameRecord &rec);
+    void gameQuickSaveExecute();
+    void gameQuickLoadExecute();
+    void GameSaveExecute();
+    void GameLoadExecute();
+    // Reads a saved game and puts it on the board; a file that is not a saved game is refused
+    // with a message before anything changes.
+    bool LoadGameFile(const QString &fileName);
+    bool SaveGameFile(const QString &fileName);
+
+    // --- results ---------------------------------------------------------------------------
+    void CountWin();
+    void CountLose();
+    void CountUse();
+
+    // --- commands --------------------------------------------------------------------------
+    void ComboBox2Change();
+    void SelectColorIndex(int index);
+    void ColorKeyExecute(int key);  // Action1Execute .. Action10Execute: key 1..9, 0
+    void ActionplusColorExecute();
+    void ActionMinusColorExecute();
+    void Action11Click();
+    void PoleContextPopup(QPoint pos);
+    void FillUpColorExecute();
+    void FillUpColorNullExecute();
+    void FillupKrestExecute();
+    void FillUpKrestNullExecute();
+    void FillUpClearExecute();
+    void RedoUndoExecute();
+    void RedoPoskazExecute();
+    void RedoClearDigitExecute();
+    void RedoClearKrestExecute();
+    void RedoCopyClipBoardExecute();
+    void RedoSaveFileExecute();
+    void RedoPrintExecute();
+    void ViewSkinExecute();
+    void ViewSoundExecute();
+    void ViewMusicExecute();
+    void ToolButton7Click();
+    void ViewLiderExecute();
+    void ViewExecute();
+    void ViewParamExecute();
+    void HelpHelpExecute();
+    void HelpAboutExecute();
+    void N39Click();
+    void N40Click();
+    void GameExitExecute();
+    void FormKeyUp(int key);
+    void MusicHousekeeping();
+    // Draws colour box item `index` into rect.
+    void ComboBox2DrawItem(class QPainter &p, int index, const QRect &rect) const;
+
+    // Tracks that could not be played this run (bit n for track n).
+    uint16_t FailedTracks() const { return FFailedTracks; }
+
+    // Arms the availability update for the next idle moment (once per burst of events).
+    void ArmUpdate();
+
+protected:
+    bool event(QEvent *e) override;
+    bool eventFilter(QObject *watched, QEvent *e) override;
+    void showEvent(QShowEvent *e) override;
+    void closeEvent(QCloseEvent *e) override;
+
+private:
+    void buildActions();
+    void buildMenus();
+    void buildToolBand();
+    void buildScrollBox();
+    QAction *makeAction(const char *name, const QString &text, const QKeySequence &key = {});
+    void fillLine(uint8_t value, bool onlyEmpty);
+    void showFileError(const QString &error);
+    void drawNextTrack();
+
+    QTimer FUpdateTimer;
+    std::unique_ptr<TSignalWatcher> FSignals;
+    bool FActivated = false;
+    bool FActivateQueued = false;
+    bool FCloseHandled = false;
+    uint16_t FFailedTracks = 0;
+};

@@ -1,0 +1,988 @@
+// Whole flows through the real main window, in a program folder of the test's own.
+
+#include <csignal>
+#include <cstring>
+#include <deque>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFile>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QProcess>
+#include <QProgressBar>
+#include <QToolButton>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStringDecoder>
+#include <QStringEncoder>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include "AllFun.h"
+#include "CrossPole.h"
+#include "Fselcr.h"
+#include "IniFile.h"
+#include "MusicPlayer.h"
+#include "Paths.h"
+#include "UStopG.h"
+#include "Ulodfile.h"
+#include "main.h"
+
+namespace {
+
+QByteArray cp1251(const QString &s)
+{
+    QStringEncoder enc("windows-1251");
+    return enc.encode(s);
+}
+
+// A 5 x 5 black-and-white cross and a 5 x 5 colour flag (rows of colours 2 and 3).
+TCrossRecord makeCross(const QString &name, bool coloured)
+{
+    TCrossRecord r;
+    std::memset(&r, 0, sizeof r);
+    SetRecordText(r.Name, name);
+    SetRecordText(r.Author, QStringLiteral("Тест"));
+    r.Level = 1;
+    r.Width = 5;
+    r.Height = 5;
+    for (int x = 0; x < 5; ++x)
+        for (int y = 0; y < 5; ++y) {
+            if (coloured)
+                r.Picture[x][y] = y < 2 ? 2 : (y < 4 ? 3 : 0);
+            else
+                r.Picture[x][y] = (x == 2 || y == 2) ? 1 : 0;
+        }
+    return r;
+}
+
+void writeCollection(const QString &file, const std::vector<TCrossRecord> &recs, const QByteArray &tail = {})
+{
+    QFile f(file);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    for (const TCrossRecord &r : recs)
+        f.write(reinterpret_cast<const char *>(&r), sizeof r);
+    f.write(tail);
+}
+
+QByteArray readAll(const QString &file)
+{
+    QFile f(file);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// A music player that plays nothing and remembers what it was asked.
+struct FakePlayer : TMusicPlayer {
+    QStringList *opened;
+    QSet<QString> broken;
+    bool playing = false;
+    int stops = 0;
+    explicit FakePlayer(QStringList *log) : opened(log) {}
+    bool DeviceExists() override { return true; }
+    bool Play(const QString &f) override
+    {
+        opened->append(QFileInfo(f).fileName());
+        playing = !broken.contains(QFileInfo(f).fileName());
+        return playing;
+    }
+    bool Playing() override { return playing; }
+    void Stop() override
+    {
+        playing = false;
+        ++stops;
+    }
+};
+
+} // namespace
+
+class TestWindow : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> dir;
+    QStringList messages;          // "caption|text" of every box shown
+    std::deque<bool> answers;      // answers to the questions, in order; "Да" when empty
+    QList<int> sounds;
+    QStringList musicOpened;
+    FakePlayer *player = nullptr;
+
+    QString path(const QString &name) const { return dir->path() + QLatin1Char('/') + name; }
+    void writeIni(const QString &text)
+    {
+        QFile f(path(QStringLiteral("param.ini")));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(cp1251(text));
+    }
+    TIniFile ini() const { return TIniFile(path(QStringLiteral("param.ini"))); }
+
+    // The window after its start-up sequence.
+    std::unique_ptr<TForm1> startWindow()
+    {
+        auto w = std::make_unique<TForm1>();
+        w->show();
+        [&] { QTRY_VERIFY(w->Activated()); }();
+        w->Pole->Wait = [](int) {};
+        return w;
+    }
+
+    // Runs `handler` on the next modal dialog of the kind, from inside its exec().
+    template <class Dialog> void onModal(std::function<void(Dialog *)> handler, int tries = 400)
+    {
+        QTimer::singleShot(tries == 400 ? 0 : 5, this, [this, handler, tries] {
+            auto *d = qobject_cast<Dialog *>(QApplication::activeModalWidget());
+            if (d && d->isVisible()) {
+                handler(d);
+                return;
+            }
+            if (tries > 0) {
+                onModal<Dialog>(handler, tries - 1);
+                return;
+            }
+            messages << QStringLiteral("no modal dialog of the expected kind");
+            if (QWidget *m = QApplication::activeModalWidget())
+                m->close();
+        });
+    }
+
+    // A new game on collection record `row` through the selection dialog.
+    void newGame(TForm1 &w, int row)
+    {
+        onModal<TFSelectForm>([row](TFSelectForm *d) {
+            d->ListBox1->setCurrentRow(row);
+            d->Button1->click();
+        });
+        w.GameNewExecute();
+        QVERIFY2(w.GameActive, qPrintable(messages.join(QLatin1Char('\n'))));
+        // Ticks only when the test says so.
+        w.TimerSEc->stop();
+    }
+
+    QPoint cellCenter(TForm1 &w, int column, int row) { return w.Pole->CellRect(column, row).center(); }
+
+    // A point of the board in the given area (1 row clues, 2 column clues, 0 elsewhere) and
+    // whose clue cell has the given row (area 1) or column (area 2) counted from the grid.
+    QPoint cluePoint(TForm1 &w, int area, int line)
+    {
+        for (int y = 0; y < w.Pole->height(); y += 2)
+            for (int x = 0; x < w.Pole->width(); x += 2) {
+                if (w.Pole->AreaAtPoint(x, y) != area)
+                    continue;
+                const QPoint c = w.Pole->ClueCellAtPoint(x, y);
+                if ((area == 1 && c.y() - w.Pole->FTopDigitRows == line) ||
+                    (area == 2 && c.x() - w.Pole->FLeftDigitCols == line))
+                    return QPoint(x, y);
+            }
+        return QPoint(-1, -1);
+    }
+
+    void solveCross(TForm1 &w)
+    {
+        for (int x = 1; x <= 5; ++x)
+            for (int y = 1; y <= 5; ++y)
+                if (x == 3 || y == 3)
+                    QTest::mouseClick(w.Pole, Qt::LeftButton, Qt::NoModifier, cellCenter(w, x, y));
+    }
+
+private slots:
+    void init()
+    {
+        dir = std::make_unique<QTemporaryDir>();
+        QVERIFY(dir->isValid());
+        SetProgramFolder(dir->path());
+        writeCollection(path(QStringLiteral("default.mzc")),
+                        {makeCross(QStringLiteral("Крест"), false), makeCross(QStringLiteral("Флаг"), true)});
+        messages.clear();
+        answers.clear();
+        sounds.clear();
+        musicOpened.clear();
+        MessageHook = [this](MsgKind, const QString &caption, const QString &text) {
+            messages << caption + QLatin1Char('|') + text;
+            if (answers.empty())
+                return true;
+            const bool a = answers.front();
+            answers.pop_front();
+            return a;
+        };
+        PlayWaveHook = [this](int n) { sounds << n; };
+        MusicPlayerFactory = [this] {
+            auto p = std::make_unique<FakePlayer>(&musicOpened);
+            player = p.get();
+            return std::unique_ptr<TMusicPlayer>(std::move(p));
+        };
+        ToolPicture = QImage();
+    }
+
+    void cleanup()
+    {
+        MessageHook = nullptr;
+        PlayWaveHook = nullptr;
+        MusicPlayerFactory = nullptr;
+        player = nullptr;
+    }
+
+    void firstStartWithoutSettings()
+    {
+        auto w = startWindow();
+        QVERIFY(w->AutoSave && w->AutoLoad && w->QuerySave && w->QueryLoad);
+        QVERIFY(SoundOn && MusicOn);
+        QVERIFY(w->ViewSound->isChecked() && w->ViewMusic->isChecked());
+        // No theme is loaded, so theme drawing stays off although "Use" defaults to on.
+        QVERIFY(!w->Pole->VisibleSkin());
+        QVERIFY(!w->ViewSkin->isChecked());
+        QCOMPARE(QFileInfo(CrossFile).fileName(), QStringLiteral("default.mzc"));
+        QCOMPARE(CrossCount, 2);
+        QCOMPARE(readAll(path(QStringLiteral("param.ini"))), QByteArray("[Statistic]\r\nUse=1\r\n"));
+        // AutoLoad without a quick save: no game and no selection dialog.
+        QVERIFY(!w->GameActive);
+        QVERIFY(w->Panel1->isHidden());
+        QCOMPARE(w->ProgressBar1->value(), 5);
+        QCOMPARE(w->LTime->text(), QString());
+        QVERIFY(messages.isEmpty());
+        w->close();
+        QCOMPARE(sounds, QList<int>{8});
+        auto again = startWindow();
+        QCOMPARE(ini().ReadInteger(QStringLiteral("Statistic"), QStringLiteral("Use"), 0), 2);
+    }
+
+    void settingsRead_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("sound");
+        QTest::addColumn<bool>("music");
+        QTest::addColumn<bool>("autoSave");
+        QTest::newRow("not a number reads as the default") << "[MCI]\r\nSound=abc\r\n" << true << true << true;
+        QTest::newRow("zero is false") << "[MCI]\r\nSound=0\r\nMusic=0\r\n" << false << false << true;
+        QTest::newRow("two is true") << "[mci]\r\nsound=2\r\n[SaveLoad]\r\nAutoSave=0\r\n" << true << true << false;
+    }
+    void settingsRead()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, sound);
+        QFETCH(bool, music);
+        QFETCH(bool, autoSave);
+        writeIni(text);
+        auto w = startWindow();
+        QCOMPARE(SoundOn, sound);
+        QCOMPARE(MusicOn, music);
+        QCOMPARE(w->ViewSound->isChecked(), sound);
+        QCOMPARE(w->AutoSave, autoSave);
+        // The file keeps what it had and gains the start count.
+        QVERIFY(readAll(path(QStringLiteral("param.ini"))).startsWith(cp1251(text)));
+    }
+
+    void missingCollectionFallsBackAndBrokenRecordsAreReported()
+    {
+        TCrossRecord bad = makeCross(QStringLiteral("Плохой"), false);
+        bad.Level = 9;
+        writeCollection(path(QStringLiteral("default.mzc")), {makeCross(QStringLiteral("Крест"), false), bad});
+        writeIni(QStringLiteral("[Param]\r\nFileOfCross=C:\\нет\\такого.mzc\r\n"));
+        auto w = startWindow();
+        QCOMPARE(QFileInfo(CrossFile).fileName(), QStringLiteral("default.mzc"));
+        QCOMPARE(CrossCount, 1);
+        QCOMPARE(messages.size(), 1);
+        QVERIFY2(messages[0].contains(QStringLiteral("пропущено")) && messages[0].endsWith(QStringLiteral(": 1.")),
+                 qPrintable(messages[0]));
+    }
+
+    void newGameSolvedWithTheMouse()
+    {
+        writeIni(QStringLiteral("[SaveLoad]\r\nAutoLoad=0\r\n"));
+        // The start-up opens the selection: choose the cross there.
+        onModal<TFSelectForm>([](TFSelectForm *d) {
+            d->ListBox1->setCurrentRow(0);
+            d->Button1->click();
+        });
+        auto w = startWindow();
+        QVERIFY(w->GameActive);
+        QVERIFY(w->Pole->isVisible());
+        QVERIFY(!w->Pole->Readonly);
+        QCOMPARE(w->ComboBox1->currentText(), QStringLiteral("100%"));
+        QCOMPARE(w->Label1->text(), QStringLiteral("(0%)"));
+        // The start-up ran one tick after the game started.
+        QCOMPARE(w->LTime->text(), QStringLiteral("00:00:01"));
+        QCOMPARE(sounds.first(), 10);
+        w->TimerSEc->stop();
+        w->TimerSEcTimer();
+        w->TimerSEcTimer();
+        QString player;
+        onModal<TFStopGame>([&](TFStopGame *d) {
+            QCOMPARE(d->Edit1->text(), QStringLiteral("Без имени"));
+            QCOMPARE(d->Edit2->text(), QStringLiteral("00:00:03"));
+            QCOMPARE(d->Edit3->text(), QStringLiteral("Крест"));
+            d->Edit1->setText(QStringLiteral("Вася"));
+            QTest::keyClick(d, Qt::Key_Escape);
+        });
+        sounds.clear();
+        solveCross(*w);
+        QVERIFY(!w->GameActive);
+        QVERIFY(w->Pole->Readonly);
+        QVERIFY(w->Pole->isVisible());
+        QCOMPARE(w->LTime->text(), QString());
+        QVERIFY(sounds.contains(10));
+        QCOMPARE(readAll(LeadersFileName),
+                 cp1251(QStringLiteral("Крест\bВася\b00:00:03\r\n")));
+        QCOMPARE(ini().ReadInteger(QStringLiteral("Statistic"), QStringLiteral("Win"), 0), 1);
+        QCOMPARE(ini().ReadInteger(QStringLiteral("Statistic"), QStringLiteral("Lose"), 0), 0);
+        QVERIFY(messages.isEmpty());
+    }
+
+    void newGameOverAGame_data()
+    {
+        QTest::addColumn<bool>("answer");
+        QTest::addColumn<bool>("choose");
+        QTest::addColumn<int>("losses");
+        QTest::addColumn<bool>("activeAfter");
+        QTest::newRow("no: the game goes on") << false << false << 0 << true;
+        QTest::newRow("yes, selection cancelled: stopped, no loss") << true << false << 0 << false;
+        QTest::newRow("yes, a crossword chosen: one loss") << true << true << 1 << true;
+    }
+    void newGameOverAGame()
+    {
+        QFETCH(bool, answer);
+        QFETCH(bool, choose);
+        QFETCH(int, losses);
+        QFETCH(bool, activeAfter);
+        auto w = startWindow();
+        newGame(*w, 0);
+        w->GameSeconds = 40;
+        w->TimerSEc->start();
+        answers = {answer};
+        if (answer)
+            onModal<TFSelectForm>([choose](TFSelectForm *d) {
+                if (choose) {
+                    d->ListBox1->setCurrentRow(1);
+                    d->Button1->click();
+                } else {
+                    d->Button2->click();
+                }
+            });
+        w->GameNewExecute();
+        QCOMPARE(messages.value(0), QStringLiteral("Мозаика|Закончить текущую игру?"));
+        QCOMPARE(w->GameActive, activeAfter);
+        QCOMPARE(ini().ReadInteger(QStringLiteral("Statistic"), QStringLiteral("Lose"), 0), losses);
+        QCOMPARE(sounds.count(9), losses);
+        if (!answer) {
+            QVERIFY(w->TimerSEc->isActive());
+            QCOMPARE(w->GameSeconds, 40u);
+        } else if (choose) {
+            QCOMPARE(w->GameSeconds, 0u);
+            QCOMPARE(RecordText(w->Pole->FName), QStringLiteral("Флаг"));
+        } else {
+            QVERIFY(w->Pole->Readonly);
+            QCOMPARE(w->Label1->text(), QString());
+        }
+    }
+
+    void timeAndPercentLabels()
+    {
+        auto w = startWindow();
+        newGame(*w, 0);
+        QCOMPARE(w->Label1->text(), QStringLiteral("(0%)"));
+        // Marking does not change the percent until a multiple of 20 seconds.
+        QTest::mouseClick(w->Pole, Qt::LeftButton, Qt::NoModifier, cellCenter(*w, 3, 1));
+        w->GameSeconds = 18;
+        w->TimerSEcTimer();
+        QCOMPARE(w->Label1->text(), QStringLiteral("(0%)"));
+        w->TimerSEcTimer();
+        QCOMPARE(w->Label1->text(), QStringLiteral("(%1%)").arg(w->Pole->CorrectPercent()));
+        QVERIFY(w->Label1->text() != QStringLiteral("(0%)"));
+        w->GameSeconds = 100 * 3600 + 5 * 60 + 6;
+        w->TimerSEcTimer();
+        QCOMPARE(w->LTime->text(), QStringLiteral("100:05:07"));
+    }
+
+    void hintCostsAMinute()
+    {
+        auto w = startWindow();
+        newGame(*w, 0);
+        w->GameSeconds = 10;
+        sounds.clear();
+        w->RedoPoskazExecute();
+        QCOMPARE(w->GameSeconds, 70u);
+        QCOMPARE(w->LTime->text(), QStringLiteral("00:01:10"));
+        QCOMPARE(sounds, QList<int>{5});
+    }
+
+    void pauseAndItsPanel()
+    {
+        auto w = startWindow();
+        newGame(*w, 0);
+        w->GameSeconds = 3722;
+        w->TimerSEcTimer();
+        w->gamePause->trigger();
+        QVERIFY(w->gamePause->isChecked());
+        QVERIFY(w->Pole->isHidden());
+        QVERIFY(w->Panel2->isVisible());
+        QCOMPARE(w->Panel2->text(), QStringLiteral("ПАУЗА[01:02:03]"));
+        QCOMPARE(w->Panel2->geometry(), QRect(w->Pole->x() + w->Pole->FOffsetX, w->Pole->y() + w->Pole->FOffsetY,
+                                              w->Pole->BoardWidth(), w->Pole->BoardHeight()));
+        QVERIFY(!w->TimerSEc->isActive());
+        QCOMPARE(sounds.last(), 7);
+        // No context menu during the pause.
+        w->PoleContextPopup(cellCenter(*w, 1, 1));
+        QVERIFY(!w->PopupMenu1->isVisible());
+        w->gamePause->trigger();
+        QVERIFY(!w->gamePause->isChecked());
+        QVERIFY(w->Pole->isVisible());
+        QVERIFY(w->Panel2->isHidden());
+        QVERIFY(w->TimerSEc->isActive());
+        QCOMPARE(w->GameSeconds, 3723u);
+        QCOMPARE(w->LTime->text(), QStringLiteral("01:02:03"));
+    }
+
+    void availability_data()
+    {
+        QTest::addColumn<QString>("state");
+        QTest::addColumn<QString>("enabled");
+        // Letters: e end, s quick save, l quick load, v save, k theme, u undo, h hint, b board
+        // commands (picture, copy, print, clean-ups), c colour box, z zoom box.
+        QTest::newRow("no game") << "none" << "";
+        QTest::newRow("no game, quick save exists") << "none+quick" << "l";
+        QTest::newRow("black-and-white game") << "bw" << "evhz";
+        QTest::newRow("game with quick save") << "bw+quick" << "eslvhz";
+        QTest::newRow("colour game after a mark") << "colour+mark" << "evuhcz";
+        QTest::newRow("paused") << "bw+mark+pause" << "ev";
+        QTest::newRow("solved: board shown read-only") << "solved" << "b";
+    }
+    void availability()
+    {
+        QFETCH(QString, state);
+        QFETCH(QString, enabled);
+        auto w = startWindow();
+        if (state.contains(QStringLiteral("quick")))
+            QFile(path(QStringLiteral("quick.mzs"))).open(QIODevice::WriteOnly);
+        if (state.startsWith(QStringLiteral("bw")))
+            newGame(*w, 0);
+        if (state.startsWith(QStringLiteral("colour")))
+            newGame(*w, 1);
+        if (state.contains(QStringLiteral("mark")))
+            QTest::mouseClick(w->Pole, Qt::LeftButton, Qt::NoModifier, cellCenter(*w, 1, 1));
+        if (state.contains(QStringLiteral("pause")))
+            w->gamePause->trigger();
+        if (state == QStringLiteral("solved")) {
+            newGame(*w, 0);
+            onModal<TFStopGame>([](TFStopGame *d) { d->Button2->click(); });
+            solveCross(*w);
+            QVERIFY(!w->GameActive);
+        }
+        w->ActionList1Update();
+        const bool board = !state.contains(QStringLiteral("pause")) && state != QStringLiteral("none") &&
+                           state != QStringLiteral("none+quick");
+        const struct { char letter; QString name; bool on; } checks[] = {
+            {'e', QStringLiteral("GameEndUser"), w->GameEndUser->isEnabled()},
+            {'s', QStringLiteral("gameQuickSave"), w->gameQuickSave->isEnabled()},
+            {'l', QStringLiteral("gameQuickLoad"), w->gameQuickLoad->isEnabled()},
+            {'v', QStringLiteral("GameSave"), w->GameSave->isEnabled()},
+            {'k', QStringLiteral("ViewSkin"), w->ViewSkin->isEnabled()},
+            {'u', QStringLiteral("RedoUndo"), w->RedoUndo->isEnabled()},
+            {'h', QStringLiteral("RedoPoskaz"), w->RedoPoskaz->isEnabled()},
+            {'c', QStringLiteral("ComboBox2"), w->ComboBox2->isEnabled()},
+            {'z', QStringLiteral("ComboBox1"), w->ComboBox1->isEnabled()},
+        };
+        for (const auto &c : checks)
+            QVERIFY2(c.on == enabled.contains(QLatin1Char(c.letter)), qPrintable(c.name));
+        for (QAction *a : {w->RedoSaveFile, w->RedoCopyClipBoard, w->RedoPrint, w->RedoClearDigit, w->RedoClearKrest})
+            QVERIFY2(a->isEnabled() == board, qPrintable(a->objectName()));
+        // Always available.
+        for (QAction *a : {w->GameNew, w->GameChange, w->GameLoad, w->gamePause, w->ViewParam, w->GameExit})
+            QVERIFY2(a->isEnabled(), qPrintable(a->objectName()));
+    }
+
+    void colourKeys_data()
+    {
+        QTest::addColumn<int>("start");   // colour before the key
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("colour");
+        QTest::newRow("1") << 5 << int(Qt::Key_1) << 1;
+        QTest::newRow("9") << 1 << int(Qt::Key_9) << 9;
+        QTest::newRow("0 gives 11") << 1 << int(Qt::Key_0) << 11;
+        QTest::newRow("plus wraps 17 to 1") << 17 << int(Qt::Key_Equal) << 1;
+        QTest::newRow("plus") << 4 << int(Qt::Key_Equal) << 5;
+        QTest::newRow("minus wraps 1 to 17") << 1 << int(Qt::Key_Minus) << 17;
+    }
+    void colourKeys()
+    {
+        QFETCH(int, start);
+        QFETCH(int, key);
+        QFETCH(int, colour);
+        auto w = startWindow();
+        newGame(*w, 1);
+        QApplication::setActiveWindow(w.get());
+        QVERIFY(QTest::qWaitForWindowActive(w.get()));
+        w->SelectColorIndex(start - 1);
+        QTest::keyClick(w->ScrollBox1, Qt::Key(key));
+        QCOMPARE(int(w->Pole->FCurColor), colour);
+        QCOMPARE(w->ComboBox2->currentIndex(), colour - 1);
+    }
+
+    void blackAndWhiteKeepsThePenBlack()
+    {
+        auto w = startWindow();
+        newGame(*w, 0);
+        // The keys work even while the colour box is disabled ...
+        w->ColorKeyExecute(5);
+        QCOMPARE(int(w->Pole->FCurColor), 5);
+        // ... and the next idle moment brings the pen back.
+        w->ActionList1Update();
+        QCOMPARE(int(w->Pole->FCurColor), 1);
+        QCOMPARE(w->ComboBox2->currentIndex(), 0);
+        QVERIFY(!w->ComboBox2->isEnabled());
+    }
+
+    void contextMenuAndFills()
+    {
+        auto w = startWindow();
+        newGame(*w, 1);
+        // A cell: only "Чертить черным".
+        QTest::mouseClick(w->Pole, Qt::RightButton, Qt::NoModifier, cellCenter(*w, 2, 2));
+        QVERIFY(w->PopupMenu1->isVisible());
+        QVERIFY(!w->FillUpColor->isVisible() && !w->FillUpClear->isVisible());
+        QVERIFY(w->Action11->isVisible());
+        w->PopupMenu1->hide();
+        // A row clue: every fill.
+        const QPoint clue = cluePoint(*w, 1, 2);
+        QVERIFY(clue.x() >= 0);
+        QTest::mouseClick(w->Pole, Qt::RightButton, Qt::NoModifier, clue);
+        QVERIFY(w->PopupMenu1->isVisible());
+        for (QAction *a : {w->FillUpColor, w->FillUpColorNull, w->FillupKrest, w->FillUpKrestNull, w->FillUpClear})
+            QVERIFY(a->isVisible());
+        w->PopupMenu1->hide();
+        QCOMPARE(QPoint(w->PopupX, w->PopupY), clue);
+        // Row 2 (grid row index 1): one filled cell, one cross, the rest empty.
+        w->Pole->FCells[0][1] = 2;
+        w->Pole->FCells[1][1] = CodeQuestion;
+        sounds.clear();
+        w->FillUpKrestNullExecute();
+        QCOMPARE(int(w->Pole->FCells[0][1]), 2);
+        QCOMPARE(int(w->Pole->FCells[1][1]), int(CodeQuestion));
+        for (int x = 2; x < 5; ++x)
+            QCOMPARE(int(w->Pole->FCells[x][1]), int(CodeCross));
+        QCOMPARE(int(w->Pole->FCells[2][0]), 0);
+        QCOMPARE(sounds, QList<int>{1});
+        w->SelectColorIndex(2);
+        w->FillUpColorExecute();
+        for (int x = 0; x < 5; ++x)
+            QCOMPARE(int(w->Pole->FCells[x][1]), 3);
+        w->Action11Click();
+        QCOMPARE(int(w->Pole->FCurColor), 1);
+        QCOMPARE(w->ComboBox2->currentIndex(), 0);
+    }
+
+    void cleanUpQuestions_data()
+    {
+        QTest::addColumn<bool>("answer");
+        QTest::newRow("no changes nothing") << false;
+        QTest::newRow("yes clears") << true;
+    }
+    void cleanUpQuestions()
+    {
+        QFETCH(bool, answer);
+        auto w = startWindow();
+        newGame(*w, 0);
+        w->Pole->FCells[0][0] = CodeCross;
+        w->Pole->FCells[1][0] = CodeQuestion;
+        w->Pole->FCells[2][0] = 1;
+        w->Pole->FRowStruck[0][0] = 1;
+        answers = {answer, answer};
+        w->RedoClearKrestExecute();
+        w->RedoClearDigitExecute();
+        QCOMPARE(messages, QStringList({QStringLiteral("Мозаика|Вы точно хотите убрать все \"крестики\" и \"?\""),
+                                        QStringLiteral("Мозаика|Вы точно хотите очистить зачеркивание всех цифр?")}));
+        QCOMPARE(int(w->Pole->FCells[0][0]), answer ? 0 : int(CodeCross));
+        QCOMPARE(int(w->Pole->FCells[1][0]), answer ? 0 : int(CodeQuestion));
+        QCOMPARE(int(w->Pole->FCells[2][0]), 1);
+        QCOMPARE(int(w->Pole->FRowStruck[0][0]), answer ? 0 : 1);
+    }
+
+    void quickSaveAndLoadByteForByte()
+    {
+        writeIni(QStringLiteral("[SaveLoad]\r\nQuerySave=0\r\n"));
+        auto w = startWindow();
+        newGame(*w, 1);
+        QTest::mouseClick(w->Pole, Qt::LeftButton, Qt::NoModifier, cellCenter(*w, 1, 1));
+        QTest::mouseClick(w->Pole, Qt::RightButton, Qt::NoModifier, cellCenter(*w, 5, 5));
+        w->PopupMenu1->hide();
+        w->Pole->StrikeDigit(1, 1, 1);
+        w->Pole->FColStruck[0][2] = 1;
+        w->GameSeconds = 0x01020304;
+        w->gameQuickSaveExecute();
+        const QByteArray saved = readAll(QuickFile);
+        QCOMPARE(saved.size(), 25300);
+        TCrossRecord expect = Crosses[1];
+        QCOMPARE(saved.left(10044), QByteArray(reinterpret_cast<const char *>(&expect), 10044));
+        QCOMPARE(saved.mid(10044, 10000), QByteArray(reinterpret_cast<const char *>(w->Pole->FCells), 10000));
+        QCOMPARE(uint8_t(saved[10044 + 0 * 100 + 0]), uint8_t(w->Pole->FCells[0][0]));
+        QCOMPARE(uint8_t(saved[10044 + 4 * 100 + 4]), uint8_t(CodeCross));
+        QCOMPARE(saved.mid(20044, 2626), QByteArray(reinterpret_cast<const char *>(w->Pole->FRowStruck), 2626));
+        QCOMPARE(uint8_t(saved[22670 + 2]), uint8_t(1));
+        QCOMPARE(saved.right(4), QByteArray("\x04\x03\x02\x01", 4));
+
+        // Load into a fresh window: same marks, flags, time, name; saving again gives the same bytes.
+        uint8_t cells[100][100];
+        std::memcpy(cells, w->Pole->FCells, sizeof cells);
+        w->StopGame();
+        w.reset();
+        auto w2 = startWindow();
+        QVERIFY(w2->GameActive); // AutoLoad, without a question
+        QVERIFY(messages.isEmpty());
+        w2->TimerSEc->stop();
+        QCOMPARE(w2->CrossIndex, -1);
+        QCOMPARE(std::memcmp(w2->Pole->FCells, cells, sizeof cells), 0);
+        QCOMPARE(int(w2->Pole->FColStruck[0][2]), 1);
+        QCOMPARE(RecordText(w2->Pole->FName), QStringLiteral("Флаг"));
+        QCOMPARE(w2->GameSeconds, 0x01020304u + 1); // one start-up tick
+        w2->GameSeconds = 0x01020304;
+        QVERIFY(QFile::remove(QuickFile));
+        w2->gameQuickSaveExecute(); // no quick file: no question at all
+        QCOMPARE(readAll(QuickFile), saved);
+    }
+
+    void quickSaveQuestions_data()
+    {
+        QTest::addColumn<bool>("answer");
+        QTest::newRow("no keeps the file") << false;
+        QTest::newRow("yes overwrites") << true;
+    }
+    void quickSaveQuestions()
+    {
+        QFETCH(bool, answer);
+        QFile f(path(QStringLiteral("quick.mzs")));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("old");
+        f.close();
+        writeIni(QStringLiteral("[SaveLoad]\r\nAutoLoad=0\r\n"));
+        onModal<TFSelectForm>([](TFSelectForm *d) { d->Button2->click(); });
+        auto w = startWindow();
+        newGame(*w, 0);
+        answers = {answer};
+        w->gameQuickSaveExecute();
+        QCOMPARE(messages, QStringList{QStringLiteral("Мозаика|Сохраненная игра уже существует, переписать ее?")});
+        QCOMPARE(readAll(QuickFile).size(), answer ? 25300 : 3);
+    }
+
+    void brokenSavedGameIsRefused_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        TGameRecord good;
+        std::memset(&good, 0, sizeof good);
+        good.Cross = makeCross(QStringLiteral("Чужой"), false);
+        const QByteArray whole(reinterpret_cast<const char *>(&good), sizeof good);
+        QTest::newRow("short") << whole.left(25299);
+        QTest::newRow("empty") << QByteArray();
+        QByteArray level = whole;
+        level[40] = 0;
+        QTest::newRow("level 0") << level;
+        QByteArray wide = whole;
+        wide[41] = char(101);
+        QTest::newRow("width 101") << wide;
+        QByteArray high = whole;
+        high[42] = 0;
+        QTest::newRow("height 0") << high;
+    }
+    void brokenSavedGameIsRefused()
+    {
+        QFETCH(QByteArray, bytes);
+        auto w = startWindow();
+        newGame(*w, 0);
+        QTest::mouseClick(w->Pole, Qt::LeftButton, Qt::NoModifier, cellCenter(*w, 1, 1));
+        const QByteArray before(reinterpret_cast<const char *>(w->Pole->FCells), 10000);
+        const QString file = path(QStringLiteral("broken.mzs"));
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+        f.close();
+        QVERIFY(!w->LoadGameFile(file));
+        QCOMPARE(messages.size(), 1);
+        QVERIFY(messages[0].contains(QStringLiteral("broken.mzs")));
+        QCOMPARE(RecordText(w->Pole->FName), QStringLiteral("Крест"));
+        QCOMPARE(QByteArray(reinterpret_cast<const char *>(w->Pole->FCells), 10000), before);
+        QVERIFY(w->GameActive);
+    }
+
+    void saveAndLoadThroughTheFileDialogs()
+    {
+        auto w = startWindow();
+        newGame(*w, 0);
+        QTest::mouseClick(w->Pole, Qt::LeftButton, Qt::NoModifier, cellCenter(*w, 1, 1));
+        const QString file = path(QStringLiteral("моя игра.mzs"));
+        onModal<QFileDialog>([&](QFileDialog *d) {
+            QCOMPARE(d->defaultSuffix(), QStringLiteral("mzs"));
+            d->selectFile(path(QStringLiteral("моя игра")));
+            static_cast<QDialog *>(d)->accept();
+        });
+        w->GameSaveExecute();
+        QCOMPARE(readAll(file).size(), 25300);
+        w->ComboBox1->setCurrentIndex(13); // "200%"
+        w->ComboBox1Change();
+        w->gamePause->trigger();
+        onModal<QFileDialog>([&](QFileDialog *d) {
+            d->selectFile(file);
+            static_cast<QDialog *>(d)->accept();
+        });
+        w->GameLoadExecute();
+        QVERIFY(messages.isEmpty());
+        // A load keeps the zoom and the pause, with the panel over the loaded board.
+        QCOMPARE(w->ComboBox1->currentText(), QStringLiteral("200%"));
+        QVERIFY(w->gamePause->isChecked());
+        QVERIFY(w->Pole->isHidden());
+        QCOMPARE(w->Panel2->width(), w->Pole->BoardWidth());
+        QCOMPARE(int(w->Pole->FCells[0][0]), 1);
+    }
+
+    void zoomAndResize_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<int>("percent");
+        QTest::newRow("50%") << 3 << 50;
+        QTest::newRow("100%") << 8 << 100;
+        QTest::newRow("200%") << 13 << 200;
+        QTest::newRow("500%") << 21 << 500;
+    }
+    void zoomAndResize()
+    {
+        QFETCH(int, index);
+        QFETCH(int, percent);
+        auto w = startWindow();
+        newGame(*w, 0);
+        w->ComboBox1->setCurrentIndex(8);
+        w->ComboBox1Change();
+        const QSize client = w->ScrollBox1->viewport()->size();
+        w->ComboBox1->setCurrentIndex(index);
+        w->ComboBox1Change();
+        QCOMPARE(w->Pole->width(), RoundDiv(int64_t(percent) * client.width(), 100));
+        QCOMPARE(w->Pole->height(), RoundDiv(int64_t(percent) * client.height(), 100));
+        QScrollBar *h = w->ScrollBox1->horizontalScrollBar();
+        if (percent < 100) {
+            // Centred (the scroll box places an odd margin's extra pixel on the right).
+            QCOMPARE(w->Pole->x(), (client.width() - w->Pole->width()) / 2);
+        } else if (percent > 100) {
+            QCOMPARE(h->value(), RoundDiv(h->maximum(), 2));
+            QCOMPARE(w->Pole->x(), -h->value());
+        }
+        // Resizing resets the board to the client size and keeps the zoom box.
+        w->resize(w->width() - 50, w->height() - 40);
+        QCOMPARE(w->Pole->size(), w->ScrollBox1->viewport()->size());
+        QCOMPARE(w->ComboBox1->currentIndex(), index);
+    }
+
+    void scrollingKeys()
+    {
+        auto w = startWindow();
+        newGame(*w, 0);
+        w->ComboBox1->setCurrentIndex(21);
+        w->ComboBox1Change();
+        QScrollBar *h = w->ScrollBox1->horizontalScrollBar(), *v = w->ScrollBox1->verticalScrollBar();
+        QVERIFY(h->maximum() > 0 && v->maximum() > 0);
+        QTest::keyRelease(w->ScrollBox1, Qt::Key_End);
+        QCOMPARE(h->value(), h->maximum());
+        QTest::keyRelease(w->ScrollBox1, Qt::Key_Home);
+        QCOMPARE(h->value(), 0);
+        QTest::keyRelease(w->ScrollBox1, Qt::Key_PageDown);
+        QCOMPARE(v->value(), v->maximum());
+        QTest::keyRelease(w->ScrollBox1, Qt::Key_PageUp);
+        QCOMPARE(v->value(), 0);
+    }
+
+    void closing_data()
+    {
+        QTest::addColumn<bool>("autoSave");
+        QTest::addColumn<bool>("game");
+        QTest::addColumn<bool>("quickBefore");
+        QTest::addColumn<bool>("answer");
+        QTest::addColumn<bool>("saved");
+        QTest::addColumn<int>("losses");
+        QTest::newRow("auto save, game") << true << true << false << true << true << 0;
+        QTest::newRow("auto save, overwrite declined") << true << true << true << false << false << 0;
+        QTest::newRow("auto save, overwrite accepted") << true << true << true << true << true << 0;
+        QTest::newRow("auto save, no game") << true << false << false << true << false << 0;
+        QTest::newRow("no auto save, game: a loss") << false << true << false << true << false << 1;
+        QTest::newRow("no auto save, no game") << false << false << false << true << false << 0;
+    }
+    void closing()
+    {
+        QFETCH(bool, autoSave);
+        QFETCH(bool, game);
+        QFETCH(bool, quickBefore);
+        QFETCH(bool, answer);
+        QFETCH(bool, saved);
+        QFETCH(int, losses);
+        writeIni(QStringLiteral("[SaveLoad]\r\nAutoLoad=0\r\nAutoSave=%1\r\n").arg(autoSave ? 1 : 0));
+        if (quickBefore) {
+            QFile f(path(QStringLiteral("quick.mzs")));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("old");
+        }
+        onModal<TFSelectForm>([game](TFSelectForm *d) {
+            if (game) {
+                d->ListBox1->setCurrentRow(0);
+                d->Button1->click();
+            } else {
+                d->Button2->click();
+            }
+        });
+        auto w = startWindow();
+        QCOMPARE(w->GameActive, game);
+        answers = {answer};
+        sounds.clear();
+        w->GameExit->trigger();
+        QVERIFY(!w->isVisible());
+        QCOMPARE(sounds.value(0), 8);
+        QCOMPARE(messages.size(), quickBefore ? 1 : 0);
+        const QByteArray quick = readAll(path(QStringLiteral("quick.mzs")));
+        QCOMPARE(quick.size(), saved ? 25300 : (quickBefore ? 3 : 0));
+        QCOMPARE(ini().ReadInteger(QStringLiteral("Statistic"), QStringLiteral("Lose"), 0), losses);
+        QCOMPARE(ini().ReadInteger(QStringLiteral("Statistic"), QStringLiteral("Win"), 0), 0);
+        // The handler runs once, also when the program then quits.
+        w->FormCloseQuery();
+        QCOMPARE(sounds.count(8), 1);
+    }
+
+    void collectionChangeDuringAGame()
+    {
+        writeCollection(path(QStringLiteral("other.mzc")), {makeCross(QStringLiteral("Другой"), false)});
+        writeIni(QStringLiteral("[SaveLoad]\r\nQuerySave=0\r\n"));
+        auto w = startWindow();
+        newGame(*w, 1);
+        const TCrossRecord playing = Crosses[1];
+        onModal<QFileDialog>([&](QFileDialog *d) {
+            d->selectFile(path(QStringLiteral("other.mzc")));
+            static_cast<QDialog *>(d)->accept();
+        });
+        answers = {false}; // "Закончить текущую игру?" - no
+        w->GameChangeExecute();
+        QCOMPARE(messages, QStringList{QStringLiteral("Мозаика|Закончить текущую игру?")});
+        QVERIFY(w->GameActive);
+        QCOMPARE(CrossCount, 1);
+        QCOMPARE(w->CrossIndex, -1);
+        QCOMPARE(QFileInfo(ini().ReadString(QStringLiteral("Param"), QStringLiteral("FileOfCross"), QString()))
+                     .fileName(),
+                 QStringLiteral("other.mzc"));
+        // A save still holds the game's own crossword, not a record of the new collection.
+        w->gameQuickSaveExecute();
+        QCOMPARE(readAll(QuickFile).left(10044), QByteArray(reinterpret_cast<const char *>(&playing), 10044));
+    }
+
+    void themeUseNeedsALoadedTheme()
+    {
+        // A theme named in the settings whose folder is missing: no pictures, so no picture drawing.
+        writeIni(QStringLiteral("[Theme]\r\nSelected=0\r\nPath=\\нет\\skin.mzs\r\nUse=1\r\n"));
+        auto w = startWindow();
+        QVERIFY(!w->Pole->FileNameSkin().isEmpty());
+        QVERIFY(!w->Pole->VisibleSkin());
+        newGame(*w, 0);
+        w->ActionList1Update();
+        QVERIFY(w->ViewSkin->isEnabled());
+        w->ViewSkin->trigger();
+        QVERIFY(!w->Pole->VisibleSkin());
+        QVERIFY(!w->ViewSkin->isChecked());
+    }
+
+    void musicFileThatCannotPlayIsNotRetried()
+    {
+        QDir(dir->path()).mkdir(QStringLiteral("midi"));
+        for (int t = 0; t < 14; ++t) {
+            QFile f(path(QStringLiteral("midi/%1.mid").arg(t)));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+        }
+        auto w = startWindow();
+        QVERIFY(player);
+        for (int t = 0; t < 14; ++t)
+            player->broken.insert(QStringLiteral("%1.mid").arg(t));
+        for (int i = 0; i < 40; ++i)
+            w->TimerSEcTimer();
+        // Each broken track is tried once, then music gives up.
+        QCOMPARE(musicOpened.size(), 14);
+        QCOMPARE(QSet<QString>(musicOpened.begin(), musicOpened.end()).size(), 14);
+        QCOMPARE(w->FailedTracks(), uint16_t(0x3FFF));
+    }
+
+    void musicToggles()
+    {
+        QDir(dir->path()).mkdir(QStringLiteral("midi"));
+        for (int t = 0; t < 14; ++t) {
+            QFile f(path(QStringLiteral("midi/%1.mid").arg(t)));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+        }
+        auto w = startWindow();
+        w->TimerSEcTimer();
+        QCOMPARE(musicOpened.size(), 1);
+        QVERIFY(player->playing);
+        w->ToolButton7->click();
+        QVERIFY(!w->ViewMusic->isChecked());
+        QVERIFY(!MusicOn);
+        QVERIFY(!player->playing);
+        w->TimerSEcTimer();
+        QCOMPARE(musicOpened.size(), 1);
+        w->ViewMusic->trigger();
+        QVERIFY(MusicOn);
+        w->TimerSEcTimer();
+        QCOMPARE(musicOpened.size(), 2);
+    }
+
+    void missingMusicTrackIsTriedAgain()
+    {
+        auto w = startWindow();
+        for (int i = 0; i < 5; ++i)
+            w->TimerSEcTimer();
+        QVERIFY(musicOpened.isEmpty());
+        QCOMPARE(w->FailedTracks(), uint16_t(0));
+        QDir(dir->path()).mkdir(QStringLiteral("midi"));
+        QFile f(path(QStringLiteral("midi/%1.mid").arg(w->MusicTrack)));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.close();
+        w->TimerSEcTimer();
+        QCOMPARE(musicOpened, QStringList{QStringLiteral("%1.mid").arg(QFileInfo(f).baseName())});
+    }
+
+    void terminationSignalClosesLikeTheSystem()
+    {
+        writeIni(QStringLiteral("[SaveLoad]\r\nAutoSave=0\r\n"));
+        auto w = startWindow();
+        newGame(*w, 0);
+        ::raise(SIGTERM);
+        QTRY_VERIFY(!w->isVisible());
+        QCOMPARE(ini().ReadInteger(QStringLiteral("Statistic"), QStringLiteral("Lose"), 0), 1);
+    }
+
+    void programExitsWithZeroOnSigterm()
+    {
+        // The real program, copied into a folder of its own with a quick-saved game.
+        const QString bin = qEnvironmentVariable("MOZAIKA_BIN_DIR") + QStringLiteral("/mozaika");
+        if (!QFileInfo::exists(bin))
+            QSKIP("the program is not built");
+        QVERIFY(QFile::copy(bin, path(QStringLiteral("mozaika"))));
+        QFile::setPermissions(path(QStringLiteral("mozaika")), QFile::ReadOwner | QFile::ExeOwner | QFile::WriteOwner);
+        writeIni(QStringLiteral("[SaveLoad]\r\nQuerySave=0\r\n[MCI]\r\nSound=0\r\nMusic=0\r\n"));
+        TGameRecord rec;
+        std::memset(&rec, 0, sizeof rec);
+        rec.Cross = makeCross(QStringLiteral("Крест"), false);
+        rec.Seconds = 100;
+        QCOMPARE(WriteGameRecord(rec, path(QStringLiteral("quick.mzs"))), QString());
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        p.setProcessEnvironment(env);
+        p.start(path(QStringLiteral("mozaika")), {});
+        QVERIFY(p.waitForStarted());
+        // The start count is written inside the start-up sequence, which runs to its end
+        // (the quick load included) before the event loop reads the signal.
+        QTRY_VERIFY_WITH_TIMEOUT(TIniFile(path(QStringLiteral("param.ini"))).ReadInteger(
+                                     QStringLiteral("Statistic"), QStringLiteral("Use"), 0) == 1,
+                                 20000);
+        ::kill(pid_t(p.processId()), SIGTERM);
+        QVERIFY(p.waitForFinished(20000));
+        QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(p.exitCode(), 0);
+        TGameRecord back;
+        QCOMPARE(ReadGameRecord(back, path(QStringLiteral("quick.mzs"))), QString());
+        QVERIFY2(back.Seconds > 100, "the game in progress was saved at the signal");
+    }
+};
+
+QTEST_MAIN(TestWindow)
+#include "test_window.moc"
