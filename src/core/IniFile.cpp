@@ -1,7 +1,8 @@
 #include "IniFile.h"
 
+#include "SafeWrite.h"
+
 #include <QFile>
-#include <QSaveFile>
 #include <QStringDecoder>
 #include <QStringEncoder>
 
@@ -189,8 +190,5 @@ QString TIniFile::UpdateFile() const
         text += l.text + QStringLiteral("\r\n");
     QStringEncoder enc("windows-1251");
     const QByteArray bytes = enc.encode(text);
-    QSaveFile f(FFileName);
-    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size() || !f.commit())
-        return QStringLiteral("Не удается записать файл \"%1\": %2").arg(FFileName, f.errorString());
-    return {};
+    return WriteFileAtomically(FFileName, bytes);
 }

@@ -1,10 +1,10 @@
 #include "Ulodfile.h"
+#include "SafeWrite.h"
 
 #include <cstring>
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStringDecoder>
 #include <QStringEncoder>
 
@@ -121,17 +121,12 @@ QString WriteGameRecord(const TGameRecord &rec, const QString &fileName)
 {
     if (fileName.isEmpty())
         return {};
-    QSaveFile f(fileName);
-    if (!f.open(QIODevice::WriteOnly))
-        return QStringLiteral("Не удается записать файл \"%1\": %2").arg(fileName, f.errorString());
     TGameRecord copy = rec;
     const uint32_t s = rec.Seconds;
     const uint8_t le[4] = {uint8_t(s), uint8_t(s >> 8), uint8_t(s >> 16), uint8_t(s >> 24)};
     std::memcpy(&copy.Seconds, le, 4);
-    if (f.write(reinterpret_cast<const char *>(&copy), sizeof copy) != qint64(sizeof copy) ||
-        !f.commit())
-        return QStringLiteral("Не удается записать файл \"%1\": %2").arg(fileName, f.errorString());
-    return {};
+    return WriteFileAtomically(fileName,
+                               QByteArray(reinterpret_cast<const char *>(&copy), sizeof copy));
 }
 
 QString ReadGameRecord(TGameRecord &rec, const QString &fileName)

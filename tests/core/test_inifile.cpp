@@ -1,3 +1,7 @@
+#include <csignal>
+#include <sys/resource.h>
+
+#include <QDir>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -65,17 +69,26 @@ private slots:
                                         "Lose=1\r\nUse=9\r\n\r\n[Param]\r\nFileOfCross=/tmp/\xea\xee\xf2.mzc\r\n"));
     }
 
+    // A write that fails part way (here a file-size limit standing in for a full disk) keeps
+    // the old file whole and is reported.
     void failedWriteKeepsOldFile()
     {
-        const QString p = write("[A]\r\nb=1\r\n");
-        QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner);
+        const QByteArray old("[A]\r\nb=1\r\n");
+        const QString p = write(old);
         TIniFile ini(p);
-        ini.WriteInteger("A", "b", 2);
+        for (int i = 0; i < 50; ++i)
+            ini.WriteString("A", QString("key%1").arg(i), QString(20, 'v'));
+        signal(SIGXFSZ, SIG_IGN);
+        rlimit saved;
+        getrlimit(RLIMIT_FSIZE, &saved);
+        rlimit small = saved;
+        small.rlim_cur = 64;
+        setrlimit(RLIMIT_FSIZE, &small);
         const QString err = ini.UpdateFile();
-        QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        if (err.isEmpty())
-            QSKIP("running as a user who can write anywhere");
-        QCOMPARE(readAll(p), QByteArray("[A]\r\nb=1\r\n"));
+        setrlimit(RLIMIT_FSIZE, &saved);
+        QVERIFY(!err.isEmpty());
+        QCOMPARE(readAll(p), old);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"t.ini"});
     }
 };
 
