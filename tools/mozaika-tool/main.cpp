@@ -14,7 +14,9 @@ static const char Usage[] =
     "  mozaika-tool check FILE.mzc [INDEX]\n"
     "  mozaika-tool export-non FILE.mzc INDEX\n"
     "  mozaika-tool import-non FILE.non... -o OUT.mzc [--level N]\n"
-    "  mozaika-tool build-collection SRC_DIR -o OUT.mzc\n";
+    "  mozaika-tool build-collection SRC_DIR -o OUT.mzc\n"
+    "  mozaika-tool render FILE.mzc INDEX --size WxH [--game SAVED.mzs] [--theme PATH/skin.mzs] "
+    "-o OUT.bmp|OUT.png\n";
 
 void Out(const QString &line)
 {
@@ -76,6 +78,9 @@ int main(int argc, char **argv)
     }
     const QString cmd = args.takeFirst();
     try {
+        // Only render needs the GUI; it makes its own application.
+        if (cmd == QLatin1String("render"))
+            return CmdRender(argc, argv, args);
         QCoreApplication app(argc, argv);
         if (cmd == QLatin1String("info"))
             return CmdInfo(args);

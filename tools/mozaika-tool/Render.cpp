@@ -1,0 +1,157 @@
+// render: a board as the main window shows it, written as a picture.
+
+#include <memory>
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QImageWriter>
+#include <QSaveFile>
+
+#include "CrossPole.h"
+#include "Tool.h"
+
+namespace {
+
+struct RenderArgs {
+    QString collection, game, theme, output;
+    int index = -1;
+    QString indexText;
+    int width = 0, height = 0;
+};
+
+// Largest picture side accepted: far beyond any screen, small enough to stay in memory.
+constexpr int MaxSide = 8192;
+
+RenderArgs ParseRenderArgs(const QStringList &args)
+{
+    RenderArgs r;
+    QStringList positional;
+    for (qsizetype i = 0; i < args.size(); ++i) {
+        const QString &a = args[i];
+        const bool takesValue = a == QLatin1String("--size") || a == QLatin1String("--game") ||
+                                a == QLatin1String("--theme") || a == QLatin1String("-o");
+        if (takesValue) {
+            if (i + 1 >= args.size())
+                throw ToolError(QStringLiteral("После %1 нужно значение.").arg(a));
+            const QString v = args[++i];
+            if (a == QLatin1String("--size")) {
+                const QStringList wh = v.split(u'x');
+                if (wh.size() != 2)
+                    throw ToolError(QStringLiteral("Размер записывается как ШИРИНАxВЫСОТА, а не \"%1\".").arg(v));
+                r.width = ParseNumber(wh[0], QStringLiteral("ширины"));
+                r.height = ParseNumber(wh[1], QStringLiteral("высоты"));
+                if (r.width < 1 || r.height < 1 || r.width > MaxSide || r.height > MaxSide)
+                    throw ToolError(QStringLiteral("Размер %1 вне пределов 1..%2.").arg(v).arg(MaxSide));
+            } else if (a == QLatin1String("--game")) {
+                r.game = v;
+            } else if (a == QLatin1String("--theme")) {
+                r.theme = v;
+            } else {
+                r.output = v;
+            }
+        } else if (a.startsWith(u'-') && a.size() > 1) {
+            throw ToolError(QStringLiteral("Неизвестный параметр %1 команды render.").arg(a));
+        } else {
+            positional << a;
+        }
+    }
+    if (positional.size() != 2)
+        throw ToolError(QStringLiteral("Команде render нужны файл коллекции и номер."));
+    r.collection = positional[0];
+    r.indexText = positional[1];
+    if (r.width == 0)
+        throw ToolError(QStringLiteral("Команде render нужен размер: --size ШИРИНАxВЫСОТА."));
+    if (r.output.isEmpty())
+        throw ToolError(QStringLiteral("Команде render нужен выходной файл: -o OUT.bmp или OUT.png."));
+    return r;
+}
+
+const char *FormatOf(const QString &fileName)
+{
+    const QString ext = QFileInfo(fileName).suffix().toLower();
+    if (ext == QLatin1String("bmp"))
+        return "BMP";
+    if (ext == QLatin1String("png"))
+        return "PNG";
+    throw ToolError(QStringLiteral("Рисунок пишется в BMP или PNG, а у \"%1\" другое расширение.").arg(fileName));
+}
+
+// Marks of a saved game onto the loaded board: only the puzzle's cells and the clue positions
+// that show a clue, and only codes the board knows.
+void PutGame(TCrossPole &pole, const TGameRecord &game)
+{
+    pole.CalcDigits();
+    for (int x = 0; x < pole.WidthCr(); ++x)
+        for (int y = 0; y < pole.HeightCr(); ++y) {
+            const uint8_t v = game.Cells[x][y];
+            pole.FCells[x][y] = v <= 17 || v == CodeCross || v == CodeQuestion ? v : 0;
+        }
+    for (int r = 1; r <= pole.HeightCr(); ++r)
+        for (int a = pole.FLeftDigitCols - pole.DigitCount(1, r) + 1; a <= pole.FLeftDigitCols; ++a)
+            pole.FRowStruck[a - 1][r - 1] = game.RowStruck[a - 1][r - 1] ? 1 : 0;
+    for (int c = 1; c <= pole.WidthCr(); ++c)
+        for (int b = pole.FTopDigitRows - pole.DigitCount(2, c) + 1; b <= pole.FTopDigitRows; ++b)
+            pole.FColStruck[b - 1][c - 1] = game.ColStruck[b - 1][c - 1] ? 1 : 0;
+}
+
+} // namespace
+
+int CmdRender(int argc, char **argv, const QStringList &args)
+{
+    const RenderArgs r = ParseRenderArgs(args);
+    const char *format = FormatOf(r.output);
+    QApplication app(argc, argv);
+    const auto recs = LoadCollection(r.collection);
+    const int index = ParseIndex(r.indexText, recs.size());
+    auto game = std::make_unique<TGameRecord>();
+    if (!r.game.isEmpty()) {
+        if (QString e = ReadGameRecord(*game, r.game); !e.isEmpty())
+            throw ToolError(e);
+    }
+    if (!r.theme.isEmpty() && !QFileInfo(r.theme).isFile())
+        throw ToolError(QStringLiteral("Файл темы \"%1\" не найден.").arg(r.theme));
+
+    auto pole = std::make_unique<TCrossPole>();
+    // The main window's board.
+    pole->SetBorderVisible(true);
+    pole->SetVisibleDigit(true);
+    pole->SetColorBorder(0xFF0000);
+    pole->SetColorDigitBorder(0xFFFFFF);
+    pole->SetColorFiveLine(0xFF0000);
+    pole->SetColorGrid(0x808080);
+    pole->SetColorBack(0xFFFFFF);
+    pole->SetColorDigit(0x000000);
+    pole->SetColorLevel(0x00FF00);
+    if (!r.theme.isEmpty()) {
+        if (QString e = pole->SetFileNameSkin(r.theme); !e.isEmpty())
+            throw ToolError(e);
+    }
+    pole->resize(r.width, r.height);
+    pole->LoadCross(recs[size_t(index)]);
+    if (!r.game.isEmpty()) {
+        const TCrossRecord &played = game->Cross;
+        if (played.Width != pole->WidthCr() || played.Height != pole->HeightCr())
+            Err(QStringLiteral("%1: игра сохранена для кроссворда %2x%3, а номер %4 - %5x%6")
+                    .arg(r.game)
+                    .arg(played.Width)
+                    .arg(played.Height)
+                    .arg(index)
+                    .arg(pole->WidthCr())
+                    .arg(pole->HeightCr()));
+        PutGame(*pole, *game);
+    }
+    const QImage img = pole->Snapshot();
+    if (img.isNull())
+        throw ToolError(QStringLiteral("Не удается нарисовать кроссворд в размере %1x%2.").arg(r.width).arg(r.height));
+    QSaveFile f(r.output);
+    if (!f.open(QIODevice::WriteOnly))
+        throw ToolError(QStringLiteral("Не удается записать файл \"%1\": %2").arg(r.output, f.errorString()));
+    QImageWriter w(&f, format);
+    if (!w.write(img)) {
+        f.cancelWriting();
+        throw ToolError(QStringLiteral("Не удается записать файл \"%1\": %2").arg(r.output, w.errorString()));
+    }
+    if (!f.commit())
+        throw ToolError(QStringLiteral("Не удается записать файл \"%1\": %2").arg(r.output, f.errorString()));
+    return 0;
+}
