@@ -151,7 +151,8 @@ def s2_blip():
 def s3_eraser():
     # Rubber on paper: low rustling noise, rising and fading, rubbing back and forth.
     n = int(0.32 * RATE)
-    src = filtered(noise(0.32, 13), 'band', 1200, 0.8, freq_fn=lambda t: 900 + 700 * t)
+    src = filtered(noise(0.32, 13), 'band', 900, 1.3, freq_fn=lambda t: 700 + 400 * t)
+    src = filtered(src, 'low', 2200, 0.7)
     env = env_hump(n, 0.35)
     rub = [0.65 + 0.35 * math.sin(2 * math.pi * 14 * i / RATE) for i in range(n)]
     return [s * e * r for s, e, r in zip(src, env, rub)]
@@ -189,7 +190,8 @@ def s6_page():
     # A page turned back: a sweep of air rising then falling, with a paper flutter.
     n = int(0.36 * RATE)
     src = filtered(noise(0.36, 16), 'band', 800, 0.9,
-                   freq_fn=lambda t: 600 + 3400 * math.sin(math.pi * t) ** 2)
+                   freq_fn=lambda t: 600 + 3000 * math.sin(math.pi * t) ** 2)
+    src = filtered(src, 'low', 5000, 0.7)
     flutter = [0.7 + 0.3 * math.sin(2 * math.pi * (30 + 40 * i / n) * i / RATE) for i in range(n)]
     return [s * e * f for s, e, f in zip(src, env_hump(n, 0.55), flutter)]
 
@@ -236,15 +238,17 @@ def s10_fanfare():
     return out
 
 
-SOUNDS = [s0_click, s1_tick, s2_blip, s3_eraser, s4_scratch, s5_sparkle, s6_page, s7_chime,
-          s8_close, s9_lost, s10_fanfare]
+# Each sound with its level: long held tones sound louder than short noises at the same peak.
+SOUNDS = [(s0_click, 1.0), (s1_tick, 1.0), (s2_blip, 0.8), (s3_eraser, 1.0), (s4_scratch, 1.0),
+          (s5_sparkle, 1.0), (s6_page, 1.0), (s7_chime, 0.9), (s8_close, 0.9), (s9_lost, 0.65),
+          (s10_fanfare, 1.0)]
 
 
 # ---- output and checks ------------------------------------------------------------------
 
-def finish(samples):
+def finish(samples, level):
     peak = max(abs(v) for v in samples) or 1.0
-    out = [v * PEAK / peak for v in samples]
+    out = [v * PEAK * level / peak for v in samples]
     n = len(out)
     # A very short fade in keeps attacks crisp; the release is longer so tails die away.
     for fade, at_end in ((int(EDGE * RATE), False), (int(RELEASE * RATE), True)):
@@ -291,9 +295,9 @@ def main(argv):
     out_dir = argv[1]
     os.makedirs(out_dir, exist_ok=True)
     try:
-        for n, make in enumerate(SOUNDS):
+        for n, (make, level) in enumerate(SOUNDS):
             path = os.path.join(out_dir, '%d.wav' % n)
-            write_wav(path, finish(make()))
+            write_wav(path, finish(make(), level))
             check_wav(path)
     except (ValueError, OSError) as e:
         print('sounds: ' + str(e), file=sys.stderr)
