@@ -631,8 +631,10 @@ void TForm1::ComboBox1Change()
 
 void TForm1::FormResize()
 {
+    // Runs before the scroll box lays out its new size: its client area then is the whole box,
+    // since a board of exactly that size needs no scroll bars.
     if (Pole)
-        Pole->resize(ScrollBox1->viewport()->size());
+        Pole->resize(ScrollBox1->maximumViewportSize());
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -110,6 +110,7 @@ class TestWindow : public QObject {
     QList<int> sounds;
     QStringList musicOpened;
     FakePlayer *player = nullptr;
+    QSet<QString> brokenTracks;
 
     QString path(const QString &name) const { return dir->path() + QLatin1Char('/') + name; }
     void writeIni(const QString &text)
@@ -160,14 +161,21 @@ class TestWindow : public QObject {
         QVERIFY2(w.GameActive, qPrintable(messages.join(QLatin1Char('\n'))));
         // Ticks only when the test says so.
         w.TimerSEc->stop();
+        // The board lays out its clues when it paints, as it does on the screen before a click.
+        w.Pole->repaint();
     }
 
-    QPoint cellCenter(TForm1 &w, int column, int row) { return w.Pole->CellRect(column, row).center(); }
+    QPoint cellCenter(TForm1 &w, int column, int row)
+    {
+        w.Pole->repaint();
+        return w.Pole->CellRect(column, row).center();
+    }
 
     // A point of the board in the given area (1 row clues, 2 column clues, 0 elsewhere) and
     // whose clue cell has the given row (area 1) or column (area 2) counted from the grid.
     QPoint cluePoint(TForm1 &w, int area, int line)
     {
+        w.Pole->repaint();
         for (int y = 0; y < w.Pole->height(); y += 2)
             for (int x = 0; x < w.Pole->width(); x += 2) {
                 if (w.Pole->AreaAtPoint(x, y) != area)
@@ -200,6 +208,7 @@ private slots:
         answers.clear();
         sounds.clear();
         musicOpened.clear();
+        brokenTracks.clear();
         MessageHook = [this](MsgKind, const QString &caption, const QString &text) {
             messages << caption + QLatin1Char('|') + text;
             if (answers.empty())
@@ -211,6 +220,7 @@ private slots:
         PlayWaveHook = [this](int n) { sounds << n; };
         MusicPlayerFactory = [this] {
             auto p = std::make_unique<FakePlayer>(&musicOpened);
+            p->broken = brokenTracks;
             player = p.get();
             return std::unique_ptr<TMusicPlayer>(std::move(p));
         };
@@ -889,10 +899,9 @@ private slots:
             QFile f(path(QStringLiteral("midi/%1.mid").arg(t)));
             QVERIFY(f.open(QIODevice::WriteOnly));
         }
-        auto w = startWindow();
-        QVERIFY(player);
         for (int t = 0; t < 14; ++t)
-            player->broken.insert(QStringLiteral("%1.mid").arg(t));
+            brokenTracks.insert(QStringLiteral("%1.mid").arg(t));
+        auto w = startWindow();
         for (int i = 0; i < 40; ++i)
             w->TimerSEcTimer();
         // Each broken track is tried once, then music gives up.
