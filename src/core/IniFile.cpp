@@ -77,15 +77,16 @@ int TIniFile::ParseInteger(const QString &text, bool *ok)
         v = t.mid(2).toLongLong(&good, 16);
     else if (!t.isEmpty() && t[0].isDigit())
         v = t.toLongLong(&good, 10);
-    // Hexadecimal colours such as $FF00000F fill all 32 bits.
-    if (good && (v > 0xFFFFFFFFLL))
+    // Hexadecimal colours such as $FF00000F fill all 32 bits; a decimal number must fit a
+    // signed 32-bit integer.
+    const bool hex = t.startsWith(QLatin1Char('$')) || t.startsWith(QLatin1String("0x"), Qt::CaseInsensitive);
+    if (good && (hex ? v > 0xFFFFFFFFLL : v > (neg ? 0x80000000LL : 0x7FFFFFFFLL)))
         good = false;
     if (ok)
         *ok = good;
     if (!good)
         return 0;
-    const int r = int(uint32_t(v));
-    return neg ? -r : r;
+    return int(uint32_t(neg ? -v : v));
 }
 
 int TIniFile::ReadInteger(const QString &section, const QString &key, int def) const

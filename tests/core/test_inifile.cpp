@@ -46,6 +46,9 @@ private slots:
         QTest::newRow("0x") << "0x0000FF" << 255;
         QTest::newRow("system colour") << "$FF00000F" << int(0xFF00000F);
         QTest::newRow("negative") << "-1" << -1;
+        QTest::newRow("int max") << "2147483647" << 2147483647;
+        QTest::newRow("int min") << "-2147483648" << int(-2147483648LL);
+        QTest::newRow("beyond int") << "3000000000" << 7;
         QTest::newRow("garbage") << "12abc" << 7;
         QTest::newRow("empty") << "" << 7;
     }
