@@ -40,12 +40,25 @@ int TPaintSurface::FontPixels(int size)
 
 namespace {
 
+} // namespace
+
 struct FontEntry {
     QFont font;
     int ascent = 0;
     int height = 0;
     QHash<QString, int> widths;  // short texts (numbers) measured once
+    // and drawn once per colour: a ready picture is several times faster to put down than
+    // text is to lay out and draw
+    struct Drawn {
+        QString text;
+        TColor color;
+        QPoint offset;  // of the picture from the character cell's top-left corner
+        QImage img;
+    };
+    std::vector<Drawn> drawn;
 };
+
+namespace {
 
 // Fonts by name, size and style, built once: making a QFont and its metrics per text is the
 // slowest part of a paint otherwise.
@@ -119,6 +132,41 @@ TQPainterSurface::TQPainterSurface(QPainter &painter, const QRegion &clipRegion)
     p.setRenderHint(QPainter::SmoothPixmapTransform, false);
     clipBounds = clip.boundingRect();
     clipSimple = clip.rectCount() <= 1;
+    // Painting a whole board into a picture: solid fills go straight into its pixels, which
+    // is several times faster than a painter call per cell.
+    if (p.device() && p.device()->devType() == QInternal::Image && !p.hasClipping() &&
+        p.deviceTransform().type() <= QTransform::TxTranslate) {
+        auto *img = static_cast<QImage *>(p.device());
+        const QTransform t = p.deviceTransform();
+        const bool whole = t.dx() == std::trunc(t.dx()) && t.dy() == std::trunc(t.dy());
+        if (whole && img->devicePixelRatio() == 1.0 &&
+            (img->format() == QImage::Format_RGB32 || img->format() == QImage::Format_ARGB32 ||
+             img->format() == QImage::Format_ARGB32_Premultiplied)) {
+            fastBits = img->bits();
+            fastStride = img->bytesPerLine();
+            fastW = img->width();
+            fastH = img->height();
+            fastDx = int(t.dx());
+            fastDy = int(t.dy());
+        }
+    }
+}
+
+bool TQPainterSurface::fastFill(int left, int top, int w, int h, TColor c)
+{
+    // Large areas are faster through the painter's own fill.
+    if (!fastBits || (c >> 24) == 0xFF || qint64(w) * h > 4096)
+        return false;
+    int l = std::max(0, left + fastDx), t = std::max(0, top + fastDy);
+    const int r = std::min(fastW, left + fastDx + w), b = std::min(fastH, top + fastDy + h);
+    if (r <= l || b <= t)
+        return true;
+    const uint32_t px = 0xFF000000u | ((c & 0xFF) << 16) | (c & 0xFF00) | ((c >> 16) & 0xFF);
+    for (int y = t; y < b; ++y) {
+        auto *row = reinterpret_cast<uint32_t *>(fastBits + qsizetype(y) * fastStride) + l;
+        std::fill_n(row, r - l, px);
+    }
+    return true;
 }
 
 bool TQPainterSurface::IsVisible(int left, int top, int right, int bottom) const
@@ -135,15 +183,61 @@ bool TQPainterSurface::IsVisible(int left, int top, int right, int bottom) const
 
 void TQPainterSurface::applyMode()
 {
-    p.setCompositionMode(st.PenMode == TPenMode::NotXor ? QPainter::RasterOp_NotSourceXorDestination
-                                                        : QPainter::CompositionMode_SourceOver);
+    // Painter state changes are costly: set only what differs.
+    const int mode = st.PenMode == TPenMode::NotXor ? 1 : 0;
+    if (mode == curMode)
+        return;
+    curMode = mode;
+    p.setCompositionMode(mode ? QPainter::RasterOp_NotSourceXorDestination
+                              : QPainter::CompositionMode_SourceOver);
+}
+
+const QImage &TQPainterSurface::diagonal(int n, bool falling, TColor c)
+{
+    struct Entry {
+        int n;
+        bool falling;
+        TColor c;
+        QImage img;
+    };
+    static std::vector<Entry> cache;
+    for (const Entry &e : cache)
+        if (e.n == n && e.falling == falling && e.c == c)
+            return e.img;
+    if (cache.size() >= 16)
+        cache.erase(cache.begin());
+    QImage img(n, n, QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::transparent);
+    const QRgb rgb = ToQColor(c).rgb();
+    for (int i = 0; i < n; ++i)
+        img.setPixel(i, falling ? i : n - 1 - i, rgb);
+    cache.push_back({n, falling, c, img});
+    return cache.back().img;
+}
+
+void TQPainterSurface::applyPen(TColor c, int width)
+{
+    if (penSet && c == curPenColor && width == curPenWidth)
+        return;
+    QPen pen(ToQColor(c));
+    pen.setWidth(width <= 1 ? 0 : width);
+    pen.setCapStyle(Qt::FlatCap);
+    p.setPen(pen);
+    penSet = true;
+    curPenColor = c;
+    curPenWidth = width;
 }
 
 void TQPainterSurface::FillRect(int left, int top, int right, int bottom)
 {
     if (right <= left || bottom <= top || st.BrushStyle == TBrushStyle::Clear)
         return;
-    p.fillRect(left, top, right - left, bottom - top, ToQColor(st.BrushColor));
+    const TPenMode keep = st.PenMode;
+    st.PenMode = TPenMode::Copy;   // fills always copy
+    applyMode();
+    st.PenMode = keep;
+    if (!fastFill(left, top, right - left, bottom - top, st.BrushColor))
+        p.fillRect(left, top, right - left, bottom - top, ToQColor(st.BrushColor));
 }
 
 void TQPainterSurface::Rectangle(int left, int top, int right, int bottom)
@@ -151,11 +245,20 @@ void TQPainterSurface::Rectangle(int left, int top, int right, int bottom)
     if (right <= left || bottom <= top)
         return;
     const int w = right - left, h = bottom - top;
+    applyMode();
     if (st.BrushStyle == TBrushStyle::Solid && st.BrushColor == st.PenColor && st.PenMode == TPenMode::Copy) {
-        p.fillRect(left, top, w, h, ToQColor(st.BrushColor));
+        if (!fastFill(left, top, w, h, st.BrushColor))
+            p.fillRect(left, top, w, h, ToQColor(st.BrushColor));
         return;
     }
-    applyMode();
+    if (st.BrushStyle == TBrushStyle::Solid && st.PenMode == TPenMode::Copy) {
+        // Outline and inside as two fills.
+        if (!fastFill(left, top, w, h, st.PenColor))
+            p.fillRect(left, top, w, h, ToQColor(st.PenColor));
+        if (w > 2 && h > 2 && !fastFill(left + 1, top + 1, w - 2, h - 2, st.BrushColor))
+            p.fillRect(left + 1, top + 1, w - 2, h - 2, ToQColor(st.BrushColor));
+        return;
+    }
     if (st.BrushStyle == TBrushStyle::Solid && w > 2 && h > 2)
         p.fillRect(left + 1, top + 1, w - 2, h - 2, ToQColor(st.BrushColor));
     const QColor pen = ToQColor(st.PenColor);
@@ -167,8 +270,6 @@ void TQPainterSurface::Rectangle(int left, int top, int right, int bottom)
         if (w > 1)
             p.fillRect(right - 1, top + 1, 1, h - 2, pen);
     }
-    if (st.PenMode != TPenMode::Copy)
-        p.setCompositionMode(QPainter::CompositionMode_SourceOver);
 }
 
 void TQPainterSurface::Line(int x1, int y1, int x2, int y2)
@@ -177,37 +278,69 @@ void TQPainterSurface::Line(int x1, int y1, int x2, int y2)
     const int n = std::max(std::abs(dx), std::abs(dy));
     if (n == 0)
         return;
-    const QColor c = ToQColor(st.PenColor);
+    applyMode();
     if (st.PenWidth <= 1 && (dx == 0 || dy == 0)) {
         // Straight lines are rectangles one pixel wide: exact and fast.
-        if (st.PenMode != TPenMode::Copy)
-            applyMode();
-        if (dy == 0)
-            p.fillRect(dx > 0 ? x1 : x2 + 1, y1, n, 1, c);
-        else
-            p.fillRect(x1, dy > 0 ? y1 : y2 + 1, 1, n, c);
-        if (st.PenMode != TPenMode::Copy)
-            p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+        const int l = dy == 0 ? (dx > 0 ? x1 : x2 + 1) : x1;
+        const int t = dy == 0 ? y1 : (dy > 0 ? y1 : y2 + 1);
+        const int w = dy == 0 ? n : 1, h = dy == 0 ? 1 : n;
+        if (st.PenMode == TPenMode::Copy && fastFill(l, t, w, h, st.PenColor))
+            return;
+        p.fillRect(l, t, w, h, ToQColor(st.PenColor));
+        return;
+    }
+    if (st.PenWidth <= 1 && st.PenMode == TPenMode::Copy && std::abs(dx) == std::abs(dy)) {
+        // Diagonals (the crosses in cells) as small cached pictures: far cheaper than lines.
+        const bool falling = (dx > 0) == (dy > 0);
+        const QImage &d = diagonal(n, falling, st.PenColor);
+        const int left = dx > 0 ? x1 : x1 - n + 1, top = dy > 0 ? y1 : y1 - n + 1;
+        p.drawImage(left, top, d);
         return;
     }
     // QPainter's aliased lines leave out the end point, as the toolkit's LineTo does.
-    applyMode();
-    QPen pen(c);
-    pen.setWidth(st.PenWidth <= 1 ? 0 : st.PenWidth);
-    pen.setCapStyle(Qt::FlatCap);
-    p.setPen(pen);
+    applyPen(st.PenColor, st.PenWidth);
     p.drawLine(x1, y1, x2, y2);
-    if (st.PenMode != TPenMode::Copy)
-        p.setCompositionMode(QPainter::CompositionMode_SourceOver);
 }
 
 void TQPainterSurface::TextOut(int x, int y, const QString &text)
 {
     FontEntry &fe = fontFor(st);
+    const TPenMode keep = st.PenMode;
+    st.PenMode = TPenMode::Copy;
+    applyMode();
+    st.PenMode = keep;
     if (st.BrushStyle == TBrushStyle::Solid)
         p.fillRect(x, y, measure(fe, text), fe.height, ToQColor(st.BrushColor));
-    p.setFont(fe.font);
-    p.setPen(ToQColor(st.FontColor));
+    if (curFont != &fe) {
+        p.setFont(fe.font);
+        curFont = &fe;
+    }
+    if (text.size() <= 4 && fe.height <= 64 && (st.FontColor >> 24) != 0xFF) {
+        // Clue and line numbers: thousands per paint.
+        const FontEntry::Drawn *d = nullptr;
+        for (const auto &e : fe.drawn)
+            if (e.color == st.FontColor && e.text == text) {
+                d = &e;
+                break;
+            }
+        if (!d) {
+            const QFontMetrics fm(fe.font);
+            const QRect r = fm.boundingRect(text).united(QRect(0, -fe.ascent, fm.horizontalAdvance(text), fe.height))
+                                .adjusted(-1, -1, 1, 1);
+            QImage img(r.size(), QImage::Format_ARGB32_Premultiplied);
+            img.fill(Qt::transparent);
+            QPainter ip(&img);
+            ip.setFont(fe.font);
+            ip.setPen(ToQColor(st.FontColor));
+            ip.drawText(-r.left(), -r.top(), text);
+            ip.end();
+            fe.drawn.push_back({text, st.FontColor, QPoint(r.left(), r.top() + fe.ascent), img});
+            d = &fe.drawn.back();
+        }
+        p.drawImage(x + d->offset.x(), y + d->offset.y(), d->img);
+        return;
+    }
+    applyPen(st.FontColor, 1);
     p.drawText(x, y + fe.ascent, text);
 }
 

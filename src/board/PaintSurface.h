@@ -106,7 +106,19 @@ private:
     QRegion clip;
     QRect clipBounds;
     bool clipSimple = true;
+    int curMode = -1;
+    bool penSet = false;
+    TColor curPenColor = 0;
+    int curPenWidth = 0;
+    const struct FontEntry *curFont = nullptr;
     void applyMode();
+    void applyPen(TColor c, int width);
+    static const QImage &diagonal(int n, bool falling, TColor c);
+    // Direct pixel access when painting a whole picture (no clip, whole-pixel translation).
+    uchar *fastBits = nullptr;
+    qsizetype fastStride = 0;
+    int fastW = 0, fastH = 0, fastDx = 0, fastDy = 0;
+    bool fastFill(int left, int top, int w, int h, TColor c);
 };
 
 // Records every drawing call with the state in force. Text metrics are fixed so tests can

@@ -1,0 +1,145 @@
+// The board's worst case: 100 x 100 cells in blocks of 4 x 4 of changing colours, 25 clues in
+// every row and column, every cell marked, in a 1920 x 1080 control.
+
+#include <benchmark/benchmark.h>
+
+#include <cstring>
+
+#include <QApplication>
+#include <QImage>
+#include <QPainter>
+
+#include "CrossPole.h"
+#include "PaintSurface.h"
+#include "Paths.h"
+
+namespace {
+
+void EnsureApp()
+{
+    static int argc = 1;
+    static char name[] = "mozaika_bench";
+    static char *argv[] = {name, nullptr};
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    static QApplication app(argc, argv);
+    static bool fonts = (InstallFontSubstitutes(), true);
+    (void)fonts;
+}
+
+TCrossRecord WorstRecord()
+{
+    TCrossRecord r;
+    std::memset(&r, 0, sizeof r);
+    r.Level = 5;
+    r.Width = 100;
+    r.Height = 100;
+    for (int x = 0; x < 100; ++x)
+        for (int y = 0; y < 100; ++y)
+            r.Picture[x][y] = uint8_t((x / 4 + y / 4) % 17 + 1);
+    return r;
+}
+
+struct Board {
+    TCrossPole pole;
+    QImage image{1920, 1080, QImage::Format_RGB32};
+    explicit Board(bool themed)
+    {
+        pole.LoadCross(WorstRecord());
+        pole.resize(1920, 1080);
+        pole.SetColorBack(0xFFFFFF);
+        for (int x = 0; x < 100; ++x)
+            for (int y = 0; y < 100; ++y)
+                pole.FCells[x][y] = (x + y) % 7 == 0 ? 128 : (x + y) % 11 == 0 ? 129 : pole.FSolution[x][y];
+        if (themed) {
+            pole.CreateSkinPictures();
+            for (int i = 0; i < 24; ++i) {
+                QImage pic(24, 24, QImage::Format_RGB32);
+                pic.fill(QColor::fromHsv(i * 15, 180, 220));
+                QPainter p(&pic);
+                p.setPen(Qt::black);
+                p.drawRect(2, 2, 19, 19);
+                pole.FSkinPictures[i] = pic;
+            }
+            pole.SetVisibleSkin(true);
+        }
+        pole.Wait = [](int) {};
+    }
+    void PaintOnce()
+    {
+        QPainter p(&image);
+        TQPainterSurface s(p);
+        pole.Paint(s);
+    }
+};
+
+void FullPaint(benchmark::State &state, bool themed)
+{
+    EnsureApp();
+    Board b(themed);
+    b.PaintOnce();
+    if (b.pole.FLeftDigitCols != 25 || b.pole.FTopDigitRows != 25)
+        state.SkipWithError("the worst case needs 25 clues per line");
+    for (auto _ : state) {
+        b.PaintOnce();
+        benchmark::DoNotOptimize(b.image.constBits());
+    }
+}
+
+void FullPaintFlat(benchmark::State &state) { FullPaint(state, false); }
+void FullPaintThemed(benchmark::State &state) { FullPaint(state, true); }
+
+void DrawCell(benchmark::State &state)
+{
+    EnsureApp();
+    Board b(false);
+    b.PaintOnce();
+    QPainter p(&b.image);
+    TQPainterSurface s(p);
+    b.pole.SetDirectSurface(&s);
+    static const uint8_t codes[] = {0, 1, 5, 17, 128, 129};
+    int i = 0;
+    for (auto _ : state) {
+        b.pole.DrawCell(i % 100 + 1, (i / 100) % 100 + 1, codes[i % 6]);
+        ++i;
+    }
+    b.pole.SetDirectSurface(nullptr);
+}
+
+void HintOneWrongCell(benchmark::State &state)
+{
+    EnsureApp();
+    Board b(false);
+    b.PaintOnce();
+    std::memcpy(b.pole.FCells, b.pole.FSolution, sizeof b.pole.FCells);
+    ProgramRandom().seed(12345);
+    std::mt19937 pick(777);
+    for (auto _ : state) {
+        state.PauseTiming();
+        const int x = int(pick() % 100), y = int(pick() % 100);
+        b.pole.FCells[x][y] = 0;
+        state.ResumeTiming();
+        b.pole.Hint();
+        if (b.pole.FCells[x][y] != b.pole.FSolution[x][y])
+            state.SkipWithError("the hint missed the wrong cell");
+    }
+}
+
+void CalcDigits(benchmark::State &state)
+{
+    EnsureApp();
+    TCrossPole pole;
+    pole.LoadCross(WorstRecord());
+    for (auto _ : state) {
+        pole.CalcDigits();
+        benchmark::DoNotOptimize(pole.FRowDigits);
+    }
+}
+
+} // namespace
+
+BENCHMARK(FullPaintFlat)->Unit(benchmark::kMillisecond);
+BENCHMARK(FullPaintThemed)->Unit(benchmark::kMillisecond);
+BENCHMARK(DrawCell)->Unit(benchmark::kMicrosecond);
+BENCHMARK(HintOneWrongCell)->Unit(benchmark::kMillisecond);
+BENCHMARK(CalcDigits)->Unit(benchmark::kMicrosecond);
