@@ -1,8 +1,8 @@
 #include "Leaders.h"
+#include "SafeWrite.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStringDecoder>
 #include <QStringEncoder>
 
@@ -131,10 +131,5 @@ QString AddLeader(const QString &fileName, const QString &cross, const QString &
         out += l;
         out += "\r\n";
     }
-    // Unbuffered: QSaveFile in Qt 6.4 commits even when the flush of its buffer fails (a full
-    // disk), which would replace the list with a cut one; a direct write reports the failure.
-    QSaveFile f(fileName);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || f.write(out) != out.size() || !f.commit())
-        return QStringLiteral("Не удается записать файл \"%1\": %2").arg(fileName, f.errorString());
-    return {};
+    return WriteFileAtomically(fileName, out);
 }

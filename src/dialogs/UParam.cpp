@@ -14,7 +14,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QScreen>
 #include <QStringDecoder>
 #include <QStringEncoder>
@@ -24,6 +23,7 @@
 #include "CrossPole.h"
 #include "IniFile.h"
 #include "Paths.h"
+#include "SafeWrite.h"
 
 std::function<bool()> MidiOutputProbe;
 std::function<bool()> WaveOutputProbe;
@@ -75,10 +75,7 @@ QString WriteThemeList(const QString &fileName, const QStringList &lines) {
         text += l + QStringLiteral("\r\n");
     QStringEncoder enc("windows-1251");
     const QByteArray bytes = enc.encode(text);
-    QSaveFile f(fileName);
-    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size() || !f.commit())
-        return QDir::toNativeSeparators(fileName) + QStringLiteral(": ") + f.errorString();
-    return {};
+    return WriteFileAtomically(fileName, bytes);
 }
 
 static bool fitsCodePage(const QString &s) {
