@@ -4,6 +4,7 @@
 
 #include <QHash>
 #include <QRegularExpression>
+#include <QSet>
 #include <QStringConverter>
 #include <QStringEncoder>
 
@@ -182,8 +183,6 @@ QString ParseNon(const QString &text, const TPalette &palette, TNonPuzzle &out)
             dst = *it;
             return {};
         }
-        if (number.size() >= 17)
-            return QStringLiteral("больше 17 цветов");
         if (!colourRgb.contains(name))
             return QStringLiteral("строка %1: цвет \"%2\" не описан строкой color").arg(lineNo).arg(name);
         const int n = nearestColour(colourRgb.value(name), palette);
@@ -225,6 +224,17 @@ QString ParseNon(const QString &text, const TPalette &palette, TNonPuzzle &out)
         }
         return {};
     };
+    {
+        // Counted before any colour is matched: more than 17 can never fit.
+        QSet<QString> names;
+        static const QRegularExpression suffixRe(QStringLiteral("\\d+\\s*([^\\d\\s,]+)"));
+        for (const QStringList *src : {&rowText, &colText})
+            for (const QString &l : *src)
+                for (auto it = suffixRe.globalMatch(l); it.hasNext();)
+                    names.insert(it.next().captured(1));
+        if (names.size() > 17)
+            return QStringLiteral("больше 17 цветов (%1)").arg(names.size());
+    }
     const int rowsAt = int(lines.indexOf(QRegularExpression(QStringLiteral("^\\s*rows\\s*$")))) + 2;
     const int colsAt = int(lines.indexOf(QRegularExpression(QStringLiteral("^\\s*columns\\s*$")))) + 2;
     if (QString e = parseLines(rowText, rowsAt, out.Clues.Rows); !e.isEmpty())

@@ -1,0 +1,502 @@
+// mozaika-tool as a user runs it: on collections, ".non" files and puzzle sources made here.
+
+#include <memory>
+#include <random>
+
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "CrossPole.h"
+#include "NonFormat.h"
+#include "Solver.h"
+#include "Ulodfile.h"
+
+namespace {
+
+struct Run {
+    int code = -1;
+    QString out, err;
+};
+
+Run tool(const QStringList &args)
+{
+    QProcess p;
+    p.start(qEnvironmentVariable("MOZAIKA_BIN_DIR") + QStringLiteral("/mozaika-tool"), args);
+    Run r;
+    if (!p.waitForFinished(120000) || p.exitStatus() != QProcess::NormalExit)
+        return r;
+    r.code = p.exitCode();
+    r.out = QString::fromUtf8(p.readAllStandardOutput());
+    r.err = QString::fromUtf8(p.readAllStandardError());
+    return r;
+}
+
+// Picture rows: '.' background, '#' colour 1, 'a'.. colour 1..17.
+TCrossRecord record(const QString &name, const QString &author, int level, const QStringList &rows)
+{
+    TCrossRecord rec{};
+    SetRecordText(rec.Name, name);
+    SetRecordText(rec.Author, author);
+    rec.Level = uint8_t(level);
+    rec.Width = uint8_t(rows[0].size());
+    rec.Height = uint8_t(rows.size());
+    for (int y = 0; y < rows.size(); ++y)
+        for (int x = 0; x < rows[y].size(); ++x) {
+            const QChar c = rows[y][x];
+            rec.Picture[x][y] = c == u'.' ? 0 : c == u'#' ? 1 : uint8_t(c.unicode() - u'a' + 1);
+        }
+    return rec;
+}
+
+QByteArray bytesOf(const std::vector<TCrossRecord> &recs)
+{
+    QByteArray b;
+    for (const TCrossRecord &r : recs)
+        b.append(reinterpret_cast<const char *>(&r), sizeof r);
+    return b;
+}
+
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+QByteArray readFile(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+const TCrossRecord Cat = record(QStringLiteral("Кот"), QStringLiteral("Мозаика"), 2, {"#.#", ".##"});
+// Colours 1 and 3, touching runs, an empty middle row.
+const TCrossRecord Flag = record(QStringLiteral("Флаг"), QStringLiteral("Ира"), 3,
+                                 {"aac", "...", "..c"});
+
+// The board with the main window's settings, as render sets it up.
+std::unique_ptr<TCrossPole> mainBoard(const TCrossRecord &rec, int w, int h)
+{
+    auto pole = std::make_unique<TCrossPole>();
+    pole->SetBorderVisible(true);
+    pole->SetVisibleDigit(true);
+    pole->SetColorBorder(0xFF0000);
+    pole->SetColorDigitBorder(0xFFFFFF);
+    pole->SetColorFiveLine(0xFF0000);
+    pole->SetColorGrid(0x808080);
+    pole->SetColorBack(0xFFFFFF);
+    pole->SetColorDigit(0x000000);
+    pole->SetColorLevel(0x00FF00);
+    pole->resize(w, h);
+    pole->LoadCross(rec);
+    return pole;
+}
+
+} // namespace
+
+class TestTool : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void info();
+    void exportNon_data();
+    void exportNon();
+    void cluesAgreeWithBoard_data();
+    void cluesAgreeWithBoard();
+    void importRoundTrip();
+    void importWithoutGoal();
+    void importRefused_data();
+    void importRefused();
+    void check();
+    void buildCollection();
+    void buildRefused_data();
+    void buildRefused();
+    void errors_data();
+    void errors();
+    void render();
+
+private:
+    QTemporaryDir tmp;
+    QString path(const QString &name) const { return tmp.filePath(name); }
+};
+
+void TestTool::initTestCase()
+{
+    QVERIFY(tmp.isValid());
+    QVERIFY2(QFileInfo::exists(qEnvironmentVariable("MOZAIKA_BIN_DIR") + "/mozaika-tool"),
+             "mozaika-tool is not built");
+    TCrossRecord bad = Cat;
+    bad.Level = 9;
+    const TCrossRecord red = record(QStringLiteral("Красный"), QString(), 1, {"bb", ".b"});
+    const TCrossRecord empty = record(QStringLiteral("Пусто"), QString(), 1, {"..", ".."});
+    writeFile(path("c.mzc"), bytesOf({Cat, bad, Flag, red, empty}) + QByteArray(7, 'x'));
+    writeFile(path("short.mzs"), bytesOf({Cat})); // a saved game cut short
+}
+
+void TestTool::info()
+{
+    const Run r = tool({"info", path("c.mzc")});
+    QCOMPARE(r.code, 0);
+    QCOMPARE(r.out, QStringLiteral("0\tКот\tМозаика\t2\t3x2\tbw\n"
+                                   "1\tФлаг\tИра\t3\t3x3\tcolour(2)\n"
+                                   "2\tКрасный\t\t1\t2x2\tbw\n"
+                                   "3\tПусто\t\t1\t2x2\tcolour(0)\n"));
+    QVERIFY2(r.err.contains(QStringLiteral(": 1")), qPrintable(r.err)); // one record skipped
+}
+
+void TestTool::exportNon_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("bw") << 0
+                        << "title \"Кот\"\nby \"Мозаика\"\nwidth 3\nheight 2\n"
+                           "rows\n1,1\n2\ncolumns\n1\n1\n2\ngoal \"101011\"\n";
+    QTest::newRow("colour") << 1
+                            << "title \"Флаг\"\nby \"Ира\"\nwidth 3\nheight 3\n"
+                               "color a #000000\ncolor c #008000\n"
+                               "rows\n2a,1c\n\n1c\ncolumns\n1a\n1a\n1c,1c\n"
+                               "goal \"aac00000c\"\n";
+    QTest::newRow("one colour other than black is bw")
+        << 2 << "title \"Красный\"\nby \"\"\nwidth 2\nheight 2\n"
+                "rows\n2\n1\ncolumns\n1\n2\ngoal \"1101\"\n";
+}
+
+void TestTool::exportNon()
+{
+    QFETCH(int, index);
+    QFETCH(QString, text);
+    const Run r = tool({"export-non", path("c.mzc"), QString::number(index)});
+    QCOMPARE(r.code, 0);
+    QCOMPARE(r.out, text);
+}
+
+void TestTool::cluesAgreeWithBoard_data()
+{
+    QTest::addColumn<int>("colours");
+    QTest::addColumn<int>("firstColour");
+    QTest::newRow("bw") << 1 << 1;
+    QTest::newRow("single colour 7") << 1 << 7;
+    QTest::newRow("three colours") << 3 << 1;
+    QTest::newRow("seventeen colours") << 17 << 1;
+}
+
+void TestTool::cluesAgreeWithBoard()
+{
+    QFETCH(int, colours);
+    QFETCH(int, firstColour);
+    std::mt19937 rng(uint32_t(colours * 31 + firstColour));
+    auto pole = std::make_unique<TCrossPole>();
+    for (int round = 0; round < 20; ++round) {
+        TCrossRecord rec{};
+        rec.Level = 1;
+        rec.Width = uint8_t(1 + rng() % 30);
+        rec.Height = uint8_t(1 + rng() % 30);
+        for (int x = 0; x < rec.Width; ++x)
+            for (int y = 0; y < rec.Height; ++y)
+                rec.Picture[x][y] = rng() % 3 == 0 ? 0 : uint8_t(firstColour + int(rng() % colours));
+        if (!CrossRecordProblem(rec).isEmpty())
+            continue; // more than 25 runs: the board refuses it, and so do collections
+        QCOMPARE(pole->LoadCross(rec), CountColors(rec) != 1);
+        pole->CalcDigits();
+        const TPuzzleClues c = CluesOfRecord(rec);
+        auto same = [&](const std::vector<TClueLine> &lines, const uint8_t (&digits)[26][101],
+                        const uint8_t (&cols)[26][101], int area) {
+            for (int i = 0; i < int(lines.size()); ++i) {
+                QCOMPARE(pole->DigitCount(area, i + 1), int(lines[size_t(i)].size()));
+                for (int k = 0; k < int(lines[size_t(i)].size()); ++k) {
+                    QCOMPARE(int(digits[k + 1][i + 1]), int(lines[size_t(i)][size_t(k)].Length));
+                    if (c.Colored)
+                        QCOMPARE(int(cols[k + 1][i + 1]), int(lines[size_t(i)][size_t(k)].Color));
+                }
+            }
+        };
+        same(c.Rows, pole->FRowDigits, pole->FRowDigitColors, 1);
+        same(c.Columns, pole->FColDigits, pole->FColDigitColors, 2);
+    }
+}
+
+void TestTool::importRoundTrip()
+{
+    std::mt19937 rng(7);
+    std::vector<TCrossRecord> recs{Cat, Flag};
+    // Random pictures that lines decide, so each has one solution to come back as.
+    while (recs.size() < 8) {
+        TCrossRecord rec = record(QStringLiteral("Случайный %1").arg(recs.size()),
+                                  QStringLiteral("Тест"), 1 + int(recs.size() % 5),
+                                  {QString(12, u'.')});
+        rec.Height = 10;
+        const int colours = recs.size() % 2 ? 1 : 4;
+        for (int x = 0; x < 12; ++x)
+            for (int y = 0; y < 10; ++y)
+                rec.Picture[x][y] = rng() % 4 == 0 ? 0 : uint8_t(1 + rng() % colours);
+        if (CrossRecordProblem(rec).isEmpty() && SolvePuzzle(CluesOfRecord(rec)).Verdict == TSolveVerdict::Unique)
+            recs.push_back(rec);
+    }
+    writeFile(path("rt.mzc"), bytesOf(recs));
+    QStringList nonFiles;
+    for (size_t i = 0; i < recs.size(); ++i) {
+        const Run r = tool({"export-non", path("rt.mzc"), QString::number(i)});
+        QCOMPARE(r.code, 0);
+        nonFiles << path(QStringLiteral("rt%1.non").arg(i));
+        writeFile(nonFiles.back(), r.out.toUtf8());
+    }
+    for (int level : {0, 4}) {
+        QStringList args = QStringList{"import-non"} + nonFiles + QStringList{"-o", path("back.mzc")};
+        if (level)
+            args << "--level" << QString::number(level);
+        const Run r = tool(args);
+        QCOMPARE(r.code, 0);
+        const QByteArray back = readFile(path("back.mzc"));
+        QCOMPARE(back.size(), qsizetype(recs.size() * sizeof(TCrossRecord)));
+        for (size_t i = 0; i < recs.size(); ++i) {
+            TCrossRecord got;
+            std::memcpy(&got, back.constData() + i * sizeof got, sizeof got);
+            const int grade = SolvePuzzle(CluesOfRecord(recs[i])).Grade;
+            QCOMPARE(int(got.Level), level ? level : grade);
+            // Apart from the level, import gives the record back byte for byte.
+            TCrossRecord want = recs[i];
+            want.Level = got.Level;
+            QCOMPARE(QByteArray(reinterpret_cast<const char *>(&got), sizeof got),
+                     QByteArray(reinterpret_cast<const char *>(&want), sizeof want));
+        }
+    }
+}
+
+void TestTool::importWithoutGoal()
+{
+    // Clues only, with colour names of their own, RGB near but not equal to the palette's,
+    // and a long title.
+    writeFile(path("nogoal.non"),
+              "title \"Очень длинное название кроссворда\"\r\nby \"Кто-то\"\r\n"
+              "width 3\r\nheight 2\r\ncolor red #F00000\r\ncolor dark #000010\r\n"
+              "rows\r\n1dark,2red\r\n2red\r\ncolumns\r\n1dark\r\n2red\r\n2red\r\n");
+    const Run r = tool({"import-non", path("nogoal.non"), "-o", path("nogoal.mzc")});
+    QCOMPARE(r.code, 0);
+    QVERIFY(r.err.contains(QStringLiteral("Очень длинное назва"))); // told it was shortened
+    std::vector<TCrossRecord> recs;
+    QVERIFY(ReadCollection(path("nogoal.mzc"), recs).error.isEmpty());
+    QCOMPARE(recs.size(), size_t(1));
+    QCOMPARE(RecordText(recs[0].Name), QStringLiteral("Очень длинное назван"));
+    QCOMPARE(RecordText(recs[0].Author), QStringLiteral("Кто-то"));
+    TCrossRecord want = record(QString(), QString(), 1, {"abb", ".bb"});
+    for (int x = 0; x < 3; ++x)
+        for (int y = 0; y < 2; ++y)
+            QCOMPARE(int(recs[0].Picture[x][y]), int(want.Picture[x][y]));
+}
+
+void TestTool::importRefused_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("reason");
+    const QString head = "title \"x\"\nby \"y\"\n";
+    QTest::newRow("two solutions") << head + "width 2\nheight 2\nrows\n1\n1\ncolumns\n1\n1\n"
+                                   << QStringLiteral("больше одного решения");
+    QTest::newRow("no solution") << head + "width 2\nheight 2\nrows\n2\n\ncolumns\n\n1\n"
+                                 << QStringLiteral("нет решения");
+    QTest::newRow("too wide") << head + "width 101\nheight 1\nrows\n1\ncolumns\n" +
+                                     QString("\n").repeated(101)
+                              << QStringLiteral("1..100");
+    QString many = head + "width 18\nheight 1\n";
+    QString row, cols;
+    for (int i = 0; i < 18; ++i) {
+        many += QStringLiteral("color %1 #%2\n").arg(QChar(u'a' + i)).arg(i * 14, 6, 16, QChar(u'0'));
+        row += (i ? QStringLiteral(",1") : QStringLiteral("1")) + QChar(u'a' + i);
+        cols += QStringLiteral("1%1\n").arg(QChar(u'a' + i));
+    }
+    QTest::newRow("18 colours") << many + "rows\n" + row + "\ncolumns\n" + cols
+                                << QStringLiteral("больше 17 цветов");
+    QString wide = head + "width 51\nheight 1\nrows\n" +
+                   QString("1,").repeated(25) + "1\ncolumns\n" + QString("1\n\n").repeated(25) + "1\n";
+    QTest::newRow("26 clues") << wide << QStringLiteral("больше 25 чисел");
+    QTest::newRow("goal disagrees")
+        << head + "width 2\nheight 1\nrows\n1\ncolumns\n1\n\ngoal \"01\"\n"
+        << QStringLiteral("goal");
+    QTest::newRow("clue colour not described")
+        << head + "width 1\nheight 1\ncolor a #000000\nrows\n1z\ncolumns\n1a\n"
+        << QStringLiteral("\"z\"");
+    QTest::newRow("two names, one colour")
+        << head + "width 2\nheight 1\ncolor a #000000\ncolor b #010101\nrows\n1a,1b\n"
+                  "columns\n1a\n1b\n"
+        << QStringLiteral("оба");
+    QTest::newRow("rows before height") << head + "width 1\nrows\n1\nheight 1\ncolumns\n1\n"
+                                        << QStringLiteral("height");
+    QTest::newRow("bad number") << head + "width 1\nheight 1\nrows\nx\ncolumns\n1\n"
+                                << QStringLiteral("\"x\"");
+    QTest::newRow("binary junk") << QString::fromLatin1(QByteArray(300, '\x01'))
+                                 << QStringLiteral("строка 1");
+}
+
+void TestTool::importRefused()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, reason);
+    writeFile(path("good.non"), readFile(path("rt0.non")).isEmpty()
+                                    ? QByteArray("width 1\nheight 1\nrows\n1\ncolumns\n1\n")
+                                    : readFile(path("rt0.non")));
+    writeFile(path("bad.non"), text.toUtf8());
+    writeFile(path("kept.mzc"), "old contents");
+    const Run r = tool({"import-non", path("good.non"), path("bad.non"), "-o", path("kept.mzc")});
+    QCOMPARE(r.code, 2);
+    QVERIFY2(r.err.contains(path("bad.non")) && r.err.contains(reason), qPrintable(r.err));
+    QCOMPARE(readFile(path("kept.mzc")), QByteArray("old contents"));
+}
+
+void TestTool::check()
+{
+    writeFile(path("unique.mzc"), bytesOf({Cat, Flag}));
+    Run r = tool({"check", path("unique.mzc")});
+    QCOMPARE(r.code, 0);
+    const QStringList lines = r.out.split(u'\n', Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 2);
+    const QStringList f = lines[1].split(u'\t');
+    QCOMPARE(f.size(), 6);
+    QCOMPARE(f.mid(0, 4), (QStringList{"1", "Флаг", "unique", "lines"}));
+    QVERIFY(f[4].toInt() >= 1 && f[4].toInt() <= 5);
+    QVERIFY2(QRegularExpression("^\\d+\\.\\dms$").match(f[5]).hasMatch(), qPrintable(f[5]));
+
+    const TCrossRecord diagonal = record(QStringLiteral("Диагональ"), QString(), 1, {"#.", ".#"});
+    writeFile(path("multi.mzc"), bytesOf({Cat, diagonal}));
+    r = tool({"check", path("multi.mzc")});
+    QCOMPARE(r.code, 1);
+    QVERIFY(r.out.contains(QStringLiteral("1\tДиагональ\tmultiple\tsearch\t")));
+    r = tool({"check", path("multi.mzc"), "0"}); // one record only
+    QCOMPARE(r.code, 0);
+    QCOMPARE(r.out.count(u'\n'), 1);
+}
+
+void TestTool::buildCollection()
+{
+    const QString src = path("src-ok");
+    writeFile(src + "/b/2.txt", "name: Ёлка\nlevel: 4\npalette: g=3 o=7\n\n.g.\nggg\n.o.\n");
+    writeFile(src + "/a/1.txt", "name: Кот\r\nauthor: Ира\r\n\r\n#.#\r\n.##\r\n\r\n");
+    writeFile(src + "/a/notes.md", "not a puzzle");
+    const Run r = tool({"build-collection", src, "-o", path("built.mzc")});
+    QCOMPARE(r.code, 0);
+    std::vector<TCrossRecord> recs;
+    QVERIFY(ReadCollection(path("built.mzc"), recs).error.isEmpty());
+    QCOMPARE(recs.size(), size_t(2));
+    TCrossRecord cat = Cat;
+    SetRecordText(cat.Author, QStringLiteral("Ира"));
+    cat.Level = uint8_t(SolvePuzzle(CluesOfRecord(Cat)).Grade);
+    QCOMPARE(QByteArray(reinterpret_cast<const char *>(&recs[0]), sizeof cat),
+             QByteArray(reinterpret_cast<const char *>(&cat), sizeof cat));
+    TCrossRecord tree = record(QStringLiteral("Ёлка"), QStringLiteral("Мозаика"), 4, {".c.", "ccc", ".g."});
+    QCOMPARE(QByteArray(reinterpret_cast<const char *>(&recs[1]), sizeof tree),
+             QByteArray(reinterpret_cast<const char *>(&tree), sizeof tree));
+}
+
+void TestTool::buildRefused_data()
+{
+    QTest::addColumn<QString>("second");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("two solutions") << "name: Диагональ\n\n#.\n.#\n" << QStringLiteral("больше одного");
+    QTest::newRow("name taken") << "name: Кот\n\n##\n" << QStringLiteral("занято");
+    QTest::newRow("name too long") << "name: Кошка-мышка-мышка-кошка\n\n##\n"
+                                   << QStringLiteral("20 байт");
+    QTest::newRow("name outside cp1251") << "name: 猫\n\n##\n" << QStringLiteral("1251");
+    QTest::newRow("character not in palette") << "name: Икс\npalette: #=1\n\n#x\n"
+                                              << QStringLiteral("\"x\"");
+    QTest::newRow("ragged rows") << "name: Икс\n\n##\n#\n" << QStringLiteral("ширина");
+    QTest::newRow("too wide") << "name: Икс\n\n" + QString(101, u'#') + "\n"
+                              << QStringLiteral("1..100");
+    QTest::newRow("26 clues") << "name: Икс\n\n" + QString("#.").repeated(26) + "\n"
+                              << QStringLiteral("25");
+    QTest::newRow("no picture") << "name: Икс\n" << QStringLiteral("1..100");
+    QTest::newRow("unknown key") << "nmae: Икс\n\n#\n" << QStringLiteral("nmae");
+    QTest::newRow("level out of range") << "name: Икс\nlevel: 6\n\n#\n" << QStringLiteral("1..5");
+}
+
+void TestTool::buildRefused()
+{
+    QFETCH(QString, second);
+    QFETCH(QString, reason);
+    QTemporaryDir src;
+    writeFile(src.filePath("1.txt"), "name: Кот\n\n#.#\n.##\n");
+    writeFile(src.filePath("2.txt"), second.toUtf8());
+    const Run r = tool({"build-collection", src.path(), "-o", path("refused.mzc")});
+    QCOMPARE(r.code, 2);
+    QVERIFY2(r.err.contains("2.txt") && r.err.contains(reason), qPrintable(r.err));
+    QVERIFY(!QFileInfo::exists(path("refused.mzc")));
+}
+
+void TestTool::errors_data()
+{
+    QTest::addColumn<QStringList>("args");
+    const QString c = path("c.mzc");
+    QTest::newRow("no command") << QStringList{};
+    QTest::newRow("unknown command") << QStringList{"solve", c};
+    QTest::newRow("missing file") << QStringList{"info", path("nothing.mzc")};
+    QTest::newRow("folder for a file") << QStringList{"check", tmp.path()};
+    QTest::newRow("index out of range") << QStringList{"export-non", c, "4"};
+    QTest::newRow("index not a number") << QStringList{"check", c, "1x"};
+    QTest::newRow("negative index") << QStringList{"export-non", c, "-1"};
+    QTest::newRow("missing index") << QStringList{"export-non", c};
+    QTest::newRow("import without -o") << QStringList{"import-non", path("rt0.non")};
+    QTest::newRow("import missing input") << QStringList{"import-non", path("none.non"), "-o", path("x.mzc")};
+    QTest::newRow("bad level") << QStringList{"import-non", path("rt0.non"), "-o", path("x.mzc"), "--level", "6"};
+    QTest::newRow("unwritable -o") << QStringList{"import-non", path("rt0.non"), "-o", path("no/such/dir/x.mzc")};
+    QTest::newRow("build unwritable -o") << QStringList{"build-collection", path("src-ok"), "-o", path("no/dir/x.mzc")};
+    QTest::newRow("build missing folder") << QStringList{"build-collection", path("nowhere"), "-o", path("x.mzc")};
+    QTest::newRow("render without size") << QStringList{"render", c, "0", "-o", path("x.png")};
+    QTest::newRow("render bad size") << QStringList{"render", c, "0", "--size", "0x10", "-o", path("x.png")};
+    QTest::newRow("render unknown format") << QStringList{"render", c, "0", "--size", "300x300", "-o", path("x.gif")};
+    QTest::newRow("render unwritable -o") << QStringList{"render", c, "0", "--size", "300x300", "-o", path("no/dir/x.png")};
+    QTest::newRow("render missing game") << QStringList{"render", c, "0", "--size", "300x300", "--game", path("none.mzs"), "-o", path("x.png")};
+    QTest::newRow("render damaged game") << QStringList{"render", c, "0", "--size", "300x300", "--game", path("short.mzs"), "-o", path("x.png")};
+    QTest::newRow("render missing theme") << QStringList{"render", c, "0", "--size", "300x300", "--theme", path("none/skin.mzs"), "-o", path("x.png")};
+    // The damaged record 1 is skipped: only four records remain.
+    QTest::newRow("damaged collection") << QStringList{"render", c, "4", "--size", "300x300", "-o", path("x.png")};
+}
+
+void TestTool::errors()
+{
+    QFETCH(QStringList, args);
+    const Run r = tool(args);
+    QCOMPARE(r.code, 2);
+    QVERIFY(!r.err.trimmed().isEmpty());
+    QVERIFY(r.out.isEmpty());
+    QVERIFY(!QFileInfo::exists(path("x.mzc")) && !QFileInfo::exists(path("x.png")));
+}
+
+void TestTool::render()
+{
+    // A saved game on the colour puzzle: one mark of each kind and a struck-out clue.
+    auto game = std::make_unique<TGameRecord>();
+    game->Cross = Flag;
+    game->Cells[0][0] = 1;
+    game->Cells[2][0] = CodeCross;
+    game->Cells[1][2] = CodeQuestion;
+    game->Cells[2][2] = 250; // not a cell code: shown empty
+    game->RowStruck[1][0] = 1; // the second clue of row 1 ("1c")
+    game->Seconds = 42;
+    QVERIFY(WriteGameRecord(*game, path("g.mzs")).isEmpty());
+
+    for (const QString &ext : {QStringLiteral("png"), QStringLiteral("bmp")}) {
+        const QString out = path("board." + ext);
+        Run r = tool({"render", path("c.mzc"), "1", "--size", "640x480", "--game", path("g.mzs"), "-o", out});
+        QCOMPARE(r.code, 0);
+        QImage img(out);
+        QVERIFY(!img.isNull());
+        auto pole = mainBoard(Flag, 640, 480);
+        pole->CalcDigits();
+        pole->CalcLayout();
+        QCOMPARE(img.size(), QSize(pole->BoardWidth(), pole->BoardHeight()));
+        // The same picture as the board's own snapshot with the game's marks.
+        pole->FCells[0][0] = 1;
+        pole->FCells[2][0] = CodeCross;
+        pole->FCells[1][2] = CodeQuestion;
+        pole->FRowStruck[1][0] = 1;
+        QCOMPARE(img.convertToFormat(QImage::Format_RGB32), pole->Snapshot());
+        // Without the game the marks are gone.
+        r = tool({"render", path("c.mzc"), "1", "--size", "640x480", "-o", out});
+        QCOMPARE(r.code, 0);
+        QCOMPARE(QImage(out).convertToFormat(QImage::Format_RGB32),
+                 mainBoard(Flag, 640, 480)->Snapshot());
+    }
+    QCOMPARE(readFile(path("board.bmp")).left(2), QByteArray("BM"));
+}
+
+QTEST_MAIN(TestTool)
+#include "test_tool.moc"
