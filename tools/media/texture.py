@@ -108,3 +108,41 @@ def grain_overlay(raster, seed, amount):
     rnd = random.Random(seed)
     raster.map(lambda x, y, c: lighten(c, amount * rnd.random()) if rnd.random() < 0.5
                else darken(c, amount * rnd.random()))
+
+
+def cloth(raster, light, dark, seed):
+    """Book-binding cloth: a fine weave of warp and weft threads with uneven dye."""
+    w, h = raster.w, raster.h
+    dye = PeriodicNoise(seed, 8, 8)
+
+    def px(x, y):
+        warp = 0.5 + 0.5 * math.sin(x * math.pi / 1.5)
+        weft = 0.5 + 0.5 * math.sin(y * math.pi / 1.5)
+        over = warp if (x // 3 + y // 3) % 2 else weft
+        t = 0.35 + 0.35 * over + 0.3 * dye.at(x / w * 8, y / h * 8)
+        return mix(dark, light, t)
+    raster.fill(px)
+
+
+def paper(raster, base, ink, seed, spacing=0, strength=0.0, wrap=False):
+    """Writing paper: faint fibres, and ruled lines every spacing pixels when spacing > 0."""
+    w, h = raster.w, raster.h
+    fibres = PeriodicNoise(seed, max(4, w // 4), max(4, h // 4))
+    rnd = random.Random(seed)
+
+    def px(x, y):
+        f = fibres.at(x / 4, y / 4) - 0.5
+        c = lighten(base, 0.5 * f) if f > 0 else darken(base, -0.08 * f)
+        if spacing and (y % spacing) == spacing - 1:
+            c = mix(c, ink, strength)
+        return c
+    raster.fill(px)
+    # A few darker fibres.
+    for _ in range(int(w * h * 0.002)):
+        x, y = rnd.randrange(w), rnd.randrange(h)
+        for k in range(rnd.randint(2, 4)):
+            xx, yy = x + k, y + (k if rnd.random() < 0.5 else 0)
+            if wrap:
+                xx %= w
+                yy %= h
+            raster.blend(xx, yy, darken(base, 0.25), 0.35)

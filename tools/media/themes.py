@@ -72,6 +72,8 @@ def band(t, along_x):
     elif style == 'sea':
         texture.sea(r, p['band_dark'], p['band_light'], p['crest'], seed, along_x,
                     waves=1.6, foam=0.35)
+    elif style == 'paper':
+        texture.cloth(r, p['band_light'], p['band_dark'], seed)
     else:
         texture.sky(r, p['band_light'], p['band_dark'], p['star'], seed, density=0.003)
         if not along_x:
@@ -91,6 +93,8 @@ def clue_area(t, along_x, size):
     elif style == 'sea':
         texture.sea(r, p['clue_dark'], p['clue_light'], lighten(p['clue_light'], 0.6), seed,
                     along_x, waves=2.5, foam=0.45)
+    elif style == 'paper':
+        texture.paper(r, p['clue_light'], p['clue_dark'], seed)
     else:
         texture.sky(r, p['clue_light'], p['clue_dark'], p['star'], seed, density=0.004,
                     glow=0.35)
@@ -107,13 +111,17 @@ def empty_cell(t):
                      figure=0.6)
     elif style == 'sea':
         r.fill(lambda x, y: mix(lighten(e, 0.35), darken(e, 0.05), y / (CELL - 1)))
+    elif style == 'paper':
+        texture.paper(r, e, e, t['seed'] + 40)
     else:
         r.fill(lambda x, y: mix(lighten(e, 0.08), darken(e, 0.1),
                                 math.hypot(x - 10, y - 10) / 32))
     # A recess rather than a raised tile: dark at the top left, light at the bottom right.
+    # Paper stays nearly flat, as a page would.
+    depth = 0.3 if style == 'paper' else 1.0
     for i in range(CELL):
         for j in range(2):
-            a = 0.22 if j == 0 else 0.1
+            a = (0.22 if j == 0 else 0.1) * depth
             r.blend(i, j, (0, 0, 0), a)
             r.blend(j, i, (0, 0, 0), a)
             r.blend(i, CELL - 1 - j, (255, 255, 255), a)
@@ -142,6 +150,12 @@ def filled_cell(t, colour):
         r.map(lambda x, y, c: lighten(c, 0.07 * n.at(x / 8, y / 4))
               if not black else lighten(c, 0.1 * n.at(x / 8, y / 4)))
         r.bevel(3, 0.45, 0.5)
+    elif style == 'paper':
+        # Felt-pen colour: slightly uneven strokes, a soft pressed edge and no shine.
+        n = texture.PeriodicNoise(t['seed'] + 50, 8, 4)
+        r.map(lambda x, y, c: darken(c, 0.08 * n.at(x / 4, y / 8)) if not black
+              else lighten(c, 0.06 * n.at(x / 4, y / 8)))
+        r.bevel(2, 0.25, 0.3)
     elif style == 'sea':
         r.bevel(2, 0.5, 0.45)
         # A soft sea-glass shine across the upper part, fading out before the centre.
@@ -199,6 +213,12 @@ def tool_tile(t):
         src = r.px[:]
         half = TOOL // 2
         r.fill(lambda x, y: src[(y * 2 if y < half else (TOOL - 1 - y) * 2) * TOOL + x])
+    elif style == 'paper':
+        texture.paper(r, p['tool_light'], p['tool_dark'], t['seed'] + 60, spacing=16,
+                      strength=0.5, wrap=True)
+        for y in range(TOOL):
+            for x in range(15, TOOL, 16):
+                r.blend(x, y, p['tool_dark'], 0.5)
     else:
         r = Raster(TOOL, TOOL, p['tool_light'])
         texture.sky(r, p['tool_light'], p['tool_light'], p['tool_dark'], t['seed'] + 60,
@@ -251,7 +271,7 @@ def load_theme(path):
     for key in ('folder', 'name', 'note', 'font', 'style', 'order', 'seed', 'colors', 'palette'):
         if key not in t:
             raise ThemeError('%s: key "%s" missing' % (path, key))
-    if t['style'] not in ('wood', 'sea', 'night'):
+    if t['style'] not in ('wood', 'sea', 'night', 'paper'):
         raise ThemeError('%s: unknown style "%s"' % (path, t['style']))
     if not t['folder'].isascii() or not t['folder'].isidentifier():
         raise ThemeError('%s: folder name must be plain ASCII' % path)
