@@ -277,6 +277,8 @@ int TCrossPole::DigitCount(int area, int line) const
 
 void TCrossPole::PushUndo()
 {
+    // FUndoCount is open to the main window; keep it inside the ring whatever it was set to.
+    FUndoCount = int8_t(std::clamp<int>(FUndoCount, 0, 10));
     ++FUndoCount;
     if (FUndoCount == 11) {
         FUndoCount = 10;
@@ -290,6 +292,8 @@ void TCrossPole::Undo()
 {
     if (FUndoCount <= 0)
         return;
+    if (FUndoCount > 10)
+        FUndoCount = 10;
     PlayWave(6);
     for (int x = 0; x < FWidthCr; ++x)
         std::memcpy(FCells[x], FUndo[FUndoCount - 1][x], FHeightCr);

@@ -230,6 +230,16 @@ private slots:
         QCOMPARE(int(p.FUndoCount), 0);
         QCOMPARE(int(p.FCells[2][0]), 2);
 
+        // A count set from outside the ring's range stays inside the ring.
+        p.FUndoCount = 100;
+        p.Undo();
+        QCOMPARE(int(p.FUndoCount), 9);
+        p.FUndoCount = -3;
+        p.PushUndo();
+        QCOMPARE(int(p.FUndoCount), 1);
+        p.Undo();
+        sounds.clear();
+
         // Undo leaves strike-out alone.
         p.FRowStruck[0][0] = 1;
         p.PushUndo();

@@ -1,7 +1,12 @@
 // Layout, hit tests and painting of the board: coordinates through the recording surface,
 // pixels through snapshots, and colour themes from small generated folders.
 
+#include <QClipboard>
 #include <QFile>
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QFrame>
+#include <QGuiApplication>
 #include <QScrollArea>
 #include <QTemporaryDir>
 #include <QTest>
@@ -523,9 +528,73 @@ private slots:
         QVERIFY(back.load(name, "BMP"));
         QCOMPARE(back.size(), QSize(p.BoardWidth(), p.BoardHeight()));
 
+        QCOMPARE(p.CopyToClipboard(), QString());
+        QCOMPARE(QGuiApplication::clipboard()->image().size(), QSize(p.BoardWidth(), p.BoardHeight()));
+
         const QString bad = dir.filePath("missing/board.bmp");
         QVERIFY(!p.SaveToBitmapFile(bad).isEmpty());
         QVERIFY(!QFile::exists(bad));
+    }
+
+    // The Windows font names reach installed fonts with Cyrillic letters; the system
+    // button colour is the palette's.
+    void fontsAndSystemColour()
+    {
+        for (const char *name : {"Tahoma", "Times New Roman", "MS Sans Serif", "Arial"}) {
+            const QFont f{QString::fromLatin1(name)};
+            QVERIFY2(QFontMetrics(f).inFont(QChar(0x0416)), name);  // Ж
+            QVERIFY2(!QFontInfo(f).family().isEmpty(), name);
+        }
+        TCrossPole p;
+        p.LoadCross(MakeRecord({"1.", ".1"}));
+        p.resize(200, 200);
+        QCOMPARE(p.ColorBack(), clSystemButtonFace);
+        const QImage img = p.Snapshot();
+        QCOMPARE(img.pixelColor(p.CellRect(2, 1).center() - QPoint(p.FOffsetX, p.FOffsetY)),
+                 QGuiApplication::palette().color(QPalette::Button));
+    }
+
+    // The theme's Cwind colours a scroll area (and its viewport) or a panel, nothing else.
+    void themeParentColour_data()
+    {
+        QTest::addColumn<int>("parent");
+        QTest::newRow("scroll area") << 0;
+        QTest::newRow("panel") << 1;
+        QTest::newRow("plain widget") << 2;
+    }
+    void themeParentColour()
+    {
+        QFETCH(int, parent);
+        QTemporaryDir dir;
+        const QString file = WriteTheme(dir.path(), "Cwind=255\r\n", 0);
+        QScrollArea area;
+        QFrame frame;
+        QWidget plain;
+        auto *p = new TCrossPole;
+        QWidget *coloured = nullptr;
+        if (parent == 0) {
+            area.setWidget(p);
+            coloured = &area;
+        } else {
+            p->setParent(parent == 1 ? static_cast<QWidget *>(&frame) : &plain);
+            coloured = p->parentWidget();
+        }
+        const QColor before = coloured->palette().color(QPalette::Window);
+        p->SetFileNameSkin(file);
+        const QColor after = coloured->palette().color(QPalette::Window);
+        if (parent == 2) {
+            QCOMPARE(after, before);
+            return;
+        }
+        QCOMPARE(after, QColor(255, 0, 0));
+        QVERIFY(coloured->autoFillBackground());
+        if (parent == 0)
+            QCOMPARE(area.viewport()->palette().color(QPalette::Window), QColor(255, 0, 0));
+        // The board's own background around the board takes it too.
+        p->resize(300, 100);
+        TRecordingSurface s;
+        p->Paint(s);
+        QCOMPARE(s.ops[0].state.BrushColor, TColor(0x0000FF));
     }
 
     // Colours apply before a missing picture is reported, the parent takes Cwind.
