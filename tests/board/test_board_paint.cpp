@@ -87,6 +87,8 @@ private slots:
                                        << QSize(313, 301) << QPoint(42, -1);
         QTest::newRow("width limits") << 30 << 10 << 3 << 2 << true << QSize(400, 300) << 10
                                       << QSize(375, 144) << QPoint(11, 77);
+        QTest::newRow("equal quotients: height limits") << 20 << 1 << 5 << 4 << true << QSize(250, 50) << 7
+                                                        << QSize(209, 49) << QPoint(19, -1);
         QTest::newRow("no border") << 20 << 20 << 5 << 4 << false << QSize(400, 300) << 11
                                    << QSize(301, 289) << QPoint(48, 4);
         QTest::newRow("too small") << 20 << 20 << 5 << 4 << true << QSize(30, 30) << 0
