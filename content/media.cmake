@@ -58,7 +58,20 @@ add_custom_command(
   COMMENT "Drawing the splash picture"
   VERBATIM)
 
+# The themes and the splash picture read back with the program's own INI reader and Qt's image
+# readers. The checker is a build tool, kept out of the program folder.
+add_executable(mozaika_media_check ${MEDIA_TOOLS}/mediacheck.cpp)
+target_link_libraries(mozaika_media_check PRIVATE mozaika_core Qt6::Gui)
+set_target_properties(mozaika_media_check PROPERTIES
+  RUNTIME_OUTPUT_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+add_custom_command(
+  OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/media-check.stamp
+  COMMAND mozaika_media_check ${MOZAIKA_BIN_DIR} ${CMAKE_CURRENT_BINARY_DIR}/media-check.stamp
+  DEPENDS mozaika_media_check ${MEDIA_THEME_OUTPUTS} ${MOZAIKA_BIN_DIR}/splash.png
+  COMMENT "Reading the themes back"
+  VERBATIM)
+
 add_custom_target(mozaika_media
   DEPENDS ${MEDIA_THEME_OUTPUTS} ${MEDIA_WAV_OUTPUTS} ${MEDIA_MIDI_OUTPUTS}
-          ${MOZAIKA_BIN_DIR}/splash.png)
+          ${MOZAIKA_BIN_DIR}/splash.png ${CMAKE_CURRENT_BINARY_DIR}/media-check.stamp)
 add_dependencies(mozaika_content mozaika_media)
