@@ -376,10 +376,16 @@ void TForm1::buildToolBand()
     ToolBar2->setIconSize(QSize(18, 18));
     ToolBar2->setMovable(false);
     ToolBar2->setFloatable(false);
+    // Captions such as "Помощь..." must fit the 59-pixel buttons.
+    QFont small = ToolBar2->font();
+    small.setPixelSize(11);
+    ToolBar2->setFont(small);
     auto addButton = [this](QAction *a) {
         ToolBar2->addAction(a);
-        if (QWidget *w = ToolBar2->widgetForAction(a))
+        if (QWidget *w = ToolBar2->widgetForAction(a)) {
             w->setFixedSize(59, 36);
+            w->setFont(ToolBar2->font());
+        }
     };
     GameNew->setIconText(QStringLiteral("Новая.."));
     RedoPoskaz->setIconText(QStringLiteral("Хинт"));
@@ -399,6 +405,7 @@ void TForm1::buildToolBand()
     ToolButton7->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     ToolButton7->setAutoRaise(true);
     ToolButton7->setFixedSize(59, 36);
+    ToolButton7->setFont(ToolBar2->font());
     connect(ToolButton7, &QToolButton::clicked, this, &TForm1::ToolButton7Click);
     ToolBar2->addWidget(ToolButton7);
     addButton(HelpAbout);
@@ -679,6 +686,8 @@ void TForm1::FormActivate()
     if (GameActive)
         TimerSEcTimer();
     ComboBox1Change();
+    // A frameless window is not always given the focus by the desktop: the keys need it.
+    activateWindow();
     ArmUpdate();
 }
 
@@ -738,6 +747,9 @@ void TForm1::ReadParams()
     pp.setColor(QPalette::Window, ScrollBox1->viewport()->palette().color(QPalette::Window));
     pp.setColor(QPalette::WindowText, ToQColor(Pole->ColorLevel()));
     Panel2->setPalette(pp);
+    // A plain dark border whatever the text colour.
+    Panel2->setStyleSheet(QStringLiteral("QLabel { background-color: %1; color: %2; border: 1px solid black; }")
+                              .arg(pp.color(QPalette::Window).name(), pp.color(QPalette::WindowText).name()));
     ViewSkin->setChecked(Pole->VisibleSkin());
 }
 
