@@ -111,17 +111,19 @@ def sailing_ship():
 @scene(5, 'vozdushnye-shary', 'Воздушные шары')
 def balloons():
     cv = Canvas(45, 50)
-    spots = [(6, 7), (15, 5), (24, 7), (33, 5), (41, 8), (10, 15), (19, 14), (28, 15),
-             (37, 15), (5, 22), (14, 23), (23, 22), (32, 24), (40, 22), (18, 30), (28, 31)]
+    # a bunch of sixteen balloons, back rows first, so the front ones overlap them
+    rows = [(5, [8, 17, 26, 35]), (12, [4, 13, 22, 31, 40]), (19, [8, 17, 26, 35]), (26, [13, 22, 31])]
+    spots = [(x, y) for y, xs in rows for x in xs]
     colours = [RED, GREEN, YELLOW, BLUE, BROWN, ORANGE, PURPLE, PINK, NAVY, OLIVE, VIOLET,
                SKY, MAGENTA, CYAN, LIME, LIGHTBLUE]
-    knot_y = 45
+    knot = (22.5, 42)
+    for x, y in spots[-3:]:
+        cv.line(x, y + 5, knot[0], knot[1], 1.6, BLACK)
     for (cx, cy), col in zip(spots, colours):
-        cv.line(cx, cy + 4, 22.5, knot_y, 1, BLACK)
-    for (cx, cy), col in zip(spots, colours):
-        cv.ellipse(cx, cy, 3.6, 4.4, col)
-        cv.set(int(cx), int(cy + 4.6), col)
-    cv.rect(21, 44, 25, 49, BLACK)
+        cv.ellipse(cx, cy, 4.4, 4.6, col)
+        cv.set(int(cx), int(cy + 4.8), col)
+    cv.polygon([(19, 41), (26, 41), (22.5, 44)], RED)
+    cv.rect(21, 44, 24, 49, BLACK)
     return cv
 
 
