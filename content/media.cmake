@@ -3,7 +3,6 @@
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
 
 set(MEDIA_TOOLS ${PROJECT_SOURCE_DIR}/tools/media)
-set(MEDIA_PREVIEW ${CMAKE_CURRENT_BINARY_DIR}/media-preview)
 
 # Themes: one description per folder, listed in theme.lst / Ptheme.lst.
 file(GLOB MEDIA_THEME_SOURCES CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/themes/*.json)
@@ -15,7 +14,7 @@ endforeach()
 add_custom_command(
   OUTPUT ${MEDIA_THEME_OUTPUTS}
   COMMAND ${Python3_EXECUTABLE} ${MEDIA_TOOLS}/themes.py ${CMAKE_CURRENT_SOURCE_DIR}/themes
-          ${MOZAIKA_BIN_DIR} --png ${MEDIA_PREVIEW}
+          ${MOZAIKA_BIN_DIR}
   DEPENDS ${MEDIA_THEME_SOURCES} ${MEDIA_TOOLS}/themes.py ${MEDIA_TOOLS}/raster.py
           ${MEDIA_TOOLS}/texture.py
   COMMENT "Drawing the board themes"

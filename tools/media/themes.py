@@ -9,6 +9,7 @@ picture is read back and the theme's colours are checked for readable texts; any
 the build with a message.
 """
 
+import concurrent.futures
 import json
 import math
 import os
@@ -357,8 +358,10 @@ def main(argv):
         folders = [t['folder'].lower() for t in themes]
         if len(set(folders)) != len(folders):
             raise ThemeError('two themes share a folder')
-        for t in themes:
-            write_theme(t, bin_dir, png_dir)
+        # Themes are independent; drawing them side by side keeps the build quick.
+        with concurrent.futures.ProcessPoolExecutor(max_workers=min(4, len(themes))) as pool:
+            for job in [pool.submit(write_theme, t, bin_dir, png_dir) for t in themes]:
+                job.result()
         write_bytes(os.path.join(bin_dir, 'theme.lst'), crlf_1251([t['name'] for t in themes]))
         write_bytes(os.path.join(bin_dir, 'Ptheme.lst'),
                     crlf_1251(['\\%s\\skin.mzs' % t['folder'] for t in themes]))
