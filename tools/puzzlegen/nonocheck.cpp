@@ -151,10 +151,7 @@ public:
     bool solve(const std::vector<Clue> &cl, const Mask *cells, int stride, int n, Mask *out)
     {
         int k = int(cl.size());
-        // prefix counts of cells that cannot be background / cannot be colour c
-        noBg.assign(n + 1, 0);
-        for (int i = 0; i < n; ++i)
-            noBg[i + 1] = noBg[i] + ((cells[i * stride] & 1) ? 0 : 1);
+        // per block, prefix counts of the cells that cannot take its colour
         noCol.assign(size_t(k) * (n + 1), 0);
         for (int j = 0; j < k; ++j) {
             int *p = &noCol[size_t(j) * (n + 1)];
@@ -166,7 +163,6 @@ public:
             const int *p = &noCol[size_t(j) * (n + 1)];
             return p[e] - p[s] == 0;
         };
-        auto bgOk = [&](int s, int e) { return noBg[e] - noBg[s] == 0; };
         int W = n + 2;
         // F[j][i]: blocks 0..j-1 fit into [0,i). G: and cell i-1 is background (or i==0).
         F.assign(size_t(k + 1) * W, 0);
@@ -216,7 +212,6 @@ public:
                 B[size_t(j) * W + i] = g || e;
             }
         }
-        (void)bgOk;
         for (int i = 0; i < n; ++i)
             out[i] = 0;
         // background at i
@@ -266,7 +261,7 @@ public:
     }
 
 private:
-    std::vector<int> noBg, noCol, diff;
+    std::vector<int> noCol, diff;
     std::vector<char> F, G, B, BG;
 };
 
