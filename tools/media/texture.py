@@ -103,13 +103,6 @@ def sky(raster, top, bottom, star, seed, density=0.012, glow=1.0, wrap=False):
     return raster
 
 
-def grain_overlay(raster, seed, amount):
-    """A light even speckle so that flat areas do not look plastic."""
-    rnd = random.Random(seed)
-    raster.map(lambda x, y, c: lighten(c, amount * rnd.random()) if rnd.random() < 0.5
-               else darken(c, amount * rnd.random()))
-
-
 def cloth(raster, light, dark, seed):
     """Book-binding cloth: a fine weave of warp and weft threads with uneven dye."""
     w, h = raster.w, raster.h
