@@ -1,6 +1,7 @@
 // The program entry: Qt's own Russian texts, the font substitutes, the main window.
 
 #include <QApplication>
+#include <QDateTime>
 #include <QElapsedTimer>
 #include <QLibraryInfo>
 #include <QTranslator>
@@ -19,8 +20,9 @@ int main(int argc, char **argv)
     InstallFontSubstitutes();
     if (qEnvironmentVariableIsSet("MOZAIKA_MEASURE"))
         FirstPaintHook = [&sinceStart] {
-            fprintf(stderr, "mozaika: first paint of the window %lld ms after main()\n",
-                    static_cast<long long>(sinceStart.elapsed()));
+            fprintf(stderr, "mozaika: first paint of the window %lld ms after main(), at %lld ms\n",
+                    static_cast<long long>(sinceStart.elapsed()),
+                    static_cast<long long>(QDateTime::currentMSecsSinceEpoch()));
         };
     TForm1 window;
     window.show();

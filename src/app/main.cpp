@@ -609,7 +609,9 @@ void TForm1::CloseBySystem()
             m->hide();
     }
     close();
-    QCoreApplication::exit(0);
+    // Leave the event loops that are running; outside any loop (tests) there is nothing to end.
+    if (QThread::currentThread()->loopLevel() > 0)
+        QCoreApplication::exit(0);
 }
 
 // ---------------------------------------------------------------------------------------------

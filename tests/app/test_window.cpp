@@ -714,6 +714,44 @@ private slots:
         QVERIFY(w->GameActive);
     }
 
+    void failedWritesShowAMessage_data()
+    {
+        QTest::addColumn<QString>("what");
+        QTest::newRow("saved game into a missing folder") << "save";
+        QTest::newRow("settings file that cannot be replaced") << "ini";
+        QTest::newRow("leaders list that cannot be replaced") << "lider";
+    }
+    void failedWritesShowAMessage()
+    {
+        QFETCH(QString, what);
+        // A folder where the file should be: nothing can replace it.
+        if (what == QStringLiteral("ini"))
+            QVERIFY(QDir(dir->path()).mkdir(QStringLiteral("param.ini")));
+        if (what == QStringLiteral("lider"))
+            QVERIFY(QDir(dir->path()).mkdir(QStringLiteral("lider.dat")));
+        auto w = startWindow();
+        if (what == QStringLiteral("ini")) {
+            // The start count could not be written: said so, and the program goes on.
+            QCOMPARE(messages.size(), 1);
+            QVERIFY(QFileInfo(path(QStringLiteral("param.ini"))).isDir());
+            QVERIFY(w->isVisible());
+            return;
+        }
+        newGame(*w, 0);
+        messages.clear();
+        if (what == QStringLiteral("save")) {
+            QVERIFY(!w->SaveGameFile(path(QStringLiteral("нет/игра.mzs"))));
+            QVERIFY(!QFileInfo::exists(path(QStringLiteral("нет"))));
+        } else {
+            onModal<TFStopGame>([](TFStopGame *d) { d->Button2->click(); });
+            solveCross(*w);
+            QVERIFY(!w->GameActive);
+            QVERIFY(QFileInfo(LeadersFileName).isDir());
+        }
+        QCOMPARE(messages.size(), 1);
+        QVERIFY2(messages[0].startsWith(QStringLiteral("Мозаика|")), qPrintable(messages[0]));
+    }
+
     void saveAndLoadThroughTheFileDialogs()
     {
         auto w = startWindow();
