@@ -14,7 +14,8 @@ static QString quoted(const QString &s)
     for (QChar c : s) {
         if (c == u'"' || c == u'\\')
             out += u'\\';
-        out += c;
+        // One line per key: control characters of a damaged name become spaces.
+        out += c.unicode() < 0x20 || c.unicode() == 0x7F ? QChar(u' ') : c;
     }
     return out + u'"';
 }

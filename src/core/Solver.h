@@ -51,7 +51,7 @@ struct TSolveResult {
 };
 
 // Line solver runs allowed to one puzzle by default: a few seconds at the largest size.
-constexpr long DefaultSolveBudget = 2'000'000;
+constexpr long DefaultSolveBudget = 1'000'000;
 
 // Solves the puzzle and proves whether its solution is unique. Searches for at most two
 // solutions; the grade follows from what the first solution needed and the size.

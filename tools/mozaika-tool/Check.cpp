@@ -5,6 +5,16 @@
 #include "Solver.h"
 #include "Tool.h"
 
+// A record's text as one tab-separated field: control characters would break the line.
+static QString Field(const char (&field)[20])
+{
+    QString s = RecordText(field);
+    for (QChar &c : s)
+        if (c.unicode() < 0x20 || c.unicode() == 0x7F)
+            c = u' ';
+    return s;
+}
+
 static QString KindOf(const TCrossRecord &rec)
 {
     const int n = CountColors(rec);
@@ -20,7 +30,7 @@ int CmdInfo(const QStringList &args)
         const TCrossRecord &r = recs[i];
         Out(QStringLiteral("%1\t%2\t%3\t%4\t%5x%6\t%7")
                 .arg(i)
-                .arg(RecordText(r.Name), RecordText(r.Author))
+                .arg(Field(r.Name), Field(r.Author))
                 .arg(r.Level)
                 .arg(r.Width)
                 .arg(r.Height)
@@ -58,7 +68,7 @@ int CmdCheck(const QStringList &args)
         allUnique = allUnique && r.Verdict == TSolveVerdict::Unique;
         Out(QStringLiteral("%1\t%2\t%3\t%4\t%5\t%6ms")
                 .arg(i)
-                .arg(RecordText(recs[i].Name), VerdictText(r.Verdict),
+                .arg(Field(recs[i].Name), VerdictText(r.Verdict),
                      r.ByLines ? QStringLiteral("lines") : QStringLiteral("search"))
                 .arg(r.Grade)
                 .arg(ms.count(), 0, 'f', 1));

@@ -63,6 +63,9 @@ static QString FitField(const QString &text, const QString &fileName, const QStr
     const QString cut = ShortenCp1251(text, 20);
     if (cut != text)
         Err(QStringLiteral("%1: %2 сокращено до \"%3\"").arg(fileName, what, cut));
+    if (Cp1251Length(cut) < 0)
+        Err(QStringLiteral("%1: в поле \"%2\" знаки вне кодовой страницы 1251 заменены на ?")
+                .arg(fileName, what));
     return cut;
 }
 
