@@ -509,6 +509,7 @@ int main(int argc, char **argv)
             continue;
         }
         if (doFix) {
+            rng.seed(12345);  // the same repair for a file whatever else is on the command line
             int flips = 0;
             bool ok = fix(s, maxFlips, rng, flips);
             if (flips > 0)

@@ -2,16 +2,18 @@
 
     python3 scenes.py [SLUG...]     writes the sources (all scenes when no slug is given)
 
-Run nonocheck --fix on what it writes: it moves a few edge cells until line solving alone
-decides the picture.
+It prints the sources that regen.sh then hands to nonocheck --fix, which moves a few edge cells
+until line solving alone decides the picture.
 """
 import math
 import sys
 
-from canvas import (Canvas, write_source, BLACK, RED, GREEN, YELLOW, BLUE, BROWN, ORANGE,
+from canvas import (Canvas, write_source, LEVEL_DIRS, BLACK, RED, GREEN, YELLOW, BLUE, BROWN, ORANGE,
                     PURPLE, PINK, NAVY, OLIVE, VIOLET, SKY, MAGENTA, CYAN, LIME, LIGHTBLUE)
 
 SCENES = []
+# Drawn exactly as composed, never repaired: search, not line solving, proves them unique.
+AS_DRAWN = {'shahmatnaya-doska'}
 
 
 def scene(level, slug, name):
@@ -778,9 +780,10 @@ def tea_cup():
     cv.ring(31, 20, 2.5, 5, RED)
     cv.rect(14, 18, 23, 24, LIGHTBLUE)
     cv.circle(18.5, 21, 2, RED)
-    for sx in (12, 18, 24):
+    for sx in (11, 18, 25):
         for y in range(2, 12):
-            cv.set(int(sx + 1.5 * math.sin(y / 1.6)), y, SKY)
+            x = int(sx + 1.5 * math.sin(y / 1.6))
+            cv.rect(x, y, x + 2, y + 1, SKY)
     return cv
 
 
@@ -1628,8 +1631,10 @@ def main():
         if wanted and slug not in wanted:
             continue
         cv = fn()
-        print(write_source('%s/%s.txt' % (__import__('canvas').LEVEL_DIRS[level], slug),
-                           name, level, cv))
+        path = write_source('%s/%s.txt' % (LEVEL_DIRS[level], slug), name, level, cv)
+        # the paths printed are the ones regen.sh hands to the repair
+        if slug not in AS_DRAWN:
+            print(path)
 
 
 if __name__ == '__main__':
