@@ -13,8 +13,7 @@
 namespace {
 
 // default.mzc of the program folder: $MOZAIKA_BIN_DIR, else bin/ beside this bench/ folder.
-QString CollectionPath()
-{
+QString CollectionPath() {
     const QString env = qEnvironmentVariable("MOZAIKA_BIN_DIR");
     if (!env.isEmpty())
         return env + QStringLiteral("/default.mzc");
@@ -25,8 +24,7 @@ QString CollectionPath()
     return QStringLiteral("../bin/default.mzc");
 }
 
-const std::vector<TPuzzleClues> &CollectionClues()
-{
+const std::vector<TPuzzleClues> &CollectionClues() {
     static const std::vector<TPuzzleClues> clues = [] {
         std::vector<TCrossRecord> recs;
         ReadCollection(CollectionPath(), recs);
@@ -38,8 +36,7 @@ const std::vector<TPuzzleClues> &CollectionClues()
     return clues;
 }
 
-void SolveCollection(benchmark::State &state)
-{
+void SolveCollection(benchmark::State &state) {
     const auto &all = CollectionClues();
     if (all.empty()) {
         state.SkipWithError(qPrintable(QStringLiteral("no puzzles in ") + CollectionPath()));
@@ -59,8 +56,7 @@ void SolveCollection(benchmark::State &state)
 }
 BENCHMARK(SolveCollection)->Unit(benchmark::kMillisecond);
 
-void Solve100x100(benchmark::State &state)
-{
+void Solve100x100(benchmark::State &state) {
     const auto &all = CollectionClues();
     const TPuzzleClues *largest = nullptr;
     for (const TPuzzleClues &c : all)

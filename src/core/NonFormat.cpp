@@ -8,8 +8,7 @@
 #include <QStringConverter>
 #include <QStringEncoder>
 
-static QString quoted(const QString &s)
-{
+static QString quoted(const QString &s) {
     QString out = QStringLiteral("\"");
     for (QChar c : s) {
         if (c == u'"' || c == u'\\')
@@ -20,10 +19,11 @@ static QString quoted(const QString &s)
     return out + u'"';
 }
 
-static QChar letterOf(int colour) { return QChar(char16_t(u'a' + colour - 1)); }
+static QChar letterOf(int colour) {
+    return QChar(char16_t(u'a' + colour - 1));
+}
 
-QString RecordToNon(const TCrossRecord &rec, const TPalette &palette)
-{
+QString RecordToNon(const TCrossRecord &rec, const TPalette &palette) {
     const TPuzzleClues c = CluesOfRecord(rec);
     QString s;
     s += QStringLiteral("title %1\n").arg(quoted(RecordText(rec.Name)));
@@ -69,8 +69,7 @@ QString RecordToNon(const TCrossRecord &rec, const TPalette &palette)
 namespace {
 
 // A quoted value with backslash escapes, or the rest of the line as it stands.
-QString unquote(const QString &v)
-{
+QString unquote(const QString &v) {
     if (!v.startsWith(u'"'))
         return v;
     QString out;
@@ -86,8 +85,7 @@ QString unquote(const QString &v)
     return out;
 }
 
-int nearestColour(uint32_t rgb, const TPalette &palette)
-{
+int nearestColour(uint32_t rgb, const TPalette &palette) {
     const int r = int(rgb >> 16 & 0xFF), g = int(rgb >> 8 & 0xFF), b = int(rgb & 0xFF);
     int best = 1;
     long bestDist = -1;
@@ -105,8 +103,7 @@ int nearestColour(uint32_t rgb, const TPalette &palette)
 
 } // namespace
 
-QString ParseNon(const QString &text, const TPalette &palette, TNonPuzzle &out)
-{
+QString ParseNon(const QString &text, const TPalette &palette, TNonPuzzle &out) {
     out = TNonPuzzle{};
     QStringList lines = text.split(u'\n');
     for (QString &l : lines)
@@ -132,7 +129,9 @@ QString ParseNon(const QString &text, const TPalette &palette, TNonPuzzle &out)
             bool ok = false;
             dst = value.toInt(&ok);
             if (!ok || dst < 1 || dst > 100)
-                return QStringLiteral("строка %1: размер \"%2\" вне пределов 1..100").arg(i + 1).arg(value);
+                return QStringLiteral("строка %1: размер \"%2\" вне пределов 1..100")
+                    .arg(i + 1)
+                    .arg(value);
             return {};
         };
         if (key == QLatin1String("title")) {
@@ -150,7 +149,8 @@ QString ParseNon(const QString &text, const TPalette &palette, TNonPuzzle &out)
                 QStringLiteral("^(\\S+)\\s+#?([0-9A-Fa-f]{6})(\\s.*)?$"));
             const auto cm = colRe.match(value);
             if (!cm.hasMatch())
-                return QStringLiteral("строка %1: цвет записывается как \"color a #RRGGBB\"").arg(i + 1);
+                return QStringLiteral("строка %1: цвет записывается как \"color a #RRGGBB\"")
+                    .arg(i + 1);
             colourRgb.insert(cm.captured(1), cm.captured(2).toUInt(nullptr, 16));
         } else if (key == QLatin1String("rows") || key == QLatin1String("columns")) {
             const bool rows = key == QLatin1String("rows");
@@ -160,7 +160,10 @@ QString ParseNon(const QString &text, const TPalette &palette, TNonPuzzle &out)
                     .arg(i + 1)
                     .arg(key, rows ? QStringLiteral("height") : QStringLiteral("width"));
             if (i + count >= lines.size())
-                return QStringLiteral("строка %1: после \"%2\" меньше %3 строк").arg(i + 1).arg(key).arg(count);
+                return QStringLiteral("строка %1: после \"%2\" меньше %3 строк")
+                    .arg(i + 1)
+                    .arg(key)
+                    .arg(count);
             QStringList &dst = rows ? rowText : colText;
             dst = lines.mid(i + 1, count);
             (rows ? haveRows : haveCols) = true;
@@ -185,7 +188,9 @@ QString ParseNon(const QString &text, const TPalette &palette, TNonPuzzle &out)
             return {};
         }
         if (!colourRgb.contains(name))
-            return QStringLiteral("строка %1: цвет \"%2\" не описан строкой color").arg(lineNo).arg(name);
+            return QStringLiteral("строка %1: цвет \"%2\" не описан строкой color")
+                .arg(lineNo)
+                .arg(name);
         const int n = nearestColour(colourRgb.value(name), palette);
         if (usedBy[n] != 0)
             return QStringLiteral("цвета \"%1\" и \"%2\" оба становятся цветом %3")
@@ -198,7 +203,8 @@ QString ParseNon(const QString &text, const TPalette &palette, TNonPuzzle &out)
     };
     static const QRegularExpression clueRe(QStringLiteral("^(\\d+)\\s*(\\S*)$"));
     bool anyColour = false;
-    auto parseLines = [&](const QStringList &src, int firstLine, std::vector<TClueLine> &dst) -> QString {
+    auto parseLines = [&](const QStringList &src, int firstLine,
+                          std::vector<TClueLine> &dst) -> QString {
         for (qsizetype k = 0; k < src.size(); ++k) {
             TClueLine line;
             QString t = src[k].trimmed();
@@ -208,7 +214,9 @@ QString ParseNon(const QString &text, const TPalette &palette, TNonPuzzle &out)
                 bool ok = false;
                 const int len = cm.hasMatch() ? cm.captured(1).toInt(&ok) : 0;
                 if (!cm.hasMatch() || !ok || len > 100)
-                    return QStringLiteral("строка %1: неверное число \"%2\"").arg(firstLine + k).arg(piece);
+                    return QStringLiteral("строка %1: неверное число \"%2\"")
+                        .arg(firstLine + k)
+                        .arg(piece);
                 TClue clue;
                 clue.Length = uint8_t(len);
                 if (!cm.captured(2).isEmpty()) {
@@ -237,7 +245,8 @@ QString ParseNon(const QString &text, const TPalette &palette, TNonPuzzle &out)
             return QStringLiteral("больше 17 цветов (%1)").arg(names.size());
     }
     const int rowsAt = int(lines.indexOf(QRegularExpression(QStringLiteral("^\\s*rows\\s*$")))) + 2;
-    const int colsAt = int(lines.indexOf(QRegularExpression(QStringLiteral("^\\s*columns\\s*$")))) + 2;
+    const int colsAt =
+        int(lines.indexOf(QRegularExpression(QStringLiteral("^\\s*columns\\s*$")))) + 2;
     if (QString e = parseLines(rowText, rowsAt, out.Clues.Rows); !e.isEmpty())
         return e;
     if (QString e = parseLines(colText, colsAt, out.Clues.Columns); !e.isEmpty())
@@ -250,7 +259,9 @@ QString ParseNon(const QString &text, const TPalette &palette, TNonPuzzle &out)
     if (haveGoal) {
         goalText.remove(QRegularExpression(QStringLiteral("\\s")));
         if (goalText.size() != qsizetype(width) * height)
-            return QStringLiteral("в goal %1 клеток, а нужно %2").arg(goalText.size()).arg(width * height);
+            return QStringLiteral("в goal %1 клеток, а нужно %2")
+                .arg(goalText.size())
+                .arg(width * height);
         out.Goal.reserve(size_t(goalText.size()));
         for (QChar ch : goalText) {
             int n = 0;
@@ -267,8 +278,7 @@ QString ParseNon(const QString &text, const TPalette &palette, TNonPuzzle &out)
     return {};
 }
 
-void SetRecordPicture(TCrossRecord &rec, int width, int height, const std::vector<uint8_t> &p)
-{
+void SetRecordPicture(TCrossRecord &rec, int width, int height, const std::vector<uint8_t> &p) {
     rec.Width = uint8_t(width);
     rec.Height = uint8_t(height);
     std::memset(rec.Picture, 0, sizeof rec.Picture);
@@ -277,8 +287,7 @@ void SetRecordPicture(TCrossRecord &rec, int width, int height, const std::vecto
             rec.Picture[x][y] = p[size_t(y) * size_t(width) + size_t(x)];
 }
 
-int Cp1251Length(const QString &text)
-{
+int Cp1251Length(const QString &text) {
     QStringEncoder enc("windows-1251", QStringConverter::Flag::Stateless);
     const QByteArray b = enc.encode(text);
     if (enc.hasError())
@@ -286,8 +295,7 @@ int Cp1251Length(const QString &text)
     return int(b.size());
 }
 
-QString ShortenCp1251(const QString &text, int bytes)
-{
+QString ShortenCp1251(const QString &text, int bytes) {
     // One byte per character in this code page, but a surrogate pair is one character.
     QString out;
     int n = 0;
@@ -303,8 +311,7 @@ QString ShortenCp1251(const QString &text, int bytes)
     return out;
 }
 
-QString ParsePuzzleSource(const QString &text, TPuzzleSource &out)
-{
+QString ParsePuzzleSource(const QString &text, TPuzzleSource &out) {
     out = TPuzzleSource{};
     QStringList lines = text.split(u'\n');
     for (QString &l : lines)
@@ -335,7 +342,9 @@ QString ParsePuzzleSource(const QString &text, TPuzzleSource &out)
             bool ok = false;
             out.Level = value.toInt(&ok);
             if (!ok || out.Level < 1 || out.Level > 5)
-                return QStringLiteral("строка %1: уровень \"%2\" вне пределов 1..5").arg(i + 1).arg(value);
+                return QStringLiteral("строка %1: уровень \"%2\" вне пределов 1..5")
+                    .arg(i + 1)
+                    .arg(value);
         } else if (key == QLatin1String("palette")) {
             havePalette = true;
             for (const QString &item : value.split(u' ', Qt::SkipEmptyParts)) {
@@ -366,7 +375,9 @@ QString ParsePuzzleSource(const QString &text, TPuzzleSource &out)
         return QStringLiteral("в рисунке %1 строк, а можно 1..100").arg(out.Height);
     out.Width = int(lines[i].size());
     if (out.Width < 1 || out.Width > 100)
-        return QStringLiteral("строка %1: ширина рисунка %2, а можно 1..100").arg(i + 1).arg(out.Width);
+        return QStringLiteral("строка %1: ширина рисунка %2, а можно 1..100")
+            .arg(i + 1)
+            .arg(out.Width);
     for (qsizetype y = i; y < end; ++y) {
         const QString &row = lines[y];
         if (row.size() != out.Width)
@@ -381,7 +392,10 @@ QString ParsePuzzleSource(const QString &text, TPuzzleSource &out)
             } else if (colourOf.value(ch.unicode()) != 0) {
                 out.Picture.push_back(uint8_t(colourOf.value(ch.unicode())));
             } else {
-                return QStringLiteral("строка %1, знак %2: \"%3\" нет в палитре").arg(y + 1).arg(x + 1).arg(ch);
+                return QStringLiteral("строка %1, знак %2: \"%3\" нет в палитре")
+                    .arg(y + 1)
+                    .arg(x + 1)
+                    .arg(ch);
             }
         }
     }

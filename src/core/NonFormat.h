@@ -30,11 +30,11 @@ QString ParseNon(const QString &text, const TPalette &palette, TNonPuzzle &out);
 // One puzzle source (content/README.md): header lines, a blank line, the picture.
 struct TPuzzleSource {
     QString Name;
-    QString Author;                // empty when absent
-    int Level = 0;                 // 0 when absent
+    QString Author; // empty when absent
+    int Level = 0;  // 0 when absent
     int Width = 0;
     int Height = 0;
-    std::vector<uint8_t> Picture;  // row by row, colour numbers
+    std::vector<uint8_t> Picture; // row by row, colour numbers
 };
 
 // Parses a puzzle source. Returns an error text naming the line, or empty on success.

@@ -6,8 +6,7 @@
 #include <cstring>
 #include <memory>
 
-int CountColors(const TCrossRecord &rec)
-{
+int CountColors(const TCrossRecord &rec) {
     bool seen[18] = {};
     int n = 0;
     for (int x = 0; x < rec.Width && x < 100; ++x)
@@ -21,9 +20,7 @@ int CountColors(const TCrossRecord &rec)
     return n;
 }
 
-template <typename Cell>
-static TClueLine runsOf(Cell cell, int len, bool colored)
-{
+template <typename Cell> static TClueLine runsOf(Cell cell, int len, bool colored) {
     TClueLine line;
     uint8_t prev = 0;
     for (int i = 0; i < len; ++i) {
@@ -39,8 +36,7 @@ static TClueLine runsOf(Cell cell, int len, bool colored)
     return line;
 }
 
-TPuzzleClues CluesOfRecord(const TCrossRecord &rec)
-{
+TPuzzleClues CluesOfRecord(const TCrossRecord &rec) {
     TPuzzleClues c;
     c.Width = std::clamp<int>(rec.Width, 0, 100);
     c.Height = std::clamp<int>(rec.Height, 0, 100);
@@ -64,10 +60,9 @@ constexpr int MaxClues = MaxLen; // a colour line may have one run per cell
 // Exact solver of one line: every cell's set of values that some placement of all clues,
 // consistent with the current sets, gives it.
 class LineSolver {
-public:
+  public:
     // Returns false when no placement fits. `out` receives the narrowed sets.
-    bool Solve(const Mask *in, int n, const TClueLine &clues, Mask *out)
-    {
+    bool Solve(const Mask *in, int n, const TClueLine &clues, Mask *out) {
         if (clues.size() > size_t(MaxClues) || n < 1 || n > MaxLen)
             return false;
         const int m = int(clues.size());
@@ -175,17 +170,15 @@ public:
         return true;
     }
 
-private:
+  private:
     // Clue j may start at s after the first j clues.
-    bool startOk(int j, int s, bool sameAsPrev) const
-    {
+    bool startOk(int j, int s, bool sameAsPrev) const {
         if (s > 0 && fAny[j][s - 1] && bg[s - 1])
             return true;
         return fEnd[j][s] && !sameAsPrev;
     }
     // Clues j.. may follow a clue that ended at e.
-    bool endOk(int j, int e, bool sameAsNext, int n) const
-    {
+    bool endOk(int j, int e, bool sameAsNext, int n) const {
         if (e < n && bg[e] && bAny[j][e + 1])
             return true;
         return bStart[j][e] && !sameAsNext;
@@ -200,14 +193,11 @@ private:
 };
 
 class GridSolver {
-public:
+  public:
     GridSolver(const TPuzzleClues &c, long budget)
-        : clues(c), w(c.Width), h(c.Height), budget(budget)
-    {
-    }
+        : clues(c), w(c.Width), h(c.Height), budget(budget) {}
 
-    TSolveResult Run()
-    {
+    TSolveResult Run() {
         TSolveResult res;
         if (w < 1 || h < 1 || w > MaxLen || h > MaxLen || int(clues.Rows.size()) != h ||
             int(clues.Columns.size()) != w || !CluesValid())
@@ -246,9 +236,8 @@ public:
         return res;
     }
 
-private:
-    bool CluesValid() const
-    {
+  private:
+    bool CluesValid() const {
         for (const auto *lines : {&clues.Rows, &clues.Columns})
             for (const TClueLine &line : *lines)
                 for (const TClue &k : line)
@@ -257,16 +246,14 @@ private:
         return true;
     }
 
-    bool Solved(const std::vector<Mask> &dom) const
-    {
+    bool Solved(const std::vector<Mask> &dom) const {
         for (Mask m : dom)
             if (!std::has_single_bit(m))
                 return false;
         return true;
     }
 
-    std::vector<uint8_t> Picture(const std::vector<Mask> &dom) const
-    {
+    std::vector<uint8_t> Picture(const std::vector<Mask> &dom) const {
         std::vector<uint8_t> p(dom.size());
         for (size_t i = 0; i < dom.size(); ++i)
             p[i] = uint8_t(std::countr_zero(dom[i]));
@@ -275,8 +262,7 @@ private:
 
     // Line solving until nothing changes. Either every line is dirty, or the row and column
     // through one changed cell.
-    bool Propagate(std::vector<Mask> &dom, bool all, int cx, int cy)
-    {
+    bool Propagate(std::vector<Mask> &dom, bool all, int cx, int cy) {
         std::array<uint8_t, 2 * MaxLen> dirty{};
         std::array<int, 2 * MaxLen> queue{};
         int head = 0, count = 0;
@@ -335,8 +321,7 @@ private:
     }
 
     // A complete, consistent grid: the first one is kept, a different one ends the search.
-    void Found(const std::vector<Mask> &dom)
-    {
+    void Found(const std::vector<Mask> &dom) {
         std::vector<uint8_t> p = Picture(dom);
         if (found == 0) {
             first = std::move(p);
@@ -349,8 +334,7 @@ private:
     // Tries every value of every undecided cell; a value that leads to a contradiction is
     // removed. Repeats while that helps. Returns false when no solution is left. `branch`
     // receives the undecided cell whose values decided the most cells when tried.
-    bool Probe(std::vector<Mask> &dom, TSolveResult &res, int &branch)
-    {
+    bool Probe(std::vector<Mask> &dom, TSolveResult &res, int &branch) {
         std::vector<Mask> trial;
         bool progress = true;
         while (progress && found < 2) {
@@ -396,8 +380,7 @@ private:
 
     // Undecided cell with the most decided neighbours along its row and column: branching
     // there propagates furthest.
-    int BranchCell(const std::vector<Mask> &dom) const
-    {
+    int BranchCell(const std::vector<Mask> &dom) const {
         int best = -1, bestScore = -1;
         for (int y = 0; y < h; ++y)
             for (int x = 0; x < w; ++x) {
@@ -424,8 +407,7 @@ private:
 
     // Probing at the top, then depth-first branching with propagation, until two different
     // solutions are known or the whole tree is ruled out.
-    void Search(std::vector<Mask> &dom, int depth, TSolveResult &res)
-    {
+    void Search(std::vector<Mask> &dom, int depth, TSolveResult &res) {
         if (found >= 2 || outOfBudget)
             return;
         int best = -1;
@@ -462,8 +444,7 @@ private:
 
 } // namespace
 
-int GradeOf(const TSolveResult &r, int width, int height)
-{
+int GradeOf(const TSolveResult &r, int width, int height) {
     const int cells = width * height;
     if (r.Branches > 0)
         return cells <= 100 && r.MaxDepth <= 2 ? 4 : 5;
@@ -478,8 +459,7 @@ int GradeOf(const TSolveResult &r, int width, int height)
     return 3;
 }
 
-TSolveResult SolvePuzzle(const TPuzzleClues &clues, long budget)
-{
+TSolveResult SolvePuzzle(const TPuzzleClues &clues, long budget) {
     // The line solver's tables are large; keep them off the stack.
     auto solver = std::make_unique<GridSolver>(clues, budget);
     return solver->Run();

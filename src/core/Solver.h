@@ -20,7 +20,7 @@ using TClueLine = std::vector<TClue>;
 struct TPuzzleClues {
     int Width = 0;
     int Height = 0;
-    bool Colored = false;  // colour runs of different colours may touch
+    bool Colored = false;           // colour runs of different colours may touch
     std::vector<TClueLine> Rows;    // top to bottom, each left to right
     std::vector<TClueLine> Columns; // left to right, each top to bottom
     bool operator==(const TPuzzleClues &) const = default;
@@ -38,16 +38,16 @@ enum class TSolveVerdict : uint8_t { None, Unique, Multiple, Unknown };
 
 struct TSolveResult {
     TSolveVerdict Verdict = TSolveVerdict::None;
-    bool ByLines = false;      // propagation of the lines alone decided it
-    int Grade = 1;             // difficulty 1..5
+    bool ByLines = false; // propagation of the lines alone decided it
+    int Grade = 1;        // difficulty 1..5
     // The first solution found, row by row from the top-left cell: 0 background, else colour.
     std::vector<uint8_t> Solution;
     // What solving needed.
-    int LineSolves = 0;        // line solver runs during the first propagation
-    int Probes = 0;            // probe propagations
-    int ProbeFixes = 0;        // values removed by probing
-    int Branches = 0;          // search nodes
-    int MaxDepth = 0;          // deepest branching
+    int LineSolves = 0; // line solver runs during the first propagation
+    int Probes = 0;     // probe propagations
+    int ProbeFixes = 0; // values removed by probing
+    int Branches = 0;   // search nodes
+    int MaxDepth = 0;   // deepest branching
 };
 
 // Line solver runs allowed to one puzzle by default: a few seconds at the largest size.

@@ -13,8 +13,7 @@ namespace {
 
 // "2a,1b|3|" : lines separated by '|', clues by ','; a letter after the number is its colour
 // (a = 1); an empty piece is a line without clues.
-std::vector<TClueLine> parseLines(const QString &text)
-{
+std::vector<TClueLine> parseLines(const QString &text) {
     std::vector<TClueLine> lines;
     for (const QString &piece : text.split(u'|')) {
         TClueLine line;
@@ -33,8 +32,7 @@ std::vector<TClueLine> parseLines(const QString &text)
     return lines;
 }
 
-TPuzzleClues makeClues(const QString &rows, const QString &cols, bool colored)
-{
+TPuzzleClues makeClues(const QString &rows, const QString &cols, bool colored) {
     TPuzzleClues c;
     c.Rows = parseLines(rows);
     c.Columns = parseLines(cols);
@@ -45,8 +43,7 @@ TPuzzleClues makeClues(const QString &rows, const QString &cols, bool colored)
 }
 
 // Solution as text, row by row: '.' background, 'a'.. colours.
-QString pictureText(const std::vector<uint8_t> &p)
-{
+QString pictureText(const std::vector<uint8_t> &p) {
     QString s;
     for (uint8_t v : p)
         s += v == 0 ? QChar(u'.') : QChar(char16_t(u'a' + v - 1));
@@ -54,8 +51,7 @@ QString pictureText(const std::vector<uint8_t> &p)
 }
 
 // Runs of one line written independently of the solver's own clue code.
-TClueLine lineRuns(const uint8_t *cells, int n, int step, bool colored)
-{
+TClueLine lineRuns(const uint8_t *cells, int n, int step, bool colored) {
     TClueLine out;
     int i = 0;
     while (i < n) {
@@ -75,8 +71,7 @@ TClueLine lineRuns(const uint8_t *cells, int n, int step, bool colored)
 
 // Number of pictures (0, 1 or "2 or more") with these clues: every row taken from all lines
 // matching its clue, columns checked at the end.
-int bruteCount(const TPuzzleClues &c, int colours)
-{
+int bruteCount(const TPuzzleClues &c, int colours) {
     const int w = c.Width, h = c.Height;
     std::vector<std::vector<std::vector<uint8_t>>> rowChoices{size_t(h)};
     std::vector<uint8_t> line(size_t(w), 0);
@@ -113,8 +108,7 @@ int bruteCount(const TPuzzleClues &c, int colours)
     }
 }
 
-TCrossRecord randomRecord(std::mt19937 &rng, int w, int h, int colours, double density)
-{
+TCrossRecord randomRecord(std::mt19937 &rng, int w, int h, int colours, double density) {
     TCrossRecord rec{};
     rec.Level = 1;
     rec.Width = uint8_t(w);
@@ -129,8 +123,7 @@ TCrossRecord randomRecord(std::mt19937 &rng, int w, int h, int colours, double d
 
 // The record's picture as the solver reports solutions: row by row, 1 for any fill when the
 // puzzle is black-and-white.
-std::vector<uint8_t> recordPicture(const TCrossRecord &rec, bool colored)
-{
+std::vector<uint8_t> recordPicture(const TCrossRecord &rec, bool colored) {
     std::vector<uint8_t> p;
     for (int y = 0; y < rec.Height; ++y)
         for (int x = 0; x < rec.Width; ++x) {
@@ -144,7 +137,7 @@ std::vector<uint8_t> recordPicture(const TCrossRecord &rec, bool colored)
 
 class TestSolver : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void handCases_data();
     void handCases();
     void recordClues_data();
@@ -155,8 +148,7 @@ private slots:
     void workLimit();
 };
 
-void TestSolver::handCases_data()
-{
+void TestSolver::handCases_data() {
     QTest::addColumn<QString>("rows");
     QTest::addColumn<QString>("cols");
     QTest::addColumn<bool>("colored");
@@ -164,38 +156,44 @@ void TestSolver::handCases_data()
     QTest::addColumn<bool>("byLines");
     QTest::addColumn<QString>("solution"); // empty: not checked
 
-    QTest::newRow("cross") << "1|1|5|1|1" << "1|1|5|1|1" << false << TSolveVerdict::Unique
-                           << true << "..a....a..aaaaa..a....a..";
-    QTest::newRow("two diagonals") << "1|1" << "1|1" << false << TSolveVerdict::Multiple
-                                   << false << "";
+    QTest::newRow("cross") << "1|1|5|1|1"
+                           << "1|1|5|1|1" << false << TSolveVerdict::Unique << true
+                           << "..a....a..aaaaa..a....a..";
+    QTest::newRow("two diagonals") << "1|1"
+                                   << "1|1" << false << TSolveVerdict::Multiple << false << "";
     QTest::newRow("row and column totals differ")
-        << "1|" << "1|1" << false << TSolveVerdict::None << true << "";
-    QTest::newRow("clue longer than line") << "4" << "1|1|1" << false << TSolveVerdict::None
-                                           << true << "";
-    QTest::newRow("empty middle row") << "3||3" << "1,1|1,1|1,1" << false
-                                      << TSolveVerdict::Unique << true << "aaa...aaa";
-    QTest::newRow("all empty") << "||" << "||" << true << TSolveVerdict::Unique << true
-                               << ".........";
-    QTest::newRow("touching colours") << "1a,1b" << "1a|1b" << true << TSolveVerdict::Unique
-                                      << true << "ab";
+        << "1|"
+        << "1|1" << false << TSolveVerdict::None << true << "";
+    QTest::newRow("clue longer than line") << "4"
+                                           << "1|1|1" << false << TSolveVerdict::None << true << "";
+    QTest::newRow("empty middle row")
+        << "3||3"
+        << "1,1|1,1|1,1" << false << TSolveVerdict::Unique << true << "aaa...aaa";
+    QTest::newRow("all empty") << "||"
+                               << "||" << true << TSolveVerdict::Unique << true << ".........";
+    QTest::newRow("touching colours") << "1a,1b"
+                                      << "1a|1b" << true << TSolveVerdict::Unique << true << "ab";
     QTest::newRow("same colour needs a gap")
-        << "1a,1a" << "1a|1a" << true << TSolveVerdict::None << true << "";
-    QTest::newRow("same colour with gap") << "1a,1a" << "1a||1a" << true
-                                          << TSolveVerdict::Unique << true << "a.a";
+        << "1a,1a"
+        << "1a|1a" << true << TSolveVerdict::None << true << "";
+    QTest::newRow("same colour with gap")
+        << "1a,1a"
+        << "1a||1a" << true << TSolveVerdict::Unique << true << "a.a";
     QTest::newRow("colour order decides")
-        << "2a,1b|1b,2a" << "1a,1b|1a,1b|1b,1a" << true << TSolveVerdict::None << true << "";
+        << "2a,1b|1b,2a"
+        << "1a,1b|1a,1b|1b,1a" << true << TSolveVerdict::None << true << "";
     QTest::newRow("colour blocks touching")
-        << "2a,1b|1b,2a" << "1a,1b|2a|1b,1a" << true << TSolveVerdict::Unique << true
-        << "aabbaa";
-    QTest::newRow("colour diagonals") << "1b|1b" << "1b|1b" << true << TSolveVerdict::Multiple
-                                      << false << "";
+        << "2a,1b|1b,2a"
+        << "1a,1b|2a|1b,1a" << true << TSolveVerdict::Unique << true << "aabbaa";
+    QTest::newRow("colour diagonals") << "1b|1b"
+                                      << "1b|1b" << true << TSolveVerdict::Multiple << false << "";
     // Unique, but lines alone stall: probing has to rule a value out.
-    QTest::newRow("needs probing") << "1,1|1|2|2" << "1|2|2|1,1" << false
-                                   << TSolveVerdict::Unique << false << "a..a.a...aa...aa";
+    QTest::newRow("needs probing")
+        << "1,1|1|2|2"
+        << "1|2|2|1,1" << false << TSolveVerdict::Unique << false << "a..a.a...aa...aa";
 }
 
-void TestSolver::handCases()
-{
+void TestSolver::handCases() {
     QFETCH(QString, rows);
     QFETCH(QString, cols);
     QFETCH(bool, colored);
@@ -213,23 +211,20 @@ void TestSolver::handCases()
         QCOMPARE(bruteCount(c, colored ? 3 : 1), verdict == TSolveVerdict::Unique ? 1 : 2);
 }
 
-void TestSolver::recordClues_data()
-{
-    QTest::addColumn<QByteArray>("row");    // cell values of a one-row picture
-    QTest::addColumn<QString>("expected");  // the row's clues, as in parseLines
+void TestSolver::recordClues_data() {
+    QTest::addColumn<QByteArray>("row");   // cell values of a one-row picture
+    QTest::addColumn<QString>("expected"); // the row's clues, as in parseLines
     QTest::addColumn<bool>("colored");
     QTest::newRow("bw runs") << QByteArray("\1\1\0\1\0\0\1\1\1", 9) << "2,1,3" << false;
     QTest::newRow("two colours make colour") << QByteArray("\1\5\0\1", 4) << "1a,1e,1a" << true;
-    QTest::newRow("one colour other than 1 is bw") << QByteArray("\3\3\0\3", 4) << "2,1"
-                                                   << false;
+    QTest::newRow("one colour other than 1 is bw") << QByteArray("\3\3\0\3", 4) << "2,1" << false;
     QTest::newRow("colour runs") << QByteArray("\2\2\0\2\0\0\3\3\3", 9) << "2b,1b,3c" << true;
     QTest::newRow("touching colours") << QByteArray("\1\1\2\2\2\1", 6) << "2a,3b,1a" << true;
     QTest::newRow("full row") << QByteArray(100, '\1') << "100" << false;
     QTest::newRow("empty is colour") << QByteArray(4, '\0') << "" << true;
 }
 
-void TestSolver::recordClues()
-{
+void TestSolver::recordClues() {
     QFETCH(QByteArray, row);
     QFETCH(QString, expected);
     QFETCH(bool, colored);
@@ -253,8 +248,7 @@ void TestSolver::recordClues()
         QCOMPARE(c.Columns[size_t(x)].size(), size_t(row[x] != 0 ? 1 : 0));
 }
 
-void TestSolver::generated_data()
-{
+void TestSolver::generated_data() {
     QTest::addColumn<int>("width");
     QTest::addColumn<int>("height");
     QTest::addColumn<int>("colours");
@@ -271,8 +265,7 @@ void TestSolver::generated_data()
     QTest::newRow("colour 60x60") << 60 << 60 << 6 << 0.8 << 2 << false;
 }
 
-void TestSolver::generated()
-{
+void TestSolver::generated() {
     QFETCH(int, width);
     QFETCH(int, height);
     QFETCH(int, colours);
@@ -301,8 +294,7 @@ void TestSolver::generated()
     }
 }
 
-void TestSolver::invalidInput()
-{
+void TestSolver::invalidInput() {
     TPuzzleClues c = makeClues("1|1", "1|1", false);
     c.Rows[0][0].Length = 0;
     QCOMPARE(SolvePuzzle(c).Verdict, TSolveVerdict::None);
@@ -314,8 +306,7 @@ void TestSolver::invalidInput()
     QCOMPARE(SolvePuzzle(c).Verdict, TSolveVerdict::None);
 }
 
-void TestSolver::workLimit()
-{
+void TestSolver::workLimit() {
     // Lines alone stall on this one; a limit too small to probe must not pass for a verdict.
     const TPuzzleClues c = makeClues("1,1|1|2|2", "1|2|2|1,1", false);
     QCOMPARE(SolvePuzzle(c, 12).Verdict, TSolveVerdict::Unknown);

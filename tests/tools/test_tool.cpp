@@ -19,8 +19,7 @@ struct Run {
     QString out, err;
 };
 
-Run tool(const QStringList &args)
-{
+Run tool(const QStringList &args) {
     QProcess p;
     p.start(qEnvironmentVariable("MOZAIKA_BIN_DIR") + QStringLiteral("/mozaika-tool"), args);
     Run r;
@@ -33,8 +32,8 @@ Run tool(const QStringList &args)
 }
 
 // Picture rows: '.' background, '#' colour 1, 'a'.. colour 1..17.
-TCrossRecord record(const QString &name, const QString &author, int level, const QStringList &rows)
-{
+TCrossRecord record(const QString &name, const QString &author, int level,
+                    const QStringList &rows) {
     TCrossRecord rec{};
     SetRecordText(rec.Name, name);
     SetRecordText(rec.Author, author);
@@ -49,36 +48,33 @@ TCrossRecord record(const QString &name, const QString &author, int level, const
     return rec;
 }
 
-QByteArray bytesOf(const std::vector<TCrossRecord> &recs)
-{
+QByteArray bytesOf(const std::vector<TCrossRecord> &recs) {
     QByteArray b;
     for (const TCrossRecord &r : recs)
         b.append(reinterpret_cast<const char *>(&r), sizeof r);
     return b;
 }
 
-void writeFile(const QString &path, const QByteArray &bytes)
-{
+void writeFile(const QString &path, const QByteArray &bytes) {
     QDir().mkpath(QFileInfo(path).path());
     QFile f(path);
     QVERIFY(f.open(QIODevice::WriteOnly));
     f.write(bytes);
 }
 
-QByteArray readFile(const QString &path)
-{
+QByteArray readFile(const QString &path) {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-const TCrossRecord Cat = record(QStringLiteral("Кот"), QStringLiteral("Мозаика"), 2, {"#.#", ".##"});
+const TCrossRecord Cat =
+    record(QStringLiteral("Кот"), QStringLiteral("Мозаика"), 2, {"#.#", ".##"});
 // Colours 1 and 3, touching runs, an empty middle row.
-const TCrossRecord Flag = record(QStringLiteral("Флаг"), QStringLiteral("Ира"), 3,
-                                 {"aac", "...", "..c"});
+const TCrossRecord Flag =
+    record(QStringLiteral("Флаг"), QStringLiteral("Ира"), 3, {"aac", "...", "..c"});
 
 // The board with the main window's settings, as render sets it up.
-std::unique_ptr<TCrossPole> mainBoard(const TCrossRecord &rec, int w, int h)
-{
+std::unique_ptr<TCrossPole> mainBoard(const TCrossRecord &rec, int w, int h) {
     auto pole = std::make_unique<TCrossPole>();
     pole->SetBorderVisible(true);
     pole->SetVisibleDigit(true);
@@ -98,7 +94,7 @@ std::unique_ptr<TCrossPole> mainBoard(const TCrossRecord &rec, int w, int h)
 
 class TestTool : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void initTestCase();
     void info();
     void exportNon_data();
@@ -117,13 +113,12 @@ private slots:
     void errors();
     void render();
 
-private:
+  private:
     QTemporaryDir tmp;
     QString path(const QString &name) const { return tmp.filePath(name); }
 };
 
-void TestTool::initTestCase()
-{
+void TestTool::initTestCase() {
     QVERIFY(tmp.isValid());
     QVERIFY2(QFileInfo::exists(qEnvironmentVariable("MOZAIKA_BIN_DIR") + "/mozaika-tool"),
              "mozaika-tool is not built");
@@ -135,8 +130,7 @@ void TestTool::initTestCase()
     writeFile(path("short.mzs"), bytesOf({Cat})); // a saved game cut short
 }
 
-void TestTool::info()
-{
+void TestTool::info() {
     const Run r = tool({"info", path("c.mzc")});
     QCOMPARE(r.code, 0);
     QCOMPARE(r.out, QStringLiteral("0\tКот\tМозаика\t2\t3x2\tbw\n"
@@ -146,8 +140,7 @@ void TestTool::info()
     QVERIFY2(r.err.contains(QStringLiteral(": 1")), qPrintable(r.err)); // one record skipped
 }
 
-void TestTool::exportNon_data()
-{
+void TestTool::exportNon_data() {
     QTest::addColumn<int>("index");
     QTest::addColumn<QString>("text");
     QTest::newRow("bw") << 0
@@ -159,12 +152,12 @@ void TestTool::exportNon_data()
                                "rows\n2a,1c\n\n1c\ncolumns\n1a\n1a\n1c,1c\n"
                                "goal \"aac00000c\"\n";
     QTest::newRow("one colour other than black is bw")
-        << 2 << "title \"Красный\"\nby \"\"\nwidth 2\nheight 2\n"
-                "rows\n2\n1\ncolumns\n1\n2\ngoal \"1101\"\n";
+        << 2
+        << "title \"Красный\"\nby \"\"\nwidth 2\nheight 2\n"
+           "rows\n2\n1\ncolumns\n1\n2\ngoal \"1101\"\n";
 }
 
-void TestTool::exportNon()
-{
+void TestTool::exportNon() {
     QFETCH(int, index);
     QFETCH(QString, text);
     const Run r = tool({"export-non", path("c.mzc"), QString::number(index)});
@@ -172,8 +165,7 @@ void TestTool::exportNon()
     QCOMPARE(r.out, text);
 }
 
-void TestTool::cluesAgreeWithBoard_data()
-{
+void TestTool::cluesAgreeWithBoard_data() {
     QTest::addColumn<int>("colours");
     QTest::addColumn<int>("firstColour");
     QTest::newRow("bw") << 1 << 1;
@@ -182,8 +174,7 @@ void TestTool::cluesAgreeWithBoard_data()
     QTest::newRow("seventeen colours") << 17 << 1;
 }
 
-void TestTool::cluesAgreeWithBoard()
-{
+void TestTool::cluesAgreeWithBoard() {
     QFETCH(int, colours);
     QFETCH(int, firstColour);
     std::mt19937 rng(uint32_t(colours * 31 + firstColour));
@@ -195,14 +186,15 @@ void TestTool::cluesAgreeWithBoard()
         rec.Height = uint8_t(1 + rng() % 30);
         for (int x = 0; x < rec.Width; ++x)
             for (int y = 0; y < rec.Height; ++y)
-                rec.Picture[x][y] = rng() % 3 == 0 ? 0 : uint8_t(firstColour + int(rng() % colours));
+                rec.Picture[x][y] =
+                    rng() % 3 == 0 ? 0 : uint8_t(firstColour + int(rng() % colours));
         if (!CrossRecordProblem(rec).isEmpty())
             continue; // more than 25 runs: the board refuses it, and so do collections
         QCOMPARE(pole->LoadCross(rec), CountColors(rec) != 1);
         pole->CalcDigits();
         const TPuzzleClues c = CluesOfRecord(rec);
-        auto same = [&](const std::vector<TClueLine> &lines, const uint8_t (&digits)[26][101],
-                        const uint8_t (&cols)[26][101], int area) {
+        auto same = [&](const std::vector<TClueLine> &lines, const uint8_t(&digits)[26][101],
+                        const uint8_t(&cols)[26][101], int area) {
             for (int i = 0; i < int(lines.size()); ++i) {
                 QCOMPARE(pole->DigitCount(area, i + 1), int(lines[size_t(i)].size()));
                 for (int k = 0; k < int(lines[size_t(i)].size()); ++k) {
@@ -217,21 +209,21 @@ void TestTool::cluesAgreeWithBoard()
     }
 }
 
-void TestTool::importRoundTrip()
-{
+void TestTool::importRoundTrip() {
     std::mt19937 rng(7);
     std::vector<TCrossRecord> recs{Cat, Flag};
     // Random pictures that lines decide, so each has one solution to come back as.
     while (recs.size() < 8) {
-        TCrossRecord rec = record(QStringLiteral("Случайный %1").arg(recs.size()),
-                                  QStringLiteral("Тест"), 1 + int(recs.size() % 5),
-                                  {QString(12, u'.')});
+        TCrossRecord rec =
+            record(QStringLiteral("Случайный %1").arg(recs.size()), QStringLiteral("Тест"),
+                   1 + int(recs.size() % 5), {QString(12, u'.')});
         rec.Height = 10;
         const int colours = recs.size() % 2 ? 1 : 4;
         for (int x = 0; x < 12; ++x)
             for (int y = 0; y < 10; ++y)
                 rec.Picture[x][y] = rng() % 4 == 0 ? 0 : uint8_t(1 + rng() % colours);
-        if (CrossRecordProblem(rec).isEmpty() && SolvePuzzle(CluesOfRecord(rec)).Verdict == TSolveVerdict::Unique)
+        if (CrossRecordProblem(rec).isEmpty() &&
+            SolvePuzzle(CluesOfRecord(rec)).Verdict == TSolveVerdict::Unique)
             recs.push_back(rec);
     }
     writeFile(path("rt.mzc"), bytesOf(recs));
@@ -243,7 +235,8 @@ void TestTool::importRoundTrip()
         writeFile(nonFiles.back(), r.out.toUtf8());
     }
     for (int level : {0, 4}) {
-        QStringList args = QStringList{"import-non"} + nonFiles + QStringList{"-o", path("back.mzc")};
+        QStringList args =
+            QStringList{"import-non"} + nonFiles + QStringList{"-o", path("back.mzc")};
         if (level)
             args << "--level" << QString::number(level);
         const Run r = tool(args);
@@ -264,8 +257,7 @@ void TestTool::importRoundTrip()
     }
 }
 
-void TestTool::importWithoutGoal()
-{
+void TestTool::importWithoutGoal() {
     // Clues only, with colour names of their own, RGB near but not equal to the palette's,
     // and a long title.
     writeFile(path("nogoal.non"),
@@ -286,8 +278,7 @@ void TestTool::importWithoutGoal()
             QCOMPARE(int(recs[0].Picture[x][y]), int(want.Picture[x][y]));
 }
 
-void TestTool::importRefused_data()
-{
+void TestTool::importRefused_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("reason");
     const QString head = "title \"x\"\nby \"y\"\n";
@@ -301,14 +292,15 @@ void TestTool::importRefused_data()
     QString many = head + "width 18\nheight 1\n";
     QString row, cols;
     for (int i = 0; i < 18; ++i) {
-        many += QStringLiteral("color %1 #%2\n").arg(QChar(u'a' + i)).arg(i * 14, 6, 16, QChar(u'0'));
+        many +=
+            QStringLiteral("color %1 #%2\n").arg(QChar(u'a' + i)).arg(i * 14, 6, 16, QChar(u'0'));
         row += (i ? QStringLiteral(",1") : QStringLiteral("1")) + QChar(u'a' + i);
         cols += QStringLiteral("1%1\n").arg(QChar(u'a' + i));
     }
     QTest::newRow("18 colours") << many + "rows\n" + row + "\ncolumns\n" + cols
                                 << QStringLiteral("больше 17 цветов");
-    QString wide = head + "width 51\nheight 1\nrows\n" +
-                   QString("1,").repeated(25) + "1\ncolumns\n" + QString("1\n\n").repeated(25) + "1\n";
+    QString wide = head + "width 51\nheight 1\nrows\n" + QString("1,").repeated(25) +
+                   "1\ncolumns\n" + QString("1\n\n").repeated(25) + "1\n";
     QTest::newRow("26 clues") << wide << QStringLiteral("больше 25 чисел");
     QTest::newRow("goal disagrees")
         << head + "width 2\nheight 1\nrows\n1\ncolumns\n1\n\ngoal \"01\"\n"
@@ -328,8 +320,7 @@ void TestTool::importRefused_data()
                                  << QStringLiteral("строка 1");
 }
 
-void TestTool::importRefused()
-{
+void TestTool::importRefused() {
     QFETCH(QString, text);
     QFETCH(QString, reason);
     writeFile(path("good.non"), readFile(path("rt0.non")).isEmpty()
@@ -343,8 +334,7 @@ void TestTool::importRefused()
     QCOMPARE(readFile(path("kept.mzc")), QByteArray("old contents"));
 }
 
-void TestTool::check()
-{
+void TestTool::check() {
     writeFile(path("unique.mzc"), bytesOf({Cat, Flag}));
     Run r = tool({"check", path("unique.mzc")});
     QCOMPARE(r.code, 0);
@@ -366,8 +356,7 @@ void TestTool::check()
     QCOMPARE(r.out.count(u'\n'), 1);
 }
 
-void TestTool::buildCollection()
-{
+void TestTool::buildCollection() {
     const QString src = path("src-ok");
     writeFile(src + "/b/2.txt", "name: Ёлка\nlevel: 4\npalette: g=3 o=7\n\n.g.\nggg\n.o.\n");
     writeFile(src + "/a/1.txt", "name: Кот\r\nauthor: Ира\r\n\r\n#.#\r\n.##\r\n\r\n");
@@ -382,16 +371,17 @@ void TestTool::buildCollection()
     cat.Level = uint8_t(SolvePuzzle(CluesOfRecord(Cat)).Grade);
     QCOMPARE(QByteArray(reinterpret_cast<const char *>(&recs[0]), sizeof cat),
              QByteArray(reinterpret_cast<const char *>(&cat), sizeof cat));
-    TCrossRecord tree = record(QStringLiteral("Ёлка"), QStringLiteral("Мозаика"), 4, {".c.", "ccc", ".g."});
+    TCrossRecord tree =
+        record(QStringLiteral("Ёлка"), QStringLiteral("Мозаика"), 4, {".c.", "ccc", ".g."});
     QCOMPARE(QByteArray(reinterpret_cast<const char *>(&recs[1]), sizeof tree),
              QByteArray(reinterpret_cast<const char *>(&tree), sizeof tree));
 }
 
-void TestTool::buildRefused_data()
-{
+void TestTool::buildRefused_data() {
     QTest::addColumn<QString>("second");
     QTest::addColumn<QString>("reason");
-    QTest::newRow("two solutions") << "name: Диагональ\n\n#.\n.#\n" << QStringLiteral("больше одного");
+    QTest::newRow("two solutions") << "name: Диагональ\n\n#.\n.#\n"
+                                   << QStringLiteral("больше одного");
     QTest::newRow("name taken") << "name: Кот\n\n##\n" << QStringLiteral("занято");
     QTest::newRow("name too long") << "name: Кошка-мышка-мышка-кошка\n\n##\n"
                                    << QStringLiteral("20 байт");
@@ -408,8 +398,7 @@ void TestTool::buildRefused_data()
     QTest::newRow("level out of range") << "name: Икс\nlevel: 6\n\n#\n" << QStringLiteral("1..5");
 }
 
-void TestTool::buildRefused()
-{
+void TestTool::buildRefused() {
     QFETCH(QString, second);
     QFETCH(QString, reason);
     QTemporaryDir src;
@@ -421,8 +410,7 @@ void TestTool::buildRefused()
     QVERIFY(!QFileInfo::exists(path("refused.mzc")));
 }
 
-void TestTool::errors_data()
-{
+void TestTool::errors_data() {
     QTest::addColumn<QStringList>("args");
     const QString c = path("c.mzc");
     QTest::newRow("no command") << QStringList{};
@@ -434,24 +422,36 @@ void TestTool::errors_data()
     QTest::newRow("negative index") << QStringList{"export-non", c, "-1"};
     QTest::newRow("missing index") << QStringList{"export-non", c};
     QTest::newRow("import without -o") << QStringList{"import-non", path("rt0.non")};
-    QTest::newRow("import missing input") << QStringList{"import-non", path("none.non"), "-o", path("x.mzc")};
-    QTest::newRow("bad level") << QStringList{"import-non", path("rt0.non"), "-o", path("x.mzc"), "--level", "6"};
-    QTest::newRow("unwritable -o") << QStringList{"import-non", path("rt0.non"), "-o", path("no/such/dir/x.mzc")};
-    QTest::newRow("build unwritable -o") << QStringList{"build-collection", path("src-ok"), "-o", path("no/dir/x.mzc")};
-    QTest::newRow("build missing folder") << QStringList{"build-collection", path("nowhere"), "-o", path("x.mzc")};
+    QTest::newRow("import missing input")
+        << QStringList{"import-non", path("none.non"), "-o", path("x.mzc")};
+    QTest::newRow("bad level") << QStringList{"import-non",  path("rt0.non"), "-o",
+                                              path("x.mzc"), "--level",       "6"};
+    QTest::newRow("unwritable -o")
+        << QStringList{"import-non", path("rt0.non"), "-o", path("no/such/dir/x.mzc")};
+    QTest::newRow("build unwritable -o")
+        << QStringList{"build-collection", path("src-ok"), "-o", path("no/dir/x.mzc")};
+    QTest::newRow("build missing folder")
+        << QStringList{"build-collection", path("nowhere"), "-o", path("x.mzc")};
     QTest::newRow("render without size") << QStringList{"render", c, "0", "-o", path("x.png")};
-    QTest::newRow("render bad size") << QStringList{"render", c, "0", "--size", "0x10", "-o", path("x.png")};
-    QTest::newRow("render unknown format") << QStringList{"render", c, "0", "--size", "300x300", "-o", path("x.gif")};
-    QTest::newRow("render unwritable -o") << QStringList{"render", c, "0", "--size", "300x300", "-o", path("no/dir/x.png")};
-    QTest::newRow("render missing game") << QStringList{"render", c, "0", "--size", "300x300", "--game", path("none.mzs"), "-o", path("x.png")};
-    QTest::newRow("render damaged game") << QStringList{"render", c, "0", "--size", "300x300", "--game", path("short.mzs"), "-o", path("x.png")};
-    QTest::newRow("render missing theme") << QStringList{"render", c, "0", "--size", "300x300", "--theme", path("none/skin.mzs"), "-o", path("x.png")};
+    QTest::newRow("render bad size")
+        << QStringList{"render", c, "0", "--size", "0x10", "-o", path("x.png")};
+    QTest::newRow("render unknown format")
+        << QStringList{"render", c, "0", "--size", "300x300", "-o", path("x.gif")};
+    QTest::newRow("render unwritable -o")
+        << QStringList{"render", c, "0", "--size", "300x300", "-o", path("no/dir/x.png")};
+    QTest::newRow("render missing game") << QStringList{
+        "render", c, "0", "--size", "300x300", "--game", path("none.mzs"), "-o", path("x.png")};
+    QTest::newRow("render damaged game") << QStringList{
+        "render", c, "0", "--size", "300x300", "--game", path("short.mzs"), "-o", path("x.png")};
+    QTest::newRow("render missing theme") << QStringList{
+        "render",     c, "0", "--size", "300x300", "--theme", path("none/skin.mzs"), "-o",
+        path("x.png")};
     // The damaged record 1 is skipped: only four records remain.
-    QTest::newRow("damaged collection") << QStringList{"render", c, "4", "--size", "300x300", "-o", path("x.png")};
+    QTest::newRow("damaged collection")
+        << QStringList{"render", c, "4", "--size", "300x300", "-o", path("x.png")};
 }
 
-void TestTool::errors()
-{
+void TestTool::errors() {
     QFETCH(QStringList, args);
     const Run r = tool(args);
     QCOMPARE(r.code, 2);
@@ -460,22 +460,22 @@ void TestTool::errors()
     QVERIFY(!QFileInfo::exists(path("x.mzc")) && !QFileInfo::exists(path("x.png")));
 }
 
-void TestTool::render()
-{
+void TestTool::render() {
     // A saved game on the colour puzzle: one mark of each kind and a struck-out clue.
     auto game = std::make_unique<TGameRecord>();
     game->Cross = Flag;
     game->Cells[0][0] = 1;
     game->Cells[2][0] = CodeCross;
     game->Cells[1][2] = CodeQuestion;
-    game->Cells[2][2] = 250; // not a cell code: shown empty
+    game->Cells[2][2] = 250;   // not a cell code: shown empty
     game->RowStruck[1][0] = 1; // the second clue of row 1 ("1c")
     game->Seconds = 42;
     QVERIFY(WriteGameRecord(*game, path("g.mzs")).isEmpty());
 
     for (const QString &ext : {QStringLiteral("png"), QStringLiteral("bmp")}) {
         const QString out = path("board." + ext);
-        Run r = tool({"render", path("c.mzc"), "1", "--size", "640x480", "--game", path("g.mzs"), "-o", out});
+        Run r = tool({"render", path("c.mzc"), "1", "--size", "640x480", "--game", path("g.mzs"),
+                      "-o", out});
         QCOMPARE(r.code, 0);
         QImage img(out);
         QVERIFY(!img.isNull());

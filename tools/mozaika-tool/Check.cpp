@@ -6,8 +6,7 @@
 #include "Tool.h"
 
 // A record's text as one tab-separated field: control characters would break the line.
-static QString Field(const char (&field)[20])
-{
+static QString Field(const char (&field)[20]) {
     QString s = RecordText(field);
     for (QChar &c : s)
         if (c.unicode() < 0x20 || c.unicode() == 0x7F)
@@ -15,14 +14,12 @@ static QString Field(const char (&field)[20])
     return s;
 }
 
-static QString KindOf(const TCrossRecord &rec)
-{
+static QString KindOf(const TCrossRecord &rec) {
     const int n = CountColors(rec);
     return n == 1 ? QStringLiteral("bw") : QStringLiteral("colour(%1)").arg(n);
 }
 
-int CmdInfo(const QStringList &args)
-{
+int CmdInfo(const QStringList &args) {
     if (args.size() != 1)
         throw ToolError(QStringLiteral("Команде info нужен один файл коллекции."));
     const auto recs = LoadCollection(args[0]);
@@ -39,19 +36,21 @@ int CmdInfo(const QStringList &args)
     return 0;
 }
 
-static QString VerdictText(TSolveVerdict v)
-{
+static QString VerdictText(TSolveVerdict v) {
     switch (v) {
-    case TSolveVerdict::Unique: return QStringLiteral("unique");
-    case TSolveVerdict::Multiple: return QStringLiteral("multiple");
-    case TSolveVerdict::Unknown: return QStringLiteral("unknown");
-    case TSolveVerdict::None: break;
+    case TSolveVerdict::Unique:
+        return QStringLiteral("unique");
+    case TSolveVerdict::Multiple:
+        return QStringLiteral("multiple");
+    case TSolveVerdict::Unknown:
+        return QStringLiteral("unknown");
+    case TSolveVerdict::None:
+        break;
     }
     return QStringLiteral("none");
 }
 
-int CmdCheck(const QStringList &args)
-{
+int CmdCheck(const QStringList &args) {
     if (args.size() < 1 || args.size() > 2)
         throw ToolError(QStringLiteral("Команде check нужен файл коллекции и, может быть, номер."));
     const auto recs = LoadCollection(args[0]);

@@ -13,15 +13,13 @@
 #include "Solver.h"
 #include "Tool.h"
 
-static const TPalette &Palette()
-{
+static const TPalette &Palette() {
     static TPalette p;
     std::copy(std::begin(CellColors), std::end(CellColors), std::begin(p));
     return p;
 }
 
-int CmdExportNon(const QStringList &args)
-{
+int CmdExportNon(const QStringList &args) {
     if (args.size() != 2)
         throw ToolError(QStringLiteral("Команде export-non нужны файл коллекции и номер."));
     const auto recs = LoadCollection(args[0]);
@@ -31,35 +29,37 @@ int CmdExportNon(const QStringList &args)
     return 0;
 }
 
-static QString ReadText(const QString &fileName)
-{
+static QString ReadText(const QString &fileName) {
     QFile f(fileName);
     if (!f.exists())
         throw ToolError(QStringLiteral("Файл \"%1\" не найден.").arg(fileName));
     if (!f.open(QIODevice::ReadOnly))
-        throw ToolError(QStringLiteral("Не удается открыть файл \"%1\": %2").arg(fileName, f.errorString()));
+        throw ToolError(
+            QStringLiteral("Не удается открыть файл \"%1\": %2").arg(fileName, f.errorString()));
     const QByteArray bytes = f.readAll();
     if (f.error() != QFileDevice::NoError)
-        throw ToolError(QStringLiteral("Ошибка чтения файла \"%1\": %2").arg(fileName, f.errorString()));
+        throw ToolError(
+            QStringLiteral("Ошибка чтения файла \"%1\": %2").arg(fileName, f.errorString()));
     return QString::fromUtf8(bytes);
 }
 
 // Writes the records whole through a temporary file: on failure the old file stays.
-static void WriteCollection(const std::vector<TCrossRecord> &recs, const QString &fileName)
-{
+static void WriteCollection(const std::vector<TCrossRecord> &recs, const QString &fileName) {
     QSaveFile f(fileName);
     if (!f.open(QIODevice::WriteOnly))
-        throw ToolError(QStringLiteral("Не удается записать файл \"%1\": %2").arg(fileName, f.errorString()));
+        throw ToolError(
+            QStringLiteral("Не удается записать файл \"%1\": %2").arg(fileName, f.errorString()));
     for (const TCrossRecord &r : recs)
         if (f.write(reinterpret_cast<const char *>(&r), sizeof r) != qint64(sizeof r))
-            throw ToolError(QStringLiteral("Не удается записать файл \"%1\": %2").arg(fileName, f.errorString()));
+            throw ToolError(QStringLiteral("Не удается записать файл \"%1\": %2")
+                                .arg(fileName, f.errorString()));
     if (!f.commit())
-        throw ToolError(QStringLiteral("Не удается записать файл \"%1\": %2").arg(fileName, f.errorString()));
+        throw ToolError(
+            QStringLiteral("Не удается записать файл \"%1\": %2").arg(fileName, f.errorString()));
 }
 
 // A name or author for a 20-byte field; says so on stderr when it had to be shortened.
-static QString FitField(const QString &text, const QString &fileName, const QString &what)
-{
+static QString FitField(const QString &text, const QString &fileName, const QString &what) {
     const QString cut = ShortenCp1251(text, 20);
     if (cut != text)
         Err(QStringLiteral("%1: %2 сокращено до \"%3\"").arg(fileName, what, cut));
@@ -70,19 +70,21 @@ static QString FitField(const QString &text, const QString &fileName, const QStr
 }
 
 // Why the solver does not accept a puzzle as it stands, or empty.
-static QString UniquenessProblem(const TSolveResult &r)
-{
+static QString UniquenessProblem(const TSolveResult &r) {
     switch (r.Verdict) {
-    case TSolveVerdict::Unique: return {};
-    case TSolveVerdict::Multiple: return QStringLiteral("у кроссворда больше одного решения");
-    case TSolveVerdict::None: return QStringLiteral("у кроссворда нет решения");
-    case TSolveVerdict::Unknown: break;
+    case TSolveVerdict::Unique:
+        return {};
+    case TSolveVerdict::Multiple:
+        return QStringLiteral("у кроссворда больше одного решения");
+    case TSolveVerdict::None:
+        return QStringLiteral("у кроссворда нет решения");
+    case TSolveVerdict::Unknown:
+        break;
     }
     return QStringLiteral("не удалось доказать, что решение единственное");
 }
 
-static int MaxClues(const TPuzzleClues &c)
-{
+static int MaxClues(const TPuzzleClues &c) {
     size_t n = 0;
     for (const auto *lines : {&c.Rows, &c.Columns})
         for (const TClueLine &l : *lines)
@@ -96,8 +98,7 @@ struct OutputArgs {
     int level = 0;
 };
 
-static OutputArgs ParseOutputArgs(const QStringList &args, bool allowLevel, const QString &cmd)
-{
+static OutputArgs ParseOutputArgs(const QStringList &args, bool allowLevel, const QString &cmd) {
     OutputArgs o;
     for (qsizetype i = 0; i < args.size(); ++i) {
         const QString &a = args[i];
@@ -125,8 +126,7 @@ static OutputArgs ParseOutputArgs(const QStringList &args, bool allowLevel, cons
     return o;
 }
 
-int CmdImportNon(const QStringList &args)
-{
+int CmdImportNon(const QStringList &args) {
     const OutputArgs o = ParseOutputArgs(args, true, QStringLiteral("import-non"));
     std::vector<TCrossRecord> recs;
     for (const QString &file : o.inputs) {
@@ -137,7 +137,8 @@ int CmdImportNon(const QStringList &args)
         if (QString e = ParseNon(ReadText(file), Palette(), p); !e.isEmpty())
             throw refuse(e);
         if (MaxClues(p.Clues) > MaxCluesPerLine)
-            throw refuse(QStringLiteral("в строке или столбце больше %1 чисел").arg(MaxCluesPerLine));
+            throw refuse(
+                QStringLiteral("в строке или столбце больше %1 чисел").arg(MaxCluesPerLine));
         const TSolveResult r = SolvePuzzle(p.Clues);
         if (QString e = UniquenessProblem(r); !e.isEmpty())
             throw refuse(e);
@@ -154,8 +155,7 @@ int CmdImportNon(const QStringList &args)
     return 0;
 }
 
-int CmdBuildCollection(const QStringList &args)
-{
+int CmdBuildCollection(const QStringList &args) {
     const OutputArgs o = ParseOutputArgs(args, false, QStringLiteral("build-collection"));
     if (o.inputs.size() != 1)
         throw ToolError(QStringLiteral("Команде build-collection нужна одна папка с исходниками."));
@@ -163,13 +163,13 @@ int CmdBuildCollection(const QStringList &args)
     if (!dir.exists())
         throw ToolError(QStringLiteral("Папка \"%1\" не найдена.").arg(o.inputs[0]));
     QStringList files;
-    QDirIterator it(dir.absolutePath(), {QStringLiteral("*.txt")}, QDir::Files, QDirIterator::Subdirectories);
+    QDirIterator it(dir.absolutePath(), {QStringLiteral("*.txt")}, QDir::Files,
+                    QDirIterator::Subdirectories);
     while (it.hasNext())
         files << dir.relativeFilePath(it.next());
     // Path order, the same on every machine.
-    std::sort(files.begin(), files.end(), [](const QString &a, const QString &b) {
-        return a.toUtf8() < b.toUtf8();
-    });
+    std::sort(files.begin(), files.end(),
+              [](const QString &a, const QString &b) { return a.toUtf8() < b.toUtf8(); });
     if (files.isEmpty())
         throw ToolError(QStringLiteral("В папке \"%1\" нет кроссвордов (*.txt).").arg(o.inputs[0]));
     std::vector<TCrossRecord> recs;
@@ -187,12 +187,14 @@ int CmdBuildCollection(const QStringList &args)
                                          std::pair{author, QStringLiteral("автор")}}) {
             const int len = Cp1251Length(text);
             if (len < 0)
-                throw refuse(QStringLiteral("%1 \"%2\": знак вне кодовой страницы 1251").arg(what, text));
+                throw refuse(
+                    QStringLiteral("%1 \"%2\": знак вне кодовой страницы 1251").arg(what, text));
             if (len > 20)
                 throw refuse(QStringLiteral("%1 \"%2\" длиннее 20 байт").arg(what, text));
         }
         if (names.contains(src.Name))
-            throw refuse(QStringLiteral("имя \"%1\" уже занято файлом %2").arg(src.Name, names.value(src.Name)));
+            throw refuse(QStringLiteral("имя \"%1\" уже занято файлом %2")
+                             .arg(src.Name, names.value(src.Name)));
         names.insert(src.Name, file);
         TCrossRecord rec{};
         SetRecordText(rec.Name, src.Name);
@@ -200,7 +202,8 @@ int CmdBuildCollection(const QStringList &args)
         SetRecordPicture(rec, src.Width, src.Height, src.Picture);
         rec.Level = 1;
         if (MaxRunsPerLine(rec) > MaxCluesPerLine)
-            throw refuse(QStringLiteral("в строке или столбце больше %1 чисел").arg(MaxCluesPerLine));
+            throw refuse(
+                QStringLiteral("в строке или столбце больше %1 чисел").arg(MaxCluesPerLine));
         const TSolveResult r = SolvePuzzle(CluesOfRecord(rec));
         if (QString e = UniquenessProblem(r); !e.isEmpty())
             throw refuse(e);

@@ -22,8 +22,7 @@ struct RenderArgs {
 // Largest picture side accepted: far beyond any screen, small enough to stay in memory.
 constexpr int MaxSide = 8192;
 
-RenderArgs ParseRenderArgs(const QStringList &args)
-{
+RenderArgs ParseRenderArgs(const QStringList &args) {
     RenderArgs r;
     QStringList positional;
     for (qsizetype i = 0; i < args.size(); ++i) {
@@ -37,11 +36,14 @@ RenderArgs ParseRenderArgs(const QStringList &args)
             if (a == QLatin1String("--size")) {
                 const QStringList wh = v.split(u'x');
                 if (wh.size() != 2)
-                    throw ToolError(QStringLiteral("Размер записывается как ШИРИНАxВЫСОТА, а не \"%1\".").arg(v));
+                    throw ToolError(
+                        QStringLiteral("Размер записывается как ШИРИНАxВЫСОТА, а не \"%1\".")
+                            .arg(v));
                 r.width = ParseNumber(wh[0], QStringLiteral("ширины"));
                 r.height = ParseNumber(wh[1], QStringLiteral("высоты"));
                 if (r.width < 1 || r.height < 1 || r.width > MaxSide || r.height > MaxSide)
-                    throw ToolError(QStringLiteral("Размер %1 вне пределов 1..%2.").arg(v).arg(MaxSide));
+                    throw ToolError(
+                        QStringLiteral("Размер %1 вне пределов 1..%2.").arg(v).arg(MaxSide));
             } else if (a == QLatin1String("--game")) {
                 r.game = v;
             } else if (a == QLatin1String("--theme")) {
@@ -62,24 +64,24 @@ RenderArgs ParseRenderArgs(const QStringList &args)
     if (r.width == 0)
         throw ToolError(QStringLiteral("Команде render нужен размер: --size ШИРИНАxВЫСОТА."));
     if (r.output.isEmpty())
-        throw ToolError(QStringLiteral("Команде render нужен выходной файл: -o OUT.bmp или OUT.png."));
+        throw ToolError(
+            QStringLiteral("Команде render нужен выходной файл: -o OUT.bmp или OUT.png."));
     return r;
 }
 
-const char *FormatOf(const QString &fileName)
-{
+const char *FormatOf(const QString &fileName) {
     const QString ext = QFileInfo(fileName).suffix().toLower();
     if (ext == QLatin1String("bmp"))
         return "BMP";
     if (ext == QLatin1String("png"))
         return "PNG";
-    throw ToolError(QStringLiteral("Рисунок пишется в BMP или PNG, а у \"%1\" другое расширение.").arg(fileName));
+    throw ToolError(QStringLiteral("Рисунок пишется в BMP или PNG, а у \"%1\" другое расширение.")
+                        .arg(fileName));
 }
 
 // Marks of a saved game onto the loaded board: only the puzzle's cells and the clue positions
 // that show a clue, and only codes the board knows.
-void PutGame(TCrossPole &pole, const TGameRecord &game)
-{
+void PutGame(TCrossPole &pole, const TGameRecord &game) {
     pole.CalcDigits();
     for (int x = 0; x < pole.WidthCr(); ++x)
         for (int y = 0; y < pole.HeightCr(); ++y) {
@@ -96,8 +98,7 @@ void PutGame(TCrossPole &pole, const TGameRecord &game)
 
 } // namespace
 
-int CmdRender(int argc, char **argv, const QStringList &args)
-{
+int CmdRender(int argc, char **argv, const QStringList &args) {
     const RenderArgs r = ParseRenderArgs(args);
     const char *format = FormatOf(r.output);
     QApplication app(argc, argv);
@@ -142,16 +143,21 @@ int CmdRender(int argc, char **argv, const QStringList &args)
     }
     const QImage img = pole->Snapshot();
     if (img.isNull())
-        throw ToolError(QStringLiteral("Не удается нарисовать кроссворд в размере %1x%2.").arg(r.width).arg(r.height));
+        throw ToolError(QStringLiteral("Не удается нарисовать кроссворд в размере %1x%2.")
+                            .arg(r.width)
+                            .arg(r.height));
     QSaveFile f(r.output);
     if (!f.open(QIODevice::WriteOnly))
-        throw ToolError(QStringLiteral("Не удается записать файл \"%1\": %2").arg(r.output, f.errorString()));
+        throw ToolError(
+            QStringLiteral("Не удается записать файл \"%1\": %2").arg(r.output, f.errorString()));
     QImageWriter w(&f, format);
     if (!w.write(img)) {
         f.cancelWriting();
-        throw ToolError(QStringLiteral("Не удается записать файл \"%1\": %2").arg(r.output, w.errorString()));
+        throw ToolError(
+            QStringLiteral("Не удается записать файл \"%1\": %2").arg(r.output, w.errorString()));
     }
     if (!f.commit())
-        throw ToolError(QStringLiteral("Не удается записать файл \"%1\": %2").arg(r.output, f.errorString()));
+        throw ToolError(
+            QStringLiteral("Не удается записать файл \"%1\": %2").arg(r.output, f.errorString()));
     return 0;
 }

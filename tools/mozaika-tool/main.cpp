@@ -18,21 +18,18 @@ static const char Usage[] =
     "  mozaika-tool render FILE.mzc INDEX --size WxH [--game SAVED.mzs] [--theme PATH/skin.mzs] "
     "-o OUT.bmp|OUT.png\n";
 
-void Out(const QString &line)
-{
+void Out(const QString &line) {
     const QByteArray b = (line + u'\n').toUtf8();
     std::fwrite(b.constData(), 1, size_t(b.size()), stdout);
     std::fflush(stdout); // a long check shows its progress line by line
 }
 
-void Err(const QString &line)
-{
+void Err(const QString &line) {
     const QByteArray b = (line + u'\n').toUtf8();
     std::fwrite(b.constData(), 1, size_t(b.size()), stderr);
 }
 
-std::vector<TCrossRecord> LoadCollection(const QString &fileName)
-{
+std::vector<TCrossRecord> LoadCollection(const QString &fileName) {
     QFileInfo fi(fileName);
     if (!fi.exists())
         throw ToolError(QStringLiteral("Файл \"%1\" не найден.").arg(fileName));
@@ -47,8 +44,7 @@ std::vector<TCrossRecord> LoadCollection(const QString &fileName)
     return recs;
 }
 
-int ParseNumber(const QString &text, const QString &what)
-{
+int ParseNumber(const QString &text, const QString &what) {
     bool ok = false;
     const int v = text.toInt(&ok);
     if (!ok || v < 0 || text.startsWith(u'+') || text.trimmed() != text)
@@ -56,16 +52,14 @@ int ParseNumber(const QString &text, const QString &what)
     return v;
 }
 
-int ParseIndex(const QString &text, size_t count)
-{
+int ParseIndex(const QString &text, size_t count) {
     const int i = ParseNumber(text, QStringLiteral("номера"));
     if (size_t(i) >= count)
         throw ToolError(QStringLiteral("Номер %1 вне коллекции (записей: %2).").arg(i).arg(count));
     return i;
 }
 
-int main(int argc, char **argv)
-{
+int main(int argc, char **argv) {
     // Headless by default: the command never needs a screen.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -92,7 +86,8 @@ int main(int argc, char **argv)
             return CmdImportNon(args);
         if (cmd == QLatin1String("build-collection"))
             return CmdBuildCollection(args);
-        throw ToolError(QStringLiteral("Неизвестная команда \"%1\".\n%2").arg(cmd, QString::fromUtf8(Usage)));
+        throw ToolError(
+            QStringLiteral("Неизвестная команда \"%1\".\n%2").arg(cmd, QString::fromUtf8(Usage)));
     } catch (const ToolError &e) {
         Err(QString::fromStdString(e.what()));
         return 2;
