@@ -5,6 +5,7 @@
 #include <deque>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
 #include <QFileDialog>
@@ -30,6 +31,7 @@
 #include "IniFile.h"
 #include "MusicPlayer.h"
 #include "Paths.h"
+#include "UParam.h"
 #include "UStopG.h"
 #include "Ulodfile.h"
 #include "main.h"
@@ -928,6 +930,43 @@ private slots:
         w->ViewSkin->trigger();
         QVERIFY(!w->Pole->VisibleSkin());
         QVERIFY(!w->ViewSkin->isChecked());
+    }
+
+    void settingsDialogOkAppliesThemAgain()
+    {
+        // One theme of the program's own, listed the way the settings dialog keeps it.
+        const QString wood = qEnvironmentVariable("MOZAIKA_BIN_DIR") + QStringLiteral("/skins/wood");
+        if (!QFileInfo::exists(wood + QStringLiteral("/skin.mzs")))
+            QSKIP("the shipped themes are not built");
+        QDir(dir->path()).mkpath(QStringLiteral("skins/wood"));
+        for (const QString &f : QDir(wood).entryList(QDir::Files))
+            QVERIFY(QFile::copy(wood + QLatin1Char('/') + f, path(QStringLiteral("skins/wood/") + f)));
+        QCOMPARE(WriteThemeList(path(QStringLiteral("theme.lst")), {QStringLiteral("Дерево")}), QString());
+        QCOMPARE(WriteThemeList(path(QStringLiteral("Ptheme.lst")), {QStringLiteral("\\wood\\skin.mzs")}), QString());
+        auto w = startWindow();
+        QVERIFY(!w->Pole->VisibleSkin());
+        QVERIFY(ToolPicture.isNull());
+        onModal<TFParam>([](TFParam *d) {
+            d->CheckBox6->setChecked(false); // sounds off
+            d->CheckBox1->setChecked(true);  // use the theme
+            d->ComboBox1->setCurrentIndex(0);
+            d->Button1->click();
+        });
+        w->ViewParam->trigger();
+        QVERIFY(!SoundOn);
+        QVERIFY(!w->ViewSound->isChecked());
+        QVERIFY(w->Pole->FSkinLoaded);
+        QVERIFY(w->Pole->VisibleSkin());
+        QVERIFY(w->ViewSkin->isChecked());
+        QVERIFY(w->Pole->FileNameSkin().contains(QStringLiteral("wood")));
+        QVERIFY(!ToolPicture.isNull());
+        // Cancel changes nothing.
+        onModal<TFParam>([](TFParam *d) {
+            d->CheckBox6->setChecked(true);
+            d->Button2->click();
+        });
+        w->ViewParam->trigger();
+        QVERIFY(!SoundOn);
     }
 
     void musicFileThatCannotPlayIsNotRetried()
