@@ -397,6 +397,14 @@ private slots:
         p.Undo();
         QCOMPARE(int(p.FCells[1][0]), 128);
         QCOMPARE(int(p.FCells[0][1]), 129);
+
+        // ClearCells empties the puzzle's area only and records nothing.
+        p.FCells[5][5] = 7;
+        const int undo = p.FUndoCount;
+        p.ClearCells();
+        QCOMPARE(int(p.FCells[0][0]) + p.FCells[1][0] + p.FCells[0][1] + p.FCells[1][1], 0);
+        QCOMPARE(int(p.FCells[5][5]), 7);
+        QCOMPARE(int(p.FUndoCount), undo);
     }
 
     void fillLine_data()

@@ -353,6 +353,9 @@ private slots:
                 if (op.text.startsWith(QStringLiteral("Оч")))
                     QVERIFY(op.text.endsWith(QStringLiteral("...")));
             }
+        // The real surface copes with the same sizes.
+        const QImage img = p.Snapshot();
+        QCOMPARE(img.size(), QSize(p.BoardWidth(), p.BoardHeight()));
         if (A < 3 * TRecordingSurface::CharWidth(SizeFor(p.CellSize())) + 1)
             for (const auto &op : s.ops)
                 QVERIFY(!(op.kind == Kind::TextOut && op.state.FontBold && op.state.FontColor == p.ColorLevel()));
