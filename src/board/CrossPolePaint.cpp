@@ -253,7 +253,8 @@ void TCrossPole::DrawStrikeMark(TPaintSurface &s, int area, int p, int line)
         v = B + p;
     }
     const int left = FOffsetX + (u - 1) * P, top = FOffsetY + (v - 1) * P;
-    if (!s.IsVisible(left, top, left + P + 1, top + P + 1))
+    // The two-pixel strokes may reach a pixel beyond the unit's lines.
+    if (!s.IsVisible(left - 1, top - 1, left + P + 2, top + P + 2))
         return;
     s.SetPenColor(CellColors[1]);
     s.SetPenWidth(2);
