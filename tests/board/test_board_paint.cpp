@@ -501,6 +501,31 @@ private slots:
                  ToQColor(p.ColorFiveLine()));  // the grid's left edge
     }
 
+    // The widget paints only the units an exposed area touches: painting it piece by piece
+    // gives the same picture as painting it whole.
+    void exposedPiecesMatchWholePaint()
+    {
+        TCrossPole p;
+        p.LoadCross(MakeRecord({"12.13", "3.2.1", "11.22", ".1.1."}));
+        p.FCells[0][0] = 1;
+        p.FCells[1][1] = 128;
+        p.FCells[2][2] = 129;
+        p.FCells[4][3] = 5;
+        p.CalcDigits();
+        p.FRowStruck[p.FLeftDigitCols - 1][1] = 1;
+        p.FColStruck[p.FTopDigitRows - 1][2] = 1;
+        p.resize(301, 257);
+        QImage whole(p.size(), QImage::Format_RGB32), pieces(p.size(), QImage::Format_RGB32);
+        whole.fill(Qt::magenta);
+        pieces.fill(Qt::magenta);
+        p.render(&whole);
+        for (int y = 0; y < p.height(); y += 41)
+            for (int x = 0; x < p.width(); x += 37)
+                p.render(&pieces, QPoint(x, y), QRegion(x, y, 37, 41));
+        QCOMPARE(pieces, whole);
+        QVERIFY(whole.pixelColor(p.CellRect(1, 1).center()) == QColor(Qt::black));
+    }
+
     void strikeMarkInverts()
     {
         TCrossPole p;
