@@ -444,7 +444,7 @@ void TForm1::buildToolBand()
     LTime->setObjectName(QStringLiteral("LTime"));
     LTime->setMinimumWidth(LTime->fontMetrics().horizontalAdvance(QStringLiteral("000:00:00 ")));
     ToolBar3->addWidget(LTime);
-    Label1 = new QLabel(ToolBar3);
+    Label1 = new QLabel(QStringLiteral("Верно"), ToolBar3);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setMinimumWidth(Label1->fontMetrics().horizontalAdvance(QStringLiteral("(100%) ")));
     ToolBar3->addWidget(Label1);
@@ -832,6 +832,7 @@ void TForm1::StartCross()
     }
     Pole->hide();
     Pole->LoadCross(Crosses[size_t(CrossIndex)]);
+    ++FGameSerial;
     Pole->Readonly = false;
     GameActive = true;
     Pole->show();
@@ -844,6 +845,7 @@ void TForm1::StopGame()
     if (gamePause->isChecked())
         gamePauseExecute();
     GameActive = false;
+    ++FGameSerial;
     CrossIndex = -1;
     TimerSEc->stop();
     LTime->clear();
@@ -992,6 +994,7 @@ bool TForm1::PutGameRec(const TGameRecord &rec)
     }
     GameRec = rec;
     Pole->LoadCross(GameRec.Cross);
+    ++FGameSerial;
     Pole->Readonly = false;
     GameSeconds = GameRec.Seconds;
     std::memcpy(Pole->FCells, GameRec.Cells, sizeof GameRec.Cells);
@@ -1167,7 +1170,12 @@ void TForm1::RedoPoskazExecute()
 {
     if (!GameActive || gamePause->isChecked())
         return;
+    // A hint that solves the puzzle runs the whole solved sequence inside, which may already
+    // have started the next game: the minute is charged only to the game that asked.
+    const uint32_t game = FGameSerial;
     Pole->Hint();
+    if (game != FGameSerial)
+        return;
     GameSeconds += 59;
     TimerSEcTimer();
 }

@@ -206,4 +206,5 @@ private:
     bool FActivateQueued = false;
     bool FCloseHandled = false;
     uint16_t FFailedTracks = 0;
+    uint32_t FGameSerial = 0; // changes whenever a game starts or stops
 };

@@ -420,6 +420,31 @@ private slots:
         QCOMPARE(sounds, QList<int>{5});
     }
 
+    void hintThatSolvesChargesNoMinuteToTheNextGame()
+    {
+        auto w = startWindow();
+        newGame(*w, 0);
+        // Everything right but one cell.
+        for (int x = 0; x < 5; ++x)
+            for (int y = 0; y < 5; ++y)
+                w->Pole->FCells[x][y] = w->Pole->FSolution[x][y];
+        w->Pole->FCells[2][2] = 0;
+        w->GameSeconds = 41;
+        w->TimerSEcTimer();
+        onModal<TFStopGame>([this](TFStopGame *d) {
+            onModal<TFSelectForm>([](TFSelectForm *s) {
+                s->ListBox1->setCurrentRow(1);
+                s->Button1->click();
+            });
+            d->Button1->click(); // "Новый кроссворд..."
+        });
+        w->RedoPoskazExecute();
+        QCOMPARE(readAll(LeadersFileName), cp1251(QStringLiteral("Крест\bБез имени\b00:00:42\r\n")));
+        QVERIFY(w->GameActive);
+        QCOMPARE(RecordText(w->Pole->FName), QStringLiteral("Флаг"));
+        QCOMPARE(w->GameSeconds, 0u);
+    }
+
     void pauseAndItsPanel()
     {
         auto w = startWindow();
