@@ -346,7 +346,7 @@ QString ParsePuzzleSource(const QString &text, TPuzzleSource &out) {
                     .arg(i + 1)
                     .arg(value);
         } else if (key == QLatin1String("palette")) {
-            havePalette = true;
+            havePalette = !value.isEmpty(); // an empty palette means the default one
             for (const QString &item : value.split(u' ', Qt::SkipEmptyParts)) {
                 const qsizetype eq = item.indexOf(u'=');
                 bool ok = false;

@@ -359,7 +359,7 @@ void TestTool::check() {
 void TestTool::buildCollection() {
     const QString src = path("src-ok");
     writeFile(src + "/b/2.txt", "name: Ёлка\nlevel: 4\npalette: g=3 o=7\n\n.g.\nggg\n.o.\n");
-    writeFile(src + "/a/1.txt", "name: Кот\r\nauthor: Ира\r\n\r\n#.#\r\n.##\r\n\r\n");
+    writeFile(src + "/a/1.txt", "name: Кот\r\nauthor: Ира\r\npalette:\r\n\r\n#.#\r\n.##\r\n\r\n");
     writeFile(src + "/a/notes.md", "not a puzzle");
     const Run r = tool({"build-collection", src, "-o", path("built.mzc")});
     QCOMPARE(r.code, 0);
