@@ -2,7 +2,9 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <map>
 #include <memory>
+#include <tuple>
 
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -38,10 +40,7 @@ int TPaintSurface::FontPixels(int size)
 // ---------------------------------------------------------------------------------------------
 // QPainter
 
-namespace {
-
-} // namespace
-
+// One font at one size, with its metrics and what was drawn in it.
 struct FontEntry {
     QFont font;
     int ascent = 0;
@@ -50,12 +49,12 @@ struct FontEntry {
     // and drawn once per colour: a ready picture is several times faster to put down than
     // text is to lay out and draw
     struct Drawn {
-        QString text;
         TColor color;
         QPoint offset;  // of the picture from the character cell's top-left corner
         QImage img;
     };
-    std::vector<Drawn> drawn;
+    std::vector<Drawn> numbers[101];           // "0" .. "100", found without hashing
+    QHash<QString, std::vector<Drawn>> drawn;  // other short texts
 };
 
 namespace {
@@ -317,9 +316,16 @@ void TQPainterSurface::TextOut(int x, int y, const QString &text)
     }
     if (text.size() <= 4 && fe.height <= 64 && (st.FontColor >> 24) != 0xFF) {
         // Clue and line numbers: thousands per paint.
+        int n = 0;
+        bool number = !text.isEmpty() && text.size() <= 3 && (text.size() == 1 || text[0] != QLatin1Char('0'));
+        for (QChar ch : text) {
+            number = number && ch >= QLatin1Char('0') && ch <= QLatin1Char('9');
+            n = n * 10 + (ch.unicode() - '0');
+        }
+        std::vector<FontEntry::Drawn> &colours = number && n <= 100 ? fe.numbers[n] : fe.drawn[text];
         const FontEntry::Drawn *d = nullptr;
-        for (const auto &e : fe.drawn)
-            if (e.color == st.FontColor && e.text == text) {
+        for (const auto &e : colours)
+            if (e.color == st.FontColor) {
                 d = &e;
                 break;
             }
@@ -334,8 +340,8 @@ void TQPainterSurface::TextOut(int x, int y, const QString &text)
             ip.setPen(ToQColor(st.FontColor));
             ip.drawText(-r.left(), -r.top(), text);
             ip.end();
-            fe.drawn.push_back({text, st.FontColor, QPoint(r.left(), r.top() + fe.ascent), img});
-            d = &fe.drawn.back();
+            colours.push_back({st.FontColor, QPoint(r.left(), r.top() + fe.ascent), img});
+            d = &colours.back();
         }
         p.drawImage(x + d->offset.x(), y + d->offset.y(), d->img);
         return;
@@ -359,7 +365,21 @@ void TQPainterSurface::StretchDraw(int left, int top, int right, int bottom, con
 {
     if (picture.isNull() || right <= left || bottom <= top)
         return;
-    p.drawImage(QRect(left, top, right - left, bottom - top), picture);
+    const int w = right - left, h = bottom - top;
+    if (qint64(w) * h > 96 * 96) {
+        p.drawImage(QRect(left, top, w, h), picture);
+        return;
+    }
+    // Cells and clue boxes: the same few pictures at one size, thousands of times a paint.
+    static std::map<std::tuple<qint64, int, int>, QImage> scaled;
+    const auto key = std::make_tuple(picture.cacheKey(), w, h);
+    auto it = scaled.find(key);
+    if (it == scaled.end()) {
+        if (scaled.size() >= 256)
+            scaled.clear();
+        it = scaled.emplace(key, picture.scaled(w, h, Qt::IgnoreAspectRatio, Qt::FastTransformation)).first;
+    }
+    p.drawImage(left, top, it->second);
 }
 
 // ---------------------------------------------------------------------------------------------
