@@ -6,6 +6,7 @@
 #include <memory>
 #include <tuple>
 
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QPainter>
@@ -59,19 +60,49 @@ struct FontEntry {
 
 namespace {
 
+struct FontKey {
+    QString name;
+    int size;
+    bool bold;
+    bool operator==(const FontKey &o) const { return size == o.size && bold == o.bold && name == o.name; }
+};
+struct DiagonalEntry {
+    int n;
+    bool falling;
+    TColor c;
+    QImage img;
+};
+
+// What painting keeps between paints. Freed with the application object, before the fonts
+// and pictures it holds would outlive the font database.
+struct PaintCaches {
+    std::vector<std::pair<FontKey, std::unique_ptr<FontEntry>>> fonts;
+    FontEntry *last = nullptr;
+    FontKey lastKey;
+    std::vector<DiagonalEntry> diagonals;
+    std::map<std::tuple<qint64, int, int>, QImage> scaled;
+};
+std::unique_ptr<PaintCaches> cachesPtr;
+
+void freeCaches() { cachesPtr.reset(); }
+
+PaintCaches &caches()
+{
+    if (!cachesPtr) {
+        cachesPtr = std::make_unique<PaintCaches>();
+        qAddPostRoutine(freeCaches);
+    }
+    return *cachesPtr;
+}
+
 // Fonts by name, size and style, built once: making a QFont and its metrics per text is the
 // slowest part of a paint otherwise.
 FontEntry &fontFor(const TSurfaceState &st)
 {
-    struct Key {
-        QString name;
-        int size;
-        bool bold;
-        bool operator==(const Key &o) const { return size == o.size && bold == o.bold && name == o.name; }
-    };
-    static std::vector<std::pair<Key, std::unique_ptr<FontEntry>>> cache;
-    static FontEntry *last = nullptr;
-    static Key lastKey;
+    using Key = FontKey;
+    auto &cache = caches().fonts;
+    FontEntry *&last = caches().last;
+    Key &lastKey = caches().lastKey;
     const Key key{st.FontName, st.FontSize, st.FontBold};
     if (last && lastKey == key)
         return *last;
@@ -193,14 +224,8 @@ void TQPainterSurface::applyMode()
 
 const QImage &TQPainterSurface::diagonal(int n, bool falling, TColor c)
 {
-    struct Entry {
-        int n;
-        bool falling;
-        TColor c;
-        QImage img;
-    };
-    static std::vector<Entry> cache;
-    for (const Entry &e : cache)
+    auto &cache = caches().diagonals;
+    for (const DiagonalEntry &e : cache)
         if (e.n == n && e.falling == falling && e.c == c)
             return e.img;
     if (cache.size() >= 16)
@@ -371,7 +396,7 @@ void TQPainterSurface::StretchDraw(int left, int top, int right, int bottom, con
         return;
     }
     // Cells and clue boxes: the same few pictures at one size, thousands of times a paint.
-    static std::map<std::tuple<qint64, int, int>, QImage> scaled;
+    auto &scaled = caches().scaled;
     const auto key = std::make_tuple(picture.cacheKey(), w, h);
     auto it = scaled.find(key);
     if (it == scaled.end()) {
