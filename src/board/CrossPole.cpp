@@ -391,7 +391,9 @@ void TCrossPole::Hint()
         const int x = col(ProgramRandom());
         const int y = row(ProgramRandom());
         const uint8_t s = FSolution[x][y], m = FCells[x][y];
-        if (m == s || (s == 0 && m > 100))
+        // The completion check's own rule: a code it counts as wrong is never passed over,
+        // or a stray code such as 110 on a background cell would make this loop endless.
+        if (cellCorrect(m, s))
             continue;
         const QRect r = CellRect(x + 1, y + 1);
         for (int i = 0; i < 7; ++i) {

@@ -324,6 +324,7 @@ private slots:
         QTest::newRow("empty where black") << 1 << 0;
         QTest::newRow("black on background") << 7 << 1;
         QTest::newRow("cross on black") << 99 << 128;
+        QTest::newRow("stray code on background") << 5 << 110;
     }
     void hintRevealsTheOneWrongCell()
     {
@@ -336,7 +337,7 @@ private slots:
         // Crosses and question marks on background cells are left alone.
         p.FCells[1][0] = 128;
         p.FCells[0][4] = 129;
-        const int wx = 4, wy = wrong == 1 ? 4 : 3;
+        const int wx = 4, wy = (wrong == 1 || wrong == 110) ? 4 : 3;
         const uint8_t s = p.FSolution[wx][wy];
         p.FCells[wx][wy] = uint8_t(wrong);
         std::vector<int> waits;
