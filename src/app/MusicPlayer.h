@@ -10,7 +10,8 @@
 
 class TMusicPlayer {
 public:
-    TMusicPlayer();
+    // renderToFile: play into that WAV file instead of the sound device (tests).
+    explicit TMusicPlayer(const QString &renderToFile = {});
     virtual ~TMusicPlayer();
     TMusicPlayer(const TMusicPlayer &) = delete;
     TMusicPlayer &operator=(const TMusicPlayer &) = delete;

@@ -167,6 +167,9 @@ TForm1::TForm1(QWidget *parent) : QMainWindow(parent)
 TForm1::~TForm1()
 {
     qApp->removeEventFilter(this);
+#if MOZAIKA_HAVE_PARAM
+    MidiOutputProbe = nullptr;
+#endif
     // The media player closes its device with it.
     MusicPlayer.reset();
     if (MainWnd == this)
@@ -181,7 +184,6 @@ void TForm1::FormCreate()
     CrossIndex = -1;
     GameSeconds = 0;
     MainWnd = this;
-    QApplication::setApplicationDisplayName(QString());
     QApplication::setApplicationName(QStringLiteral("Мозаика"));
     GameActive = false;
     QuickFile = ProgramPath(QStringLiteral("\\quick.mzs"));
