@@ -8,6 +8,7 @@
 #include <QSocketNotifier>
 
 static int signalFds[2] = {-1, -1};
+static int watchers = 0; // the handlers stay while any watcher lives
 static const int watchedSignals[] = {SIGTERM, SIGINT, SIGHUP};
 
 extern "C" void mozaikaSignalHandler(int sig)
@@ -27,6 +28,7 @@ TSignalWatcher::TSignalWatcher(std::function<void(int)> onSignal, QObject *paren
         ::fcntl(fd, F_SETFD, FD_CLOEXEC);
         ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) | O_NONBLOCK);
     }
+    ++watchers;
     FNotifier = new QSocketNotifier(signalFds[1], QSocketNotifier::Read, this);
     connect(FNotifier, &QSocketNotifier::activated, this, &TSignalWatcher::readSignal);
     struct sigaction sa = {};
@@ -39,6 +41,8 @@ TSignalWatcher::TSignalWatcher(std::function<void(int)> onSignal, QObject *paren
 
 TSignalWatcher::~TSignalWatcher()
 {
+    if (!FNotifier || --watchers > 0)
+        return;
     struct sigaction sa = {};
     sa.sa_handler = SIG_DFL;
     sigemptyset(&sa.sa_mask);
