@@ -1,4 +1,5 @@
 #include "About.h"
+#include "FormKit.h"
 
 #include <algorithm>
 
@@ -13,23 +14,6 @@
 #include <QUrl>
 
 #include "Paths.h"
-
-static QLabel *makeLabel(QWidget *parent, const char *name, const QString &text, int x, int y) {
-    auto *l = new QLabel(text, parent);
-    l->setObjectName(QLatin1String(name));
-    l->setTextFormat(Qt::PlainText);
-    l->move(x, y);
-    l->adjustSize();
-    return l;
-}
-
-static QFrame *makeLine(QWidget *parent, const char *name, int x, int y) {
-    auto *f = new QFrame(parent);
-    f->setObjectName(QLatin1String(name));
-    f->setFrameStyle(QFrame::HLine | QFrame::Sunken);
-    f->setGeometry(x, y, 241, 2);
-    return f;
-}
 
 static TWebLabel *makeLink(QWidget *parent, const char *name, const QString &text, int x, int y) {
     auto *l = new TWebLabel(text, parent);
@@ -96,31 +80,31 @@ TFAbout::TFAbout(QWidget *parent) : QDialog(parent) {
     Image1->setGeometry(20, 7, title.width(), title.height());
 
     Label1 =
-        makeLabel(this, "Label1", QStringLiteral("Игра \"Riroriza vevevuvav\" Мозаика\""), 16, 67);
+        MakeLabel(this, "Label1", QStringLiteral("Игра \"Riroriza vevevuvav\" Мозаика\""), 16, 67);
     QFont bold(QStringLiteral("MS Sans Serif"));
     bold.setPixelSize(11);
     bold.setBold(true);
     Label1->setFont(bold);
     Label1->adjustSize();
-    Label6 = makeLabel(this, "Label6", QStringLiteral("Свободная игра. Версия 1.2"), 17, 80);
-    Bevel2 = makeLine(this, "Bevel2", 8, 95);
-    Label2 = makeLabel(this, "Label2", QStringLiteral("Программирование, идеи, графика"), 8, 99);
+    Label6 = MakeLabel(this, "Label6", QStringLiteral("Свободная игра. Версия 1.2"), 17, 80);
+    Bevel2 = MakeFrame(this, "Bevel2", 8, 95, 241, 2, QFrame::HLine);
+    Label2 = MakeLabel(this, "Label2", QStringLiteral("Программирование, идеи, графика"), 8, 99);
     WebLabel1 = makeLink(this, "WebLabel1", QStringLiteral("Команда «Мозаики»"), 24, 110);
-    Label4 = makeLabel(this, "Label4", QStringLiteral("Ввод кроссвордов, идеи, критика"), 8, 123);
-    Label5 = makeLabel(this, "Label5", QStringLiteral("Друзья и игроки «Мозаики»"), 24, 135);
+    Label4 = MakeLabel(this, "Label4", QStringLiteral("Ввод кроссвордов, идеи, критика"), 8, 123);
+    Label5 = MakeLabel(this, "Label5", QStringLiteral("Друзья и игроки «Мозаики»"), 24, 135);
     QFont bold5 = font();
     bold5.setBold(true);
     Label5->setFont(bold5);
     Label5->adjustSize();
-    Bevel1 = makeLine(this, "Bevel1", 8, 153);
-    Label3 = makeLabel(this, "Label3", QStringLiteral("Написать"), 16, 158);
+    Bevel1 = MakeFrame(this, "Bevel1", 8, 153, 241, 2, QFrame::HLine);
+    Label3 = MakeLabel(this, "Label3", QStringLiteral("Написать"), 16, 158);
     WebLabel2 = makeLink(this, "WebLabel2", QString(), 66, 159);
-    Label7 = makeLabel(this, "Label7", QStringLiteral("Сайт"), 16, 174);
+    Label7 = MakeLabel(this, "Label7", QStringLiteral("Сайт"), 16, 174);
     WebLabel3 = makeLink(this, "WebLabel3", QString(), 42, 174);
     WebLabel3->setWordWrap(true);
     WebLabel3->setGeometry(42, 174, 207, 19);
-    Bevel3 = makeLine(this, "Bevel3", 7, 193);
-    Label8 = makeLabel(this, "Label8",
+    Bevel3 = MakeFrame(this, "Bevel3", 7, 193, 241, 2, QFrame::HLine);
+    Label8 = MakeLabel(this, "Label8",
                        QStringLiteral("Данная программа абсолютно бесплатна. Но если у вас есть "
                                       "желание и возможность, то поощрите нас денежной премией. "
                                       "Информация по оплате смотри"),

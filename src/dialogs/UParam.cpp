@@ -1,4 +1,5 @@
 #include "UParam.h"
+#include "FormKit.h"
 
 #include <algorithm>
 
@@ -103,38 +104,11 @@ class TTiledPage : public QWidget {
 };
 } // namespace
 
-static QLabel *makeLabel(QWidget *parent, const char *name, const QString &text, int x, int y) {
-    auto *l = new QLabel(text, parent);
-    l->setObjectName(QLatin1String(name));
-    l->setTextFormat(Qt::PlainText);
-    l->move(x, y);
-    l->adjustSize();
-    return l;
-}
-
 static QCheckBox *makeBox(QWidget *parent, const char *name, int x, int y) {
     auto *c = new QCheckBox(parent);
     c->setObjectName(QLatin1String(name));
     c->setGeometry(x, y, 13, 13);
     return c;
-}
-
-static QFrame *makeFrame(QWidget *parent, const char *name, int x, int y, int w, int h) {
-    auto *f = new QFrame(parent);
-    f->setObjectName(QLatin1String(name));
-    f->setFrameStyle(QFrame::Box | QFrame::Sunken);
-    f->setGeometry(x, y, w, h);
-    return f;
-}
-
-static QPushButton *makeButton(QWidget *parent, const char *name, const QString &text, int x, int y,
-                               int w = 75) {
-    auto *b = new QPushButton(text, parent);
-    b->setObjectName(QLatin1String(name));
-    // Never narrower than its text in the substitute font.
-    b->setGeometry(x, y, std::max(w, b->sizeHint().width()), 25);
-    b->setAutoDefault(false);
-    return b;
 }
 
 TFParam::TFParam(QWidget *parent) : QDialog(parent) {
@@ -158,34 +132,34 @@ TFParam::TFParam(QWidget *parent) : QDialog(parent) {
 
     // "Настройка"
     QWidget *s = TabSheet2;
-    GroupBox1 = makeFrame(s, "GroupBox1", 8, 0, 289, 49);
-    GroupBox2 = makeFrame(s, "GroupBox2", 8, 56, 289, 81);
-    GroupBox3 = makeFrame(s, "GroupBox3", 8, 144, 289, 73);
+    GroupBox1 = MakeFrame(s, "GroupBox1", 8, 0, 289, 49);
+    GroupBox2 = MakeFrame(s, "GroupBox2", 8, 56, 289, 81);
+    GroupBox3 = MakeFrame(s, "GroupBox3", 8, 144, 289, 73);
     CheckBox6 = makeBox(s, "CheckBox6", 16, 8);
-    Label3 = makeLabel(s, "Label3", QStringLiteral("Звуки"), 34, 9);
+    Label3 = MakeLabel(s, "Label3", QStringLiteral("Звуки"), 34, 9);
     CheckBox7 = makeBox(s, "CheckBox7", 16, 24);
-    Label4 = makeLabel(s, "Label4", QStringLiteral("Музыка"), 34, 25);
+    Label4 = MakeLabel(s, "Label4", QStringLiteral("Музыка"), 34, 25);
     CheckBox2 = makeBox(s, "CheckBox2", 16, 64);
     Label5 =
-        makeLabel(s, "Label5", QStringLiteral("Автоматически сохранять игру при выходе"), 34, 65);
+        MakeLabel(s, "Label5", QStringLiteral("Автоматически сохранять игру при выходе"), 34, 65);
     CheckBox3 = makeBox(s, "CheckBox3", 16, 80);
-    Label6 = makeLabel(s, "Label6", QStringLiteral("Загружать последнюю игру при запуске"), 34, 81);
+    Label6 = MakeLabel(s, "Label6", QStringLiteral("Загружать последнюю игру при запуске"), 34, 81);
     CheckBox4 = makeBox(s, "CheckBox4", 16, 96);
-    Label7 = makeLabel(s, "Label7", QStringLiteral("Выдавать запрос при записи игры"), 34, 97);
+    Label7 = MakeLabel(s, "Label7", QStringLiteral("Выдавать запрос при записи игры"), 34, 97);
     CheckBox5 = makeBox(s, "CheckBox5", 16, 112);
-    Label8 = makeLabel(s, "Label8", QStringLiteral("Выдавать запрос при открытии игры"), 34, 113);
-    Button7 = makeButton(s, "Button7", QStringLiteral("Очистить статистику"), 72, 152, 153);
-    Button6 = makeButton(s, "Button6", QStringLiteral("Очистить таблицу лидеров"), 72, 184, 155);
+    Label8 = MakeLabel(s, "Label8", QStringLiteral("Выдавать запрос при открытии игры"), 34, 113);
+    Button7 = MakeButton(s, "Button7", QStringLiteral("Очистить статистику"), 72, 152, 153);
+    Button6 = MakeButton(s, "Button6", QStringLiteral("Очистить таблицу лидеров"), 72, 184, 155);
 
     // "Оформление"
     QWidget *t = TabSheet1;
     CheckBox1 = makeBox(t, "CheckBox1", 16, 1);
-    Label2 = makeLabel(t, "Label2", QStringLiteral("Использовать темы:"), 34, 1);
+    Label2 = MakeLabel(t, "Label2", QStringLiteral("Использовать темы:"), 34, 1);
     Panel1 = new QFrame(t);
     Panel1->setObjectName(QStringLiteral("Panel1"));
     Panel1->setFrameStyle(QFrame::Box | QFrame::Plain);
     Panel1->setGeometry(8, 19, 289, 269);
-    Label1 = makeLabel(Panel1, "Label1", QStringLiteral("Название темы:"), 8, 10);
+    Label1 = MakeLabel(Panel1, "Label1", QStringLiteral("Название темы:"), 8, 10);
     Label1->setEnabled(false);
     ComboBox1 = new QComboBox(Panel1);
     ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
@@ -193,9 +167,9 @@ TFParam::TFParam(QWidget *parent) : QDialog(parent) {
     ComboBox1->setEditable(false);
     ComboBox1->setEnabled(false);
     ComboBox1->setPlaceholderText(QStringLiteral(" ")); // what the box shows with no theme
-    Button4 = makeButton(Panel1, "Button4", QStringLiteral("Добавить..."), 16, 34);
-    Button3 = makeButton(Panel1, "Button3", QStringLiteral("Удалить..."), 104, 34);
-    Button5 = makeButton(Panel1, "Button5", QStringLiteral("О теме"), 192, 34);
+    Button4 = MakeButton(Panel1, "Button4", QStringLiteral("Добавить..."), 16, 34);
+    Button3 = MakeButton(Panel1, "Button3", QStringLiteral("Удалить..."), 104, 34);
+    Button5 = MakeButton(Panel1, "Button5", QStringLiteral("О теме"), 192, 34);
     for (QPushButton *b : {Button4, Button3, Button5})
         b->setEnabled(false);
     CrossPole1 = new TCrossPole(Panel1);
@@ -219,9 +193,9 @@ TFParam::TFParam(QWidget *parent) : QDialog(parent) {
     CrossPole1->Readonly = true;
     CrossPole1->setEnabled(false);
 
-    Button1 = makeButton(this, "Button1", QStringLiteral("ОК"), 160, 336);
+    Button1 = MakeButton(this, "Button1", QStringLiteral("ОК"), 160, 336);
     Button1->setDefault(true);
-    Button2 = makeButton(this, "Button2", QStringLiteral("Отмена"), 240, 336);
+    Button2 = MakeButton(this, "Button2", QStringLiteral("Отмена"), 240, 336);
 
     for (QLabel *l : {Label2, Label3, Label4, Label5, Label6, Label7, Label8})
         l->installEventFilter(this);

@@ -1,4 +1,5 @@
 #include "Ulider.h"
+#include "FormKit.h"
 
 #include <algorithm>
 
@@ -28,21 +29,6 @@ qint64 PercentHalfEven(qint64 num, qint64 den) {
     return q;
 }
 
-static QLabel *makeLabel(QWidget *parent, const QString &text, int x, int y) {
-    auto *l = new QLabel(text, parent);
-    l->setTextFormat(Qt::PlainText);
-    l->move(x, y);
-    l->adjustSize();
-    return l;
-}
-
-static QFrame *makeBox(QWidget *parent, int x, int y, int w, int h) {
-    auto *f = new QFrame(parent);
-    f->setFrameStyle(QFrame::Box | QFrame::Sunken);
-    f->setGeometry(x, y, w, h);
-    return f;
-}
-
 TFlider::TFlider(QWidget *parent) : QDialog(parent) {
     setObjectName(QStringLiteral("Flider"));
     setWindowTitle(QStringLiteral("\"Мозаика\" - Статистика"));
@@ -52,16 +38,16 @@ TFlider::TFlider(QWidget *parent) : QDialog(parent) {
     setFixedSize(247, 145);
     setModal(true);
 
-    Bevel1 = makeBox(this, 8, 8, 233, 57);
-    Bevel2 = makeBox(this, 8, 72, 233, 33);
-    Label1 = makeLabel(this, QStringLiteral("Отгадано:"), 16, 16);
-    Label3 = makeLabel(this, QString(), 120, 16);
-    Label2 = makeLabel(this, QStringLiteral("Не отгадано:"), 16, 32);
-    Label4 = makeLabel(this, QString(), 120, 32);
-    Label7 = makeLabel(this, QStringLiteral("Всего попыток:"), 16, 48);
-    Label8 = makeLabel(this, QString(), 120, 48);
-    Label5 = makeLabel(this, QStringLiteral("Вы запускали \"Мозаику\" "), 16, 80);
-    Label6 = makeLabel(this, QString(), 144, 80);
+    Bevel1 = MakeFrame(this, nullptr, 8, 8, 233, 57);
+    Bevel2 = MakeFrame(this, nullptr, 8, 72, 233, 33);
+    Label1 = MakeLabel(this, nullptr, QStringLiteral("Отгадано:"), 16, 16);
+    Label3 = MakeLabel(this, nullptr, QString(), 120, 16);
+    Label2 = MakeLabel(this, nullptr, QStringLiteral("Не отгадано:"), 16, 32);
+    Label4 = MakeLabel(this, nullptr, QString(), 120, 32);
+    Label7 = MakeLabel(this, nullptr, QStringLiteral("Всего попыток:"), 16, 48);
+    Label8 = MakeLabel(this, nullptr, QString(), 120, 48);
+    Label5 = MakeLabel(this, nullptr, QStringLiteral("Вы запускали \"Мозаику\" "), 16, 80);
+    Label6 = MakeLabel(this, nullptr, QString(), 144, 80);
     Button2 = new QPushButton(QStringLiteral("Сброс"), this);
     Button2->setGeometry(78, 110, 75, 25);
     Button2->setAutoDefault(false);

@@ -1,4 +1,5 @@
 #include "uprint.h"
+#include "FormKit.h"
 
 #include <algorithm>
 
@@ -29,32 +30,6 @@ static const char *const CaptionItems[6] = {
     "Название кроссворда", "Автора",      "Размеры",
     "Сложность",           "Дату печати", "Дополнительный текст..."};
 
-static QLabel *makeLabel(QWidget *parent, const char *name, const QString &text, int x, int y) {
-    auto *l = new QLabel(text, parent);
-    l->setObjectName(QLatin1String(name));
-    l->setTextFormat(Qt::PlainText);
-    l->move(x, y);
-    l->adjustSize();
-    return l;
-}
-
-static QFrame *makeBox(QWidget *parent, const char *name, int x, int y, int w, int h) {
-    auto *f = new QFrame(parent);
-    f->setObjectName(QLatin1String(name));
-    f->setFrameStyle(QFrame::Box | QFrame::Sunken);
-    f->setGeometry(x, y, w, h);
-    return f;
-}
-
-static QPushButton *makeButton(QWidget *parent, const char *name, const QString &text, int x,
-                               int y) {
-    auto *b = new QPushButton(text, parent);
-    b->setObjectName(QLatin1String(name));
-    b->setGeometry(x, y, 75, 25);
-    b->setAutoDefault(false);
-    return b;
-}
-
 TFprintstatus::TFprintstatus(QWidget *parent) : QDialog(parent) {
     setObjectName(QStringLiteral("Fprintstatus"));
     setWindowTitle(QStringLiteral("Печать кроссворда"));
@@ -64,7 +39,7 @@ TFprintstatus::TFprintstatus(QWidget *parent) : QDialog(parent) {
     setFixedSize(411, 300);
     setModal(true);
 
-    Bevel1 = makeBox(this, "Bevel1", 8, 8, 401, 50);
+    Bevel1 = MakeFrame(this, "Bevel1", 8, 8, 401, 50);
     Edit1 = new QLineEdit(this);
     Edit1->setObjectName(QStringLiteral("Edit1"));
     Edit1->setGeometry(21, 23, 289, 21);
@@ -72,23 +47,23 @@ TFprintstatus::TFprintstatus(QWidget *parent) : QDialog(parent) {
     QPalette ep = Edit1->palette();
     ep.setColor(QPalette::Base, ep.color(QPalette::Button));
     Edit1->setPalette(ep);
-    Button3 = makeButton(this, "Button3", QStringLiteral("Свойства..."), 324, 21);
+    Button3 = MakeButton(this, "Button3", QStringLiteral("Свойства..."), 324, 21);
 
-    Bevel2 = makeBox(this, "Bevel2", 8, 64, 401, 73);
-    Label4 = makeLabel(this, "Label4", QStringLiteral("Размер рисунка"), 24, 74);
+    Bevel2 = MakeFrame(this, "Bevel2", 8, 64, 401, 73);
+    Label4 = MakeLabel(this, "Label4", QStringLiteral("Размер рисунка"), 24, 74);
     CBModeprint = new QComboBox(this);
     CBModeprint->setObjectName(QStringLiteral("CBModeprint"));
     CBModeprint->setGeometry(216, 72, 185, 21);
     CBModeprint->addItems({QStringLiteral("Подогнать под лист"), QStringLiteral("Оригинальный"),
                            QStringLiteral("Растянуть на весь лист")});
     CBModeprint->setCurrentIndex(0);
-    Label5 = makeLabel(this, "Label5", QStringLiteral("Шрифт надписей:"), 24, 107);
-    Label1 = makeLabel(this, "Label1", QString(), 121, 107);
-    Button4 = makeButton(this, "Button4", QStringLiteral("Шрифт..."), 317, 101);
+    Label5 = MakeLabel(this, "Label5", QStringLiteral("Шрифт надписей:"), 24, 107);
+    Label1 = MakeLabel(this, "Label1", QString(), 121, 107);
+    Button4 = MakeButton(this, "Button4", QStringLiteral("Шрифт..."), 317, 101);
 
-    Bevel3 = makeBox(this, "Bevel3", 8, 144, 401, 124);
-    Label3 = makeLabel(this, "Label3", QStringLiteral("Дополнительный текст"), 14, 147);
-    Label2 = makeLabel(this, "Label2", QStringLiteral("Дополнительный текст"), 196, 147);
+    Bevel3 = MakeFrame(this, "Bevel3", 8, 144, 401, 124);
+    Label3 = MakeLabel(this, "Label3", QStringLiteral("Дополнительный текст"), 14, 147);
+    Label2 = MakeLabel(this, "Label2", QStringLiteral("Дополнительный текст"), 196, 147);
     CheckListBox1 = new QListWidget(this);
     CheckListBox1->setObjectName(QStringLiteral("CheckListBox1"));
     CheckListBox1->setGeometry(12, 162, 182, 101);
@@ -105,9 +80,9 @@ TFprintstatus::TFprintstatus(QWidget *parent) : QDialog(parent) {
     Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
     Memo1->setTabChangesFocus(true);
 
-    Button1 = makeButton(this, "Button1", QStringLiteral("ОК"), 248, 272);
+    Button1 = MakeButton(this, "Button1", QStringLiteral("ОК"), 248, 272);
     Button1->setEnabled(false);
-    Button2 = makeButton(this, "Button2", QStringLiteral("Отмена"), 328, 272);
+    Button2 = MakeButton(this, "Button2", QStringLiteral("Отмена"), 328, 272);
 
     // Tahoma bold, 12 pixels high at 96 dpi.
     FontDialog1 = QFont(QStringLiteral("Tahoma"), 9, QFont::Bold);

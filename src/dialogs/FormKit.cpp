@@ -1,0 +1,57 @@
+#include "FormKit.h"
+
+#include <algorithm>
+
+#include <QDialog>
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+
+QFont DesignFont(const QString &family, int pixels, bool bold)
+{
+    QFont f(family);
+    f.setPixelSize(pixels);
+    f.setBold(bold);
+    return f;
+}
+
+void SetupDialog(QDialog *dlg, const char *name, const QString &caption, int width, int height,
+                 const QFont &font)
+{
+    dlg->setObjectName(QLatin1String(name));
+    dlg->setWindowTitle(caption);
+    dlg->setFont(font);
+    dlg->setFixedSize(width, height);
+    dlg->setModal(true);
+}
+
+QLabel *MakeLabel(QWidget *parent, const char *name, const QString &text, int x, int y)
+{
+    auto *l = new QLabel(text, parent);
+    if (name)
+        l->setObjectName(QLatin1String(name));
+    l->setTextFormat(Qt::PlainText);
+    l->move(x, y);
+    l->adjustSize();
+    return l;
+}
+
+QFrame *MakeFrame(QWidget *parent, const char *name, int x, int y, int w, int h, int shape)
+{
+    auto *f = new QFrame(parent);
+    if (name)
+        f->setObjectName(QLatin1String(name));
+    f->setFrameStyle(shape | QFrame::Sunken);
+    f->setGeometry(x, y, w, h);
+    return f;
+}
+
+QPushButton *MakeButton(QWidget *parent, const char *name, const QString &text, int x, int y, int w)
+{
+    auto *b = new QPushButton(text, parent);
+    if (name)
+        b->setObjectName(QLatin1String(name));
+    b->setGeometry(x, y, std::max(w, b->sizeHint().width()), 25);
+    b->setAutoDefault(false);
+    return b;
+}

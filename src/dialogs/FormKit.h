@@ -1,0 +1,25 @@
+#pragma once
+// Building blocks of the dialogs' designed forms: controls placed at their designed places.
+
+#include <QFont>
+#include <QString>
+
+class QDialog;
+class QFrame;
+class QLabel;
+class QPushButton;
+class QWidget;
+
+// A font of the design, its size in pixels.
+QFont DesignFont(const QString &family, int pixels, bool bold = false);
+// Name, caption, font "MS Sans Serif" 11 px unless given, fixed client size, modal.
+void SetupDialog(QDialog *dlg, const char *name, const QString &caption, int width, int height,
+                 const QFont &font = DesignFont(QStringLiteral("MS Sans Serif"), 11));
+// A plain-text label sized to its text; name may be null.
+QLabel *MakeLabel(QWidget *parent, const char *name, const QString &text, int x, int y);
+// A framed box (or a sunken line with QFrame::HLine).
+QFrame *MakeFrame(QWidget *parent, const char *name, int x, int y, int w, int h,
+                  int shape = 0x0001 /* QFrame::Box */);
+// A 25 px high button, never narrower than its text in the font in use.
+QPushButton *MakeButton(QWidget *parent, const char *name, const QString &text, int x, int y,
+                        int w = 75);
