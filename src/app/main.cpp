@@ -162,6 +162,8 @@ TForm1::TForm1(QWidget *parent) : QMainWindow(parent)
     connect(qApp, &QCoreApplication::aboutToQuit, this, [this] { FormCloseQuery(); });
 
     FormCreate();
+    // The commands show their availability from the start, not only after the first event.
+    ActionList1Update();
 }
 
 TForm1::~TForm1()
