@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDesktopServices>
 #include <QFile>
 #include <QFileDialog>
 #include <QLabel>
@@ -25,6 +26,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "About.h"
 #include "AllFun.h"
 #include "CrossPole.h"
 #include "Fselcr.h"
@@ -101,6 +103,15 @@ struct FakePlayer : TMusicPlayer {
     }
 };
 
+// Receives the links the window hands to the desktop.
+class UrlLog : public QObject {
+    Q_OBJECT
+public:
+    QList<QUrl> urls;
+public slots:
+    void open(const QUrl &url) { urls << url; }
+};
+
 } // namespace
 
 class TestWindow : public QObject {
@@ -173,21 +184,18 @@ class TestWindow : public QObject {
         return w.Pole->CellRect(column, row).center();
     }
 
-    // A point of the board in the given area (1 row clues, 2 column clues, 0 elsewhere) and
-    // whose clue cell has the given row (area 1) or column (area 2) counted from the grid.
+    // A point in the clue band beside grid row `line` (area 1) or above grid column `line`
+    // (area 2), half a cell away from the grid.
     QPoint cluePoint(TForm1 &w, int area, int line)
     {
         w.Pole->repaint();
-        for (int y = 0; y < w.Pole->height(); y += 2)
-            for (int x = 0; x < w.Pole->width(); x += 2) {
-                if (w.Pole->AreaAtPoint(x, y) != area)
-                    continue;
-                const QPoint c = w.Pole->ClueCellAtPoint(x, y);
-                if ((area == 1 && c.y() - w.Pole->FTopDigitRows == line) ||
-                    (area == 2 && c.x() - w.Pole->FLeftDigitCols == line))
-                    return QPoint(x, y);
-            }
-        return QPoint(-1, -1);
+        const int half = w.Pole->CellSize() / 2;
+        if (area == 1) {
+            const QRect c = w.Pole->CellRect(1, line);
+            return QPoint(c.left() - half, c.center().y());
+        }
+        const QRect c = w.Pole->CellRect(line, 1);
+        return QPoint(c.center().x(), c.top() - half);
     }
 
     void solveCross(TForm1 &w)
@@ -583,7 +591,7 @@ private slots:
         w->PopupMenu1->hide();
         // A row clue: every fill.
         const QPoint clue = cluePoint(*w, 1, 2);
-        QVERIFY(clue.x() >= 0);
+        QCOMPARE(int(w->Pole->AreaAtPoint(clue.x(), clue.y())), 1);
         QTest::mouseClick(w->Pole, Qt::RightButton, Qt::NoModifier, clue);
         QVERIFY(w->PopupMenu1->isVisible());
         for (QAction *a : {w->FillUpColor, w->FillUpColorNull, w->FillupKrest, w->FillUpKrestNull, w->FillUpClear})
@@ -605,6 +613,15 @@ private slots:
         w->FillUpColorExecute();
         for (int x = 0; x < 5; ++x)
             QCOMPARE(int(w->Pole->FCells[x][1]), 3);
+        // A column clue: the fill goes down grid column 4.
+        const QPoint top = cluePoint(*w, 2, 4);
+        QCOMPARE(int(w->Pole->AreaAtPoint(top.x(), top.y())), 2);
+        QTest::mouseClick(w->Pole, Qt::RightButton, Qt::NoModifier, top);
+        w->PopupMenu1->hide();
+        w->FillUpClearExecute();
+        for (int y = 0; y < 5; ++y)
+            QCOMPARE(int(w->Pole->FCells[3][y]), 0);
+        QCOMPARE(int(w->Pole->FCells[2][1]), 3);
         w->Action11Click();
         QCOMPARE(int(w->Pole->FCurColor), 1);
         QCOMPARE(w->ComboBox2->currentIndex(), 0);
@@ -992,6 +1009,32 @@ private slots:
         });
         w->ViewParam->trigger();
         QVERIFY(!SoundOn);
+    }
+
+    void helpAndLinks()
+    {
+        auto w = startWindow();
+        UrlLog log;
+        for (const char *scheme : {"file", "https", "http", "mailto"})
+            QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), &log, "open");
+        w->HelpHelp->trigger();
+        w->N39->trigger();
+        w->N40->trigger();
+        QString web, mail;
+        onModal<TFAbout>([&](TFAbout *d) {
+            mail = d->WebLabel2->text();
+            web = d->WebLabel3->text();
+            d->close();
+        });
+        w->HelpAbout->trigger();
+        for (const char *scheme : {"file", "https", "http", "mailto"})
+            QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
+        QCOMPARE(log.urls.size(), 3);
+        QCOMPARE(log.urls[0], QUrl::fromLocalFile(path(QStringLiteral("help/index.html"))));
+        QCOMPARE(log.urls[1], QUrl(QStringLiteral(MOZAIKA_WEB_PAGE)));
+        QCOMPARE(log.urls[2], QUrl(QStringLiteral("mailto:" MOZAIKA_MAIL)));
+        QCOMPARE(mail, QStringLiteral("mailto:" MOZAIKA_MAIL));
+        QCOMPARE(web, QStringLiteral(MOZAIKA_WEB_PAGE));
     }
 
     void musicFileThatCannotPlayIsNotRetried()
