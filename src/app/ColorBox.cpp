@@ -3,8 +3,7 @@
 #include <QPainter>
 #include <QStylePainter>
 
-TColorBox::TColorBox(QWidget *parent) : QComboBox(parent)
-{
+TColorBox::TColorBox(QWidget *parent) : QComboBox(parent) {
     for (int i = 1; i <= 17; ++i)
         addItem(QString::number(i));
     setItemDelegate(new TColorBoxDelegate(this));
@@ -12,15 +11,15 @@ TColorBox::TColorBox(QWidget *parent) : QComboBox(parent)
     setMinimumWidth(64);
 }
 
-void TColorBox::paintEvent(QPaintEvent *)
-{
+void TColorBox::paintEvent(QPaintEvent *) {
     QStylePainter p(this);
     QStyleOptionComboBox opt;
     initStyleOption(&opt);
     opt.currentText.clear();
     opt.currentIcon = QIcon();
     p.drawComplexControl(QStyle::CC_ComboBox, opt);
-    const QRect field = style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, this);
+    const QRect field =
+        style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, this);
     if (Draw && currentIndex() >= 0) {
         p.setPen(isEnabled() ? Qt::black : Qt::gray);
         p.setOpacity(isEnabled() ? 1.0 : 0.5);
@@ -30,8 +29,8 @@ void TColorBox::paintEvent(QPaintEvent *)
 
 TColorBoxDelegate::TColorBoxDelegate(TColorBox *box) : QStyledItemDelegate(box), FBox(box) {}
 
-void TColorBoxDelegate::paint(QPainter *p, const QStyleOptionViewItem &option, const QModelIndex &index) const
-{
+void TColorBoxDelegate::paint(QPainter *p, const QStyleOptionViewItem &option,
+                              const QModelIndex &index) const {
     p->save();
     p->setPen(Qt::black);
     if (FBox->Draw)
@@ -44,7 +43,6 @@ void TColorBoxDelegate::paint(QPainter *p, const QStyleOptionViewItem &option, c
     p->restore();
 }
 
-QSize TColorBoxDelegate::sizeHint(const QStyleOptionViewItem &option, const QModelIndex &) const
-{
+QSize TColorBoxDelegate::sizeHint(const QStyleOptionViewItem &option, const QModelIndex &) const {
     return QSize(option.rect.width() > 0 ? option.rect.width() : 48, 16);
 }

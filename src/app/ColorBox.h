@@ -9,22 +9,23 @@
 
 class TColorBox : public QComboBox {
     Q_OBJECT
-public:
+  public:
     explicit TColorBox(QWidget *parent = nullptr);
     // Draws item `index` into the rectangle; the text is not drawn.
     std::function<void(QPainter &, int index, const QRect &)> Draw;
 
-protected:
+  protected:
     void paintEvent(QPaintEvent *e) override;
 };
 
 class TColorBoxDelegate : public QStyledItemDelegate {
     Q_OBJECT
-public:
+  public:
     explicit TColorBoxDelegate(TColorBox *box);
-    void paint(QPainter *p, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
+    void paint(QPainter *p, const QStyleOptionViewItem &option,
+               const QModelIndex &index) const override;
     QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override;
 
-private:
+  private:
     TColorBox *FBox;
 };

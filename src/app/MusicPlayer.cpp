@@ -9,17 +9,16 @@
 
 std::function<std::unique_ptr<TMusicPlayer>()> MusicPlayerFactory;
 
-std::unique_ptr<TMusicPlayer> CreateMusicPlayer()
-{
+std::unique_ptr<TMusicPlayer> CreateMusicPlayer() {
     if (MusicPlayerFactory)
         return MusicPlayerFactory();
     return std::make_unique<TMusicPlayer>();
 }
 
-QString GeneralMidiSoundFont()
-{
-    for (const char *p : {"/usr/share/sounds/sf2/FluidR3_GM.sf2", "/usr/share/sounds/sf2/default-GM.sf2",
-                          "/usr/share/soundfonts/FluidR3_GM.sf2", "/usr/share/soundfonts/default.sf2"})
+QString GeneralMidiSoundFont() {
+    for (const char *p :
+         {"/usr/share/sounds/sf2/FluidR3_GM.sf2", "/usr/share/sounds/sf2/default-GM.sf2",
+          "/usr/share/soundfonts/FluidR3_GM.sf2", "/usr/share/soundfonts/default.sf2"})
         if (QFileInfo(QString::fromLatin1(p)).isReadable())
             return QString::fromLatin1(p);
     return {};
@@ -32,15 +31,14 @@ static void quietLog(int, const char *, void *) {}
 
 // The chunks of a Standard MIDI File are all there: FluidSynth reads the tracks later, on its
 // own thread, and would only then find a file cut short.
-static bool WholeMidiFile(const QString &fileName)
-{
+static bool WholeMidiFile(const QString &fileName) {
     QFile f(fileName);
     if (!f.open(QIODevice::ReadOnly) || f.size() > 16 * 1024 * 1024)
         return false;
     const QByteArray b = f.readAll();
     auto be32 = [&](qsizetype at) {
-        return quint32(uchar(b[at])) << 24 | quint32(uchar(b[at + 1])) << 16 | quint32(uchar(b[at + 2])) << 8 |
-               quint32(uchar(b[at + 3]));
+        return quint32(uchar(b[at])) << 24 | quint32(uchar(b[at + 1])) << 16 |
+               quint32(uchar(b[at + 2])) << 8 | quint32(uchar(b[at + 3]));
     };
     if (b.size() < 14 || !b.startsWith("MThd") || be32(4) < 6)
         return false;
@@ -68,8 +66,7 @@ struct TMusicPlayer::Private {
     fluid_player_t *player = nullptr;
 
     // The audio thread drives the player: it goes first, so no player is ever freed under it.
-    void stopPlayback()
-    {
+    void stopPlayback() {
         if (driver) {
             delete_fluid_audio_driver(driver);
             driver = nullptr;
@@ -81,8 +78,7 @@ struct TMusicPlayer::Private {
         if (synth)
             fluid_synth_system_reset(synth);
     }
-    bool startDriver()
-    {
+    bool startDriver() {
         driver = new_fluid_audio_driver(settings, synth);
         if (driver || !renderFile.isEmpty())
             return driver != nullptr;
@@ -100,8 +96,7 @@ struct TMusicPlayer::Private {
         }
         return driver != nullptr;
     }
-    void start()
-    {
+    void start() {
         tried = true;
         const QString font = GeneralMidiSoundFont();
         if (font.isEmpty())
@@ -116,10 +111,12 @@ struct TMusicPlayer::Private {
         fluid_settings_setint(settings, "synth.dynamic-sample-loading", 1);
         if (!renderFile.isEmpty()) {
             fluid_settings_setstr(settings, "audio.driver", "file");
-            fluid_settings_setstr(settings, "audio.file.name", QFile::encodeName(renderFile).constData());
+            fluid_settings_setstr(settings, "audio.file.name",
+                                  QFile::encodeName(renderFile).constData());
         }
         synth = new_fluid_synth(settings);
-        if (!synth || fluid_synth_sfload(synth, font.toLocal8Bit().constData(), 1) == FLUID_FAILED) {
+        if (!synth ||
+            fluid_synth_sfload(synth, font.toLocal8Bit().constData(), 1) == FLUID_FAILED) {
             stopAll();
             return;
         }
@@ -127,8 +124,7 @@ struct TMusicPlayer::Private {
         if (!usable)
             stopAll();
     }
-    void stopAll()
-    {
+    void stopAll() {
         stopPlayback();
         if (synth)
             delete_fluid_synth(synth);
@@ -139,21 +135,20 @@ struct TMusicPlayer::Private {
     }
 };
 
-TMusicPlayer::TMusicPlayer(const QString &renderToFile) : d(std::make_unique<Private>())
-{
+TMusicPlayer::TMusicPlayer(const QString &renderToFile) : d(std::make_unique<Private>()) {
     d->renderFile = renderToFile;
 }
-TMusicPlayer::~TMusicPlayer() { d->stopAll(); }
+TMusicPlayer::~TMusicPlayer() {
+    d->stopAll();
+}
 
-bool TMusicPlayer::DeviceExists()
-{
+bool TMusicPlayer::DeviceExists() {
     if (!d->tried)
         d->start();
     return d->usable;
 }
 
-bool TMusicPlayer::Play(const QString &fileName)
-{
+bool TMusicPlayer::Play(const QString &fileName) {
     if (!DeviceExists())
         return false;
     d->stopPlayback();
@@ -171,21 +166,28 @@ bool TMusicPlayer::Play(const QString &fileName)
     return fluid_player_get_status(d->player) == FLUID_PLAYER_PLAYING;
 }
 
-bool TMusicPlayer::Playing()
-{
+bool TMusicPlayer::Playing() {
     return d->player && d->driver && fluid_player_get_status(d->player) == FLUID_PLAYER_PLAYING;
 }
 
-void TMusicPlayer::Stop() { d->stopPlayback(); }
+void TMusicPlayer::Stop() {
+    d->stopPlayback();
+}
 
 #else
 
 struct TMusicPlayer::Private {};
 TMusicPlayer::TMusicPlayer(const QString &) : d(std::make_unique<Private>()) {}
 TMusicPlayer::~TMusicPlayer() = default;
-bool TMusicPlayer::DeviceExists() { return false; }
-bool TMusicPlayer::Play(const QString &) { return false; }
-bool TMusicPlayer::Playing() { return false; }
+bool TMusicPlayer::DeviceExists() {
+    return false;
+}
+bool TMusicPlayer::Play(const QString &) {
+    return false;
+}
+bool TMusicPlayer::Playing() {
+    return false;
+}
 void TMusicPlayer::Stop() {}
 
 #endif

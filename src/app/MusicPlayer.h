@@ -9,7 +9,7 @@
 #include <QString>
 
 class TMusicPlayer {
-public:
+  public:
     // renderToFile: play into that WAV file instead of the sound device (tests).
     explicit TMusicPlayer(const QString &renderToFile = {});
     virtual ~TMusicPlayer();
@@ -24,7 +24,7 @@ public:
     virtual bool Playing();
     virtual void Stop();
 
-private:
+  private:
     struct Private;
     std::unique_ptr<Private> d;
 };

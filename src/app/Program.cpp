@@ -9,13 +9,13 @@
 #include "CrossPole.h"
 #include "main.h"
 
-int main(int argc, char **argv)
-{
+int main(int argc, char **argv) {
     QElapsedTimer sinceStart;
     sinceStart.start();
     QApplication app(argc, argv);
     QTranslator qtTexts;
-    if (qtTexts.load(QStringLiteral("qtbase_ru"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    if (qtTexts.load(QStringLiteral("qtbase_ru"),
+                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         app.installTranslator(&qtTexts);
     InstallFontSubstitutes();
     if (qEnvironmentVariableIsSet("MOZAIKA_MEASURE"))

@@ -11,8 +11,7 @@ static int signalFds[2] = {-1, -1};
 static int watchers = 0; // the handlers stay while any watcher lives
 static const int watchedSignals[] = {SIGTERM, SIGINT, SIGHUP};
 
-extern "C" void mozaikaSignalHandler(int sig)
-{
+extern "C" void mozaikaSignalHandler(int sig) {
     const int saved = errno;
     const char b = char(sig);
     [[maybe_unused]] ssize_t n = ::write(signalFds[0], &b, 1);
@@ -20,8 +19,7 @@ extern "C" void mozaikaSignalHandler(int sig)
 }
 
 TSignalWatcher::TSignalWatcher(std::function<void(int)> onSignal, QObject *parent)
-    : QObject(parent), FOnSignal(std::move(onSignal))
-{
+    : QObject(parent), FOnSignal(std::move(onSignal)) {
     if (signalFds[0] < 0 && ::socketpair(AF_UNIX, SOCK_STREAM, 0, signalFds) != 0)
         return;
     for (int fd : signalFds) {
@@ -39,8 +37,7 @@ TSignalWatcher::TSignalWatcher(std::function<void(int)> onSignal, QObject *paren
         ::sigaction(s, &sa, nullptr);
 }
 
-TSignalWatcher::~TSignalWatcher()
-{
+TSignalWatcher::~TSignalWatcher() {
     if (!FNotifier || --watchers > 0)
         return;
     struct sigaction sa = {};
@@ -50,8 +47,7 @@ TSignalWatcher::~TSignalWatcher()
         ::sigaction(s, &sa, nullptr);
 }
 
-void TSignalWatcher::readSignal()
-{
+void TSignalWatcher::readSignal() {
     char b = 0;
     while (::read(signalFds[1], &b, 1) == 1)
         if (FOnSignal)

@@ -10,13 +10,13 @@ class QSocketNotifier;
 
 class TSignalWatcher : public QObject {
     Q_OBJECT
-public:
+  public:
     // onSignal runs in the event loop, once per signal received.
     explicit TSignalWatcher(std::function<void(int)> onSignal, QObject *parent = nullptr);
     ~TSignalWatcher() override;
     bool Installed() const { return FNotifier != nullptr; }
 
-private:
+  private:
     void readSignal();
     std::function<void(int)> FOnSignal;
     QSocketNotifier *FNotifier = nullptr;

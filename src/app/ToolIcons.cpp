@@ -3,25 +3,34 @@
 #include <QPainter>
 #include <QPainterPath>
 
-static const char *themeName(int image)
-{
+static const char *themeName(int image) {
     switch (image) {
-    case 0: return "document-new";
-    case 1: return "help-hint";
-    case 2: return "media-playback-pause";
-    case 3: return "edit-undo";
-    case 4: return "audio-x-generic";
-    case 5: return "help-about";
-    case 6: return "help-contents";
-    case 7: return "application-exit";
-    case 8: return "edit-copy";
-    case 15: return "preferences-system";
-    default: return "";
+    case 0:
+        return "document-new";
+    case 1:
+        return "help-hint";
+    case 2:
+        return "media-playback-pause";
+    case 3:
+        return "edit-undo";
+    case 4:
+        return "audio-x-generic";
+    case 5:
+        return "help-about";
+    case 6:
+        return "help-contents";
+    case 7:
+        return "application-exit";
+    case 8:
+        return "edit-copy";
+    case 15:
+        return "preferences-system";
+    default:
+        return "";
     }
 }
 
-QPixmap DrawnToolIcon(int image)
-{
+QPixmap DrawnToolIcon(int image) {
     QPixmap pm(32, 32);
     pm.fill(Qt::transparent);
     QPainter p(&pm);
@@ -70,7 +79,7 @@ QPixmap DrawnToolIcon(int image)
         p.drawLine(14, 23, 14, 5);
         p.drawLine(14, 5, 25, 9);
         break;
-    case 5: // "i"
+    case 5:   // "i"
     case 6: { // "?"
         p.setBrush(QColor(80, 120, 220));
         p.setPen(Qt::NoPen);
@@ -80,7 +89,8 @@ QPixmap DrawnToolIcon(int image)
         f.setBold(true);
         p.setFont(f);
         p.setPen(Qt::white);
-        p.drawText(QRect(3, 3, 26, 26), Qt::AlignCenter, image == 5 ? QStringLiteral("i") : QStringLiteral("?"));
+        p.drawText(QRect(3, 3, 26, 26), Qt::AlignCenter,
+                   image == 5 ? QStringLiteral("i") : QStringLiteral("?"));
         break;
     }
     case 7: // a door with an arrow out
@@ -112,8 +122,7 @@ QPixmap DrawnToolIcon(int image)
     return pm;
 }
 
-QIcon ToolIcon(int image)
-{
+QIcon ToolIcon(int image) {
     const QString name = QString::fromLatin1(themeName(image));
     QIcon own(DrawnToolIcon(image));
     if (name.isEmpty())

@@ -6,16 +6,15 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDateTime>
 #include <QDesktopServices>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QDateTime>
-#include <QDir>
-#include <QThread>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
@@ -25,6 +24,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSessionManager>
+#include <QThread>
 #include <QToolBar>
 #include <QToolButton>
 #include <QUrl>
@@ -74,13 +74,12 @@ bool MusicOn = false;
 TForm1 *Form1 = nullptr;
 std::function<void()> FirstPaintHook;
 
-static const char *const ZoomItems[] = {"25%",  "30%",  "40%",  "50%",  "70%",  "75%",  "80%",  "90%",
-                                        "100%", "110%", "125%", "150%", "175%", "200%", "225%", "250%",
-                                        "275%", "300%", "350%", "400%", "450%", "500%"};
+static const char *const ZoomItems[] = {
+    "25%",  "30%",  "40%",  "50%",  "70%",  "75%",  "80%",  "90%",  "100%", "110%", "125%",
+    "150%", "175%", "200%", "225%", "250%", "275%", "300%", "350%", "400%", "450%", "500%"};
 constexpr int ZoomIndex100 = 8;
 
-int RoundDiv(int64_t num, int64_t den)
-{
+int RoundDiv(int64_t num, int64_t den) {
     if (den < 0) {
         num = -num;
         den = -den;
@@ -95,21 +94,20 @@ int RoundDiv(int64_t num, int64_t den)
     return int(q);
 }
 
-QString TwoDigits(uint32_t n)
-{
+QString TwoDigits(uint32_t n) {
     return n < 10 ? QStringLiteral("0") + QString::number(n) : QString::number(n);
 }
 
-QString TimeText(uint32_t s)
-{
+QString TimeText(uint32_t s) {
     return TwoDigits(s / 3600) + QLatin1Char(':') + TwoDigits((s % 3600) / 60) + QLatin1Char(':') +
            TwoDigits(s % 60);
 }
 
-static QString paramFile() { return ProgramPath(QStringLiteral("\\param.ini")); }
+static QString paramFile() {
+    return ProgramPath(QStringLiteral("\\param.ini"));
+}
 
-QString CountStatistic(const QString &key)
-{
+QString CountStatistic(const QString &key) {
     TIniFile ini(paramFile());
     ini.WriteInteger(QStringLiteral("Statistic"), key,
                      ini.ReadInteger(QStringLiteral("Statistic"), key, 0) + 1);
@@ -119,8 +117,7 @@ QString CountStatistic(const QString &key)
 // ---------------------------------------------------------------------------------------------
 // Creation and composition
 
-TForm1::TForm1(QWidget *parent) : QMainWindow(parent)
-{
+TForm1::TForm1(QWidget *parent) : QMainWindow(parent) {
     setObjectName(QStringLiteral("Form1"));
     Form1 = this;
     setWindowFlag(Qt::FramelessWindowHint);
@@ -156,9 +153,8 @@ TForm1::TForm1(QWidget *parent) : QMainWindow(parent)
     // Closing from outside (a signal, the end of the desktop session) goes the way of the
     // system's close, so the game in progress is saved or counted.
     FSignals = std::make_unique<TSignalWatcher>([this](int) { CloseBySystem(); });
-    connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager &) {
-        CloseBySystem();
-    });
+    connect(qApp, &QGuiApplication::commitDataRequest, this,
+            [this](QSessionManager &) { CloseBySystem(); });
     connect(qApp, &QCoreApplication::aboutToQuit, this, [this] { FormCloseQuery(); });
 
     FormCreate();
@@ -166,8 +162,7 @@ TForm1::TForm1(QWidget *parent) : QMainWindow(parent)
     ActionList1Update();
 }
 
-TForm1::~TForm1()
-{
+TForm1::~TForm1() {
     qApp->removeEventFilter(this);
 #if MOZAIKA_HAVE_PARAM
     MidiOutputProbe = nullptr;
@@ -180,8 +175,7 @@ TForm1::~TForm1()
         Form1 = nullptr;
 }
 
-void TForm1::FormCreate()
-{
+void TForm1::FormCreate() {
     ProgramRandom().seed(uint32_t(QDateTime::currentMSecsSinceEpoch()));
     CrossIndex = -1;
     GameSeconds = 0;
@@ -192,8 +186,7 @@ void TForm1::FormCreate()
     LeadersFileName = ProgramPath(QStringLiteral("\\lider.dat"));
 }
 
-QAction *TForm1::makeAction(const char *name, const QString &text, const QKeySequence &key)
-{
+QAction *TForm1::makeAction(const char *name, const QString &text, const QKeySequence &key) {
     auto *a = new QAction(text, this);
     a->setObjectName(QString::fromLatin1(name));
     if (!key.isEmpty())
@@ -202,13 +195,14 @@ QAction *TForm1::makeAction(const char *name, const QString &text, const QKeySeq
     return a;
 }
 
-void TForm1::buildActions()
-{
+void TForm1::buildActions() {
     GameNew = makeAction("GameNew", QStringLiteral("Новая.."), QKeySequence(Qt::CTRL | Qt::Key_N));
     GameEndUser = makeAction("GameEndUser", QStringLiteral("Закончить..."));
     GameChange = makeAction("GameChange", QStringLiteral("Сменить кроссворды..."));
-    GameLoad = makeAction("GameLoad", QStringLiteral("Загрузить игру..."), QKeySequence(Qt::CTRL | Qt::Key_O));
-    GameSave = makeAction("GameSave", QStringLiteral("Сохранить игру..."), QKeySequence(Qt::CTRL | Qt::Key_S));
+    GameLoad = makeAction("GameLoad", QStringLiteral("Загрузить игру..."),
+                          QKeySequence(Qt::CTRL | Qt::Key_O));
+    GameSave = makeAction("GameSave", QStringLiteral("Сохранить игру..."),
+                          QKeySequence(Qt::CTRL | Qt::Key_S));
     gameQuickSave = makeAction("gameQuickSave", QStringLiteral("Быстрое сохранение"),
                                QKeySequence(Qt::SHIFT | Qt::Key_F12));
     gameQuickLoad = makeAction("gameQuickLoad", QStringLiteral("Быстрая загрузка"),
@@ -223,7 +217,8 @@ void TForm1::buildActions()
     RedoCopyClipBoard = makeAction("RedoCopyClipBoard", QStringLiteral("Копировать в буфер"),
                                    QKeySequence(Qt::CTRL | Qt::Key_C));
     RedoSaveFile = makeAction("RedoSaveFile", QStringLiteral("Сохранить в файл..."));
-    RedoPrint = makeAction("RedoPrint", QStringLiteral("Печать..."), QKeySequence(Qt::CTRL | Qt::Key_P));
+    RedoPrint =
+        makeAction("RedoPrint", QStringLiteral("Печать..."), QKeySequence(Qt::CTRL | Qt::Key_P));
     RedoUndo = makeAction("RedoUndo", QStringLiteral("Отмена"), QKeySequence(Qt::CTRL | Qt::Key_Z));
     ViewSkin = makeAction("ViewSkin", QStringLiteral("Использовать тему"));
     ViewSkin->setCheckable(true);
@@ -235,18 +230,21 @@ void TForm1::buildActions()
     View = makeAction("View", QStringLiteral("Статистика..."), QKeySequence(Qt::Key_F9));
     ViewParam = makeAction("ViewParam", QStringLiteral("Параметры..."), QKeySequence(Qt::Key_F10));
     HelpHelp = makeAction("HelpHelp", QStringLiteral("Помощь..."), QKeySequence(Qt::Key_F1));
-    HelpAbout = makeAction("HelpAbout", QStringLiteral("О программе..."), QKeySequence(Qt::SHIFT | Qt::Key_F1));
+    HelpAbout = makeAction("HelpAbout", QStringLiteral("О программе..."),
+                           QKeySequence(Qt::SHIFT | Qt::Key_F1));
     N39 = makeAction("N39", QStringLiteral("Перейти на сайт игры..."));
     N40 = makeAction("N40", QStringLiteral("Написать письмо автору..."));
     for (int k = 1; k <= 10; ++k) {
         const QByteArray name = "Action" + QByteArray::number(k);
-        ColorActions[k - 1] = makeAction(name.constData(), QString::number(k % 10),
-                                         QKeySequence(Qt::Key_0 + k % 10));
-        connect(ColorActions[k - 1], &QAction::triggered, this, [this, k] { ColorKeyExecute(k % 10); });
+        ColorActions[k - 1] =
+            makeAction(name.constData(), QString::number(k % 10), QKeySequence(Qt::Key_0 + k % 10));
+        connect(ColorActions[k - 1], &QAction::triggered, this,
+                [this, k] { ColorKeyExecute(k % 10); });
     }
     ActionplusColor = makeAction("ActionplusColor", QStringLiteral("+"));
     ActionplusColor->setShortcuts({QKeySequence(Qt::Key_Equal), QKeySequence(Qt::Key_Plus)});
-    ActionMinusColor = makeAction("ActionMinusColor", QStringLiteral("-"), QKeySequence(Qt::Key_Minus));
+    ActionMinusColor =
+        makeAction("ActionMinusColor", QStringLiteral("-"), QKeySequence(Qt::Key_Minus));
 
     FillUpColor = new QAction(QStringLiteral("Залить все"), this);
     FillUpColor->setObjectName(QStringLiteral("FillUpColor"));
@@ -301,15 +299,17 @@ void TForm1::buildActions()
     connect(FillUpClear, &QAction::triggered, this, &TForm1::FillUpClearExecute);
     connect(Action11, &QAction::triggered, this, &TForm1::Action11Click);
 
-    const struct { QAction *a; int image; } icons[] = {
-        {GameNew, 0}, {RedoPoskaz, 1}, {gamePause, 2}, {RedoUndo, 3}, {HelpAbout, 5},
-        {HelpHelp, 6}, {GameExit, 7}, {RedoCopyClipBoard, 8}, {ViewParam, 15}};
+    const struct {
+        QAction *a;
+        int image;
+    } icons[] = {{GameNew, 0},  {RedoPoskaz, 1},        {gamePause, 2},
+                 {RedoUndo, 3}, {HelpAbout, 5},         {HelpHelp, 6},
+                 {GameExit, 7}, {RedoCopyClipBoard, 8}, {ViewParam, 15}};
     for (const auto &i : icons)
         i.a->setIcon(ToolIcon(i.image));
 }
 
-void TForm1::buildMenus()
-{
+void TForm1::buildMenus() {
     MainMenu1 = new QMenuBar(this);
     MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
     setMenuBar(MainMenu1);
@@ -351,27 +351,26 @@ void TForm1::buildMenus()
 namespace {
 // The tool band paints the theme's tool picture edge to edge behind its transparent bars.
 class TControlBar : public QWidget {
-public:
+  public:
     using QWidget::QWidget;
 
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
+  protected:
+    void paintEvent(QPaintEvent *) override {
         QPainter p(this);
         TileToolPicture(p, width(), height());
     }
 };
 } // namespace
 
-void TForm1::buildToolBand()
-{
+void TForm1::buildToolBand() {
     ControlBar1 = new TControlBar(centralWidget());
     ControlBar1->setObjectName(QStringLiteral("ControlBar1"));
     ControlBar1->setAutoFillBackground(true);
     auto *band = new QHBoxLayout(ControlBar1);
     band->setContentsMargins(2, 2, 2, 2);
     band->setSpacing(4);
-    const QString transparent = QStringLiteral("QToolBar { background: transparent; border: 0px; }");
+    const QString transparent =
+        QStringLiteral("QToolBar { background: transparent; border: 0px; }");
 
     ToolBar2 = new QToolBar(ControlBar1);
     ToolBar2->setObjectName(QStringLiteral("ToolBar2"));
@@ -459,8 +458,7 @@ void TForm1::buildToolBand()
     band->addStretch(1);
 }
 
-void TForm1::buildScrollBox()
-{
+void TForm1::buildScrollBox() {
     ScrollBox1 = new QScrollArea(centralWidget());
     ScrollBox1->setObjectName(QStringLiteral("ScrollBox1"));
     ScrollBox1->setFrameShape(QFrame::NoFrame);
@@ -511,7 +509,8 @@ void TForm1::buildScrollBox()
     const QString splash = ProgramPath(QStringLiteral("\\splash.png"));
     QPixmap pic;
     if (QFileInfo::exists(splash) && pic.load(splash))
-        Image1->setPixmap(pic.scaled(Image1->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+        Image1->setPixmap(
+            pic.scaled(Image1->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
     LInfoload = new QLabel(Panel1);
     LInfoload->setObjectName(QStringLiteral("LInfoload"));
     LInfoload->setGeometry(2, 56, 218, 16);
@@ -536,8 +535,7 @@ void TForm1::buildScrollBox()
 // ---------------------------------------------------------------------------------------------
 // Events
 
-bool TForm1::event(QEvent *e)
-{
+bool TForm1::event(QEvent *e) {
     if (e->type() == WM_CROSSSOLVED) {
         WMCrossSolved();
         return true;
@@ -545,14 +543,12 @@ bool TForm1::event(QEvent *e)
     return QMainWindow::event(e);
 }
 
-void TForm1::ArmUpdate()
-{
+void TForm1::ArmUpdate() {
     if (!FUpdateTimer.isActive())
         FUpdateTimer.start();
 }
 
-bool TForm1::eventFilter(QObject *watched, QEvent *e)
-{
+bool TForm1::eventFilter(QObject *watched, QEvent *e) {
     switch (e->type()) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonRelease:
@@ -586,8 +582,7 @@ bool TForm1::eventFilter(QObject *watched, QEvent *e)
     return QMainWindow::eventFilter(watched, e);
 }
 
-void TForm1::showEvent(QShowEvent *e)
-{
+void TForm1::showEvent(QShowEvent *e) {
     QMainWindow::showEvent(e);
     // The start-up sequence runs once, after the window is on the screen.
     if (!FActivateQueued) {
@@ -596,14 +591,12 @@ void TForm1::showEvent(QShowEvent *e)
     }
 }
 
-void TForm1::closeEvent(QCloseEvent *e)
-{
+void TForm1::closeEvent(QCloseEvent *e) {
     FormCloseQuery();
     e->accept();
 }
 
-void TForm1::CloseBySystem()
-{
+void TForm1::CloseBySystem() {
     // Modal dialogs give way first, so their callers unwind and the window can close.
     while (QWidget *m = QApplication::activeModalWidget()) {
         if (m == this)
@@ -621,8 +614,7 @@ void TForm1::CloseBySystem()
 // ---------------------------------------------------------------------------------------------
 // Zoom and resizing
 
-void TForm1::ComboBox1Change()
-{
+void TForm1::ComboBox1Change() {
     QScrollBar *h = ScrollBox1->horizontalScrollBar(), *v = ScrollBox1->verticalScrollBar();
     h->setValue(0);
     v->setValue(0);
@@ -630,7 +622,8 @@ void TForm1::ComboBox1Change()
     t.chop(1);
     const int p = t.toInt();
     const QSize client = ScrollBox1->viewport()->size();
-    Pole->resize(RoundDiv(int64_t(p) * client.width(), 100), RoundDiv(int64_t(p) * client.height(), 100));
+    Pole->resize(RoundDiv(int64_t(p) * client.width(), 100),
+                 RoundDiv(int64_t(p) * client.height(), 100));
     if (!Pole->isVisible()) {
         // A hidden widget gets its resize event only when shown; the scroll box needs the new
         // size now to compute its ranges.
@@ -642,8 +635,7 @@ void TForm1::ComboBox1Change()
     ScrollBox1->setFocus();
 }
 
-void TForm1::FormResize()
-{
+void TForm1::FormResize() {
     // Runs before the scroll box lays out its new size: its client area then is the whole box,
     // since a board of exactly that size needs no scroll bars.
     if (Pole)
@@ -653,15 +645,13 @@ void TForm1::FormResize()
 // ---------------------------------------------------------------------------------------------
 // Start-up and closing
 
-void TForm1::LoadStep(const QString &text)
-{
+void TForm1::LoadStep(const QString &text) {
     LInfoload->setText(text);
     LInfoload->repaint();
     ProgressBar1->setValue(std::min(ProgressBar1->maximum(), ProgressBar1->value() + 1));
 }
 
-void TForm1::FormActivate()
-{
+void TForm1::FormActivate() {
     if (FActivated)
         return;
     FActivated = true;
@@ -697,8 +687,7 @@ void TForm1::FormActivate()
     ArmUpdate();
 }
 
-bool TForm1::FormCloseQuery()
-{
+bool TForm1::FormCloseQuery() {
     if (FCloseHandled)
         return true;
     FCloseHandled = true;
@@ -713,15 +702,16 @@ bool TForm1::FormCloseQuery()
 // ---------------------------------------------------------------------------------------------
 // Settings
 
-void TForm1::ReadParams()
-{
+void TForm1::ReadParams() {
     TIniFile ini(paramFile());
     const QString defCross = ProgramPath(QStringLiteral("\\default.mzc"));
-    CrossFile = ResolvePath(ini.ReadString(QStringLiteral("Param"), QStringLiteral("FileOfCross"), defCross));
+    CrossFile = ResolvePath(
+        ini.ReadString(QStringLiteral("Param"), QStringLiteral("FileOfCross"), defCross));
     if (!QFileInfo(CrossFile).isFile())
         CrossFile = defCross;
     if (ini.ReadInteger(QStringLiteral("Theme"), QStringLiteral("Selected"), -1) != -1) {
-        const QString path = ini.ReadString(QStringLiteral("Theme"), QStringLiteral("Path"), QString());
+        const QString path =
+            ini.ReadString(QStringLiteral("Theme"), QStringLiteral("Path"), QString());
         const QString err = Pole->SetFileNameSkin(ProgramPath(QStringLiteral("\\skins") + path));
         if (!err.isEmpty())
             ShowMessage(this, QStringLiteral("Тема оформления загружена не полностью:\n") + err,
@@ -729,7 +719,8 @@ void TForm1::ReadParams()
     }
     // Pictures only when a theme is really there: a board told to draw pictures it does not
     // have draws no cells at all.
-    Pole->SetVisibleSkin(ini.ReadBool(QStringLiteral("Theme"), QStringLiteral("Use"), true) && Pole->FSkinLoaded);
+    Pole->SetVisibleSkin(ini.ReadBool(QStringLiteral("Theme"), QStringLiteral("Use"), true) &&
+                         Pole->FSkinLoaded);
     if (!Pole->FileNameSkin().isEmpty()) {
         const QString tool = ResolvePath(QFileInfo(ResolvePath(Pole->FileNameSkin())).path() +
                                          QStringLiteral("/tool.bmp"));
@@ -754,35 +745,37 @@ void TForm1::ReadParams()
     pp.setColor(QPalette::WindowText, ToQColor(Pole->ColorLevel()));
     Panel2->setPalette(pp);
     // A plain dark border whatever the text colour.
-    Panel2->setStyleSheet(QStringLiteral("QLabel { background-color: %1; color: %2; border: 1px solid black; }")
-                              .arg(pp.color(QPalette::Window).name(), pp.color(QPalette::WindowText).name()));
+    Panel2->setStyleSheet(
+        QStringLiteral("QLabel { background-color: %1; color: %2; border: 1px solid black; }")
+            .arg(pp.color(QPalette::Window).name(), pp.color(QPalette::WindowText).name()));
     ViewSkin->setChecked(Pole->VisibleSkin());
 }
 
 // ---------------------------------------------------------------------------------------------
 // Results
 
-void TForm1::showFileError(const QString &error)
-{
+void TForm1::showFileError(const QString &error) {
     if (!error.isEmpty())
         ShowMessage(this, error, QStringLiteral("Мозаика"), MsgKind::Error);
 }
 
-void TForm1::CountWin() { showFileError(CountStatistic(QStringLiteral("Win"))); }
+void TForm1::CountWin() {
+    showFileError(CountStatistic(QStringLiteral("Win")));
+}
 
-void TForm1::CountLose()
-{
+void TForm1::CountLose() {
     PlayWave(9);
     showFileError(CountStatistic(QStringLiteral("Lose")));
 }
 
-void TForm1::CountUse() { showFileError(CountStatistic(QStringLiteral("Use"))); }
+void TForm1::CountUse() {
+    showFileError(CountStatistic(QStringLiteral("Use")));
+}
 
 // ---------------------------------------------------------------------------------------------
 // Game flow
 
-void TForm1::LoadCollection()
-{
+void TForm1::LoadCollection() {
     const LoadResult r = LoadCrosses();
     if (!r.error.isEmpty())
         ShowMessage(this, r.error, QStringLiteral("Мозаика"), MsgKind::Error);
@@ -794,8 +787,7 @@ void TForm1::LoadCollection()
                     QStringLiteral("Мозаика"), MsgKind::Info);
 }
 
-void TForm1::GameNewExecute()
-{
+void TForm1::GameNewExecute() {
     if (GameActive && !AskYesNo(this, QStringLiteral("Закончить текущую игру?")))
         return;
     const bool wasActive = GameActive;
@@ -821,8 +813,7 @@ void TForm1::GameNewExecute()
 #endif
 }
 
-void TForm1::StartCross()
-{
+void TForm1::StartCross() {
     if (CrossIndex < 0 || CrossIndex >= CrossCount) {
         CrossIndex = -1;
         return;
@@ -844,8 +835,7 @@ void TForm1::StartCross()
     TimerSEc->start();
 }
 
-void TForm1::StopGame()
-{
+void TForm1::StopGame() {
     if (gamePause->isChecked())
         gamePauseExecute();
     GameActive = false;
@@ -858,8 +848,7 @@ void TForm1::StopGame()
     Label1->clear();
 }
 
-void TForm1::GameEndUserExecute()
-{
+void TForm1::GameEndUserExecute() {
     if (!GameActive)
         return;
     if (!AskYesNo(this, QStringLiteral("Закончить текущую игру?")))
@@ -869,8 +858,7 @@ void TForm1::GameEndUserExecute()
     Pole->hide();
 }
 
-void TForm1::TimerSEcTimer()
-{
+void TForm1::TimerSEcTimer() {
     ++GameSeconds;
     // The labels stay empty without a game (the start-up tick, a hint that solved the puzzle).
     if (GameActive) {
@@ -882,8 +870,7 @@ void TForm1::TimerSEcTimer()
     ArmUpdate();
 }
 
-void TForm1::gamePauseExecute()
-{
+void TForm1::gamePauseExecute() {
     if (!GameActive)
         return;
     const bool paused = !gamePause->isChecked();
@@ -902,8 +889,7 @@ void TForm1::gamePauseExecute()
         TimerSEc->start();
 }
 
-void TForm1::WMCrossSolved()
-{
+void TForm1::WMCrossSolved() {
     if (!GameActive)
         return;
     PlayWave(10);
@@ -915,7 +901,8 @@ void TForm1::WMCrossSolved()
     dlg.Edit3->setText(RecordText(Pole->FName));
     StopGame();
     const int r = dlg.exec();
-    showFileError(AddLeader(LeadersFileName, dlg.Edit3->text(), dlg.Edit1->text(), dlg.Edit2->text()));
+    showFileError(
+        AddLeader(LeadersFileName, dlg.Edit3->text(), dlg.Edit1->text(), dlg.Edit2->text()));
     if (r == 2)
         close();
     else if (r == 4)
@@ -923,12 +910,12 @@ void TForm1::WMCrossSolved()
 #else
     const QString time = LTime->text();
     StopGame();
-    showFileError(AddLeader(LeadersFileName, RecordText(Pole->FName), QStringLiteral("Без имени"), time));
+    showFileError(
+        AddLeader(LeadersFileName, RecordText(Pole->FName), QStringLiteral("Без имени"), time));
 #endif
 }
 
-void TForm1::GameChangeExecute()
-{
+void TForm1::GameChangeExecute() {
     QFileDialog dlg(this, QString(), ProgramFolder(), QStringLiteral("Файлы кроссвордов (*.mzc)"));
     dlg.setObjectName(QStringLiteral("OpenDialog2"));
     dlg.setAcceptMode(QFileDialog::AcceptOpen);
@@ -939,7 +926,8 @@ void TForm1::GameChangeExecute()
         return;
     CrossFile = dlg.selectedFiles().constFirst();
     TIniFile ini(paramFile());
-    ini.WriteString(QStringLiteral("Param"), QStringLiteral("FileOfCross"), QDir::toNativeSeparators(CrossFile));
+    ini.WriteString(QStringLiteral("Param"), QStringLiteral("FileOfCross"),
+                    QDir::toNativeSeparators(CrossFile));
     showFileError(ini.UpdateFile());
     // The game in progress keeps its own record: the index would count in the new collection.
     if (CrossIndex >= 0 && CrossIndex < CrossCount)
@@ -949,8 +937,7 @@ void TForm1::GameChangeExecute()
     GameNewExecute();
 }
 
-void TForm1::ActionList1Update()
-{
+void TForm1::ActionList1Update() {
     const bool quickExists = QFileInfo::exists(QuickFile);
     const bool paused = gamePause->isChecked();
     const bool shown = Pole->isVisible();
@@ -975,8 +962,7 @@ void TForm1::ActionList1Update()
 // ---------------------------------------------------------------------------------------------
 // Saved games
 
-void TForm1::TakeGameRec()
-{
+void TForm1::TakeGameRec() {
     if (CrossIndex >= 0 && CrossIndex < CrossCount)
         GameRec.Cross = Crosses[size_t(CrossIndex)];
     std::memcpy(GameRec.Cells, Pole->FCells, sizeof GameRec.Cells);
@@ -987,8 +973,7 @@ void TForm1::TakeGameRec()
     std::memcpy(GameRec.Cross.Author, Pole->FAuthor, sizeof GameRec.Cross.Author);
 }
 
-bool TForm1::PutGameRec(const TGameRecord &rec)
-{
+bool TForm1::PutGameRec(const TGameRecord &rec) {
     // Checked before the board changes: a refused record keeps the game as it was.
     const QString problem = TCrossPole::LoadProblem(rec.Cross);
     if (!problem.isEmpty()) {
@@ -1020,16 +1005,14 @@ bool TForm1::PutGameRec(const TGameRecord &rec)
     return true;
 }
 
-bool TForm1::SaveGameFile(const QString &fileName)
-{
+bool TForm1::SaveGameFile(const QString &fileName) {
     TakeGameRec();
     const QString err = WriteGameRecord(GameRec, fileName);
     showFileError(err);
     return err.isEmpty();
 }
 
-bool TForm1::LoadGameFile(const QString &fileName)
-{
+bool TForm1::LoadGameFile(const QString &fileName) {
     TGameRecord rec;
     const QString err = ReadGameRecord(rec, fileName);
     if (!err.isEmpty()) {
@@ -1039,16 +1022,14 @@ bool TForm1::LoadGameFile(const QString &fileName)
     return PutGameRec(rec);
 }
 
-void TForm1::gameQuickSaveExecute()
-{
+void TForm1::gameQuickSaveExecute() {
     if (QFileInfo::exists(QuickFile) && QuerySave &&
         !AskYesNo(this, QStringLiteral("Сохраненная игра уже существует, переписать ее?")))
         return;
     SaveGameFile(QuickFile);
 }
 
-void TForm1::gameQuickLoadExecute()
-{
+void TForm1::gameQuickLoadExecute() {
     if (!QFileInfo::exists(QuickFile))
         return;
     if (QueryLoad && GameActive && !AskYesNo(this, QStringLiteral("Загрузить сохраненную игру?")))
@@ -1056,8 +1037,7 @@ void TForm1::gameQuickLoadExecute()
     LoadGameFile(QuickFile);
 }
 
-static QString askGameFile(QWidget *parent, bool save)
-{
+static QString askGameFile(QWidget *parent, bool save) {
     QFileDialog dlg(parent, QString(), ProgramFolder(), QStringLiteral("Файлы сохранения (*.mzs)"));
     dlg.setObjectName(save ? QStringLiteral("SaveDialog1") : QStringLiteral("OpenDialog1"));
     dlg.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
@@ -1069,8 +1049,7 @@ static QString askGameFile(QWidget *parent, bool save)
     return dlg.selectedFiles().constFirst();
 }
 
-void TForm1::GameSaveExecute()
-{
+void TForm1::GameSaveExecute() {
     if (!GameActive)
         return;
     const QString name = askGameFile(this, true);
@@ -1078,8 +1057,7 @@ void TForm1::GameSaveExecute()
         SaveGameFile(name);
 }
 
-void TForm1::GameLoadExecute()
-{
+void TForm1::GameLoadExecute() {
     const QString name = askGameFile(this, false);
     if (!name.isEmpty())
         LoadGameFile(name);
@@ -1088,37 +1066,36 @@ void TForm1::GameLoadExecute()
 // ---------------------------------------------------------------------------------------------
 // Colour box and keys
 
-void TForm1::ComboBox2Change()
-{
+void TForm1::ComboBox2Change() {
     const int i = ComboBox2->currentIndex();
     if (i >= 0 && i < 17)
         Pole->FCurColor = uint8_t(i + 1);
 }
 
-void TForm1::SelectColorIndex(int index)
-{
+void TForm1::SelectColorIndex(int index) {
     ComboBox2->setCurrentIndex(index);
     ComboBox2Change();
 }
 
-void TForm1::ColorKeyExecute(int key)
-{
+void TForm1::ColorKeyExecute(int key) {
     // Key 0 gives colour 11: colour 10 has no key.
     SelectColorIndex(key == 0 ? 10 : key - 1);
 }
 
-void TForm1::ActionplusColorExecute() { SelectColorIndex((ComboBox2->currentIndex() + 1) % 17); }
+void TForm1::ActionplusColorExecute() {
+    SelectColorIndex((ComboBox2->currentIndex() + 1) % 17);
+}
 
-void TForm1::ActionMinusColorExecute() { SelectColorIndex((ComboBox2->currentIndex() + 16) % 17); }
+void TForm1::ActionMinusColorExecute() {
+    SelectColorIndex((ComboBox2->currentIndex() + 16) % 17);
+}
 
-void TForm1::Action11Click()
-{
+void TForm1::Action11Click() {
     Pole->FCurColor = 1;
     ComboBox2->setCurrentIndex(0);
 }
 
-void TForm1::ComboBox2DrawItem(QPainter &p, int index, const QRect &rect) const
-{
+void TForm1::ComboBox2DrawItem(QPainter &p, int index, const QRect &rect) const {
     if (index < 0 || index > 16)
         return;
     p.setBrush(ToQColor(CellColors[index + 1]));
@@ -1130,8 +1107,7 @@ void TForm1::ComboBox2DrawItem(QPainter &p, int index, const QRect &rect) const
 // ---------------------------------------------------------------------------------------------
 // The board's context menu and line fills
 
-void TForm1::PoleContextPopup(QPoint pos)
-{
+void TForm1::PoleContextPopup(QPoint pos) {
     if (!GameActive || !Pole->isVisible())
         return;
     PopupX = pos.x();
@@ -1144,8 +1120,7 @@ void TForm1::PoleContextPopup(QPoint pos)
     PopupMenu1->popup(Pole->mapToGlobal(pos));
 }
 
-void TForm1::fillLine(uint8_t value, bool onlyEmpty)
-{
+void TForm1::fillLine(uint8_t value, bool onlyEmpty) {
     const uint8_t a = Pole->AreaAtPoint(PopupX, PopupY);
     const QPoint c = Pole->ClueCellAtPoint(PopupX, PopupY);
     if (a == 1)
@@ -1154,24 +1129,32 @@ void TForm1::fillLine(uint8_t value, bool onlyEmpty)
         Pole->FillCol(c.x() - Pole->FLeftDigitCols, value, onlyEmpty);
 }
 
-void TForm1::FillUpColorExecute() { fillLine(Pole->FCurColor, false); }
-void TForm1::FillUpColorNullExecute() { fillLine(Pole->FCurColor, true); }
-void TForm1::FillupKrestExecute() { fillLine(CodeCross, false); }
-void TForm1::FillUpKrestNullExecute() { fillLine(CodeCross, true); }
-void TForm1::FillUpClearExecute() { fillLine(0, false); }
+void TForm1::FillUpColorExecute() {
+    fillLine(Pole->FCurColor, false);
+}
+void TForm1::FillUpColorNullExecute() {
+    fillLine(Pole->FCurColor, true);
+}
+void TForm1::FillupKrestExecute() {
+    fillLine(CodeCross, false);
+}
+void TForm1::FillUpKrestNullExecute() {
+    fillLine(CodeCross, true);
+}
+void TForm1::FillUpClearExecute() {
+    fillLine(0, false);
+}
 
 // ---------------------------------------------------------------------------------------------
 // Edit commands
 
-void TForm1::RedoUndoExecute()
-{
+void TForm1::RedoUndoExecute() {
     Pole->Undo();
     Pole->PaintCells();
     RedoUndo->setEnabled(Pole->FUndoCount != 0);
 }
 
-void TForm1::RedoPoskazExecute()
-{
+void TForm1::RedoPoskazExecute() {
     if (!GameActive || gamePause->isChecked())
         return;
     // A hint that solves the puzzle runs the whole solved sequence inside, which may already
@@ -1184,25 +1167,24 @@ void TForm1::RedoPoskazExecute()
     TimerSEcTimer();
 }
 
-void TForm1::RedoClearDigitExecute()
-{
+void TForm1::RedoClearDigitExecute() {
     if (!AskYesNo(this, QStringLiteral("Вы точно хотите очистить зачеркивание всех цифр?")))
         return;
     Pole->ClearStruck();
     Pole->update();
 }
 
-void TForm1::RedoClearKrestExecute()
-{
+void TForm1::RedoClearKrestExecute() {
     if (!AskYesNo(this, QStringLiteral("Вы точно хотите убрать все \"крестики\" и \"?\"")))
         return;
     Pole->ClearCrosses();
 }
 
-void TForm1::RedoCopyClipBoardExecute() { showFileError(Pole->CopyToClipboard()); }
+void TForm1::RedoCopyClipBoardExecute() {
+    showFileError(Pole->CopyToClipboard());
+}
 
-void TForm1::RedoSaveFileExecute()
-{
+void TForm1::RedoSaveFileExecute() {
     QFileDialog dlg(this, QString(), ProgramFolder(), QStringLiteral("Bitmaps (*.bmp)"));
     dlg.setObjectName(QStringLiteral("SavePictureDialog1"));
     dlg.setAcceptMode(QFileDialog::AcceptSave);
@@ -1214,8 +1196,7 @@ void TForm1::RedoSaveFileExecute()
     showFileError(Pole->SaveToBitmapFile(dlg.selectedFiles().constFirst()));
 }
 
-void TForm1::RedoPrintExecute()
-{
+void TForm1::RedoPrintExecute() {
 #if MOZAIKA_HAVE_PRINT
     QPrinter printer;
     TFprintstatus dlg(this);
@@ -1233,46 +1214,45 @@ void TForm1::RedoPrintExecute()
 // ---------------------------------------------------------------------------------------------
 // View commands
 
-void TForm1::ViewSkinExecute()
-{
+void TForm1::ViewSkinExecute() {
     // Pictures go on only where a theme was loaded.
     Pole->SetVisibleSkin(!Pole->VisibleSkin() && Pole->FSkinLoaded);
     ViewSkin->setChecked(Pole->VisibleSkin());
     ComboBox2->update();
 }
 
-void TForm1::ViewSoundExecute() { SoundOn = ViewSound->isChecked(); }
+void TForm1::ViewSoundExecute() {
+    SoundOn = ViewSound->isChecked();
+}
 
-void TForm1::ViewMusicExecute()
-{
+void TForm1::ViewMusicExecute() {
     MusicOn = ViewMusic->isChecked();
     if (!MusicOn && MusicPlayer && MusicPlayer->Playing())
         MusicPlayer->Stop();
 }
 
-void TForm1::ToolButton7Click()
-{
+void TForm1::ToolButton7Click() {
     ViewMusic->setChecked(!ViewMusic->isChecked());
     ViewMusicExecute();
 }
 
-void TForm1::drawNextTrack()
-{
+void TForm1::drawNextTrack() {
     int choices[14], n = 0;
     for (int t = 0; t < 14; ++t)
         if (!(FFailedTracks & (1u << t)))
             choices[n++] = t;
     if (n > 0)
-        MusicTrack = uint8_t(choices[std::uniform_int_distribution<int>(0, n - 1)(ProgramRandom())]);
+        MusicTrack =
+            uint8_t(choices[std::uniform_int_distribution<int>(0, n - 1)(ProgramRandom())]);
 }
 
-void TForm1::MusicHousekeeping()
-{
+void TForm1::MusicHousekeeping() {
     if (!MusicPlayer)
         return;
     constexpr uint16_t allTracks = (1u << 14) - 1;
     // MusicOn comes first: the synthesizer is not started for a player who wants no music.
-    if (MusicOn && FFailedTracks != allTracks && MusicPlayer->DeviceExists() && !MusicPlayer->Playing()) {
+    if (MusicOn && FFailedTracks != allTracks && MusicPlayer->DeviceExists() &&
+        !MusicPlayer->Playing()) {
         const QString file = ProgramPath(QStringLiteral("\\midi\\%1.mid").arg(MusicTrack));
         if (!QFileInfo(file).isFile())
             return; // the same track is tried again at the next tick
@@ -1290,24 +1270,21 @@ void TForm1::MusicHousekeeping()
     }
 }
 
-void TForm1::ViewLiderExecute()
-{
+void TForm1::ViewLiderExecute() {
 #if MOZAIKA_HAVE_TLIDER
     TFTlider dlg(this);
     dlg.exec();
 #endif
 }
 
-void TForm1::ViewExecute()
-{
+void TForm1::ViewExecute() {
 #if MOZAIKA_HAVE_LIDER
     TFlider dlg(this);
     dlg.exec();
 #endif
 }
 
-void TForm1::ViewParamExecute()
-{
+void TForm1::ViewParamExecute() {
 #if MOZAIKA_HAVE_PARAM
     TFParam dlg(this);
     if (dlg.exec() == 1) {
@@ -1317,13 +1294,12 @@ void TForm1::ViewParamExecute()
 #endif
 }
 
-void TForm1::HelpHelpExecute()
-{
-    QDesktopServices::openUrl(QUrl::fromLocalFile(ProgramPath(QStringLiteral("\\help\\index.html"))));
+void TForm1::HelpHelpExecute() {
+    QDesktopServices::openUrl(
+        QUrl::fromLocalFile(ProgramPath(QStringLiteral("\\help\\index.html"))));
 }
 
-void TForm1::HelpAboutExecute()
-{
+void TForm1::HelpAboutExecute() {
 #if MOZAIKA_HAVE_ABOUT
     TFAbout dlg(this);
     dlg.WebLabel2->setText(QStringLiteral("mailto:") + QStringLiteral(MOZAIKA_MAIL));
@@ -1332,17 +1308,19 @@ void TForm1::HelpAboutExecute()
 #endif
 }
 
-void TForm1::N39Click() { QDesktopServices::openUrl(QUrl(QStringLiteral(MOZAIKA_WEB_PAGE))); }
+void TForm1::N39Click() {
+    QDesktopServices::openUrl(QUrl(QStringLiteral(MOZAIKA_WEB_PAGE)));
+}
 
-void TForm1::N40Click()
-{
+void TForm1::N40Click() {
     QDesktopServices::openUrl(QUrl(QStringLiteral("mailto:") + QStringLiteral(MOZAIKA_MAIL)));
 }
 
-void TForm1::GameExitExecute() { close(); }
+void TForm1::GameExitExecute() {
+    close();
+}
 
-void TForm1::FormKeyUp(int key)
-{
+void TForm1::FormKeyUp(int key) {
     QScrollBar *h = ScrollBox1->horizontalScrollBar(), *v = ScrollBox1->verticalScrollBar();
     switch (key) {
     case Qt::Key_PageUp:

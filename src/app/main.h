@@ -51,7 +51,7 @@ QString CountStatistic(const QString &key);
 
 class TForm1 : public QMainWindow {
     Q_OBJECT
-public:
+  public:
     explicit TForm1(QWidget *parent = nullptr);
     ~TForm1() override;
 
@@ -60,19 +60,19 @@ public:
     QWidget *ControlBar1 = nullptr;
     QToolBar *ToolBar2 = nullptr;
     QToolBar *ToolBar3 = nullptr;
-    QToolButton *ToolButton7 = nullptr;  // "Музыка"
-    QComboBox *ComboBox1 = nullptr;      // zoom
-    QComboBox *ComboBox2 = nullptr;      // colour
-    QLabel *Label2 = nullptr;            // "Время:"
+    QToolButton *ToolButton7 = nullptr; // "Музыка"
+    QComboBox *ComboBox1 = nullptr;     // zoom
+    QComboBox *ComboBox2 = nullptr;     // colour
+    QLabel *Label2 = nullptr;           // "Время:"
     QLabel *LTime = nullptr;
-    QLabel *Label1 = nullptr;            // percent
+    QLabel *Label1 = nullptr; // percent
     QScrollArea *ScrollBox1 = nullptr;
     TCrossPole *Pole = nullptr;
-    QFrame *Panel1 = nullptr;            // loading panel
+    QFrame *Panel1 = nullptr; // loading panel
     QLabel *Image1 = nullptr;
     QLabel *LInfoload = nullptr;
     QProgressBar *ProgressBar1 = nullptr;
-    QLabel *Panel2 = nullptr;            // pause panel
+    QLabel *Panel2 = nullptr; // pause panel
     QMenu *PopupMenu1 = nullptr;
     QTimer *TimerSEc = nullptr;
 
@@ -83,10 +83,9 @@ public:
         *RedoSaveFile, *RedoPrint, *RedoUndo;
     QAction *ViewSkin, *ViewSound, *ViewMusic, *ViewLider, *View, *ViewParam;
     QAction *HelpHelp, *HelpAbout, *N39, *N40;
-    QAction *ColorActions[10];  // Action1 .. Action10
+    QAction *ColorActions[10]; // Action1 .. Action10
     QAction *ActionplusColor, *ActionMinusColor;
-    QAction *FillUpColor, *FillUpColorNull, *FillupKrest, *FillUpKrestNull, *FillUpClear,
-        *Action11;
+    QAction *FillUpColor, *FillUpColorNull, *FillupKrest, *FillUpKrestNull, *FillUpClear, *Action11;
     QAction *PopupSeparators[3];
 
     // --- state -----------------------------------------------------------------------------
@@ -144,7 +143,7 @@ public:
     // --- commands --------------------------------------------------------------------------
     void ComboBox2Change();
     void SelectColorIndex(int index);
-    void ColorKeyExecute(int key);  // Action1Execute .. Action10Execute: key 1..9, 0
+    void ColorKeyExecute(int key); // Action1Execute .. Action10Execute: key 1..9, 0
     void ActionplusColorExecute();
     void ActionMinusColorExecute();
     void Action11Click();
@@ -184,13 +183,13 @@ public:
     // Arms the availability update for the next idle moment (once per burst of events).
     void ArmUpdate();
 
-protected:
+  protected:
     bool event(QEvent *e) override;
     bool eventFilter(QObject *watched, QEvent *e) override;
     void showEvent(QShowEvent *e) override;
     void closeEvent(QCloseEvent *e) override;
 
-private:
+  private:
     void buildActions();
     void buildMenus();
     void buildToolBand();

@@ -7,8 +7,7 @@
 
 namespace {
 // A Standard MIDI File of one track: a long note on channel 1.
-QByteArray smallMidi()
-{
+QByteArray smallMidi() {
     const QByteArray track = QByteArray::fromHex("00903c64"    // note on
                                                  "8f0080 3c00" // after 1920 ticks, note off
                                                  "00ff2f00");  // end of track
@@ -23,9 +22,8 @@ QByteArray smallMidi()
 
 class TestMusic : public QObject {
     Q_OBJECT
-private slots:
-    void playsWhatCanBePlayedOnly_data()
-    {
+  private slots:
+    void playsWhatCanBePlayedOnly_data() {
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<bool>("plays");
         QTest::newRow("a MIDI file") << smallMidi() << true;
@@ -33,8 +31,7 @@ private slots:
         QTest::newRow("empty") << QByteArray() << false;
         QTest::newRow("header only, track cut off") << smallMidi().left(20) << false;
     }
-    void playsWhatCanBePlayedOnly()
-    {
+    void playsWhatCanBePlayedOnly() {
         QFETCH(QByteArray, bytes);
         QFETCH(bool, plays);
         if (GeneralMidiSoundFont().isEmpty())
@@ -54,8 +51,7 @@ private slots:
         QVERIFY(!player.Playing());
     }
 
-    void nextTrackWhilePlaying()
-    {
+    void nextTrackWhilePlaying() {
         if (GeneralMidiSoundFont().isEmpty())
             QSKIP("no General MIDI SoundFont installed");
         QTemporaryDir dir;

@@ -16,7 +16,6 @@
 #include <QMenu>
 #include <QProcess>
 #include <QProgressBar>
-#include <QToolButton>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -25,6 +24,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 
 #include "About.h"
 #include "AllFun.h"
@@ -40,15 +40,13 @@
 
 namespace {
 
-QByteArray cp1251(const QString &s)
-{
+QByteArray cp1251(const QString &s) {
     QStringEncoder enc("windows-1251");
     return enc.encode(s);
 }
 
 // A 5 x 5 black-and-white cross and a 5 x 5 colour flag (rows of colours 2 and 3).
-TCrossRecord makeCross(const QString &name, bool coloured)
-{
+TCrossRecord makeCross(const QString &name, bool coloured) {
     TCrossRecord r;
     std::memset(&r, 0, sizeof r);
     SetRecordText(r.Name, name);
@@ -66,8 +64,8 @@ TCrossRecord makeCross(const QString &name, bool coloured)
     return r;
 }
 
-void writeCollection(const QString &file, const std::vector<TCrossRecord> &recs, const QByteArray &tail = {})
-{
+void writeCollection(const QString &file, const std::vector<TCrossRecord> &recs,
+                     const QByteArray &tail = {}) {
     QFile f(file);
     QVERIFY(f.open(QIODevice::WriteOnly));
     for (const TCrossRecord &r : recs)
@@ -75,8 +73,7 @@ void writeCollection(const QString &file, const std::vector<TCrossRecord> &recs,
     f.write(tail);
 }
 
-QByteArray readAll(const QString &file)
-{
+QByteArray readAll(const QString &file) {
     QFile f(file);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
@@ -89,15 +86,13 @@ struct FakePlayer : TMusicPlayer {
     int stops = 0;
     explicit FakePlayer(QStringList *log) : opened(log) {}
     bool DeviceExists() override { return true; }
-    bool Play(const QString &f) override
-    {
+    bool Play(const QString &f) override {
         opened->append(QFileInfo(f).fileName());
         playing = !broken.contains(QFileInfo(f).fileName());
         return playing;
     }
     bool Playing() override { return playing; }
-    void Stop() override
-    {
+    void Stop() override {
         playing = false;
         ++stops;
     }
@@ -106,9 +101,9 @@ struct FakePlayer : TMusicPlayer {
 // Receives the links the window hands to the desktop.
 class UrlLog : public QObject {
     Q_OBJECT
-public:
+  public:
     QList<QUrl> urls;
-public slots:
+  public slots:
     void open(const QUrl &url) { urls << url; }
 };
 
@@ -118,16 +113,15 @@ class TestWindow : public QObject {
     Q_OBJECT
 
     std::unique_ptr<QTemporaryDir> dir;
-    QStringList messages;          // "caption|text" of every box shown
-    std::deque<bool> answers;      // answers to the questions, in order; "Да" when empty
+    QStringList messages;     // "caption|text" of every box shown
+    std::deque<bool> answers; // answers to the questions, in order; "Да" when empty
     QList<int> sounds;
     QStringList musicOpened;
     FakePlayer *player = nullptr;
     QSet<QString> brokenTracks;
 
     QString path(const QString &name) const { return dir->path() + QLatin1Char('/') + name; }
-    void writeIni(const QString &text)
-    {
+    void writeIni(const QString &text) {
         QFile f(path(QStringLiteral("param.ini")));
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write(cp1251(text));
@@ -135,8 +129,7 @@ class TestWindow : public QObject {
     TIniFile ini() const { return TIniFile(path(QStringLiteral("param.ini"))); }
 
     // The window after its start-up sequence.
-    std::unique_ptr<TForm1> startWindow()
-    {
+    std::unique_ptr<TForm1> startWindow() {
         auto w = std::make_unique<TForm1>();
         w->show();
         [&] { QTRY_VERIFY(w->Activated()); }();
@@ -145,8 +138,7 @@ class TestWindow : public QObject {
     }
 
     // Runs `handler` on the next modal dialog of the kind, from inside its exec().
-    template <class Dialog> void onModal(std::function<void(Dialog *)> handler, int tries = 400)
-    {
+    template <class Dialog> void onModal(std::function<void(Dialog *)> handler, int tries = 400) {
         QTimer::singleShot(tries == 400 ? 0 : 5, this, [this, handler, tries] {
             auto *d = qobject_cast<Dialog *>(QApplication::activeModalWidget());
             if (d && d->isVisible()) {
@@ -164,8 +156,7 @@ class TestWindow : public QObject {
     }
 
     // A new game on collection record `row` through the selection dialog.
-    void newGame(TForm1 &w, int row)
-    {
+    void newGame(TForm1 &w, int row) {
         onModal<TFSelectForm>([row](TFSelectForm *d) {
             d->ListBox1->setCurrentRow(row);
             d->Button1->click();
@@ -178,16 +169,14 @@ class TestWindow : public QObject {
         w.Pole->repaint();
     }
 
-    QPoint cellCenter(TForm1 &w, int column, int row)
-    {
+    QPoint cellCenter(TForm1 &w, int column, int row) {
         w.Pole->repaint();
         return w.Pole->CellRect(column, row).center();
     }
 
     // A point in the clue band beside grid row `line` (area 1) or above grid column `line`
     // (area 2), half a cell away from the grid.
-    QPoint cluePoint(TForm1 &w, int area, int line)
-    {
+    QPoint cluePoint(TForm1 &w, int area, int line) {
         w.Pole->repaint();
         const int half = w.Pole->CellSize() / 2;
         if (area == 1) {
@@ -198,22 +187,21 @@ class TestWindow : public QObject {
         return QPoint(c.center().x(), c.top() - half);
     }
 
-    void solveCross(TForm1 &w)
-    {
+    void solveCross(TForm1 &w) {
         for (int x = 1; x <= 5; ++x)
             for (int y = 1; y <= 5; ++y)
                 if (x == 3 || y == 3)
                     QTest::mouseClick(w.Pole, Qt::LeftButton, Qt::NoModifier, cellCenter(w, x, y));
     }
 
-private slots:
-    void init()
-    {
+  private slots:
+    void init() {
         dir = std::make_unique<QTemporaryDir>();
         QVERIFY(dir->isValid());
         SetProgramFolder(dir->path());
-        writeCollection(path(QStringLiteral("default.mzc")),
-                        {makeCross(QStringLiteral("Крест"), false), makeCross(QStringLiteral("Флаг"), true)});
+        writeCollection(
+            path(QStringLiteral("default.mzc")),
+            {makeCross(QStringLiteral("Крест"), false), makeCross(QStringLiteral("Флаг"), true)});
         messages.clear();
         answers.clear();
         sounds.clear();
@@ -237,16 +225,14 @@ private slots:
         ToolPicture = QImage();
     }
 
-    void cleanup()
-    {
+    void cleanup() {
         MessageHook = nullptr;
         PlayWaveHook = nullptr;
         MusicPlayerFactory = nullptr;
         player = nullptr;
     }
 
-    void firstStartWithoutSettings()
-    {
+    void firstStartWithoutSettings() {
         auto w = startWindow();
         QVERIFY(w->AutoSave && w->AutoLoad && w->QuerySave && w->QueryLoad);
         QVERIFY(SoundOn && MusicOn);
@@ -256,7 +242,8 @@ private slots:
         QVERIFY(!w->ViewSkin->isChecked());
         QCOMPARE(QFileInfo(CrossFile).fileName(), QStringLiteral("default.mzc"));
         QCOMPARE(CrossCount, 2);
-        QCOMPARE(readAll(path(QStringLiteral("param.ini"))), QByteArray("[Statistic]\r\nUse=1\r\n"));
+        QCOMPARE(readAll(path(QStringLiteral("param.ini"))),
+                 QByteArray("[Statistic]\r\nUse=1\r\n"));
         // AutoLoad without a quick save: no game and no selection dialog.
         QVERIFY(!w->GameActive);
         QVERIFY(w->Panel1->isHidden());
@@ -269,18 +256,19 @@ private slots:
         QCOMPARE(ini().ReadInteger(QStringLiteral("Statistic"), QStringLiteral("Use"), 0), 2);
     }
 
-    void settingsRead_data()
-    {
+    void settingsRead_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<bool>("sound");
         QTest::addColumn<bool>("music");
         QTest::addColumn<bool>("autoSave");
-        QTest::newRow("not a number reads as the default") << "[MCI]\r\nSound=abc\r\n" << true << true << true;
-        QTest::newRow("zero is false") << "[MCI]\r\nSound=0\r\nMusic=0\r\n" << false << false << true;
-        QTest::newRow("two is true") << "[mci]\r\nsound=2\r\n[SaveLoad]\r\nAutoSave=0\r\n" << true << true << false;
+        QTest::newRow("not a number reads as the default") << "[MCI]\r\nSound=abc\r\n"
+                                                           << true << true << true;
+        QTest::newRow("zero is false") << "[MCI]\r\nSound=0\r\nMusic=0\r\n"
+                                       << false << false << true;
+        QTest::newRow("two is true") << "[mci]\r\nsound=2\r\n[SaveLoad]\r\nAutoSave=0\r\n"
+                                     << true << true << false;
     }
-    void settingsRead()
-    {
+    void settingsRead() {
         QFETCH(QString, text);
         QFETCH(bool, sound);
         QFETCH(bool, music);
@@ -295,22 +283,22 @@ private slots:
         QVERIFY(readAll(path(QStringLiteral("param.ini"))).startsWith(cp1251(text)));
     }
 
-    void missingCollectionFallsBackAndBrokenRecordsAreReported()
-    {
+    void missingCollectionFallsBackAndBrokenRecordsAreReported() {
         TCrossRecord bad = makeCross(QStringLiteral("Плохой"), false);
         bad.Level = 9;
-        writeCollection(path(QStringLiteral("default.mzc")), {makeCross(QStringLiteral("Крест"), false), bad});
+        writeCollection(path(QStringLiteral("default.mzc")),
+                        {makeCross(QStringLiteral("Крест"), false), bad});
         writeIni(QStringLiteral("[Param]\r\nFileOfCross=C:\\нет\\такого.mzc\r\n"));
         auto w = startWindow();
         QCOMPARE(QFileInfo(CrossFile).fileName(), QStringLiteral("default.mzc"));
         QCOMPARE(CrossCount, 1);
         QCOMPARE(messages.size(), 1);
-        QVERIFY2(messages[0].contains(QStringLiteral("пропущено")) && messages[0].endsWith(QStringLiteral(": 1.")),
+        QVERIFY2(messages[0].contains(QStringLiteral("пропущено")) &&
+                     messages[0].endsWith(QStringLiteral(": 1.")),
                  qPrintable(messages[0]));
     }
 
-    void newGameSolvedWithTheMouse()
-    {
+    void newGameSolvedWithTheMouse() {
         writeIni(QStringLiteral("[SaveLoad]\r\nAutoLoad=0\r\n"));
         // The start-up opens the selection: choose the cross there.
         onModal<TFSelectForm>([](TFSelectForm *d) {
@@ -344,15 +332,13 @@ private slots:
         QVERIFY(w->Pole->isVisible());
         QCOMPARE(w->LTime->text(), QString());
         QVERIFY(sounds.contains(10));
-        QCOMPARE(readAll(LeadersFileName),
-                 cp1251(QStringLiteral("Крест\bВася\b00:00:03\r\n")));
+        QCOMPARE(readAll(LeadersFileName), cp1251(QStringLiteral("Крест\bВася\b00:00:03\r\n")));
         QCOMPARE(ini().ReadInteger(QStringLiteral("Statistic"), QStringLiteral("Win"), 0), 1);
         QCOMPARE(ini().ReadInteger(QStringLiteral("Statistic"), QStringLiteral("Lose"), 0), 0);
         QVERIFY(messages.isEmpty());
     }
 
-    void newGameOverAGame_data()
-    {
+    void newGameOverAGame_data() {
         QTest::addColumn<bool>("answer");
         QTest::addColumn<bool>("choose");
         QTest::addColumn<int>("losses");
@@ -361,8 +347,7 @@ private slots:
         QTest::newRow("yes, selection cancelled: stopped, no loss") << true << false << 0 << false;
         QTest::newRow("yes, a crossword chosen: one loss") << true << true << 1 << true;
     }
-    void newGameOverAGame()
-    {
+    void newGameOverAGame() {
         QFETCH(bool, answer);
         QFETCH(bool, choose);
         QFETCH(int, losses);
@@ -398,8 +383,7 @@ private slots:
         }
     }
 
-    void timeAndPercentLabels()
-    {
+    void timeAndPercentLabels() {
         auto w = startWindow();
         newGame(*w, 0);
         QCOMPARE(w->Label1->text(), QStringLiteral("(0%)"));
@@ -416,8 +400,7 @@ private slots:
         QCOMPARE(w->LTime->text(), QStringLiteral("100:05:07"));
     }
 
-    void hintCostsAMinute()
-    {
+    void hintCostsAMinute() {
         auto w = startWindow();
         newGame(*w, 0);
         w->GameSeconds = 10;
@@ -428,8 +411,7 @@ private slots:
         QCOMPARE(sounds, QList<int>{5});
     }
 
-    void hintThatSolvesChargesNoMinuteToTheNextGame()
-    {
+    void hintThatSolvesChargesNoMinuteToTheNextGame() {
         auto w = startWindow();
         newGame(*w, 0);
         // Everything right but one cell.
@@ -447,14 +429,14 @@ private slots:
             d->Button1->click(); // "Новый кроссворд..."
         });
         w->RedoPoskazExecute();
-        QCOMPARE(readAll(LeadersFileName), cp1251(QStringLiteral("Крест\bБез имени\b00:00:42\r\n")));
+        QCOMPARE(readAll(LeadersFileName),
+                 cp1251(QStringLiteral("Крест\bБез имени\b00:00:42\r\n")));
         QVERIFY(w->GameActive);
         QCOMPARE(RecordText(w->Pole->FName), QStringLiteral("Флаг"));
         QCOMPARE(w->GameSeconds, 0u);
     }
 
-    void pauseAndItsPanel()
-    {
+    void pauseAndItsPanel() {
         auto w = startWindow();
         newGame(*w, 0);
         w->GameSeconds = 3722;
@@ -464,8 +446,9 @@ private slots:
         QVERIFY(w->Pole->isHidden());
         QVERIFY(w->Panel2->isVisible());
         QCOMPARE(w->Panel2->text(), QStringLiteral("ПАУЗА[01:02:03]"));
-        QCOMPARE(w->Panel2->geometry(), QRect(w->Pole->x() + w->Pole->FOffsetX, w->Pole->y() + w->Pole->FOffsetY,
-                                              w->Pole->BoardWidth(), w->Pole->BoardHeight()));
+        QCOMPARE(w->Panel2->geometry(),
+                 QRect(w->Pole->x() + w->Pole->FOffsetX, w->Pole->y() + w->Pole->FOffsetY,
+                       w->Pole->BoardWidth(), w->Pole->BoardHeight()));
         QVERIFY(!w->TimerSEc->isActive());
         QCOMPARE(sounds.last(), 7);
         // No context menu during the pause.
@@ -480,22 +463,27 @@ private slots:
         QCOMPARE(w->LTime->text(), QStringLiteral("01:02:03"));
     }
 
-    void availability_data()
-    {
+    void availability_data() {
         QTest::addColumn<QString>("state");
         QTest::addColumn<QString>("enabled");
         // Letters: e end, s quick save, l quick load, v save, k theme, u undo, h hint, b board
         // commands (picture, copy, print, clean-ups), c colour box, z zoom box.
-        QTest::newRow("no game") << "none" << "";
-        QTest::newRow("no game, quick save exists") << "none+quick" << "l";
-        QTest::newRow("black-and-white game") << "bw" << "evhz";
-        QTest::newRow("game with quick save") << "bw+quick" << "eslvhz";
-        QTest::newRow("colour game after a mark") << "colour+mark" << "evuhcz";
-        QTest::newRow("paused") << "bw+mark+pause" << "ev";
-        QTest::newRow("solved: board shown read-only") << "solved" << "b";
+        QTest::newRow("no game") << "none"
+                                 << "";
+        QTest::newRow("no game, quick save exists") << "none+quick"
+                                                    << "l";
+        QTest::newRow("black-and-white game") << "bw"
+                                              << "evhz";
+        QTest::newRow("game with quick save") << "bw+quick"
+                                              << "eslvhz";
+        QTest::newRow("colour game after a mark") << "colour+mark"
+                                                  << "evuhcz";
+        QTest::newRow("paused") << "bw+mark+pause"
+                                << "ev";
+        QTest::newRow("solved: board shown read-only") << "solved"
+                                                       << "b";
     }
-    void availability()
-    {
+    void availability() {
         QFETCH(QString, state);
         QFETCH(QString, enabled);
         auto w = startWindow();
@@ -516,9 +504,13 @@ private slots:
             QVERIFY(!w->GameActive);
         }
         w->ActionList1Update();
-        const bool board = !state.contains(QStringLiteral("pause")) && state != QStringLiteral("none") &&
-                           state != QStringLiteral("none+quick");
-        const struct { char letter; QString name; bool on; } checks[] = {
+        const bool board = !state.contains(QStringLiteral("pause")) &&
+                           state != QStringLiteral("none") && state != QStringLiteral("none+quick");
+        const struct {
+            char letter;
+            QString name;
+            bool on;
+        } checks[] = {
             {'e', QStringLiteral("GameEndUser"), w->GameEndUser->isEnabled()},
             {'s', QStringLiteral("gameQuickSave"), w->gameQuickSave->isEnabled()},
             {'l', QStringLiteral("gameQuickLoad"), w->gameQuickLoad->isEnabled()},
@@ -531,16 +523,17 @@ private slots:
         };
         for (const auto &c : checks)
             QVERIFY2(c.on == enabled.contains(QLatin1Char(c.letter)), qPrintable(c.name));
-        for (QAction *a : {w->RedoSaveFile, w->RedoCopyClipBoard, w->RedoPrint, w->RedoClearDigit, w->RedoClearKrest})
+        for (QAction *a : {w->RedoSaveFile, w->RedoCopyClipBoard, w->RedoPrint, w->RedoClearDigit,
+                           w->RedoClearKrest})
             QVERIFY2(a->isEnabled() == board, qPrintable(a->objectName()));
         // Always available.
-        for (QAction *a : {w->GameNew, w->GameChange, w->GameLoad, w->gamePause, w->ViewParam, w->GameExit})
+        for (QAction *a :
+             {w->GameNew, w->GameChange, w->GameLoad, w->gamePause, w->ViewParam, w->GameExit})
             QVERIFY2(a->isEnabled(), qPrintable(a->objectName()));
     }
 
-    void colourKeys_data()
-    {
-        QTest::addColumn<int>("start");   // colour before the key
+    void colourKeys_data() {
+        QTest::addColumn<int>("start"); // colour before the key
         QTest::addColumn<int>("key");
         QTest::addColumn<int>("colour");
         QTest::newRow("1") << 5 << int(Qt::Key_1) << 1;
@@ -550,8 +543,7 @@ private slots:
         QTest::newRow("plus") << 4 << int(Qt::Key_Equal) << 5;
         QTest::newRow("minus wraps 1 to 17") << 1 << int(Qt::Key_Minus) << 17;
     }
-    void colourKeys()
-    {
+    void colourKeys() {
         QFETCH(int, start);
         QFETCH(int, key);
         QFETCH(int, colour);
@@ -565,8 +557,7 @@ private slots:
         QCOMPARE(w->ComboBox2->currentIndex(), colour - 1);
     }
 
-    void blackAndWhiteKeepsThePenBlack()
-    {
+    void blackAndWhiteKeepsThePenBlack() {
         auto w = startWindow();
         newGame(*w, 0);
         // The keys work even while the colour box is disabled ...
@@ -579,8 +570,7 @@ private slots:
         QVERIFY(!w->ComboBox2->isEnabled());
     }
 
-    void contextMenuAndFills()
-    {
+    void contextMenuAndFills() {
         auto w = startWindow();
         newGame(*w, 1);
         // A cell: only "Чертить черным".
@@ -594,7 +584,8 @@ private slots:
         QCOMPARE(int(w->Pole->AreaAtPoint(clue.x(), clue.y())), 1);
         QTest::mouseClick(w->Pole, Qt::RightButton, Qt::NoModifier, clue);
         QVERIFY(w->PopupMenu1->isVisible());
-        for (QAction *a : {w->FillUpColor, w->FillUpColorNull, w->FillupKrest, w->FillUpKrestNull, w->FillUpClear})
+        for (QAction *a : {w->FillUpColor, w->FillUpColorNull, w->FillupKrest, w->FillUpKrestNull,
+                           w->FillUpClear})
             QVERIFY(a->isVisible());
         w->PopupMenu1->hide();
         QCOMPARE(QPoint(w->PopupX, w->PopupY), clue);
@@ -627,14 +618,12 @@ private slots:
         QCOMPARE(w->ComboBox2->currentIndex(), 0);
     }
 
-    void cleanUpQuestions_data()
-    {
+    void cleanUpQuestions_data() {
         QTest::addColumn<bool>("answer");
         QTest::newRow("no changes nothing") << false;
         QTest::newRow("yes clears") << true;
     }
-    void cleanUpQuestions()
-    {
+    void cleanUpQuestions() {
         QFETCH(bool, answer);
         auto w = startWindow();
         newGame(*w, 0);
@@ -645,16 +634,17 @@ private slots:
         answers = {answer, answer};
         w->RedoClearKrestExecute();
         w->RedoClearDigitExecute();
-        QCOMPARE(messages, QStringList({QStringLiteral("Мозаика|Вы точно хотите убрать все \"крестики\" и \"?\""),
-                                        QStringLiteral("Мозаика|Вы точно хотите очистить зачеркивание всех цифр?")}));
+        QCOMPARE(messages,
+                 QStringList(
+                     {QStringLiteral("Мозаика|Вы точно хотите убрать все \"крестики\" и \"?\""),
+                      QStringLiteral("Мозаика|Вы точно хотите очистить зачеркивание всех цифр?")}));
         QCOMPARE(int(w->Pole->FCells[0][0]), answer ? 0 : int(CodeCross));
         QCOMPARE(int(w->Pole->FCells[1][0]), answer ? 0 : int(CodeQuestion));
         QCOMPARE(int(w->Pole->FCells[2][0]), 1);
         QCOMPARE(int(w->Pole->FRowStruck[0][0]), answer ? 0 : 1);
     }
 
-    void quickSaveAndLoadByteForByte()
-    {
+    void quickSaveAndLoadByteForByte() {
         writeIni(QStringLiteral("[SaveLoad]\r\nQuerySave=0\r\n"));
         auto w = startWindow();
         newGame(*w, 1);
@@ -669,14 +659,17 @@ private slots:
         QCOMPARE(saved.size(), 25300);
         TCrossRecord expect = Crosses[1];
         QCOMPARE(saved.left(10044), QByteArray(reinterpret_cast<const char *>(&expect), 10044));
-        QCOMPARE(saved.mid(10044, 10000), QByteArray(reinterpret_cast<const char *>(w->Pole->FCells), 10000));
+        QCOMPARE(saved.mid(10044, 10000),
+                 QByteArray(reinterpret_cast<const char *>(w->Pole->FCells), 10000));
         QCOMPARE(uint8_t(saved[10044 + 0 * 100 + 0]), uint8_t(w->Pole->FCells[0][0]));
         QCOMPARE(uint8_t(saved[10044 + 4 * 100 + 4]), uint8_t(CodeCross));
-        QCOMPARE(saved.mid(20044, 2626), QByteArray(reinterpret_cast<const char *>(w->Pole->FRowStruck), 2626));
+        QCOMPARE(saved.mid(20044, 2626),
+                 QByteArray(reinterpret_cast<const char *>(w->Pole->FRowStruck), 2626));
         QCOMPARE(uint8_t(saved[22670 + 2]), uint8_t(1));
         QCOMPARE(saved.right(4), QByteArray("\x04\x03\x02\x01", 4));
 
-        // Load into a fresh window: same marks, flags, time, name; saving again gives the same bytes.
+        // Load into a fresh window: same marks, flags, time, name; saving again gives the same
+        // bytes.
         uint8_t cells[100][100];
         std::memcpy(cells, w->Pole->FCells, sizeof cells);
         w->StopGame();
@@ -696,14 +689,12 @@ private slots:
         QCOMPARE(readAll(QuickFile), saved);
     }
 
-    void quickSaveQuestions_data()
-    {
+    void quickSaveQuestions_data() {
         QTest::addColumn<bool>("answer");
         QTest::newRow("no keeps the file") << false;
         QTest::newRow("yes overwrites") << true;
     }
-    void quickSaveQuestions()
-    {
+    void quickSaveQuestions() {
         QFETCH(bool, answer);
         QFile f(path(QStringLiteral("quick.mzs")));
         QVERIFY(f.open(QIODevice::WriteOnly));
@@ -715,12 +706,12 @@ private slots:
         newGame(*w, 0);
         answers = {answer};
         w->gameQuickSaveExecute();
-        QCOMPARE(messages, QStringList{QStringLiteral("Мозаика|Сохраненная игра уже существует, переписать ее?")});
+        QCOMPARE(messages, QStringList{QStringLiteral(
+                               "Мозаика|Сохраненная игра уже существует, переписать ее?")});
         QCOMPARE(readAll(QuickFile).size(), answer ? 25300 : 3);
     }
 
-    void brokenSavedGameIsRefused_data()
-    {
+    void brokenSavedGameIsRefused_data() {
         QTest::addColumn<QByteArray>("bytes");
         TGameRecord good;
         std::memset(&good, 0, sizeof good);
@@ -738,8 +729,7 @@ private slots:
         high[42] = 0;
         QTest::newRow("height 0") << high;
     }
-    void brokenSavedGameIsRefused()
-    {
+    void brokenSavedGameIsRefused() {
         QFETCH(QByteArray, bytes);
         auto w = startWindow();
         newGame(*w, 0);
@@ -758,15 +748,13 @@ private slots:
         QVERIFY(w->GameActive);
     }
 
-    void failedWritesShowAMessage_data()
-    {
+    void failedWritesShowAMessage_data() {
         QTest::addColumn<QString>("what");
         QTest::newRow("saved game into a missing folder") << "save";
         QTest::newRow("settings file that cannot be replaced") << "ini";
         QTest::newRow("leaders list that cannot be replaced") << "lider";
     }
-    void failedWritesShowAMessage()
-    {
+    void failedWritesShowAMessage() {
         QFETCH(QString, what);
         // A folder where the file should be: nothing can replace it.
         if (what == QStringLiteral("ini"))
@@ -796,8 +784,7 @@ private slots:
         QVERIFY2(messages[0].startsWith(QStringLiteral("Мозаика|")), qPrintable(messages[0]));
     }
 
-    void saveAndLoadThroughTheFileDialogs()
-    {
+    void saveAndLoadThroughTheFileDialogs() {
         auto w = startWindow();
         newGame(*w, 0);
         QTest::mouseClick(w->Pole, Qt::LeftButton, Qt::NoModifier, cellCenter(*w, 1, 1));
@@ -826,8 +813,7 @@ private slots:
         QCOMPARE(int(w->Pole->FCells[0][0]), 1);
     }
 
-    void zoomAndResize_data()
-    {
+    void zoomAndResize_data() {
         QTest::addColumn<int>("index");
         QTest::addColumn<int>("percent");
         QTest::newRow("50%") << 3 << 50;
@@ -835,8 +821,7 @@ private slots:
         QTest::newRow("200%") << 13 << 200;
         QTest::newRow("500%") << 21 << 500;
     }
-    void zoomAndResize()
-    {
+    void zoomAndResize() {
         QFETCH(int, index);
         QFETCH(int, percent);
         auto w = startWindow();
@@ -862,13 +847,13 @@ private slots:
         QCOMPARE(w->ComboBox1->currentIndex(), index);
     }
 
-    void scrollingKeys()
-    {
+    void scrollingKeys() {
         auto w = startWindow();
         newGame(*w, 0);
         w->ComboBox1->setCurrentIndex(21);
         w->ComboBox1Change();
-        QScrollBar *h = w->ScrollBox1->horizontalScrollBar(), *v = w->ScrollBox1->verticalScrollBar();
+        QScrollBar *h = w->ScrollBox1->horizontalScrollBar(),
+                   *v = w->ScrollBox1->verticalScrollBar();
         QVERIFY(h->maximum() > 0 && v->maximum() > 0);
         QTest::keyRelease(w->ScrollBox1, Qt::Key_End);
         QCOMPARE(h->value(), h->maximum());
@@ -880,8 +865,7 @@ private slots:
         QCOMPARE(v->value(), 0);
     }
 
-    void closing_data()
-    {
+    void closing_data() {
         QTest::addColumn<bool>("autoSave");
         QTest::addColumn<bool>("game");
         QTest::addColumn<bool>("quickBefore");
@@ -889,21 +873,22 @@ private slots:
         QTest::addColumn<bool>("saved");
         QTest::addColumn<int>("losses");
         QTest::newRow("auto save, game") << true << true << false << true << true << 0;
-        QTest::newRow("auto save, overwrite declined") << true << true << true << false << false << 0;
+        QTest::newRow("auto save, overwrite declined")
+            << true << true << true << false << false << 0;
         QTest::newRow("auto save, overwrite accepted") << true << true << true << true << true << 0;
         QTest::newRow("auto save, no game") << true << false << false << true << false << 0;
         QTest::newRow("no auto save, game: a loss") << false << true << false << true << false << 1;
         QTest::newRow("no auto save, no game") << false << false << false << true << false << 0;
     }
-    void closing()
-    {
+    void closing() {
         QFETCH(bool, autoSave);
         QFETCH(bool, game);
         QFETCH(bool, quickBefore);
         QFETCH(bool, answer);
         QFETCH(bool, saved);
         QFETCH(int, losses);
-        writeIni(QStringLiteral("[SaveLoad]\r\nAutoLoad=0\r\nAutoSave=%1\r\n").arg(autoSave ? 1 : 0));
+        writeIni(
+            QStringLiteral("[SaveLoad]\r\nAutoLoad=0\r\nAutoSave=%1\r\n").arg(autoSave ? 1 : 0));
         if (quickBefore) {
             QFile f(path(QStringLiteral("quick.mzs")));
             QVERIFY(f.open(QIODevice::WriteOnly));
@@ -934,9 +919,9 @@ private slots:
         QCOMPARE(sounds.count(8), 1);
     }
 
-    void collectionChangeDuringAGame()
-    {
-        writeCollection(path(QStringLiteral("other.mzc")), {makeCross(QStringLiteral("Другой"), false)});
+    void collectionChangeDuringAGame() {
+        writeCollection(path(QStringLiteral("other.mzc")),
+                        {makeCross(QStringLiteral("Другой"), false)});
         writeIni(QStringLiteral("[SaveLoad]\r\nQuerySave=0\r\n"));
         auto w = startWindow();
         newGame(*w, 1);
@@ -951,17 +936,19 @@ private slots:
         QVERIFY(w->GameActive);
         QCOMPARE(CrossCount, 1);
         QCOMPARE(w->CrossIndex, -1);
-        QCOMPARE(QFileInfo(ini().ReadString(QStringLiteral("Param"), QStringLiteral("FileOfCross"), QString()))
+        QCOMPARE(QFileInfo(ini().ReadString(QStringLiteral("Param"), QStringLiteral("FileOfCross"),
+                                            QString()))
                      .fileName(),
                  QStringLiteral("other.mzc"));
         // A save still holds the game's own crossword, not a record of the new collection.
         w->gameQuickSaveExecute();
-        QCOMPARE(readAll(QuickFile).left(10044), QByteArray(reinterpret_cast<const char *>(&playing), 10044));
+        QCOMPARE(readAll(QuickFile).left(10044),
+                 QByteArray(reinterpret_cast<const char *>(&playing), 10044));
     }
 
-    void themeUseNeedsALoadedTheme()
-    {
-        // A theme named in the settings whose folder is missing: no pictures, so no picture drawing.
+    void themeUseNeedsALoadedTheme() {
+        // A theme named in the settings whose folder is missing: no pictures, so no picture
+        // drawing.
         writeIni(QStringLiteral("[Theme]\r\nSelected=0\r\nPath=\\нет\\skin.mzs\r\nUse=1\r\n"));
         auto w = startWindow();
         QVERIFY(!w->Pole->FileNameSkin().isEmpty());
@@ -974,17 +961,21 @@ private slots:
         QVERIFY(!w->ViewSkin->isChecked());
     }
 
-    void settingsDialogOkAppliesThemAgain()
-    {
+    void settingsDialogOkAppliesThemAgain() {
         // One theme of the program's own, listed the way the settings dialog keeps it.
-        const QString wood = qEnvironmentVariable("MOZAIKA_BIN_DIR") + QStringLiteral("/skins/wood");
+        const QString wood =
+            qEnvironmentVariable("MOZAIKA_BIN_DIR") + QStringLiteral("/skins/wood");
         if (!QFileInfo::exists(wood + QStringLiteral("/skin.mzs")))
             QSKIP("the shipped themes are not built");
         QDir(dir->path()).mkpath(QStringLiteral("skins/wood"));
         for (const QString &f : QDir(wood).entryList(QDir::Files))
-            QVERIFY(QFile::copy(wood + QLatin1Char('/') + f, path(QStringLiteral("skins/wood/") + f)));
-        QCOMPARE(WriteThemeList(path(QStringLiteral("theme.lst")), {QStringLiteral("Дерево")}), QString());
-        QCOMPARE(WriteThemeList(path(QStringLiteral("Ptheme.lst")), {QStringLiteral("\\wood\\skin.mzs")}), QString());
+            QVERIFY(
+                QFile::copy(wood + QLatin1Char('/') + f, path(QStringLiteral("skins/wood/") + f)));
+        QCOMPARE(WriteThemeList(path(QStringLiteral("theme.lst")), {QStringLiteral("Дерево")}),
+                 QString());
+        QCOMPARE(WriteThemeList(path(QStringLiteral("Ptheme.lst")),
+                                {QStringLiteral("\\wood\\skin.mzs")}),
+                 QString());
         auto w = startWindow();
         QVERIFY(!w->Pole->VisibleSkin());
         QVERIFY(ToolPicture.isNull());
@@ -1011,8 +1002,7 @@ private slots:
         QVERIFY(!SoundOn);
     }
 
-    void helpAndLinks()
-    {
+    void helpAndLinks() {
         auto w = startWindow();
         UrlLog log;
         for (const char *scheme : {"file", "https", "http", "mailto"})
@@ -1037,8 +1027,7 @@ private slots:
         QCOMPARE(web, QStringLiteral(MOZAIKA_WEB_PAGE));
     }
 
-    void musicFileThatCannotPlayIsNotRetried()
-    {
+    void musicFileThatCannotPlayIsNotRetried() {
         QDir(dir->path()).mkdir(QStringLiteral("midi"));
         for (int t = 0; t < 14; ++t) {
             QFile f(path(QStringLiteral("midi/%1.mid").arg(t)));
@@ -1055,8 +1044,7 @@ private slots:
         QCOMPARE(w->FailedTracks(), uint16_t(0x3FFF));
     }
 
-    void musicToggles()
-    {
+    void musicToggles() {
         QDir(dir->path()).mkdir(QStringLiteral("midi"));
         for (int t = 0; t < 14; ++t) {
             QFile f(path(QStringLiteral("midi/%1.mid").arg(t)));
@@ -1078,8 +1066,7 @@ private slots:
         QCOMPARE(musicOpened.size(), 2);
     }
 
-    void missingMusicTrackIsTriedAgain()
-    {
+    void missingMusicTrackIsTriedAgain() {
         auto w = startWindow();
         for (int i = 0; i < 5; ++i)
             w->TimerSEcTimer();
@@ -1093,8 +1080,7 @@ private slots:
         QCOMPARE(musicOpened, QStringList{QStringLiteral("%1.mid").arg(QFileInfo(f).baseName())});
     }
 
-    void terminationSignalClosesLikeTheSystem()
-    {
+    void terminationSignalClosesLikeTheSystem() {
         writeIni(QStringLiteral("[SaveLoad]\r\nAutoSave=0\r\n"));
         auto w = startWindow();
         newGame(*w, 0);
@@ -1103,14 +1089,14 @@ private slots:
         QCOMPARE(ini().ReadInteger(QStringLiteral("Statistic"), QStringLiteral("Lose"), 0), 1);
     }
 
-    void programExitsWithZeroOnSigterm()
-    {
+    void programExitsWithZeroOnSigterm() {
         // The real program, copied into a folder of its own with a quick-saved game.
         const QString bin = qEnvironmentVariable("MOZAIKA_BIN_DIR") + QStringLiteral("/mozaika");
         if (!QFileInfo::exists(bin))
             QSKIP("the program is not built");
         QVERIFY(QFile::copy(bin, path(QStringLiteral("mozaika"))));
-        QFile::setPermissions(path(QStringLiteral("mozaika")), QFile::ReadOwner | QFile::ExeOwner | QFile::WriteOwner);
+        QFile::setPermissions(path(QStringLiteral("mozaika")),
+                              QFile::ReadOwner | QFile::ExeOwner | QFile::WriteOwner);
         writeIni(QStringLiteral("[SaveLoad]\r\nQuerySave=0\r\n[MCI]\r\nSound=0\r\nMusic=0\r\n"));
         TGameRecord rec;
         std::memset(&rec, 0, sizeof rec);
@@ -1125,9 +1111,10 @@ private slots:
         QVERIFY(p.waitForStarted());
         // The start count is written inside the start-up sequence, which runs to its end
         // (the quick load included) before the event loop reads the signal.
-        QTRY_VERIFY_WITH_TIMEOUT(TIniFile(path(QStringLiteral("param.ini"))).ReadInteger(
-                                     QStringLiteral("Statistic"), QStringLiteral("Use"), 0) == 1,
-                                 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            TIniFile(path(QStringLiteral("param.ini")))
+                    .ReadInteger(QStringLiteral("Statistic"), QStringLiteral("Use"), 0) == 1,
+            20000);
         ::kill(pid_t(p.processId()), SIGTERM);
         QVERIFY(p.waitForFinished(20000));
         QCOMPARE(p.exitStatus(), QProcess::NormalExit);
