@@ -530,6 +530,12 @@ void TForm1::buildScrollBox() {
     Panel2->setAutoFillBackground(true);
     Panel2->setFont(QFont(QStringLiteral("Tahoma"), 8, QFont::Bold));
     Panel2->hide();
+    // The pause panel stays over the board's place while the hidden board is scrolled.
+    for (QScrollBar *bar : {ScrollBox1->horizontalScrollBar(), ScrollBox1->verticalScrollBar()})
+        connect(bar, &QScrollBar::valueChanged, this, [this] {
+            if (Panel2->isVisible())
+                Panel2->move(Pole->x() + Pole->FOffsetX, Pole->y() + Pole->FOffsetY);
+        });
 }
 
 // ---------------------------------------------------------------------------------------------

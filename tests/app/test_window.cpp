@@ -810,6 +810,11 @@ class TestWindow : public QObject {
         QVERIFY(w->gamePause->isChecked());
         QVERIFY(w->Pole->isHidden());
         QCOMPARE(w->Panel2->width(), w->Pole->BoardWidth());
+        // Scrolling the paused game keeps the panel over the board's place.
+        QScrollBar *h = w->ScrollBox1->horizontalScrollBar();
+        QVERIFY(h->maximum() > 0);
+        h->setValue(h->value() - 10);
+        QCOMPARE(w->Panel2->x(), w->Pole->x() + w->Pole->FOffsetX);
         QCOMPARE(int(w->Pole->FCells[0][0]), 1);
     }
 
