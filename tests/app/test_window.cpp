@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QPrinter>
 #include <QProcess>
 #include <QProgressBar>
 #include <QPushButton>
@@ -35,6 +36,7 @@
 #include "Paths.h"
 #include "UParam.h"
 #include "UStopG.h"
+#include "uprint.h"
 #include "Ulodfile.h"
 #include "main.h"
 
@@ -1005,6 +1007,33 @@ class TestWindow : public QObject {
         });
         w->ViewParam->trigger();
         QVERIFY(!SoundOn);
+    }
+
+    void printing_data()
+    {
+        QTest::addColumn<bool>("confirm");
+        QTest::newRow("OK prints at 100%") << true;
+        QTest::newRow("cancel keeps the zoom") << false;
+    }
+    void printing()
+    {
+        QFETCH(bool, confirm);
+        TFprintstatus::CurrentPrinterName = [] { return QStringLiteral("Тестовый принтер"); };
+        auto w = startWindow();
+        newGame(*w, 0);
+        w->ComboBox1->setCurrentIndex(13); // "200%"
+        w->ComboBox1Change();
+        const QString pdf = path(QStringLiteral("print.pdf"));
+        onModal<TFprintstatus>([&](TFprintstatus *d) {
+            QVERIFY(d->Printer);
+            d->Printer->setOutputFormat(QPrinter::PdfFormat);
+            d->Printer->setOutputFileName(pdf);
+            (confirm ? d->Button1 : d->Button2)->click();
+        });
+        w->RedoPrint->trigger();
+        TFprintstatus::CurrentPrinterName = nullptr;
+        QCOMPARE(w->ComboBox1->currentText(), confirm ? QStringLiteral("100%") : QStringLiteral("200%"));
+        QCOMPARE(QFileInfo(pdf).size() > 0, confirm);
     }
 
     void helpAndLinks() {
