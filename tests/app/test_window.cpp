@@ -36,9 +36,9 @@
 #include "Paths.h"
 #include "UParam.h"
 #include "UStopG.h"
-#include "uprint.h"
 #include "Ulodfile.h"
 #include "main.h"
+#include "uprint.h"
 
 namespace {
 
@@ -121,6 +121,7 @@ class TestWindow : public QObject {
     QStringList musicOpened;
     FakePlayer *player = nullptr;
     QSet<QString> brokenTracks;
+    int testSerial = 0;
 
     QString path(const QString &name) const { return dir->path() + QLatin1Char('/') + name; }
     void writeIni(const QString &text) {
@@ -141,7 +142,9 @@ class TestWindow : public QObject {
 
     // Runs `handler` on the next modal dialog of the kind, from inside its exec().
     template <class Dialog> void onModal(std::function<void(Dialog *)> handler, int tries = 400) {
-        QTimer::singleShot(tries == 400 ? 0 : 5, this, [this, handler, tries] {
+        QTimer::singleShot(tries == 400 ? 0 : 5, this, [this, handler, tries, test = testSerial] {
+            if (test != testSerial)
+                return; // left over from an earlier test
             auto *d = qobject_cast<Dialog *>(QApplication::activeModalWidget());
             if (d && d->isVisible()) {
                 handler(d);
@@ -228,6 +231,7 @@ class TestWindow : public QObject {
     }
 
     void cleanup() {
+        ++testSerial;
         MessageHook = nullptr;
         PlayWaveHook = nullptr;
         MusicPlayerFactory = nullptr;
@@ -1009,14 +1013,12 @@ class TestWindow : public QObject {
         QVERIFY(!SoundOn);
     }
 
-    void printing_data()
-    {
+    void printing_data() {
         QTest::addColumn<bool>("confirm");
         QTest::newRow("OK prints at 100%") << true;
         QTest::newRow("cancel keeps the zoom") << false;
     }
-    void printing()
-    {
+    void printing() {
         QFETCH(bool, confirm);
         TFprintstatus::CurrentPrinterName = [] { return QStringLiteral("Тестовый принтер"); };
         auto w = startWindow();
@@ -1030,9 +1032,12 @@ class TestWindow : public QObject {
             d->Printer->setOutputFileName(pdf);
             (confirm ? d->Button1 : d->Button2)->click();
         });
+        w->ActionList1Update(); // as at the next idle moment: the board is shown
+        QVERIFY(w->RedoPrint->isEnabled());
         w->RedoPrint->trigger();
         TFprintstatus::CurrentPrinterName = nullptr;
-        QCOMPARE(w->ComboBox1->currentText(), confirm ? QStringLiteral("100%") : QStringLiteral("200%"));
+        QCOMPARE(w->ComboBox1->currentText(),
+                 confirm ? QStringLiteral("100%") : QStringLiteral("200%"));
         QCOMPARE(QFileInfo(pdf).size() > 0, confirm);
     }
 
