@@ -534,8 +534,17 @@ void TForm1::buildScrollBox() {
     for (QScrollBar *bar : {ScrollBox1->horizontalScrollBar(), ScrollBox1->verticalScrollBar()})
         connect(bar, &QScrollBar::valueChanged, this, [this] {
             if (Panel2->isVisible())
-                Panel2->move(Pole->x() + Pole->FOffsetX, Pole->y() + Pole->FOffsetY);
+                PlacePausePanel();
         });
+}
+
+void TForm1::PlacePausePanel() {
+    // A hidden board does not paint, so its layout may still be that of another size or
+    // puzzle: bring it up to date first.
+    Pole->CalcDigits();
+    Pole->CalcLayout();
+    Panel2->setGeometry(Pole->x() + Pole->FOffsetX, Pole->y() + Pole->FOffsetY, Pole->BoardWidth(),
+                        Pole->BoardHeight());
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -644,8 +653,15 @@ void TForm1::ComboBox1Change() {
 void TForm1::FormResize() {
     // Runs before the scroll box lays out its new size: its client area then is the whole box,
     // since a board of exactly that size needs no scroll bars.
-    if (Pole)
-        Pole->resize(ScrollBox1->maximumViewportSize());
+    if (!Pole)
+        return;
+    Pole->resize(ScrollBox1->maximumViewportSize());
+    // The scroll box places the board once it has laid itself out; the panel follows then.
+    if (Panel2->isVisible())
+        QTimer::singleShot(0, this, [this] {
+            if (Panel2->isVisible())
+                PlacePausePanel();
+        });
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -883,8 +899,7 @@ void TForm1::gamePauseExecute() {
     gamePause->setChecked(paused);
     Pole->setVisible(!paused);
     PlayWave(7);
-    Panel2->setGeometry(Pole->x() + Pole->FOffsetX, Pole->y() + Pole->FOffsetY, Pole->BoardWidth(),
-                        Pole->BoardHeight());
+    PlacePausePanel();
     Panel2->setVisible(paused);
     if (paused)
         Panel2->raise();

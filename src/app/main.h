@@ -198,6 +198,8 @@ class TForm1 : public QMainWindow {
     void fillLine(uint8_t value, bool onlyEmpty);
     void showFileError(const QString &error);
     void drawNextTrack();
+    // Puts the pause panel exactly over the board's drawn rectangle.
+    void PlacePausePanel();
 
     QTimer FUpdateTimer;
     std::unique_ptr<TSignalWatcher> FSignals;

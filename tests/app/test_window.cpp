@@ -469,6 +469,43 @@ class TestWindow : public QObject {
         QCOMPARE(w->LTime->text(), QStringLiteral("01:02:03"));
     }
 
+    // Whatever changes under a pause, the panel covers exactly what the board would draw.
+    void pausePanelRefitted_data() {
+        QTest::addColumn<QString>("change");
+        QTest::newRow("window resized") << "resize";
+        QTest::newRow("a wider puzzle loaded") << "load";
+    }
+    void pausePanelRefitted() {
+        QFETCH(QString, change);
+        auto w = startWindow();
+        newGame(*w, 0);
+        w->gamePause->trigger();
+        const QRect before = w->Panel2->geometry();
+        if (change == QStringLiteral("resize")) {
+            w->resize(w->width() - 120, w->height() - 90);
+        } else {
+            TGameRecord rec;
+            std::memset(&rec, 0, sizeof rec);
+            rec.Cross = makeCross(QStringLiteral("Полоса"), false);
+            rec.Cross.Width = 12;
+            rec.Cross.Height = 3;
+            for (int x = 0; x < 12; ++x)
+                rec.Cross.Picture[x][1] = 1;
+            QCOMPARE(WriteGameRecord(rec, path(QStringLiteral("wide.mzs"))), QString());
+            QVERIFY(w->LoadGameFile(path(QStringLiteral("wide.mzs"))));
+        }
+        QVERIFY(w->gamePause->isChecked());
+        QVERIFY(w->Pole->isHidden());
+        // The layout the board takes when it is shown again.
+        w->Pole->CalcDigits();
+        w->Pole->CalcLayout();
+        const QRect board(w->Pole->x() + w->Pole->FOffsetX, w->Pole->y() + w->Pole->FOffsetY,
+                          w->Pole->BoardWidth(), w->Pole->BoardHeight());
+        QVERIFY(board != before);
+        QTRY_COMPARE(w->Panel2->geometry(), board);
+        QVERIFY(w->Panel2->isVisible());
+    }
+
     void availability_data() {
         QTest::addColumn<QString>("state");
         QTest::addColumn<QString>("enabled");
