@@ -6,6 +6,7 @@
 #include <QDesktopServices>
 #include <QFileInfo>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLinearGradient>
 #include <QPainter>
@@ -116,7 +117,7 @@ TFAbout::TFAbout(QWidget *parent) : QDialog(parent) {
     Button1 = new QPushButton(QStringLiteral("ОК"), this);
     Button1->setObjectName(QStringLiteral("Button1"));
     Button1->setGeometry(168, 264, 75, 25);
-    Button1->setDefault(true);
+    Button1->setAutoDefault(false);
 
     connect(WebLabel1, &TWebLabel::clicked, this, &TFAbout::WebLabel1Click);
     connect(WebLabel2, &TWebLabel::clicked, this, &TFAbout::WebLabel1Click);
@@ -167,6 +168,11 @@ void TFAbout::Relayout() {
     const int width = std::max(256, WebLabel2->geometry().right() + 8);
     Button1->move(168 + width - 256, buttonY);
     setFixedSize(width, buttonY + 35);
+}
+
+void TFAbout::keyPressEvent(QKeyEvent *e) {
+    if (!DesignedDialogKey(this, e, false))
+        QDialog::keyPressEvent(e);
 }
 
 void TFAbout::showEvent(QShowEvent *e) {

@@ -34,4 +34,5 @@ class TFAbout : public QDialog {
 
   protected:
     void showEvent(QShowEvent *e) override;
+    void keyPressEvent(QKeyEvent *e) override;
 };

@@ -4,8 +4,10 @@
 
 #include <QDialog>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 
 QFont DesignFont(const QString &family, int pixels, bool bold)
 {
@@ -54,4 +56,32 @@ QPushButton *MakeButton(QWidget *parent, const char *name, const QString &text, 
     b->setGeometry(x, y, std::max(w, b->sizeHint().width()), 25);
     b->setAutoDefault(false);
     return b;
+}
+
+bool DesignedDialogKey(QDialog *dlg, QKeyEvent *e, bool escapeCancels)
+{
+    if (e->modifiers() & ~Qt::KeypadModifier)
+        return false;
+    switch (e->key()) {
+    case Qt::Key_Escape:
+        if (escapeCancels)
+            return false;
+        e->accept();
+        return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (auto *b = qobject_cast<QPushButton *>(dlg->focusWidget()); b && b->isEnabled())
+            b->click();
+        e->accept();
+        return true;
+    default:
+        return false;
+    }
+}
+
+void CentreOnScreen(QWidget *w)
+{
+    if (QScreen *s = w->screen())
+        w->move(s->availableGeometry().center() -
+                QPoint(w->frameGeometry().width() / 2, w->frameGeometry().height() / 2));
 }

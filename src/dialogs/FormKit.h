@@ -6,6 +6,7 @@
 
 class QDialog;
 class QFrame;
+class QKeyEvent;
 class QLabel;
 class QPushButton;
 class QWidget;
@@ -23,3 +24,8 @@ QFrame *MakeFrame(QWidget *parent, const char *name, int x, int y, int w, int h,
 // A 25 px high button, never narrower than its text in the font in use.
 QPushButton *MakeButton(QWidget *parent, const char *name, const QString &text, int x, int y,
                         int w = 75);
+// Keys of a dialog without a default button: Enter presses the focused button and nothing
+// else, Escape closes with 2 only when the dialog has a cancel button. True when handled.
+bool DesignedDialogKey(QDialog *dlg, QKeyEvent *e, bool escapeCancels);
+// Centres a window on the screen it is shown on.
+void CentreOnScreen(QWidget *w);

@@ -9,6 +9,7 @@
 #include <QTabBar>
 
 #include "CrossPole.h"
+#include "FormKit.h"
 #include "Ulodfile.h"
 
 namespace {
@@ -183,6 +184,12 @@ TFSelectForm::TFSelectForm(QWidget *parent) : QDialog(parent)
 
 void TFSelectForm::reject() { done(2); }
 
+void TFSelectForm::showEvent(QShowEvent *e)
+{
+    QDialog::showEvent(e);
+    CentreOnScreen(this);
+}
+
 void TFSelectForm::TabControl1Change()
 {
     FRowRecords.clear();
@@ -275,6 +282,11 @@ bool TFSelectForm::eventFilter(QObject *watched, QEvent *event)
 
 void TFSelectForm::keyPressEvent(QKeyEvent *e)
 {
+    // "Отмена" is no cancel button: Escape leaves the dialog open.
+    if (e->key() == Qt::Key_Escape && !(e->modifiers() & ~Qt::KeypadModifier)) {
+        e->accept();
+        return;
+    }
     if (!FormKeyPress(e))
         QDialog::keyPressEvent(e);
 }

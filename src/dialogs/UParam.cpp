@@ -12,6 +12,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QMediaDevices>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
@@ -194,7 +195,6 @@ TFParam::TFParam(QWidget *parent) : QDialog(parent) {
     CrossPole1->setEnabled(false);
 
     Button1 = MakeButton(this, "Button1", QStringLiteral("ОК"), 160, 336);
-    Button1->setDefault(true);
     Button2 = MakeButton(this, "Button2", QStringLiteral("Отмена"), 240, 336);
 
     for (QLabel *l : {Label2, Label3, Label4, Label5, Label6, Label7, Label8})
@@ -487,6 +487,11 @@ bool TFParam::eventFilter(QObject *o, QEvent *e) {
             }
     }
     return QDialog::eventFilter(o, e);
+}
+
+void TFParam::keyPressEvent(QKeyEvent *e) {
+    if (!DesignedDialogKey(this, e, false))
+        QDialog::keyPressEvent(e);
 }
 
 void TFParam::showEvent(QShowEvent *e) {

@@ -87,6 +87,7 @@ class TFParam : public QDialog {
 
   protected:
     void showEvent(QShowEvent *e) override;
+    void keyPressEvent(QKeyEvent *e) override;
     bool eventFilter(QObject *o, QEvent *e) override;
 
   private:

@@ -8,6 +8,7 @@
 #include <QPushButton>
 
 #include "AllFun.h"
+#include "FormKit.h"
 
 static QFont pixelFont(const QString &family, int px, bool bold = false)
 {
@@ -103,6 +104,12 @@ TFStopGame::TFStopGame(QWidget *parent) : QDialog(parent)
 }
 
 void TFStopGame::reject() { done(1); }
+
+void TFStopGame::showEvent(QShowEvent *e)
+{
+    QDialog::showEvent(e);
+    CentreOnScreen(this);
+}
 
 void TFStopGame::closeEvent(QCloseEvent *e)
 {

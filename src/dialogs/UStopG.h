@@ -34,6 +34,7 @@ public slots:
     void reject() override;  // Escape: back to the board
 
 protected:
+    void showEvent(QShowEvent *e) override;
     void paintEvent(QPaintEvent *e) override;
     void closeEvent(QCloseEvent *e) override;
 };

@@ -6,7 +6,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
+#include <QKeyEvent>
 
 #include "IniFile.h"
 #include "Paths.h"
@@ -53,7 +53,7 @@ TFlider::TFlider(QWidget *parent) : QDialog(parent) {
     Button2->setAutoDefault(false);
     Button1 = new QPushButton(QStringLiteral("OK"), this);
     Button1->setGeometry(160, 110, 75, 25);
-    Button1->setDefault(true);
+    Button1->setAutoDefault(false);
     connect(Button1, &QPushButton::clicked, this, [this] { done(1); });
     // "Сброс" is deliberately inert: the counters are reset from the settings dialog.
 
@@ -102,9 +102,12 @@ void TFlider::reject() {
     done(2);
 }
 
+void TFlider::keyPressEvent(QKeyEvent *e) {
+    if (!DesignedDialogKey(this, e, false))
+        QDialog::keyPressEvent(e);
+}
+
 void TFlider::showEvent(QShowEvent *e) {
     QDialog::showEvent(e);
-    if (QScreen *s = screen())
-        move(s->availableGeometry().center() -
-             QPoint(frameGeometry().width() / 2, frameGeometry().height() / 2));
+    CentreOnScreen(this);
 }

@@ -23,6 +23,7 @@ class TFlider : public QDialog {
 
   protected:
     void showEvent(QShowEvent *e) override;
+    void keyPressEvent(QKeyEvent *e) override;
 };
 
 // num / den * 100 rounded to the nearest integer, halves to the even neighbour; den != 0.

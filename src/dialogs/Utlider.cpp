@@ -8,6 +8,7 @@
 #include <QTableWidget>
 
 #include "AllFun.h"
+#include "FormKit.h"
 #include "Leaders.h"
 
 TFTlider::TFTlider(QWidget *parent) : QDialog(parent)
@@ -86,6 +87,12 @@ TFTlider::TFTlider(QWidget *parent) : QDialog(parent)
 }
 
 void TFTlider::reject() { done(2); }
+
+void TFTlider::showEvent(QShowEvent *e)
+{
+    QDialog::showEvent(e);
+    CentreOnScreen(this);
+}
 
 void TFTlider::ComboBox1Change()
 {

@@ -25,6 +25,9 @@ public:
 public slots:
     void reject() override;
 
+protected:
+    void showEvent(QShowEvent *e) override;
+
 private:
     void ComboBox1Change();
 };

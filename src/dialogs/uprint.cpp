@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QFontDialog>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -168,6 +169,11 @@ bool TFprintstatus::ItemTicked(int index) const {
 
 void TFprintstatus::reject() {
     done(2);
+}
+
+void TFprintstatus::keyPressEvent(QKeyEvent *e) {
+    if (!DesignedDialogKey(this, e, true))
+        QDialog::keyPressEvent(e);
 }
 
 void TFprintstatus::showEvent(QShowEvent *e) {

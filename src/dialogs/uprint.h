@@ -60,6 +60,7 @@ class TFprintstatus : public QDialog {
 
   protected:
     void showEvent(QShowEvent *e) override;
+    void keyPressEvent(QKeyEvent *e) override;
 
   private:
     std::unique_ptr<QPrinter> FOwnPrinter;

@@ -238,9 +238,10 @@ private slots:
         QTest::newRow("cancel button") << Act([](TFSelectForm &f) {
             QTest::mouseClick(f.Button2, Qt::LeftButton);
         }) << 2 << 0;
+        // "Отмена" is no cancel button: Escape leaves the dialog open.
         QTest::newRow("Escape") << Act([](TFSelectForm &f) {
             QTest::keyClick(f.ListBox1, Qt::Key_Escape);
-        }) << 2 << 0;
+        }) << -7 << 0;
         QTest::newRow("close box") << Act([](TFSelectForm &f) { f.close(); }) << 2 << 0;
     }
     void results()
