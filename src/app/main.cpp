@@ -458,8 +458,50 @@ void TForm1::buildToolBand() {
     band->addStretch(1);
 }
 
+namespace {
+// A scroll box that centres a board smaller than its client area with the zoom's rounding
+// (halves to the even neighbour); Qt's own centring drops the half pixel.
+class TScrollBox : public QScrollArea {
+  public:
+    using QScrollArea::QScrollArea;
+
+    bool eventFilter(QObject *o, QEvent *e) override {
+        const bool r = QScrollArea::eventFilter(o, e);
+        if (o == widget() && e->type() == QEvent::Resize)
+            centre();
+        return r;
+    }
+
+  protected:
+    bool event(QEvent *e) override {
+        const bool r = QScrollArea::event(e);
+        centre();
+        return r;
+    }
+    void scrollContentsBy(int dx, int dy) override {
+        QScrollArea::scrollContentsBy(dx, dy);
+        centre();
+    }
+
+  private:
+    void centre() {
+        QWidget *w = widget();
+        if (!w)
+            return;
+        const QSize client = viewport()->size();
+        QPoint pos = w->pos();
+        if (w->width() <= client.width())
+            pos.setX(RoundDiv(client.width() - w->width(), 2));
+        if (w->height() <= client.height())
+            pos.setY(RoundDiv(client.height() - w->height(), 2));
+        if (pos != w->pos())
+            w->move(pos);
+    }
+};
+} // namespace
+
 void TForm1::buildScrollBox() {
-    ScrollBox1 = new QScrollArea(centralWidget());
+    ScrollBox1 = new TScrollBox(centralWidget());
     ScrollBox1->setObjectName(QStringLiteral("ScrollBox1"));
     ScrollBox1->setFrameShape(QFrame::NoFrame);
     ScrollBox1->setWidgetResizable(false);

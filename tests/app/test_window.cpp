@@ -883,8 +883,8 @@ class TestWindow : public QObject {
         QCOMPARE(w->Pole->height(), RoundDiv(int64_t(percent) * client.height(), 100));
         QScrollBar *h = w->ScrollBox1->horizontalScrollBar();
         if (percent < 100) {
-            // Centred (the scroll box places an odd margin's extra pixel on the right).
-            QCOMPARE(w->Pole->x(), (client.width() - w->Pole->width()) / 2);
+            QCOMPARE(w->Pole->x(), RoundDiv(client.width() - w->Pole->width(), 2));
+            QCOMPARE(w->Pole->y(), RoundDiv(client.height() - w->Pole->height(), 2));
         } else if (percent > 100) {
             QCOMPARE(h->value(), RoundDiv(h->maximum(), 2));
             QCOMPARE(w->Pole->x(), -h->value());
@@ -893,6 +893,29 @@ class TestWindow : public QObject {
         w->resize(w->width() - 50, w->height() - 40);
         QCOMPARE(w->Pole->size(), w->ScrollBox1->viewport()->size());
         QCOMPARE(w->ComboBox1->currentIndex(), index);
+    }
+
+    // A board smaller than the scroll box sits centred, a half pixel going to the even side.
+    void boardCentredWithEvenRounding_data() {
+        QTest::addColumn<int>("margin"); // client size minus board size, both directions
+        QTest::newRow("even margin") << 400;
+        QTest::newRow("odd margin, half rounds down to even") << 401;
+        QTest::newRow("odd margin, half rounds up to even") << 403;
+    }
+    void boardCentredWithEvenRounding() {
+        QFETCH(int, margin);
+        auto w = startWindow();
+        newGame(*w, 0);
+        // At 50% the margin is half the client size: size the client for the margin wanted.
+        const QSize client = w->ScrollBox1->viewport()->size();
+        w->resize(w->width() + 2 * margin - client.width(),
+                  w->height() + 2 * margin - client.height());
+        QCOMPARE(w->ScrollBox1->viewport()->size(), QSize(2 * margin, 2 * margin));
+        w->ComboBox1->setCurrentIndex(3); // "50%"
+        w->ComboBox1Change();
+        QCOMPARE(w->Pole->size(), QSize(margin, margin));
+        const int expected = margin / 2 + (margin % 4 == 3 ? 1 : 0);
+        QCOMPARE(w->Pole->pos(), QPoint(expected, expected));
     }
 
     void scrollingKeys() {
