@@ -160,6 +160,11 @@ TFParam::TFParam(QWidget *parent) : QDialog(parent) {
     Panel1->setObjectName(QStringLiteral("Panel1"));
     Panel1->setFrameStyle(QFrame::Box | QFrame::Plain);
     Panel1->setGeometry(8, 19, 289, 269);
+    // The panel keeps its own plain face over the tiled page.
+    QPalette pp = Panel1->palette();
+    pp.setColor(QPalette::Window, pp.color(QPalette::Button));
+    Panel1->setPalette(pp);
+    Panel1->setAutoFillBackground(true);
     Label1 = MakeLabel(Panel1, "Label1", QStringLiteral("Название темы:"), 8, 10);
     Label1->setEnabled(false);
     ComboBox1 = new QComboBox(Panel1);

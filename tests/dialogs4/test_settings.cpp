@@ -76,6 +76,7 @@ class TestSettings : public QObject {
     void readThemeList_data();
     void readThemeList();
     void previewSample();
+    void pagesWearToolPicture();
 
   private:
     QStringList FBrowseAnswers;
@@ -555,6 +556,27 @@ void TestSettings::previewSample() {
         QCOMPARE(p.FCells[c][5], row5[c]);
     }
     QCOMPARE(memcmp(p.FCells, p.FSolution, sizeof p.FCells), 0);
+}
+
+void TestSettings::pagesWearToolPicture() {
+    SettingsFixture fx;
+    const QColor tileColour(10, 200, 30);
+    QImage tile(4, 4, QImage::Format_RGB32);
+    tile.fill(tileColour);
+    ToolPicture = tile;
+    TFParam dlg;
+    dlg.show();
+    const QImage look = dlg.TabSheet1->grab().toImage();
+    QCOMPARE(look.pixelColor(2, 100), tileColour);
+    // Inside the theme panel, clear of its controls: the panel's own face.
+    const QColor panel = look.pixelColor(dlg.Panel1->x() + 3, dlg.Panel1->y() + 50);
+    QCOMPARE(panel, dlg.Panel1->palette().color(QPalette::Button));
+    QVERIFY(panel != tileColour);
+    dlg.PageControl1->setCurrentIndex(0);
+    QCOMPARE(dlg.TabSheet2->grab().toImage().pixelColor(2, 100), tileColour);
+    ToolPicture = QImage();
+    dlg.PageControl1->setCurrentIndex(1);
+    QVERIFY(dlg.TabSheet1->grab().toImage().pixelColor(2, 100) != tileColour);
 }
 
 QTEST_MAIN(TestSettings)
