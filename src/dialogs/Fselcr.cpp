@@ -1,6 +1,7 @@
 #include "Fselcr.h"
 
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -178,7 +179,8 @@ TFSelectForm::TFSelectForm(QWidget *parent) : QDialog(parent)
 
     connect(TabControl1, &QTabBar::currentChanged, this, &TFSelectForm::TabControl1Change);
     connect(ListBox1, &QListWidget::currentRowChanged, this, &TFSelectForm::ListBox1Click);
-    connect(ListBox1, &QListWidget::itemDoubleClicked, this, &TFSelectForm::ListBox1DblClick);
+    // A double-click anywhere in the list, on a row or beside the rows, chooses the selected row.
+    ListBox1->viewport()->installEventFilter(this);
     ListBox1->setFocus();
 }
 
@@ -277,6 +279,11 @@ bool TFSelectForm::eventFilter(QObject *watched, QEvent *event)
     // The dialog sees every key before its controls.
     if (event->type() == QEvent::KeyPress && FormKeyPress(static_cast<QKeyEvent *>(event)))
         return true;
+    if (watched == ListBox1->viewport() && event->type() == QEvent::MouseButtonDblClick &&
+        static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
+        ListBox1DblClick();
+        return true;
+    }
     return QDialog::eventFilter(watched, event);
 }
 

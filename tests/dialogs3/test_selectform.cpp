@@ -222,6 +222,13 @@ private slots:
             QTest::mouseDClick(f.ListBox1->viewport(), Qt::LeftButton, {}, r.center());
             QTest::mouseRelease(f.ListBox1->viewport(), Qt::LeftButton, {}, r.center());
         }) << 1 << 3;
+        QTest::newRow("double-click below the rows") << Act([](TFSelectForm &f) {
+            f.ListBox1->setCurrentRow(2);
+            const QPoint below(20, f.ListBox1->viewport()->height() - 3);
+            QVERIFY(!f.ListBox1->itemAt(below));
+            QTest::mouseClick(f.ListBox1->viewport(), Qt::LeftButton, {}, below);
+            QTest::mouseDClick(f.ListBox1->viewport(), Qt::LeftButton, {}, below);
+        }) << 1 << 2;
         QTest::newRow("click below the rows, then Enter") << Act([](TFSelectForm &f) {
             f.ListBox1->setCurrentRow(1);
             QTest::mouseClick(f.ListBox1->viewport(), Qt::LeftButton, {},
