@@ -149,7 +149,11 @@ void TFAbout::Relayout() {
     WebLabel2->adjustSize();
     WebLabel2->move(std::max(66, Label3->geometry().right() + 5), 159);
     const int x3 = std::max(42, Label7->geometry().right() + 5);
-    const int w3 = 249 - x3;
+    // A link of ordinary length stays on one line: a web address broken at a hyphen misreads.
+    // The box widens for it, as for a long mail address, up to a limit past which it wraps.
+    const int web = QFontMetrics(WebLabel3->font()).horizontalAdvance(WebLabel3->text()) + 2;
+    const int width = std::max({256, WebLabel2->geometry().right() + 8, std::min(x3 + web + 7, 400)});
+    const int w3 = width - 7 - x3;
     const int h3 = std::max(19, WebLabel3->heightForWidth(w3));
     WebLabel3->setGeometry(x3, 174, w3, h3);
     int down = h3 - 19;
@@ -164,8 +168,8 @@ void TFAbout::Relayout() {
     WebLabel4->adjustSize();
     WebLabel4->move(176, std::max(239 + down, textBottom + 1));
     const int buttonY = std::max(264 + down, WebLabel4->geometry().bottom() + 8);
-    // A long mail address widens the box rather than running off its edge.
-    const int width = std::max(256, WebLabel2->geometry().right() + 8);
+    for (QFrame *b : {Bevel1, Bevel2, Bevel3})
+        b->resize(width - 15, b->height());
     Button1->move(168 + width - 256, buttonY);
     setFixedSize(width, buttonY + 35);
 }

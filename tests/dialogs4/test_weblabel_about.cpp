@@ -39,6 +39,7 @@ class TestWebLabelAbout : public QObject {
     void aboutResults();
     void titlePicture();
     void aboutLayoutKeepsTextsApart();
+    void aboutWebLinkOnOneLine();
 };
 
 void TestWebLabelAbout::hoverRules_data() {
@@ -193,6 +194,21 @@ void TestWebLabelAbout::aboutLayoutKeepsTextsApart() {
     // Word wrap gives the web link the height its text needs.
     QVERIFY(dlg.WebLabel3->height() >= dlg.WebLabel3->heightForWidth(dlg.WebLabel3->width()));
     QVERIFY(dlg.Label8->height() >= dlg.Label8->heightForWidth(dlg.Label8->width()));
+}
+
+void TestWebLabelAbout::aboutWebLinkOnOneLine() {
+    DialogFixture fx;
+    InstallFontSubstitutes();
+    TFAbout dlg;
+    dlg.WebLabel2->setText(QStringLiteral("mailto:mozaika@example.org"));
+    dlg.WebLabel3->setText(QStringLiteral("https://mozaika-game.example.org/"));
+    dlg.show();
+    const int oneLine = dlg.WebLabel3->fontMetrics().horizontalAdvance(dlg.WebLabel3->text());
+    QVERIFY2(dlg.WebLabel3->width() >= oneLine, qPrintable(QString::number(oneLine)));
+    QVERIFY(dlg.rect().contains(dlg.WebLabel3->geometry()));
+    // The separating lines widen with the box, from their designed 241 in a box of 256.
+    for (QFrame *b : {dlg.Bevel1, dlg.Bevel2, dlg.Bevel3})
+        QCOMPARE(b->width(), dlg.width() - 15);
 }
 
 QTEST_MAIN(TestWebLabelAbout)
