@@ -233,5 +233,14 @@ private:
     void Repaint(int steps);
     void ShowRect(const QRect &r, bool now);
     void SetDigitFont(TPaintSurface &s) const;
+    // The colour of a clue number on the box of each colour (1..17), from ColorDigit and the
+    // boxes as drawn; entry 0 and black-and-white puzzles take ColorDigit.
+    static constexpr double MinDigitContrast = 3.5;
+    TColor FDigitColors[18] = {};
+    void CalcDigitColors();
+    // Mean colours of the colour pictures, each remembered with the picture it was taken from.
+    TColor FSkinMeans[18] = {};
+    qint64 FSkinMeanKeys[18] = {};
+    void UpdateSkinMeans();
     bool CellOnGrid(QPoint c) const { return c.x() != 0 && c.y() != 0; }
 };

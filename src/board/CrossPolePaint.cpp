@@ -36,7 +36,79 @@ enum : int { PicTopBorder, PicLeftBorder, PicTopDigit, PicLeftDigit, PicBlack, P
              PicClear = 22, PicQuest = 23 };
 inline int ColorPicture(int n) { return n == 1 ? PicBlack : PicBlack - 1 + n; }
 
+// Relative luminance of a colour, as the contrast ratio of readable text is defined.
+double Luminance(TColor c)
+{
+    const QColor q = ToQColor(c);
+    auto channel = [](int v) {
+        const double s = v / 255.0;
+        return s <= 0.04045 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(q.red()) + 0.7152 * channel(q.green()) + 0.0722 * channel(q.blue());
+}
+
+double Contrast(double la, double lb)
+{
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// Mean colour of a picture, in the stored colour order.
+TColor MeanColor(const QImage &picture)
+{
+    const QImage img = picture.convertToFormat(QImage::Format_RGB32);
+    qint64 r = 0, g = 0, b = 0;
+    for (int y = 0; y < img.height(); ++y) {
+        const auto *row = reinterpret_cast<const QRgb *>(img.constScanLine(y));
+        for (int x = 0; x < img.width(); ++x) {
+            r += qRed(row[x]);
+            g += qGreen(row[x]);
+            b += qBlue(row[x]);
+        }
+    }
+    const qint64 n = std::max<qint64>(1, qint64(img.width()) * img.height());
+    return TColor(r / n) | TColor(g / n) << 8 | TColor(b / n) << 16;
+}
+
 } // namespace
+
+void TCrossPole::UpdateSkinMeans()
+{
+    for (int n = 1; n <= 17; ++n) {
+        const QImage &pic = FSkinPictures[ColorPicture(n)];
+        const qint64 key = pic.isNull() ? 0 : pic.cacheKey();
+        if (FSkinMeanKeys[n] == key)
+            continue;
+        FSkinMeanKeys[n] = key;
+        FSkinMeans[n] = pic.isNull() ? 0 : MeanColor(pic);
+    }
+}
+
+// ColorDigit is kept wherever it can be read; on a box too dark (or too light) for it the
+// number is written in black or white instead, so clues stay readable on every colour.
+void TCrossPole::CalcDigitColors()
+{
+    std::fill(std::begin(FDigitColors), std::end(FDigitColors), FColorDigit);
+    if (!FColored)
+        return;
+    if (FVisibleSkin)
+        UpdateSkinMeans();
+    const double digit = Luminance(FColorDigit);
+    for (int n = 1; n <= 17; ++n) {
+        TColor box;
+        if (FVisibleSkin) {
+            if (FSkinPictures[ColorPicture(n)].isNull())
+                continue;  // no box is drawn
+            box = FSkinMeans[n];
+        } else {
+            if (n == 1)
+                continue;  // the silver box
+            box = CellColors[n];
+        }
+        const double l = Luminance(box);
+        if (Contrast(digit, l) < MinDigitContrast)
+            FDigitColors[n] = Contrast(0.0, l) >= Contrast(1.0, l) ? 0x000000 : 0xFFFFFF;
+    }
+}
 
 TColor TCrossPole::ParentColor() const
 {
@@ -194,6 +266,7 @@ void TCrossPole::PaintDigits(TPaintSurface &s)
     const int B = FBorderCells, L = FLeftDigitCols, T = FTopDigitRows, CS = FCellSize;
     const int P = CS + 1, OX = FOffsetX, OY = FOffsetY;
     SetDigitFont(s);
+    CalcDigitColors();
     auto box = [&](int left, int top, int right, int bottom, int color) {
         if (!FColored)
             return;
@@ -218,6 +291,7 @@ void TCrossPole::PaintDigits(TPaintSurface &s)
             if (!s.IsVisible(left, top, left + P + 1, top + P + 1))
                 continue;
             box(left + 1, top, OX + (B + p) * P, OY + (B + T + r) * P - B, FRowDigitColors[j][r]);
+            s.SetFontColor(FDigitColors[std::min<int>(FRowDigitColors[j][r], 17)]);
             const QString &t = NumberText(FRowDigits[j][r]);
             s.TextOut(left + 1 + Round(CS / 2.0 - s.TextWidth(t) / 2.0),
                       top + Round(CS / 2.0 - s.TextHeight(t) / 2.0), t);
@@ -234,6 +308,7 @@ void TCrossPole::PaintDigits(TPaintSurface &s)
             if (!s.IsVisible(left, top, left + P + 1, top + P + 1))
                 continue;
             box(left, top, OX + (B + L + c) * P - B, OY + (B + p) * P - 1, FColDigitColors[j][c]);
+            s.SetFontColor(FDigitColors[std::min<int>(FColDigitColors[j][c], 17)]);
             const QString &t = NumberText(FColDigits[j][c]);
             s.TextOut(left + Round(CS / 2.0 - s.TextWidth(t) / 2.0),
                       top + 1 + Round(CS / 2.0 - s.TextHeight(t) / 2.0), t);
@@ -296,6 +371,8 @@ void TCrossPole::PaintRowDigit(TPaintSurface &s, int a, int r)
         return;
     const int B = FBorderCells, T = FTopDigitRows, CS = FCellSize, P = CS + 1;
     SetDigitFont(s);
+    CalcDigitColors();
+    s.SetFontColor(FDigitColors[std::min<int>(FRowDigitColors[k][r], 17)]);
     const QString &t = NumberText(FRowDigits[k][r]);
     s.TextOut(FOffsetX + (B + a - 1) * P + 1 + Round(CS / 2.0 - s.TextWidth(t) / 2.0),
               FOffsetY + (B + T + r - 1) * P + Round(CS / 2.0 - s.TextHeight(t) / 2.0), t);
@@ -310,6 +387,8 @@ void TCrossPole::PaintColDigit(TPaintSurface &s, int b, int c)
         return;
     const int B = FBorderCells, L = FLeftDigitCols, CS = FCellSize, P = CS + 1;
     SetDigitFont(s);
+    CalcDigitColors();
+    s.SetFontColor(FDigitColors[std::min<int>(FColDigitColors[k][c], 17)]);
     const QString &t = NumberText(FColDigits[k][c]);
     s.TextOut(FOffsetX + (B + L + c - 1) * P + Round(CS / 2.0 - s.TextWidth(t) / 2.0),
               FOffsetY + (B + b - 1) * P + 1 + Round(CS / 2.0 - s.TextHeight(t) / 2.0), t);

@@ -90,6 +90,7 @@ QString TCrossPole::SetFileNameSkin(const QString &path)
         }
         FSkinPictures[i] = img;
     }
+    UpdateSkinMeans();
 
     // Colours and font apply even when a picture failed.
     const QString C = QStringLiteral("Color");

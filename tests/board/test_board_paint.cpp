@@ -227,6 +227,103 @@ private slots:
         QCOMPARE(boxes, colored ? 2 : 0);
     }
 
+    // Clue numbers keep ColorDigit where it reads well; on boxes too dark or too light for it
+    // they turn black or white, and a number redrawn after its strike is removed matches.
+    void clueDigitContrast_data()
+    {
+        QTest::addColumn<int>("colour");
+        QTest::addColumn<bool>("themed");    // the box is a picture: its mean colour counts
+        QTest::addColumn<TColor>("digit");
+        QTest::addColumn<TColor>("expected");
+        QTest::newRow("red keeps black") << 2 << false << TColor(0) << TColor(0);
+        QTest::newRow("yellow keeps black") << 4 << false << TColor(0) << TColor(0);
+        QTest::newRow("green keeps black") << 3 << false << TColor(0) << TColor(0);
+        QTest::newRow("yellow keeps dark red") << 4 << false << TColor(0x000080) << TColor(0x000080);
+        QTest::newRow("navy: white") << 10 << false << TColor(0) << TColor(0xFFFFFF);
+        QTest::newRow("blue: white") << 5 << false << TColor(0) << TColor(0xFFFFFF);
+        QTest::newRow("brown: white") << 6 << false << TColor(0) << TColor(0xFFFFFF);
+        QTest::newRow("violet: white") << 12 << false << TColor(0) << TColor(0xFFFFFF);
+        QTest::newRow("navy keeps white") << 10 << false << TColor(0xFFFFFF) << TColor(0xFFFFFF);
+        QTest::newRow("white on yellow: black") << 4 << false << TColor(0xFFFFFF) << TColor(0);
+        QTest::newRow("dark grey on navy: white") << 10 << false << TColor(0x404040) << TColor(0xFFFFFF);
+        QTest::newRow("silver box keeps ColorDigit") << 1 << false << TColor(0x404040) << TColor(0x404040);
+        // Pictures: navy squares with yellow ones; half and half is light enough for black.
+        QTest::newRow("navy picture: white") << 2 << true << TColor(0) << TColor(0xFFFFFF);
+        QTest::newRow("navy and yellow picture keeps black") << 3 << true << TColor(0) << TColor(0);
+        QTest::newRow("black picture: white") << 1 << true << TColor(0) << TColor(0xFFFFFF);
+    }
+    void clueDigitContrast()
+    {
+        QFETCH(int, colour);
+        QFETCH(bool, themed);
+        QFETCH(TColor, digit);
+        QFETCH(TColor, expected);
+        QTemporaryDir dir;
+        TCrossPole p;
+        if (themed) {
+            // Every picture light grey except those of colours 1 and 2 (navy) and 3 (a
+            // navy and yellow chequer).
+            const QString file = WriteTheme(dir.path(), QString());
+            for (int i = 0; i < 24; ++i)
+                WriteBmp(dir.filePath(QString::fromLatin1(Keys[i]).toLower() + ".bmp"), QColor(220, 220, 220));
+            WriteBmp(dir.filePath("cblack.bmp"), QColor(20, 20, 20));
+            WriteBmp(dir.filePath("c2.bmp"), QColor(0, 0, 160));
+            QImage chequer(4, 4, QImage::Format_RGB32);
+            for (int y = 0; y < 4; ++y)
+                for (int x = 0; x < 4; ++x)
+                    chequer.setPixelColor(x, y, (x + y) % 2 ? QColor(0, 0, 160) : QColor(255, 255, 0));
+            QVERIFY(chequer.save(dir.filePath("c3.bmp"), "BMP"));
+            QCOMPARE(p.SetFileNameSkin(file), QString());
+        }
+        // Row 1: one run of the colour under test; another colour makes the puzzle coloured.
+        TCrossRecord r = MakeRecord({"..", ".."});
+        r.Picture[0][0] = uint8_t(colour);
+        r.Picture[1][1] = uint8_t(colour == 2 ? 3 : 2);
+        p.LoadCross(r);
+        QVERIFY(p.FColored);
+        p.SetColorDigit(digit);
+        p.SetColorDigitBorder(0x010203);
+        p.resize(300, 300);
+        TRecordingSurface s;
+        p.Paint(s);
+        const int B = p.FBorderCells, L = p.FLeftDigitCols, T = p.FTopDigitRows, P = p.CellSize() + 1;
+        const int rowTop = p.FOffsetY + (B + T) * P, colLeft = p.FOffsetX + (B + L) * P;
+        auto numberIn = [&](const QRect &unit) -> const TRecordingSurface::Op * {
+            for (const auto &op : s.ops)
+                if (op.kind == Kind::TextOut && !op.state.FontBold && unit.contains(op.x1, op.y1) &&
+                    op.state.FontSize == (SizeFor(p.CellSize() - 1) ? SizeFor(p.CellSize() - 1) : 1))
+                    return &op;
+            return nullptr;
+        };
+        // Row 1's clue at the last band column, column 1's clue at the last band row.
+        const QRect rowUnit(p.FOffsetX + (B + L - 1) * P, rowTop, P, P);
+        const QRect colUnit(colLeft, p.FOffsetY + (B + T - 1) * P, P, P);
+        for (const QRect &unit : {rowUnit, colUnit}) {
+            const auto *op = numberIn(unit);
+            QVERIFY(op);
+            QCOMPARE(op->text, QStringLiteral("1"));
+            QCOMPARE(op->state.FontColor, expected);
+        }
+        s.ops.clear();
+        p.PaintRowDigit(s, L, 1);
+        p.PaintColDigit(s, T, 1);
+        QCOMPARE(s.ops.size(), size_t(2));
+        for (const auto &op : s.ops)
+            QCOMPARE(op.state.FontColor, expected);
+
+        // A black-and-white puzzle keeps ColorDigit.
+        p.LoadCross(MakeRecord({"1.", ".1"}));
+        s.ops.clear();
+        p.Paint(s);
+        int numbers = 0;
+        for (const auto &op : s.ops)
+            if (op.kind == Kind::TextOut && !op.state.FontBold && op.state.FontColor != p.ColorDigitBorder()) {
+                QCOMPARE(op.state.FontColor, digit);
+                ++numbers;
+            }
+        QCOMPARE(numbers, 4);
+    }
+
     void cellMarks_data()
     {
         QTest::addColumn<int>("code");
