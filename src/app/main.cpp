@@ -839,7 +839,7 @@ void TForm1::CountUse() {
 // ---------------------------------------------------------------------------------------------
 // Game flow
 
-void TForm1::LoadCollection() {
+bool TForm1::LoadCollection() {
     const LoadResult r = LoadCrosses();
     if (!r.error.isEmpty())
         ShowMessage(this, r.error, QStringLiteral("Мозаика"), MsgKind::Error);
@@ -849,6 +849,7 @@ void TForm1::LoadCollection() {
                         .arg(QFileInfo(CrossFile).fileName())
                         .arg(r.skipped),
                     QStringLiteral("Мозаика"), MsgKind::Info);
+    return r.error.isEmpty();
 }
 
 void TForm1::GameNewExecute() {
@@ -996,8 +997,9 @@ void TForm1::GameChangeExecute() {
     if (CrossIndex >= 0 && CrossIndex < CrossCount)
         GameRec.Cross = Crosses[size_t(CrossIndex)];
     CrossIndex = -1;
-    LoadCollection();
-    GameNewExecute();
+    // A collection that could not be read ends the command with its message.
+    if (LoadCollection())
+        GameNewExecute();
 }
 
 void TForm1::ActionList1Update() {

@@ -120,8 +120,9 @@ class TForm1 : public QMainWindow {
     void WMCrossSolved();
     void GameChangeExecute();
     void ActionList1Update();
-    // Loads CrossFile and tells the player about skipped records or a read error.
-    void LoadCollection();
+    // Loads CrossFile and tells the player about skipped records or a read error; false after
+    // a read error.
+    bool LoadCollection();
 
     // --- saved games -----------------------------------------------------------------------
     void TakeGameRec();

@@ -1017,6 +1017,29 @@ class TestWindow : public QObject {
                  QByteArray(reinterpret_cast<const char *>(&playing), 10044));
     }
 
+    void collectionThatCannotBeReadEndsTheChange() {
+        // A collection that opens but fails on the first read.
+        const QString broken = path(QStringLiteral("broken.mzc"));
+        std::vector<TCrossRecord> probe;
+        if (!QFile::link(QStringLiteral("/proc/self/mem"), broken) ||
+            ReadCollection(broken, probe).error.isEmpty())
+            QSKIP("no file here fails on reading");
+        auto w = startWindow();
+        newGame(*w, 0);
+        onModal<QFileDialog>([&](QFileDialog *d) {
+            d->selectFile(broken);
+            static_cast<QDialog *>(d)->accept();
+        });
+        // Should the selection open all the same, it is cancelled and the test fails below.
+        onModal<TFSelectForm>([](TFSelectForm *d) { d->Button2->click(); });
+        w->GameChangeExecute();
+        // The read error and nothing after it: no question about the game, no selection.
+        QCOMPARE(messages.size(), 1);
+        QVERIFY2(messages[0].contains(broken), qPrintable(messages[0]));
+        QVERIFY(w->GameActive);
+        QCOMPARE(RecordText(w->Pole->FName), QStringLiteral("Крест"));
+    }
+
     void themeUseNeedsALoadedTheme() {
         // A theme named in the settings whose folder is missing: no pictures, so no picture
         // drawing.
