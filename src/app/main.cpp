@@ -632,6 +632,11 @@ bool TForm1::eventFilter(QObject *watched, QEvent *e) {
             FirstPaintHook = nullptr;
             hook();
         }
+        // The start-up follows the first paint, so its steps show on the loading panel.
+        if (watched == this && !FActivateQueued) {
+            FActivateQueued = true;
+            QTimer::singleShot(0, this, &TForm1::FormActivate);
+        }
         break;
     default:
         break;
@@ -641,11 +646,14 @@ bool TForm1::eventFilter(QObject *watched, QEvent *e) {
 
 void TForm1::showEvent(QShowEvent *e) {
     QMainWindow::showEvent(e);
-    // The start-up sequence runs once, after the window is on the screen.
-    if (!FActivateQueued) {
-        FActivateQueued = true;
-        QTimer::singleShot(0, this, &TForm1::FormActivate);
-    }
+    // The start-up sequence runs once, after the window's first paint; a window that the
+    // system does not paint (started minimised) starts up all the same.
+    QTimer::singleShot(1000, this, [this] {
+        if (!FActivateQueued) {
+            FActivateQueued = true;
+            FormActivate();
+        }
+    });
 }
 
 void TForm1::closeEvent(QCloseEvent *e) {
@@ -713,6 +721,8 @@ void TForm1::LoadStep(const QString &text) {
     LInfoload->setText(text);
     LInfoload->repaint();
     ProgressBar1->setValue(std::min(ProgressBar1->maximum(), ProgressBar1->value() + 1));
+    // Nothing else paints until the start-up is over.
+    ProgressBar1->repaint();
 }
 
 void TForm1::FormActivate() {

@@ -262,6 +262,20 @@ class TestWindow : public QObject {
         QCOMPARE(ini().ReadInteger(QStringLiteral("Statistic"), QStringLiteral("Use"), 0), 2);
     }
 
+    void startUpFollowsTheFirstPaint() {
+        // The loading panel must be on the screen while the start-up shows its steps.
+        bool activatedAtPaint = true, panelAtPaint = false;
+        FirstPaintHook = [&] {
+            activatedAtPaint = Form1->Activated();
+            panelAtPaint = Form1->Panel1->isVisible();
+        };
+        auto w = startWindow();
+        FirstPaintHook = nullptr;
+        QVERIFY(!activatedAtPaint);
+        QVERIFY(panelAtPaint);
+        QVERIFY(w->Panel1->isHidden());
+    }
+
     void settingsRead_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<bool>("sound");
