@@ -406,19 +406,26 @@ void TCrossPole::PaintCornerInfo(TPaintSurface &s)
     s.SetFontColor(FColorLevel);
     s.SetFontSize(SizeFor(CS));
     const int A = L * CS;
+    // Measured by where the glyphs reach, so that no letter spills out of the block.
+    auto width = [&](const QString &text) {
+        const auto ink = s.TextInk(text);
+        return ink.second - ink.first;
+    };
     auto line = [&](int k, QString text) {
         if (k > T - 1)
             return;
-        if (s.TextWidth(text) > A - 1) {
+        if (width(text) > A - 1) {
             // Shorten until the text with "..." fits; when not even "..." fits, draw nothing.
             const QString dots = QStringLiteral("...");
-            while (!text.isEmpty() && s.TextWidth(text + dots) > A - 1)
+            while (!text.isEmpty() && width(text + dots) > A - 1)
                 text.chop(1);
-            if (s.TextWidth(text + dots) > A - 1)
+            if (width(text + dots) > A - 1)
                 return;
             text += dots;
         }
-        s.TextOut(OX + B * CS + 2 + Round(A / 2.0 - s.TextWidth(text) / 2.0), OY + (k + B) * CS + 1, text);
+        const auto ink = s.TextInk(text);
+        s.TextOut(OX + B * CS + 2 + Round(A / 2.0 - (ink.second - ink.first) / 2.0) - ink.first,
+                  OY + (k + B) * CS + 1, text);
     };
     line(0, QStringLiteral("%1X%2").arg(FWidthCr).arg(FHeightCr));
     line(2, RecordText(FAuthor));

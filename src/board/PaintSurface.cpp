@@ -380,6 +380,14 @@ int TQPainterSurface::TextWidth(const QString &text)
     return measure(fontFor(st), text);
 }
 
+std::pair<int, int> TQPainterSurface::TextInk(const QString &text)
+{
+    FontEntry &fe = fontFor(st);
+    // Antialiasing may tint one pixel beyond the outline.
+    const QRect ink = QFontMetrics(fe.font).boundingRect(text).adjusted(-1, 0, 1, 0);
+    return {std::min(0, ink.left()), std::max(measure(fe, text), ink.right() + 1)};
+}
+
 int TQPainterSurface::TextHeight(const QString &text)
 {
     (void)text;

@@ -7,6 +7,7 @@
 // the other records the calls so tests can check coordinates, colours and texts.
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include <QHash>
@@ -63,6 +64,10 @@ public:
     virtual void TextOut(int x, int y, const QString &text) = 0;
     virtual int TextWidth(const QString &text) = 0;
     virtual int TextHeight(const QString &text) = 0;
+    // Where the text's glyphs reach, from the point it is written at: [first, second). Glyphs
+    // can reach past the advance (bold letters, antialiased edges); texts that must stay
+    // inside a box are fitted by this.
+    virtual std::pair<int, int> TextInk(const QString &text) { return {0, TextWidth(text)}; }
     // An empty picture draws nothing.
     virtual void StretchDraw(int left, int top, int right, int bottom, const QImage &picture) = 0;
 
@@ -95,6 +100,7 @@ public:
     void TextOut(int x, int y, const QString &text) override;
     int TextWidth(const QString &text) override;
     int TextHeight(const QString &text) override;
+    std::pair<int, int> TextInk(const QString &text) override;
     void StretchDraw(int left, int top, int right, int bottom, const QImage &picture) override;
     bool IsVisible(int left, int top, int right, int bottom) const override;
 

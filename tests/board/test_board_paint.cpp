@@ -458,6 +458,55 @@ private slots:
                 QVERIFY(!(op.kind == Kind::TextOut && op.state.FontBold && op.state.FontColor == p.ColorLevel()));
     }
 
+    // Drawn with the real fonts, no letter of the corner block reaches past A - 1 pixels from
+    // where its lines start; bold Liberation Sans ("Arial") reaches past its advance.
+    void cornerTextStaysInside_data()
+    {
+        QTest::addColumn<QString>("font");
+        QTest::addColumn<QString>("author");
+        QTest::newRow("Arial") << "Arial" << "Мозаика";
+        QTest::newRow("Arial, long author") << "Arial" << "Очень длинное имя ав";
+        QTest::newRow("Tahoma") << "Tahoma" << "Мозаика";
+        QTest::newRow("Times New Roman") << "Times New Roman" << "Мозаика";
+    }
+    void cornerTextStaysInside()
+    {
+        QFETCH(QString, font);
+        QFETCH(QString, author);
+        TCrossRecord r = FilledRecord(10, 10, 0);
+        for (int x = 0; x < 6; x += 2)   // row 1: four runs with the last column's, so L = 4
+            r.Picture[x][0] = 1;
+        for (int y = 0; y < 10; y += 2)  // the last column: six runs, T = 6
+            r.Picture[9][y] = 1;
+        r.Picture[9][9] = 1;
+        r.Level = 5;
+        SetRecordText(r.Author, author);
+        TCrossPole p;
+        p.LoadCross(r);
+        p.SetColorBack(0xFFFFFF);
+        p.SetColorLevel(0x00FF00);
+        p.FFontName = font;
+        for (int size = 150; size <= 700; size += 7) {
+            p.resize(size, size);
+            const QImage img = p.Snapshot();
+            const int CS = p.CellSize(), B = 1, A = p.FLeftDigitCols * CS;
+            const int first = B * CS + 2, last = first + A - 2;
+            int lo = img.width(), hi = -1;
+            for (int y = 0; y < (B + p.FTopDigitRows) * (CS + 1); ++y)
+                for (int x = 0; x < img.width(); ++x) {
+                    const QColor c = img.pixelColor(x, y);
+                    if (c.green() > c.red() + 40 && c.green() > c.blue() + 40) {
+                        lo = std::min(lo, x);
+                        hi = std::max(hi, x);
+                    }
+                }
+            QVERIFY2(hi >= 0, qPrintable(QString::number(size)));
+            QVERIFY2(lo >= first && hi <= last,
+                     qPrintable(QStringLiteral("control %1, CS %2: text from %3 to %4, room from %5 to %6")
+                                    .arg(size).arg(CS).arg(lo).arg(hi).arg(first).arg(last)));
+        }
+    }
+
     void tinyCellFontSizes()
     {
         TCrossPole p;
