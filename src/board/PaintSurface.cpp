@@ -383,8 +383,7 @@ int TQPainterSurface::TextWidth(const QString &text)
 std::pair<int, int> TQPainterSurface::TextInk(const QString &text)
 {
     FontEntry &fe = fontFor(st);
-    // Antialiasing may tint one pixel beyond the outline.
-    const QRect ink = QFontMetrics(fe.font).boundingRect(text).adjusted(-1, 0, 1, 0);
+    const QRect ink = QFontMetrics(fe.font).boundingRect(text);
     return {std::min(0, ink.left()), std::max(measure(fe, text), ink.right() + 1)};
 }
 
