@@ -1,0 +1,119 @@
+// Every dialog in the fonts the program installs for the designed ones: the designed controls
+// lie inside their parents, no text is cut off, and no caption runs into another control.
+
+#include <functional>
+#include <memory>
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QLineEdit>
+#include <QtTest>
+
+#include "About.h"
+#include "CrossPole.h"
+#include "DialogFixture.h"
+#include "Fselcr.h"
+#include "UParam.h"
+#include "UStopG.h"
+#include "Ulider.h"
+#include "Ulodfile.h"
+#include "Utlider.h"
+#include "uprint.h"
+
+using Make = std::function<std::unique_ptr<QDialog>()>;
+Q_DECLARE_METATYPE(Make)
+
+namespace {
+// The designed controls, by the prefixes of their names; panels and frames only hold them.
+bool designed(const QWidget *w) {
+    static const char *const kinds[] = {"Label", "WebLabel", "Button", "Edit",  "CheckBox",
+                                        "ComboBox", "CBModeprint", "Memo", "ListBox", "Table",
+                                        "Image", "TabControl", "CrossPole"};
+    for (const char *k : kinds)
+        if (w->objectName().startsWith(QLatin1String(k)))
+            return true;
+    return false;
+}
+
+QString describe(const QWidget *w) {
+    const QRect g = w->geometry();
+    return QStringLiteral("%1 (%2,%3 %4x%5)")
+        .arg(w->objectName())
+        .arg(g.x())
+        .arg(g.y())
+        .arg(g.width())
+        .arg(g.height());
+}
+
+// A label's box holds its font's leading above and below the letters; designed labels may
+// touch their neighbours by that much.
+QRect inked(const QWidget *w) {
+    return qobject_cast<const QLabel *>(w) ? w->geometry().adjusted(0, 2, 0, -2) : w->geometry();
+}
+} // namespace
+
+class TestDialogLayout : public QObject {
+    Q_OBJECT
+  private slots:
+    void initTestCase() { InstallFontSubstitutes(); }
+    void textsFitAndStayApart_data();
+    void textsFitAndStayApart();
+};
+
+void TestDialogLayout::textsFitAndStayApart_data() {
+    QTest::addColumn<Make>("make");
+    QTest::newRow("selection") << Make([] {
+        auto d = std::make_unique<TFSelectForm>();
+        // The longest texts a record can give.
+        d->Label1->setText(QStringLiteral("Ворона на заборчике"));
+        d->Label2->setText(QStringLiteral("Иванов-Крестовский"));
+        d->Label3->setText(QStringLiteral("Размер кроссворда: 100x100, цветной(17)"));
+        d->Label4->setText(QStringLiteral("Четвертый уровень сложности"));
+        for (QLabel *l : {d->Label1, d->Label2, d->Label3, d->Label4})
+            l->adjustSize();
+        return std::unique_ptr<QDialog>(std::move(d));
+    });
+    QTest::newRow("settings") << Make([] { return std::make_unique<TFParam>(); });
+    QTest::newRow("solved") << Make([] { return std::make_unique<TFStopGame>(); });
+    QTest::newRow("achievements") << Make([] { return std::make_unique<TFTlider>(); });
+    QTest::newRow("statistics") << Make([] { return std::make_unique<TFlider>(); });
+    QTest::newRow("print") << Make([] { return std::make_unique<TFprintstatus>(); });
+    QTest::newRow("about") << Make([] {
+        auto d = std::make_unique<TFAbout>();
+        d->WebLabel2->setText(QStringLiteral("mailto:mozaika@example.org"));
+        d->WebLabel3->setText(QStringLiteral("https://mozaika-game.example.org/"));
+        return std::unique_ptr<QDialog>(std::move(d));
+    });
+}
+
+void TestDialogLayout::textsFitAndStayApart() {
+    QFETCH(Make, make);
+    DialogFixture fx;
+    std::unique_ptr<QDialog> dlg = make();
+    dlg->show();
+    QList<QWidget *> controls;
+    for (QWidget *w : dlg->findChildren<QWidget *>())
+        if (designed(w))
+            controls << w;
+    QVERIFY(controls.size() >= 4);
+    for (QWidget *w : controls) {
+        QVERIFY2(w->parentWidget()->rect().contains(w->geometry()), qPrintable(describe(w)));
+        const auto *l = qobject_cast<QLabel *>(w);
+        if (l && !l->wordWrap() && l->pixmap().isNull())
+            QVERIFY2(l->fontMetrics().horizontalAdvance(l->text()) <= l->contentsRect().width(),
+                     qPrintable(describe(w) + QLatin1Char(' ') + l->text()));
+        // A button's text with a few pixels of its frame either side.
+        if (const auto *b = qobject_cast<QAbstractButton *>(w); b && !b->text().isEmpty())
+            QVERIFY2(b->fontMetrics().horizontalAdvance(b->text()) + 8 <= b->width(),
+                     qPrintable(describe(w)));
+        if (!l || l->text().isEmpty())
+            continue;
+        for (QWidget *other : controls)
+            if (other != w && other->parentWidget() == w->parentWidget())
+                QVERIFY2(!inked(w).intersects(inked(other)),
+                         qPrintable(describe(w) + QStringLiteral(" / ") + describe(other)));
+    }
+}
+
+QTEST_MAIN(TestDialogLayout)
+#include "test_dialog_layout.moc"
