@@ -615,6 +615,19 @@ bool TForm1::eventFilter(QObject *watched, QEvent *e) {
     case QEvent::Shortcut:
         ArmUpdate();
         break;
+    case QEvent::ShortcutOverride: {
+        // The colour step keys are those of the main keyboard; the keypad's plus and minus
+        // are not taken for them.
+        const auto *k = static_cast<QKeyEvent *>(e);
+        auto *w = qobject_cast<QWidget *>(watched);
+        if ((k->modifiers() & Qt::KeypadModifier) && w && w->window() == this &&
+            (k->key() == Qt::Key_Plus || k->key() == Qt::Key_Minus ||
+             k->key() == Qt::Key_Equal)) {
+            e->accept();
+            return true;
+        }
+        break;
+    }
     case QEvent::KeyRelease:
         ArmUpdate();
         // The window previews keys: the scrolling keys work wherever the focus is in it.

@@ -593,23 +593,28 @@ class TestWindow : public QObject {
         QTest::addColumn<int>("start"); // colour before the key
         QTest::addColumn<int>("key");
         QTest::addColumn<int>("colour");
-        QTest::newRow("1") << 5 << int(Qt::Key_1) << 1;
-        QTest::newRow("9") << 1 << int(Qt::Key_9) << 9;
-        QTest::newRow("0 gives 11") << 1 << int(Qt::Key_0) << 11;
-        QTest::newRow("plus wraps 17 to 1") << 17 << int(Qt::Key_Equal) << 1;
-        QTest::newRow("plus") << 4 << int(Qt::Key_Equal) << 5;
-        QTest::newRow("minus wraps 1 to 17") << 1 << int(Qt::Key_Minus) << 17;
+        QTest::addColumn<bool>("keypad");
+        QTest::newRow("1") << 5 << int(Qt::Key_1) << 1 << false;
+        QTest::newRow("9") << 1 << int(Qt::Key_9) << 9 << false;
+        QTest::newRow("0 gives 11") << 1 << int(Qt::Key_0) << 11 << false;
+        QTest::newRow("plus wraps 17 to 1") << 17 << int(Qt::Key_Equal) << 1 << false;
+        QTest::newRow("plus") << 4 << int(Qt::Key_Equal) << 5 << false;
+        QTest::newRow("minus wraps 1 to 17") << 1 << int(Qt::Key_Minus) << 17 << false;
+        QTest::newRow("keypad plus is not the colour key") << 4 << int(Qt::Key_Plus) << 4 << true;
+        QTest::newRow("keypad minus is not the colour key") << 4 << int(Qt::Key_Minus) << 4 << true;
     }
     void colourKeys() {
         QFETCH(int, start);
         QFETCH(int, key);
         QFETCH(int, colour);
+        QFETCH(bool, keypad);
         auto w = startWindow();
         newGame(*w, 1);
         QApplication::setActiveWindow(w.get());
         QVERIFY(QTest::qWaitForWindowActive(w.get()));
         w->SelectColorIndex(start - 1);
-        QTest::keyClick(w->ScrollBox1, Qt::Key(key));
+        QTest::keyClick(w->ScrollBox1, Qt::Key(key),
+                        keypad ? Qt::KeypadModifier : Qt::NoModifier);
         QCOMPARE(int(w->Pole->FCurColor), colour);
         QCOMPARE(w->ComboBox2->currentIndex(), colour - 1);
     }
