@@ -621,8 +621,7 @@ bool TForm1::eventFilter(QObject *watched, QEvent *e) {
         const auto *k = static_cast<QKeyEvent *>(e);
         auto *w = qobject_cast<QWidget *>(watched);
         if ((k->modifiers() & Qt::KeypadModifier) && w && w->window() == this &&
-            (k->key() == Qt::Key_Plus || k->key() == Qt::Key_Minus ||
-             k->key() == Qt::Key_Equal)) {
+            (k->key() == Qt::Key_Plus || k->key() == Qt::Key_Minus || k->key() == Qt::Key_Equal)) {
             e->accept();
             return true;
         }

@@ -613,8 +613,7 @@ class TestWindow : public QObject {
         QApplication::setActiveWindow(w.get());
         QVERIFY(QTest::qWaitForWindowActive(w.get()));
         w->SelectColorIndex(start - 1);
-        QTest::keyClick(w->ScrollBox1, Qt::Key(key),
-                        keypad ? Qt::KeypadModifier : Qt::NoModifier);
+        QTest::keyClick(w->ScrollBox1, Qt::Key(key), keypad ? Qt::KeypadModifier : Qt::NoModifier);
         QCOMPARE(int(w->Pole->FCurColor), colour);
         QCOMPARE(w->ComboBox2->currentIndex(), colour - 1);
     }
