@@ -233,9 +233,10 @@ private:
     void Repaint(int steps);
     void ShowRect(const QRect &r, bool now);
     void SetDigitFont(TPaintSurface &s) const;
+    // Contrast ratio below which a number is hard to read; black on violet (3.4) still is.
+    static constexpr double MinDigitContrast = 3.5;
     // The colour of a clue number on the box of each colour (1..17), from ColorDigit and the
     // boxes as drawn; entry 0 and black-and-white puzzles take ColorDigit.
-    static constexpr double MinDigitContrast = 3.5;
     TColor FDigitColors[18] = {};
     void CalcDigitColors();
     // Mean colours of the colour pictures, each remembered with the picture it was taken from.
