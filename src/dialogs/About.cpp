@@ -152,7 +152,8 @@ void TFAbout::Relayout() {
     // A link of ordinary length stays on one line: a web address broken at a hyphen misreads.
     // The box widens for it, as for a long mail address, up to a limit past which it wraps.
     const int web = QFontMetrics(WebLabel3->font()).horizontalAdvance(WebLabel3->text()) + 2;
-    const int width = std::max({256, WebLabel2->geometry().right() + 8, std::min(x3 + web + 7, 400)});
+    const int width =
+        std::max({256, WebLabel2->geometry().right() + 8, std::min(x3 + web + 7, 400)});
     const int w3 = width - 7 - x3;
     const int h3 = std::max(19, WebLabel3->heightForWidth(w3));
     WebLabel3->setGeometry(x3, 174, w3, h3);

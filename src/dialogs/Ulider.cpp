@@ -4,9 +4,9 @@
 #include <algorithm>
 
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
-#include <QKeyEvent>
 
 #include "IniFile.h"
 #include "Paths.h"

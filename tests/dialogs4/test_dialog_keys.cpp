@@ -40,7 +40,9 @@ constexpr int StaysOpen = -1;
 class TestDialogKeys : public QObject {
     Q_OBJECT
   private slots:
-    void init() { TFprintstatus::CurrentPrinterName = [] { return QStringLiteral("Кабинет"); }; }
+    void init() {
+        TFprintstatus::CurrentPrinterName = [] { return QStringLiteral("Кабинет"); };
+    }
     void cleanup() { TFprintstatus::CurrentPrinterName = nullptr; }
     void keys_data();
     void keys();

@@ -26,9 +26,9 @@ Q_DECLARE_METATYPE(Make)
 namespace {
 // The designed controls, by the prefixes of their names; panels and frames only hold them.
 bool designed(const QWidget *w) {
-    static const char *const kinds[] = {"Label", "WebLabel", "Button", "Edit",  "CheckBox",
-                                        "ComboBox", "CBModeprint", "Memo", "ListBox", "Table",
-                                        "Image", "TabControl", "CrossPole"};
+    static const char *const kinds[] = {
+        "Label", "WebLabel", "Button", "Edit",  "CheckBox",   "ComboBox", "CBModeprint",
+        "Memo",  "ListBox",  "Table",  "Image", "TabControl", "CrossPole"};
     for (const char *k : kinds)
         if (w->objectName().startsWith(QLatin1String(k)))
             return true;
