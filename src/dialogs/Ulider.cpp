@@ -55,6 +55,7 @@ TFlider::TFlider(QWidget *parent) : QDialog(parent) {
     Button1->setGeometry(160, 110, 75, 25);
     Button1->setAutoDefault(false);
     connect(Button1, &QPushButton::clicked, this, [this] { done(1); });
+    Button1->setFocus(); // the box opens on OK: Enter closes it at once
     // "Сброс" is deliberately inert: the counters are reset from the settings dialog.
 
     const char *names[] = {"Bevel1", "Bevel2"};

@@ -94,6 +94,8 @@ void TestStatistics::buttons() {
     TFlider dlg;
     QCOMPARE(dlg.windowTitle(), QStringLiteral("\"Мозаика\" - Статистика"));
     dlg.show();
+    // The box opens on "OK", so Enter closes it at once.
+    QCOMPARE(dlg.focusWidget(), dlg.Button1);
     // "Сброс" has no action: the dialog stays, the labels and the file stay.
     QTest::mouseClick(dlg.Button2, Qt::LeftButton);
     QVERIFY(dlg.isVisible());
