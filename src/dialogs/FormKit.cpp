@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyle>
 
 QFont DesignFont(const QString &family, int pixels, bool bold)
 {
@@ -53,7 +54,13 @@ QPushButton *MakeButton(QWidget *parent, const char *name, const QString &text, 
     auto *b = new QPushButton(text, parent);
     if (name)
         b->setObjectName(QLatin1String(name));
-    b->setGeometry(x, y, std::max(w, b->sizeHint().width()), 25);
+    // The text with the style's margins; the style's own minimum width of a button would push
+    // designed neighbours together.
+    const QStyle *st = b->style();
+    const int need = b->fontMetrics().horizontalAdvance(text) +
+                     st->pixelMetric(QStyle::PM_ButtonMargin, nullptr, b) +
+                     2 * st->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, b) + 4;
+    b->setGeometry(x, y, std::max(w, need), 25);
     b->setAutoDefault(false);
     return b;
 }

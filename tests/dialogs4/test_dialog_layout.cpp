@@ -106,6 +106,13 @@ void TestDialogLayout::textsFitAndStayApart() {
         if (const auto *b = qobject_cast<QAbstractButton *>(w); b && !b->text().isEmpty())
             QVERIFY2(b->fontMetrics().horizontalAdvance(b->text()) + 8 <= b->width(),
                      qPrintable(describe(w)));
+        // Buttons keep the designed gap to their neighbours.
+        if (qobject_cast<QAbstractButton *>(w) &&
+            !w->objectName().startsWith(QLatin1String("CheckBox")))
+            for (QWidget *other : controls)
+                if (other != w && other->parentWidget() == w->parentWidget())
+                    QVERIFY2(!w->geometry().adjusted(-1, 0, 1, 0).intersects(other->geometry()),
+                             qPrintable(describe(w) + QStringLiteral(" / ") + describe(other)));
         if (!l || l->text().isEmpty())
             continue;
         for (QWidget *other : controls)
