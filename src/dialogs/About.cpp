@@ -171,6 +171,7 @@ void TFAbout::Relayout() {
     const int buttonY = std::max(264 + down, WebLabel4->geometry().bottom() + 8);
     for (QFrame *b : {Bevel1, Bevel2, Bevel3})
         b->resize(width - 15, b->height());
+    Image1->move(20 + (width - 256) / 2, Image1->y()); // the title stays centred
     Button1->move(168 + width - 256, buttonY);
     setFixedSize(width, buttonY + 35);
 }

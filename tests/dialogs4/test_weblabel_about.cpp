@@ -209,6 +209,8 @@ void TestWebLabelAbout::aboutWebLinkOnOneLine() {
     // The separating lines widen with the box, from their designed 241 in a box of 256.
     for (QFrame *b : {dlg.Bevel1, dlg.Bevel2, dlg.Bevel3})
         QCOMPARE(b->width(), dlg.width() - 15);
+    QVERIFY(dlg.width() > 256);
+    QVERIFY(qAbs(dlg.Image1->geometry().center().x() - dlg.width() / 2) <= 1);
 }
 
 QTEST_MAIN(TestWebLabelAbout)
