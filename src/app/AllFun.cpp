@@ -17,6 +17,12 @@ void TileToolPicture(QPainter &p, int width, int height)
             p.drawImage(x, y, ToolPicture);
 }
 
+void TToolPictureBackground::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    TileToolPicture(p, width(), height());
+}
+
 static QMessageBox::Icon iconOf(MsgKind kind)
 {
     switch (kind) {

@@ -5,6 +5,7 @@
 
 #include <QImage>
 #include <QString>
+#include <QWidget>
 
 class QPainter;
 class QWidget;
@@ -16,6 +17,15 @@ extern QString LeadersFileName;
 
 // Tiles ToolPicture edge to edge over width x height pixels from the top-left corner.
 void TileToolPicture(QPainter &p, int width, int height);
+
+// A widget with ToolPicture tiled behind its children: the tool band, the settings pages.
+class TToolPictureBackground : public QWidget {
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent *) override;
+};
 
 // Message boxes. Texts and captions are shown as given; the buttons read "Да", "Нет", "OK".
 enum class MsgKind { Question, QuestionIcon, Info, Error };

@@ -348,22 +348,8 @@ void TForm1::buildMenus() {
     PopupMenu1->addAction(Action11);
 }
 
-namespace {
-// The tool band paints the theme's tool picture edge to edge behind its transparent bars.
-class TControlBar : public QWidget {
-  public:
-    using QWidget::QWidget;
-
-  protected:
-    void paintEvent(QPaintEvent *) override {
-        QPainter p(this);
-        TileToolPicture(p, width(), height());
-    }
-};
-} // namespace
-
 void TForm1::buildToolBand() {
-    ControlBar1 = new TControlBar(centralWidget());
+    ControlBar1 = new TToolPictureBackground(centralWidget());
     ControlBar1->setObjectName(QStringLiteral("ControlBar1"));
     ControlBar1->setAutoFillBackground(true);
     auto *band = new QHBoxLayout(ControlBar1);

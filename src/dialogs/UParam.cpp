@@ -91,20 +91,6 @@ static QString leadersFile() {
                                      : ResolvePath(LeadersFileName);
 }
 
-namespace {
-// A page with the theme's tool picture tiled under its controls.
-class TTiledPage : public QWidget {
-  public:
-    using QWidget::QWidget;
-
-  protected:
-    void paintEvent(QPaintEvent *) override {
-        QPainter p(this);
-        TileToolPicture(p, width(), height());
-    }
-};
-} // namespace
-
 static QCheckBox *makeBox(QWidget *parent, const char *name, int x, int y) {
     auto *c = new QCheckBox(parent);
     c->setObjectName(QLatin1String(name));
@@ -124,9 +110,9 @@ TFParam::TFParam(QWidget *parent) : QDialog(parent) {
     PageControl1 = new QTabWidget(this);
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
     PageControl1->setGeometry(8, 8, 313, 321);
-    TabSheet2 = new TTiledPage;
+    TabSheet2 = new TToolPictureBackground;
     TabSheet2->setObjectName(QStringLiteral("TabSheet2"));
-    TabSheet1 = new TTiledPage;
+    TabSheet1 = new TToolPictureBackground;
     TabSheet1->setObjectName(QStringLiteral("TabSheet1"));
     PageControl1->addTab(TabSheet2, QStringLiteral("Настройка"));
     PageControl1->addTab(TabSheet1, QStringLiteral("Оформление"));
