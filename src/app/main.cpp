@@ -502,16 +502,7 @@ void TForm1::buildScrollBox() {
     Pole->setFont(QFont(QStringLiteral("Arial"), 8));
     Pole->SetWidthCr(20);
     Pole->SetHeightCr(20);
-    Pole->SetBorderVisible(true);
-    Pole->SetVisibleDigit(true);
-    Pole->SetVisibleSkin(false);
-    Pole->SetColorBorder(0xFF0000);
-    Pole->SetColorDigitBorder(0xFFFFFF);
-    Pole->SetColorFiveLine(0xFF0000);
-    Pole->SetColorGrid(0x808080);
-    Pole->SetColorBack(0xFFFFFF);
-    Pole->SetColorDigit(0x000000);
-    Pole->SetColorLevel(0x00FF00);
+    ApplyMainWindowBoardLook(*Pole);
     QPalette pp = Pole->palette();
     pp.setColor(QPalette::Window, QColor(192, 192, 192));
     Pole->setPalette(pp);

@@ -245,3 +245,7 @@ private:
     void UpdateSkinMeans();
     bool CellOnGrid(QPoint c) const { return c.x() != 0 && c.y() != 0; }
 };
+
+// The main window's board: border and clues on, its designed colours, no theme. The companion
+// command renders with the same look.
+void ApplyMainWindowBoardLook(TCrossPole &pole);

@@ -113,16 +113,7 @@ int CmdRender(int argc, char **argv, const QStringList &args) {
         throw ToolError(QStringLiteral("Файл темы \"%1\" не найден.").arg(r.theme));
 
     auto pole = std::make_unique<TCrossPole>();
-    // The main window's board.
-    pole->SetBorderVisible(true);
-    pole->SetVisibleDigit(true);
-    pole->SetColorBorder(0xFF0000);
-    pole->SetColorDigitBorder(0xFFFFFF);
-    pole->SetColorFiveLine(0xFF0000);
-    pole->SetColorGrid(0x808080);
-    pole->SetColorBack(0xFFFFFF);
-    pole->SetColorDigit(0x000000);
-    pole->SetColorLevel(0x00FF00);
+    ApplyMainWindowBoardLook(*pole);
     if (!r.theme.isEmpty()) {
         if (QString e = pole->SetFileNameSkin(r.theme); !e.isEmpty())
             throw ToolError(e);
