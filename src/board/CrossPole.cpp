@@ -375,7 +375,9 @@ uint8_t TCrossPole::CorrectPercent() const
             }
     if (j == 0)
         return 0;
-    return uint8_t(std::nearbyint(double(k) / j * 100.0));
+    // Exact halves in whole numbers: in floating point 23 / 40 * 100 comes out just below 57.5.
+    const int q = 100 * k / j, twice = 2 * (100 * k % j);
+    return uint8_t(twice > j || (twice == j && q % 2 == 1) ? q + 1 : q);
 }
 
 void TCrossPole::Hint()

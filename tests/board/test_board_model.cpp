@@ -289,6 +289,7 @@ private slots:
         QTest::newRow("10 of 40") << 40 << 10 << 25;
         QTest::newRow("3 of 8 rounds to even") << 8 << 3 << 38;
         QTest::newRow("1 of 8 (12.5)") << 8 << 1 << 12;
+        QTest::newRow("23 of 40 (57.5) up to even") << 40 << 23 << 58;
         QTest::newRow("all") << 8 << 8 << 100;
         QTest::newRow("none black") << 0 << 0 << 0;
     }
