@@ -317,7 +317,7 @@ void TCrossPole::StrikeDigit(int area, int x, int y)
                 if (!f)
                     PaintRowDigit(*FDirect, x, r);
             } else {
-                ShowRect(UnitRect(B + x, B + T + r), false);
+                ShowRect(StrikeRect(B + x, B + T + r), false);
             }
         }
     } else if (area == 2 && x > L) {
@@ -332,7 +332,7 @@ void TCrossPole::StrikeDigit(int area, int x, int y)
                 if (!f)
                     PaintColDigit(*FDirect, y, c);
             } else {
-                ShowRect(UnitRect(B + L + c, B + y), false);
+                ShowRect(StrikeRect(B + L + c, B + y), false);
             }
         }
     }
@@ -535,6 +535,12 @@ QRect TCrossPole::UnitRect(int u, int v) const
 {
     const int P = FCellSize + 1;
     return QRect(FOffsetX + (u - 1) * P, FOffsetY + (v - 1) * P, P + 1, P + 1);
+}
+
+QRect TCrossPole::StrikeRect(int u, int v) const
+{
+    // The two-pixel strokes of an X reach one pixel past the unit's lines.
+    return UnitRect(u, v).adjusted(-1, -1, 1, 1);
 }
 
 // --- mouse ------------------------------------------------------------------------------------

@@ -143,6 +143,7 @@ public:
     QRect CellRect(int column, int row) const;
     // The rectangle of the unit at unit column u and unit row v (from 1), lines included.
     QRect UnitRect(int u, int v) const;
+    QRect StrikeRect(int u, int v) const;  // what an X over unit (u, v) may touch
 
     // --- theme pictures -------------------------------------------------------------------
     void CreateSkinPictures();

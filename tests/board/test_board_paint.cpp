@@ -7,6 +7,7 @@
 #include <QFontMetrics>
 #include <QFrame>
 #include <QGuiApplication>
+#include <QPaintEvent>
 #include <QScrollArea>
 #include <QTemporaryDir>
 #include <QTest>
@@ -65,6 +66,17 @@ QString WriteTheme(const QString &dir, const QString &colorLines, int pictures =
     return dir + "/skin.mzs";
 }
 } // namespace
+
+// Collects the regions a widget is asked to paint.
+struct PaintRegions : QObject {
+    QRegion region;
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        if (e->type() == QEvent::Paint)
+            region += static_cast<QPaintEvent *>(e)->region();
+        return false;
+    }
+};
 
 class TestBoardPaint : public QObject {
     Q_OBJECT
@@ -687,6 +699,55 @@ private slots:
         const int left = (1 + 1) * P, top = (1 + T) * P;
         QCOMPARE(Pixel(struck, left + 3, top + 3), QColor(Qt::black));
         QCOMPARE(Pixel(before, left + 3, top + 3), QColor(Qt::white));
+    }
+
+    // A click on a clue repaints on screen every pixel its mark changes, both ways.
+    void strikeToggleRepaintsWholeMark_data()
+    {
+        QTest::addColumn<int>("area");
+        QTest::addColumn<bool>("border");
+        QTest::newRow("row band") << 1 << true;
+        QTest::newRow("column band") << 2 << true;
+        QTest::newRow("column band without border") << 2 << false;
+    }
+    void strikeToggleRepaintsWholeMark()
+    {
+        QFETCH(int, area);
+        QFETCH(bool, border);
+        QWidget top;
+        top.resize(320, 320);
+        TCrossPole p(&top);
+        p.LoadCross(MakeRecord({"1.1.1", ".....", "1.1.1", "11.11"}));
+        p.SetBorderVisible(border);
+        p.setGeometry(0, 0, 300, 300);
+        top.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&top));
+        PaintRegions painted;
+        p.installEventFilter(&painted);
+        QImage before(p.size(), QImage::Format_RGB32);
+        p.render(&before);
+        const int B = p.FBorderCells, L = p.FLeftDigitCols, T = p.FTopDigitRows, P = p.CellSize() + 1;
+        const int u = area == 1 ? B + L : B + L + 1, v = area == 1 ? B + T + 1 : B + T;
+        const QPoint at(p.FOffsetX + (u - 1) * P + P / 2, p.FOffsetY + (v - 1) * P + P / 2);
+        QCOMPARE(int(p.AreaAtPoint(at.x(), at.y())), area);
+        QImage screen = before;
+        for (int i = 0; i < 2; ++i) {
+            painted.region = QRegion();
+            QTest::mouseClick(&p, Qt::LeftButton, {}, at);
+            QCoreApplication::processEvents();
+            const QRegion asked = painted.region;
+            QImage now(p.size(), QImage::Format_RGB32);
+            p.render(&now);
+            QRegion changed;
+            for (int y = 0; y < now.height(); ++y)
+                for (int x = 0; x < now.width(); ++x)
+                    if (now.pixel(x, y) != screen.pixel(x, y))
+                        changed += QRect(x, y, 1, 1);
+            QVERIFY(!changed.isEmpty());
+            QCOMPARE(changed - asked, QRegion());
+            screen = now;
+        }
+        QCOMPARE(screen, before);
     }
 
     void saveBitmap()
