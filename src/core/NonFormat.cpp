@@ -194,8 +194,7 @@ QString ParseNon(const QString &text, const TPalette &palette, TNonPuzzle &out) 
         const int n = nearestColour(colourRgb.value(name), palette);
         if (usedBy[n] != 0)
             return QStringLiteral("цвета \"%1\" и \"%2\" оба становятся цветом %3")
-                .arg(number.key(n), name)
-                .arg(n);
+                .arg(number.key(n), name, QString::number(n));
         usedBy[n] = 1;
         number.insert(name, n);
         dst = n;
@@ -207,9 +206,8 @@ QString ParseNon(const QString &text, const TPalette &palette, TNonPuzzle &out) 
                           std::vector<TClueLine> &dst) -> QString {
         for (qsizetype k = 0; k < src.size(); ++k) {
             TClueLine line;
-            QString t = src[k].trimmed();
-            t.replace(u' ', u',');
-            for (const QString &piece : t.split(u',', Qt::SkipEmptyParts)) {
+            static const QRegularExpression sepRe(QStringLiteral("[\\s,]+"));
+            for (const QString &piece : src[k].split(sepRe, Qt::SkipEmptyParts)) {
                 const auto cm = clueRe.match(piece);
                 bool ok = false;
                 const int len = cm.hasMatch() ? cm.captured(1).toInt(&ok) : 0;

@@ -103,6 +103,9 @@ class TestTool : public QObject {
     void cluesAgreeWithBoard();
     void importRoundTrip();
     void importWithoutGoal();
+    void importTolerated_data();
+    void importTolerated();
+    void percentInNames();
     void importRefused_data();
     void importRefused();
     void check();
@@ -138,6 +141,7 @@ void TestTool::info() {
                                    "2\tКрасный\t\t1\t2x2\tbw\n"
                                    "3\tПусто\t\t1\t2x2\tcolour(0)\n"));
     QVERIFY2(r.err.contains(QStringLiteral(": 1")), qPrintable(r.err)); // one record skipped
+    QVERIFY2(r.err.contains(QStringLiteral("неполная запись (7 байт)")), qPrintable(r.err));
 }
 
 void TestTool::exportNon_data() {
@@ -278,6 +282,53 @@ void TestTool::importWithoutGoal() {
             QCOMPARE(int(recs[0].Picture[x][y]), int(want.Picture[x][y]));
 }
 
+void TestTool::importTolerated_data() {
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("author");
+    QTest::addColumn<bool>("noted"); // a note that characters became "?"
+    const QByteArray body = "width 3\nheight 1\nrows\n1,1\ncolumns\n1\n\n1\n";
+    QTest::newRow("tabs and spaces between clues")
+        << QByteArray("title \"Т\"\nby \"А\"\nwidth 3\nheight 1\nrows\n1\t1\ncolumns\n1\n\n1\n")
+        << QStringLiteral("Т") << QStringLiteral("А") << false;
+    QTest::newRow("outside code page") << "title \"Снег ☃\"\nby \"𝄞x\"\n" + body
+                                       << QStringLiteral("Снег ?") << QStringLiteral("?x") << true;
+    QTest::newRow("bad UTF-8") << "title \"a\xff\xfe\"\n" + body << QStringLiteral("a??")
+                               << QString() << true;
+    QTest::newRow("BOM, comments, CR LF")
+        << QByteArray("\xef\xbb\xbf# made by hand\r\ntitle \"Б\"\r\nwidth 3\r\nheight 1\r\n"
+                      "rows\r\n1,1\r\ncolumns\r\n1\r\n\r\n1\r\ngoal \"101\"\r\n")
+        << QStringLiteral("Б") << QString() << false;
+}
+
+void TestTool::importTolerated() {
+    QFETCH(QByteArray, text);
+    QFETCH(QString, name);
+    QFETCH(QString, author);
+    QFETCH(bool, noted);
+    writeFile(path("tolerated.non"), text);
+    const Run r = tool({"import-non", path("tolerated.non"), "-o", path("tolerated.mzc")});
+    QVERIFY2(r.code == 0, qPrintable(r.err));
+    QCOMPARE(r.err.contains(QStringLiteral("заменены на ?")), noted);
+    std::vector<TCrossRecord> recs;
+    QVERIFY(ReadCollection(path("tolerated.mzc"), recs).error.isEmpty());
+    QCOMPARE(recs.size(), size_t(1));
+    QCOMPARE(RecordText(recs[0].Name), name);
+    QCOMPARE(RecordText(recs[0].Author), author);
+    QCOMPARE((QList<int>{recs[0].Width, recs[0].Height, recs[0].Picture[0][0],
+                         recs[0].Picture[1][0], recs[0].Picture[2][0]}),
+             (QList<int>{3, 1, 1, 0, 1}));
+}
+
+void TestTool::percentInNames() {
+    // Text of the record goes out as it stands, whatever placeholders it holds.
+    writeFile(path("percent.mzc"), bytesOf({record("%1%2", "%3", 2, {"#.#", ".##"})}));
+    Run r = tool({"info", path("percent.mzc")});
+    QCOMPARE(r.out, QStringLiteral("0\t%1%2\t%3\t2\t3x2\tbw\n"));
+    r = tool({"check", path("percent.mzc")});
+    QVERIFY2(r.out.startsWith(QStringLiteral("0\t%1%2\tunique\tlines\t")), qPrintable(r.out));
+}
+
 void TestTool::importRefused_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("reason");
@@ -316,6 +367,9 @@ void TestTool::importRefused_data() {
                                         << QStringLiteral("height");
     QTest::newRow("bad number") << head + "width 1\nheight 1\nrows\nx\ncolumns\n1\n"
                                 << QStringLiteral("\"x\"");
+    QTest::newRow("huge number")
+        << head + "width 2\nheight 1\nrows\n99999999999999999999\ncolumns\n1\n1\n"
+        << QStringLiteral("\"99999999999999999999\"");
     QTest::newRow("binary junk") << QString::fromLatin1(QByteArray(300, '\x01'))
                                  << QStringLiteral("строка 1");
 }

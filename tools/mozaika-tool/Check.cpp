@@ -25,13 +25,11 @@ int CmdInfo(const QStringList &args) {
     const auto recs = LoadCollection(args[0]);
     for (size_t i = 0; i < recs.size(); ++i) {
         const TCrossRecord &r = recs[i];
-        Out(QStringLiteral("%1\t%2\t%3\t%4\t%5x%6\t%7")
-                .arg(i)
-                .arg(Field(r.Name), Field(r.Author))
-                .arg(r.Level)
-                .arg(r.Width)
-                .arg(r.Height)
-                .arg(KindOf(r)));
+        // Joined, not formatted: a name may itself hold "%1".
+        Out(QStringList{QString::number(i), Field(r.Name), Field(r.Author),
+                        QString::number(r.Level),
+                        QStringLiteral("%1x%2").arg(r.Width).arg(r.Height), KindOf(r)}
+                .join(u'\t'));
     }
     return 0;
 }
@@ -65,12 +63,11 @@ int CmdCheck(const QStringList &args) {
         const TSolveResult r = SolvePuzzle(CluesOfRecord(recs[i]));
         const std::chrono::duration<double, std::milli> ms = std::chrono::steady_clock::now() - t0;
         allUnique = allUnique && r.Verdict == TSolveVerdict::Unique;
-        Out(QStringLiteral("%1\t%2\t%3\t%4\t%5\t%6ms")
-                .arg(i)
-                .arg(Field(recs[i].Name), VerdictText(r.Verdict),
-                     r.ByLines ? QStringLiteral("lines") : QStringLiteral("search"))
-                .arg(r.Grade)
-                .arg(ms.count(), 0, 'f', 1));
+        Out(QStringList{QString::number(i), Field(recs[i].Name), VerdictText(r.Verdict),
+                        r.ByLines ? QStringLiteral("lines") : QStringLiteral("search"),
+                        QString::number(r.Grade),
+                        QString::number(ms.count(), 'f', 1) + QStringLiteral("ms")}
+                .join(u'\t'));
     }
     return allUnique ? 0 : 1;
 }

@@ -60,10 +60,18 @@ static void WriteCollection(const std::vector<TCrossRecord> &recs, const QString
 
 // A name or author for a 20-byte field; says so on stderr when it had to be shortened.
 static QString FitField(const QString &text, const QString &fileName, const QString &what) {
-    const QString cut = ShortenCp1251(text, 20);
-    if (cut != text)
+    // Each character that has no place in the code page becomes "?" (a surrogate pair is one).
+    QString safe;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const qsizetype n = text[i].isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
+        const QString ch = text.mid(i, n);
+        safe += Cp1251Length(ch) < 0 ? QStringLiteral("?") : ch;
+        i += n - 1;
+    }
+    const QString cut = ShortenCp1251(safe, 20);
+    if (cut != safe)
         Err(QStringLiteral("%1: %2 сокращено до \"%3\"").arg(fileName, what, cut));
-    if (Cp1251Length(cut) < 0)
+    if (safe != text)
         Err(QStringLiteral("%1: в поле \"%2\" знаки вне кодовой страницы 1251 заменены на ?")
                 .arg(fileName, what));
     return cut;

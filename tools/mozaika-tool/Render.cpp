@@ -124,12 +124,9 @@ int CmdRender(int argc, char **argv, const QStringList &args) {
         const TCrossRecord &played = game->Cross;
         if (played.Width != pole->WidthCr() || played.Height != pole->HeightCr())
             Err(QStringLiteral("%1: игра сохранена для кроссворда %2x%3, а номер %4 - %5x%6")
-                    .arg(r.game)
-                    .arg(played.Width)
-                    .arg(played.Height)
-                    .arg(index)
-                    .arg(pole->WidthCr())
-                    .arg(pole->HeightCr()));
+                    .arg(r.game, QString::number(played.Width), QString::number(played.Height),
+                         QString::number(index), QString::number(pole->WidthCr()),
+                         QString::number(pole->HeightCr())));
         PutGame(*pole, *game);
     }
     const QImage img = pole->Snapshot();

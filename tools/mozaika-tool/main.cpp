@@ -39,6 +39,9 @@ std::vector<TCrossRecord> LoadCollection(const QString &fileName) {
     LoadResult r = ReadCollection(fileName, recs);
     if (!r.error.isEmpty())
         throw ToolError(r.error);
+    if (fi.size() % qint64(sizeof(TCrossRecord)) != 0)
+        Err(QStringLiteral("%1: в конце файла неполная запись (%2 байт), она пропущена")
+                .arg(fileName, QString::number(fi.size() % qint64(sizeof(TCrossRecord)))));
     if (r.skipped > 0)
         Err(QStringLiteral("%1: пропущено записей с ошибками: %2").arg(fileName).arg(r.skipped));
     return recs;
