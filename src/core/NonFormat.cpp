@@ -178,6 +178,9 @@ QString ParseNon(const QString &text, const TPalette &palette, TNonPuzzle &out) 
         return QStringLiteral("нет ширины или высоты (width, height)");
     if (!haveRows || !haveCols)
         return QStringLiteral("нет чисел строк или столбцов (rows, columns)");
+    // A width or height given again after its clues would leave them the wrong count.
+    if (rowText.size() != height || colText.size() != width)
+        return QStringLiteral("width и height изменены после чисел rows и columns");
 
     // Colour names in use, each to its colour number.
     QHash<QString, int> number;

@@ -365,6 +365,9 @@ void TestTool::importRefused_data() {
         << QStringLiteral("оба");
     QTest::newRow("rows before height") << head + "width 1\nrows\n1\nheight 1\ncolumns\n1\n"
                                         << QStringLiteral("height");
+    QTest::newRow("size changed after the clues")
+        << head + "width 2\nheight 1\nrows\n2\ncolumns\n1\n1\nwidth 50\n"
+        << QStringLiteral("изменены после");
     QTest::newRow("bad number") << head + "width 1\nheight 1\nrows\nx\ncolumns\n1\n"
                                 << QStringLiteral("\"x\"");
     QTest::newRow("huge number")
