@@ -474,6 +474,7 @@ void TestTool::errors_data() {
     QTest::newRow("unknown command") << QStringList{"solve", c};
     QTest::newRow("missing file") << QStringList{"info", path("nothing.mzc")};
     QTest::newRow("folder for a file") << QStringList{"check", tmp.path()};
+    QTest::newRow("endless device for a file") << QStringList{"info", "/dev/zero"};
     QTest::newRow("index out of range") << QStringList{"export-non", c, "4"};
     QTest::newRow("index not a number") << QStringList{"check", c, "1x"};
     QTest::newRow("negative index") << QStringList{"export-non", c, "-1"};

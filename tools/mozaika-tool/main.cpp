@@ -35,6 +35,9 @@ std::vector<TCrossRecord> LoadCollection(const QString &fileName) {
         throw ToolError(QStringLiteral("Файл \"%1\" не найден.").arg(fileName));
     if (fi.isDir())
         throw ToolError(QStringLiteral("\"%1\" - папка, а не файл коллекции.").arg(fileName));
+    // A device or a pipe may never end: a collection is an ordinary file.
+    if (!fi.isFile())
+        throw ToolError(QStringLiteral("\"%1\" - не обычный файл.").arg(fileName));
     std::vector<TCrossRecord> recs;
     LoadResult r = ReadCollection(fileName, recs);
     if (!r.error.isEmpty())
