@@ -482,6 +482,8 @@ void TestTool::errors_data() {
     QTest::newRow("import without -o") << QStringList{"import-non", path("rt0.non")};
     QTest::newRow("import missing input")
         << QStringList{"import-non", path("none.non"), "-o", path("x.mzc")};
+    QTest::newRow("import from a device")
+        << QStringList{"import-non", "/dev/zero", "-o", path("x.mzc")};
     QTest::newRow("bad level") << QStringList{"import-non",  path("rt0.non"), "-o",
                                               path("x.mzc"), "--level",       "6"};
     QTest::newRow("unwritable -o")

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QSet>
 
@@ -33,6 +34,8 @@ static QString ReadText(const QString &fileName) {
     QFile f(fileName);
     if (!f.exists())
         throw ToolError(QStringLiteral("Файл \"%1\" не найден.").arg(fileName));
+    if (!QFileInfo(fileName).isFile()) // a folder, a device or a pipe
+        throw ToolError(QStringLiteral("\"%1\" - не обычный файл.").arg(fileName));
     if (!f.open(QIODevice::ReadOnly))
         throw ToolError(
             QStringLiteral("Не удается открыть файл \"%1\": %2").arg(fileName, f.errorString()));
