@@ -373,6 +373,7 @@ void TestTool::importRefused_data() {
     QTest::newRow("huge number")
         << head + "width 2\nheight 1\nrows\n99999999999999999999\ncolumns\n1\n1\n"
         << QStringLiteral("\"99999999999999999999\"");
+    QTest::newRow("too large a file") << QStringLiteral("sparse 17 MB") << QStringLiteral("16 МБ");
     QTest::newRow("binary junk") << QString::fromLatin1(QByteArray(300, '\x01'))
                                  << QStringLiteral("строка 1");
 }
@@ -380,10 +381,16 @@ void TestTool::importRefused_data() {
 void TestTool::importRefused() {
     QFETCH(QString, text);
     QFETCH(QString, reason);
+    if (text == QLatin1String("sparse 17 MB")) { // made here, not kept in the table
+        writeFile(path("bad.non"), "title \"x\"\n");
+        QFile f(path("bad.non"));
+        QVERIFY(f.resize(17 << 20));
+    } else {
+        writeFile(path("bad.non"), text.toUtf8());
+    }
     writeFile(path("good.non"), readFile(path("rt0.non")).isEmpty()
                                     ? QByteArray("width 1\nheight 1\nrows\n1\ncolumns\n1\n")
                                     : readFile(path("rt0.non")));
-    writeFile(path("bad.non"), text.toUtf8());
     writeFile(path("kept.mzc"), "old contents");
     const Run r = tool({"import-non", path("good.non"), path("bad.non"), "-o", path("kept.mzc")});
     QCOMPARE(r.code, 2);

@@ -36,6 +36,11 @@ static QString ReadText(const QString &fileName) {
         throw ToolError(QStringLiteral("Файл \"%1\" не найден.").arg(fileName));
     if (!QFileInfo(fileName).isFile()) // a folder, a device or a pipe
         throw ToolError(QStringLiteral("\"%1\" - не обычный файл.").arg(fileName));
+    // The largest puzzle takes well under a megabyte; more is not a puzzle and may not fit memory.
+    constexpr qint64 MaxText = 16 << 20;
+    if (QFileInfo(fileName).size() > MaxText)
+        throw ToolError(
+            QStringLiteral("Файл \"%1\" больше 16 МБ: это не кроссворд.").arg(fileName));
     if (!f.open(QIODevice::ReadOnly))
         throw ToolError(
             QStringLiteral("Не удается открыть файл \"%1\": %2").arg(fileName, f.errorString()));
