@@ -322,10 +322,16 @@ void TestTool::importTolerated() {
 
 void TestTool::percentInNames() {
     // Text of the record goes out as it stands, whatever placeholders it holds.
-    writeFile(path("percent.mzc"), bytesOf({record("%1%2", "%3", 2, {"#.#", ".##"})}));
-    Run r = tool({"info", path("percent.mzc")});
+    // And so do file names, in the messages that name them.
+    TCrossRecord bad = Cat;
+    bad.Width = 0;
+    const QString file = path("%2%1.mzc");
+    writeFile(file, bytesOf({record("%1%2", "%3", 2, {"#.#", ".##"}), bad}));
+    Run r = tool({"info", file});
     QCOMPARE(r.out, QStringLiteral("0\t%1%2\t%3\t2\t3x2\tbw\n"));
-    r = tool({"check", path("percent.mzc")});
+    QVERIFY2(r.err.startsWith(file + QStringLiteral(": пропущено записей с ошибками: 1")),
+             qPrintable(r.err));
+    r = tool({"check", file});
     QVERIFY2(r.out.startsWith(QStringLiteral("0\t%1%2\tunique\tlines\t")), qPrintable(r.out));
 }
 

@@ -227,6 +227,6 @@ int CmdBuildCollection(const QStringList &args) {
         recs.push_back(rec);
     }
     WriteCollection(recs, o.output);
-    Out(QStringLiteral("%1: %2 кроссвордов").arg(o.output).arg(recs.size()));
+    Out(QStringLiteral("%1: %2 кроссвордов").arg(o.output, QString::number(recs.size())));
     return 0;
 }

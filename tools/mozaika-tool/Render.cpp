@@ -42,8 +42,8 @@ RenderArgs ParseRenderArgs(const QStringList &args) {
                 r.width = ParseNumber(wh[0], QStringLiteral("ширины"));
                 r.height = ParseNumber(wh[1], QStringLiteral("высоты"));
                 if (r.width < 1 || r.height < 1 || r.width > MaxSide || r.height > MaxSide)
-                    throw ToolError(
-                        QStringLiteral("Размер %1 вне пределов 1..%2.").arg(v).arg(MaxSide));
+                    throw ToolError(QStringLiteral("Размер %1 вне пределов 1..%2.")
+                                        .arg(v, QString::number(MaxSide)));
             } else if (a == QLatin1String("--game")) {
                 r.game = v;
             } else if (a == QLatin1String("--theme")) {

@@ -46,7 +46,8 @@ std::vector<TCrossRecord> LoadCollection(const QString &fileName) {
         Err(QStringLiteral("%1: в конце файла неполная запись (%2 байт), она пропущена")
                 .arg(fileName, QString::number(fi.size() % qint64(sizeof(TCrossRecord)))));
     if (r.skipped > 0)
-        Err(QStringLiteral("%1: пропущено записей с ошибками: %2").arg(fileName).arg(r.skipped));
+        Err(QStringLiteral("%1: пропущено записей с ошибками: %2")
+                .arg(fileName, QString::number(r.skipped)));
     return recs;
 }
 
