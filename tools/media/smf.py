@@ -84,15 +84,7 @@ def read(data):
         while p < end:
             if ended:
                 raise ValueError('events after end of track')
-            delta = 0
-            for _ in range(4):
-                b = data[p]
-                p += 1
-                delta = (delta << 7) | (b & 0x7f)
-                if not b & 0x80:
-                    break
-            else:
-                raise ValueError('delta time too long')
+            delta, p = _varlen_at(data, p)
             tick += delta
             b = data[p]
             if b & 0x80:
