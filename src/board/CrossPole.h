@@ -234,6 +234,9 @@ private:
     void Repaint(int steps);
     void ShowRect(const QRect &r, bool now);
     void SetDigitFont(TPaintSurface &s) const;
+    // One clue number centred in the CS x CS square whose top-left pixel is (x0, y0), in the
+    // number colour of its box.
+    void DrawClueNumber(TPaintSurface &s, int x0, int y0, uint8_t value, uint8_t colour);
     // Contrast ratio below which a number is hard to read; black on violet (3.4) still is.
     static constexpr double MinDigitContrast = 3.5;
     // The colour of a clue number on the box of each colour (1..17), from ColorDigit and the

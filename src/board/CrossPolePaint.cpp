@@ -291,10 +291,7 @@ void TCrossPole::PaintDigits(TPaintSurface &s)
             if (!s.IsVisible(left, top, left + P + 1, top + P + 1))
                 continue;
             box(left + 1, top, OX + (B + p) * P, OY + (B + T + r) * P - B, FRowDigitColors[j][r]);
-            s.SetFontColor(FDigitColors[std::min<int>(FRowDigitColors[j][r], 17)]);
-            const QString &t = NumberText(FRowDigits[j][r]);
-            s.TextOut(left + 1 + Round(CS / 2.0 - s.TextWidth(t) / 2.0),
-                      top + Round(CS / 2.0 - s.TextHeight(t) / 2.0), t);
+            DrawClueNumber(s, left + 1, top, FRowDigits[j][r], FRowDigitColors[j][r]);
         }
     }
     for (int c = 1; c <= FWidthCr && c <= 100; ++c) {
@@ -308,12 +305,18 @@ void TCrossPole::PaintDigits(TPaintSurface &s)
             if (!s.IsVisible(left, top, left + P + 1, top + P + 1))
                 continue;
             box(left, top, OX + (B + L + c) * P - B, OY + (B + p) * P - 1, FColDigitColors[j][c]);
-            s.SetFontColor(FDigitColors[std::min<int>(FColDigitColors[j][c], 17)]);
-            const QString &t = NumberText(FColDigits[j][c]);
-            s.TextOut(left + Round(CS / 2.0 - s.TextWidth(t) / 2.0),
-                      top + 1 + Round(CS / 2.0 - s.TextHeight(t) / 2.0), t);
+            DrawClueNumber(s, left, top + 1, FColDigits[j][c], FColDigitColors[j][c]);
         }
     }
+}
+
+void TCrossPole::DrawClueNumber(TPaintSurface &s, int x0, int y0, uint8_t value, uint8_t colour)
+{
+    const int CS = FCellSize;
+    s.SetFontColor(FDigitColors[std::min<int>(colour, 17)]);
+    const QString &t = NumberText(value);
+    s.TextOut(x0 + Round(CS / 2.0 - s.TextWidth(t) / 2.0),
+              y0 + Round(CS / 2.0 - s.TextHeight(t) / 2.0), t);
 }
 
 void TCrossPole::DrawStrikeMark(TPaintSurface &s, int area, int p, int line)
@@ -369,13 +372,11 @@ void TCrossPole::PaintRowDigit(TPaintSurface &s, int a, int r)
     const int k = a - (FLeftDigitCols - DigitCount(1, r));
     if (k < 1 || k > MaxCluesPerLine || FRowDigits[k][r] == 0)
         return;
-    const int B = FBorderCells, T = FTopDigitRows, CS = FCellSize, P = CS + 1;
+    const int B = FBorderCells, T = FTopDigitRows, P = FCellSize + 1;
     SetDigitFont(s);
     CalcDigitColors();
-    s.SetFontColor(FDigitColors[std::min<int>(FRowDigitColors[k][r], 17)]);
-    const QString &t = NumberText(FRowDigits[k][r]);
-    s.TextOut(FOffsetX + (B + a - 1) * P + 1 + Round(CS / 2.0 - s.TextWidth(t) / 2.0),
-              FOffsetY + (B + T + r - 1) * P + Round(CS / 2.0 - s.TextHeight(t) / 2.0), t);
+    DrawClueNumber(s, FOffsetX + (B + a - 1) * P + 1, FOffsetY + (B + T + r - 1) * P,
+                   FRowDigits[k][r], FRowDigitColors[k][r]);
 }
 
 void TCrossPole::PaintColDigit(TPaintSurface &s, int b, int c)
@@ -385,13 +386,11 @@ void TCrossPole::PaintColDigit(TPaintSurface &s, int b, int c)
     const int k = b - (FTopDigitRows - DigitCount(2, c));
     if (k < 1 || k > MaxCluesPerLine || FColDigits[k][c] == 0)
         return;
-    const int B = FBorderCells, L = FLeftDigitCols, CS = FCellSize, P = CS + 1;
+    const int B = FBorderCells, L = FLeftDigitCols, P = FCellSize + 1;
     SetDigitFont(s);
     CalcDigitColors();
-    s.SetFontColor(FDigitColors[std::min<int>(FColDigitColors[k][c], 17)]);
-    const QString &t = NumberText(FColDigits[k][c]);
-    s.TextOut(FOffsetX + (B + L + c - 1) * P + Round(CS / 2.0 - s.TextWidth(t) / 2.0),
-              FOffsetY + (B + b - 1) * P + 1 + Round(CS / 2.0 - s.TextHeight(t) / 2.0), t);
+    DrawClueNumber(s, FOffsetX + (B + L + c - 1) * P, FOffsetY + (B + b - 1) * P + 1,
+                   FColDigits[k][c], FColDigitColors[k][c]);
 }
 
 void TCrossPole::PaintCornerInfo(TPaintSurface &s)
