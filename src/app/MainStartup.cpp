@@ -232,6 +232,7 @@ void TForm1::ReadParams() {
     QuerySave = o.QuerySave;
     QueryLoad = o.QueryLoad;
     GridPopup = o.GridPopup;
+    Pole->SetPlayOptions(o.Play);
     SoundOn = o.Sound;
     MusicOn = o.Music;
     ViewMusic->setChecked(MusicOn);

@@ -95,6 +95,11 @@ void TCrossPole::SetVisibleSkin(bool v) {
     Repaint(StepAll);
 }
 
+void TCrossPole::SetPlayOptions(const TPlayOptions &o) {
+    FPlayOptions = o;
+    Repaint(StepAll);
+}
+
 void TCrossPole::Repaint(int steps) {
     if (!FDirect) {
         // The widget paints from state, so any partial repaint is a whole one on screen.

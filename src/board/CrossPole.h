@@ -17,6 +17,7 @@
 #include "Color.h"
 #include "CrossLayout.h"
 #include "CrossModel.h"
+#include "PlayOptions.h"
 #include "Ulodfile.h"
 
 class QPainter;
@@ -76,6 +77,9 @@ class TCrossPole : public QWidget {
     void SetColorLevel(TColor c);
     bool Readonly = false;
     QString FileOfColorTheme;
+    // The play aids in force; stores and repaints fully.
+    const TPlayOptions &PlayOptions() const { return FPlayOptions; }
+    void SetPlayOptions(const TPlayOptions &o);
     bool VisibleSkin() const { return FVisibleSkin; }
     // Stores and repaints fully; stays false unless a whole theme is loaded.
     void SetVisibleSkin(bool v);
@@ -215,6 +219,7 @@ class TCrossPole : public QWidget {
 
   private:
     TCrossModel FModel;
+    TPlayOptions FPlayOptions;
     TCrossLayout FLayout; // the cell size, offsets and frame; the grid's sizes are FModel's
     QString FFontName = QStringLiteral("Tahoma");
     // The 24 theme pictures in key order; empty when none is loaded (FSkinLoaded false).

@@ -13,6 +13,7 @@ const QString SecSaveLoad = QStringLiteral("SaveLoad");
 const QString SecMci = QStringLiteral("MCI");
 const QString SecStatistic = QStringLiteral("Statistic");
 const QString SecHelp = QStringLiteral("Help");
+const QString SecPlay = QStringLiteral("Play");
 
 const QString KeyFileOfCross = QStringLiteral("FileOfCross");
 const QString KeyPlayerName = QStringLiteral("PlayerName");
@@ -32,6 +33,14 @@ const QString KeyLeft = QStringLiteral("Left");
 const QString KeyTop = QStringLiteral("Top");
 const QString KeyWidth = QStringLiteral("Width");
 const QString KeyHeight = QStringLiteral("Height");
+const QString KeyCrosshair = QStringLiteral("Crosshair");
+const QString KeyRunCounter = QStringLiteral("RunCounter");
+const QString KeyPinnedClues = QStringLiteral("PinnedClues");
+const QString KeyColorNumbers = QStringLiteral("ColorNumbers");
+const QString KeyWheelZoom = QStringLiteral("WheelZoom");
+const QString KeyAutoClues = QStringLiteral("AutoClues");
+const QString KeyErrorLines = QStringLiteral("ErrorLines");
+const QString KeyCheckCells = QStringLiteral("CheckCells");
 
 const QString &keyOf(TStatistic counter) {
     switch (counter) {
@@ -79,6 +88,16 @@ TParamRead ReadParamSettings() {
     o.Sound = ini.ReadBool(SecMci, KeySound, true);
     o.Music = ini.ReadBool(SecMci, KeyMusic, true);
     o.GridPopup = ini.ReadBool(SecParam, KeyGridPopup, false);
+    const TPlayOptions d;
+    TPlayOptions &p = o.Play;
+    p.Crosshair = ini.ReadBool(SecPlay, KeyCrosshair, d.Crosshair);
+    p.RunCounter = ini.ReadBool(SecPlay, KeyRunCounter, d.RunCounter);
+    p.PinnedClues = ini.ReadBool(SecPlay, KeyPinnedClues, d.PinnedClues);
+    p.ColorNumbers = ini.ReadBool(SecPlay, KeyColorNumbers, d.ColorNumbers);
+    p.WheelZoom = ini.ReadBool(SecPlay, KeyWheelZoom, d.WheelZoom);
+    p.AutoClues = ini.ReadBool(SecPlay, KeyAutoClues, d.AutoClues);
+    p.ErrorLines = ini.ReadBool(SecPlay, KeyErrorLines, d.ErrorLines);
+    p.CheckCells = ini.ReadBool(SecPlay, KeyCheckCells, d.CheckCells);
     r.Settings.FileOfCross = ini.ReadString(SecParam, KeyFileOfCross, QString());
     r.Settings.PlayerName = ini.ReadString(SecParam, KeyPlayerName, QString());
     return r;
@@ -96,6 +115,15 @@ QString WriteParamOptions(const TParamOptions &o) {
     ini.WriteBool(SecMci, KeySound, o.Sound);
     ini.WriteBool(SecMci, KeyMusic, o.Music);
     ini.WriteBool(SecParam, KeyGridPopup, o.GridPopup);
+    const TPlayOptions &p = o.Play;
+    ini.WriteBool(SecPlay, KeyCrosshair, p.Crosshair);
+    ini.WriteBool(SecPlay, KeyRunCounter, p.RunCounter);
+    ini.WriteBool(SecPlay, KeyPinnedClues, p.PinnedClues);
+    ini.WriteBool(SecPlay, KeyColorNumbers, p.ColorNumbers);
+    ini.WriteBool(SecPlay, KeyWheelZoom, p.WheelZoom);
+    ini.WriteBool(SecPlay, KeyAutoClues, p.AutoClues);
+    ini.WriteBool(SecPlay, KeyErrorLines, p.ErrorLines);
+    ini.WriteBool(SecPlay, KeyCheckCells, p.CheckCells);
     return ini.UpdateFile();
 }
 

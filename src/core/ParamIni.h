@@ -9,6 +9,8 @@
 #include <QRect>
 #include <QString>
 
+#include "PlayOptions.h"
+
 // Program folder + "\param.ini".
 QString ParamFileName();
 
@@ -25,6 +27,8 @@ struct TParamOptions {
     bool Sound = true, Music = true;
     // "Param": the board's menu on every right-click.
     bool GridPopup = false;
+    // "Play": the play aids.
+    TPlayOptions Play;
 };
 
 struct TParamSettings {

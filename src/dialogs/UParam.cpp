@@ -362,6 +362,7 @@ void TFParam::FormShow() {
     // What could be read is shown: a file that could not be read whole refuses the write on
     // OK, and that refusal is shown then.
     const TParamOptions o = ReadParamSettings().Settings.Options;
+    FPlay = o.Play;
     if (ComboBox1->count() > 0) {
         const int sel = o.ThemeSelected.value_or(0);
         // An index outside the list (a hand-edited file) selects nothing.
@@ -553,6 +554,7 @@ QString TFParam::FormCloseQuery() {
     o.Sound = CheckBox6->isChecked();
     o.Music = CheckBox7->isChecked();
     o.GridPopup = CheckBox8->isChecked();
+    o.Play = FPlay;
     return WriteParamOptions(o);
 }
 

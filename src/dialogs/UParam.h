@@ -9,6 +9,8 @@
 #include <QDialog>
 #include <QStringList>
 
+#include "PlayOptions.h"
+
 class QCheckBox;
 class QComboBox;
 class QFrame;
@@ -78,6 +80,7 @@ class TFParam : public QDialog {
     TCrossPole *CrossPole1;
 
     QStringList FThemePaths;
+    TPlayOptions FPlay;      // the play aids as read, written back with the other options
     QString FThemeListError; // a list that could not be read whole is not written back // parallel
                              // to ComboBox1's entries
 

@@ -39,6 +39,7 @@ class TestParamIni : public QObject {
         QVERIFY(!o.ThemeSelected.has_value());
         QVERIFY(o.ThemeUse && o.AutoSave && o.AutoLoad && o.QuerySave && o.QueryLoad);
         QVERIFY(o.Sound && o.Music && !o.GridPopup);
+        QVERIFY(o.Play == TPlayOptions()); // an older file without "Play"
         QVERIFY(r.Settings.FileOfCross.isEmpty() && r.Settings.PlayerName.isNull());
         const TStatistics s = ReadStatistics();
         QCOMPARE(s.Win + s.Lose + s.Use, 0);
@@ -56,6 +57,8 @@ class TestParamIni : public QObject {
         o.QueryLoad = false;
         o.Music = false;
         o.GridPopup = true;
+        o.Play.Crosshair = false;
+        o.Play.ErrorLines = true;
         QCOMPARE(WriteParamOptions(o), QString());
         QCOMPARE(WriteFileOfCross(QStringLiteral("C:\\Игры\\мои.mzc")), QString());
         QCOMPARE(WritePlayerName(QStringLiteral("Маша")), QString());
@@ -70,6 +73,9 @@ class TestParamIni : public QObject {
                             "[Param]\r\nGridPopup=1\r\n"
                             "FileOfCross=C:\\\xc8\xe3\xf0\xfb\\\xec\xee\xe8.mzc\r\n"
                             "PlayerName=\xcc\xe0\xf8\xe0\r\n\r\n"
+                            "[Play]\r\nCrosshair=0\r\nRunCounter=1\r\nPinnedClues=1\r\n"
+                            "ColorNumbers=1\r\nWheelZoom=1\r\nAutoClues=0\r\nErrorLines=1\r\n"
+                            "CheckCells=0\r\n\r\n"
                             "[Statistic]\r\nUse=1\r\nWin=2\r\n\r\n"
                             "[Help]\r\nLeft=10\r\nTop=20\r\nWidth=700\r\nHeight=500\r\n"));
         const TParamRead r = ReadParamSettings();
@@ -77,6 +83,10 @@ class TestParamIni : public QObject {
         QCOMPARE(r.Settings.Options.ThemePath, QStringLiteral("\\Лес"));
         QVERIFY(!r.Settings.Options.ThemeUse && !r.Settings.Options.QueryLoad);
         QVERIFY(!r.Settings.Options.Music && r.Settings.Options.GridPopup);
+        TPlayOptions play;
+        play.Crosshair = false;
+        play.ErrorLines = true;
+        QVERIFY(r.Settings.Options.Play == play);
         QCOMPARE(r.Settings.FileOfCross, QStringLiteral("C:\\Игры\\мои.mzc"));
         QCOMPARE(r.Settings.PlayerName, QStringLiteral("Маша"));
         const TStatistics s = ReadStatistics();

@@ -203,7 +203,9 @@ void TestSettings::okWritesEverything() {
         "\\Лес\\skin."
         "mzs\r\n"
         "[SaveLoad]\r\nAutoSave=1\r\nAutoLoad=1\r\nQuerySave=1\r\nQueryLoad=0\r\n"
-        "[MCI]\r\nSound=0\r\nMusic=0\r\n[Statistic]\r\nWin=4\r\nLose=1\r\nUse=7\r\n"));
+        "[MCI]\r\nSound=0\r\nMusic=0\r\n[Statistic]\r\nWin=4\r\nLose=1\r\nUse=7\r\n"
+        "\r\n[Play]\r\nCrosshair=1\r\nRunCounter=1\r\nPinnedClues=1\r\nColorNumbers=1\r\n"
+        "WheelZoom=1\r\nAutoClues=0\r\nErrorLines=0\r\nCheckCells=0\r\n"));
     QCOMPARE(fx.read(QStringLiteral("param.ini")), expected);
 }
 
