@@ -304,6 +304,8 @@ class GridSolver {
             res.Verdict = TSolveVerdict::Unique;
         res.Cancelled = cancelled && found < 2;
         res.Solution = first;
+        if (found >= 2)
+            res.SecondSolution = second;
         res.Work = work;
         res.Grade = GradeOf(res, w, h);
         return res;
@@ -555,6 +557,9 @@ class GridSolver {
         for (size_t i = 0; i < dom.size(); ++i)
             if (first[i] != LowestBit(dom[i])) {
                 found = 2;
+                second.resize(dom.size());
+                for (size_t j = 0; j < dom.size(); ++j)
+                    second[j] = uint8_t(LowestBit(dom[j]));
                 return;
             }
     }
@@ -887,6 +892,7 @@ class GridSolver {
     double fwd[MaxLen + 1][MaxLen + 2], bwd[MaxLen + 1][MaxLen + 2];
     int found = 0;
     std::vector<uint8_t> first;
+    std::vector<uint8_t> second; // a solution different from the first, once one is found
 };
 
 } // namespace

@@ -35,6 +35,9 @@ struct TSolveResult {
     int Grade = 1;        // difficulty 1..5
     // The first solution found, row by row from the top-left cell: 0 background, else colour.
     std::vector<uint8_t> Solution;
+    // With the verdict Multiple: another solution, in the same order; the cells where the two
+    // differ show what makes the puzzle ambiguous.
+    std::vector<uint8_t> SecondSolution;
     // What solving needed.
     int LineSolves = 0; // line solver runs during the first propagation
     int Probes = 0;     // probe propagations

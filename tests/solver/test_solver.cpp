@@ -480,9 +480,20 @@ void TestSolver::openAfterLinesGenerated() {
 void TestSolver::blocksPicture() {
     // Lines decide nothing here: the search has to find two different solutions.
     for (int size : {12, 20, 40}) {
-        const TSolveResult r = SolvePuzzle(CluesOfRecord(blocksRecord(size)));
+        const TCrossRecord rec = blocksRecord(size);
+        const TSolveResult r = SolvePuzzle(CluesOfRecord(rec));
         QCOMPARE(r.Verdict, TSolveVerdict::Multiple);
         QVERIFY(!r.Cancelled);
+        // Both solutions given are solutions, and they differ.
+        QVERIFY(r.Solution != r.SecondSolution);
+        for (const std::vector<uint8_t> *s : {&r.Solution, &r.SecondSolution}) {
+            QCOMPARE(int(s->size()), size * size);
+            TCrossRecord back = rec;
+            for (int y = 0; y < size; ++y)
+                for (int x = 0; x < size; ++x)
+                    back.Picture[x][y] = (*s)[size_t(y * size + x)];
+            QVERIFY(CluesOfRecord(back) == CluesOfRecord(rec));
+        }
     }
     // At 100 x 100 the work limit may end it first, but it must never claim a verdict it has
     // not proven.
