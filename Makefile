@@ -4,7 +4,7 @@ JOBS  ?= $(shell nproc 2>/dev/null || echo 2)
 # Extra CMake settings for a new build folder, e.g. CMAKE_ARGS=-DMOZAIKA_WERROR=ON
 CMAKE_ARGS ?=
 
-.PHONY: all setup configure build game run test test-sanitize fuzz bench package install format check-format clean
+.PHONY: all setup configure build game run test test-sanitize fuzz bench package install format check-format translations clean
 
 all: build
 
@@ -35,6 +35,10 @@ format: setup
 	scripts/format.sh
 check-format: setup
 	scripts/format.sh --check
+
+# translations/*.ts refreshed from the sources (lupdate); the build compiles them.
+translations: setup
+	scripts/translations.sh
 
 # The suite under AddressSanitizer and UndefinedBehaviorSanitizer, in build-sanitize.
 test-sanitize: setup

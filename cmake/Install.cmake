@@ -11,7 +11,7 @@ include(GNUInstallDirs)
 set(MOZAIKA_PROGRAMS mozaika mozaika-tool)
 # What the build lays out beside them in the program folder and the installed copy ships.
 set(MOZAIKA_DATA_FILES default.mzc theme.lst Ptheme.lst splash.png)
-set(MOZAIKA_DATA_FOLDERS WAV midi skins help)
+set(MOZAIKA_DATA_FOLDERS WAV midi skins help translations)
 
 set(MOZAIKA_APP_ID "org.example.mozaika" CACHE STRING "Reverse-DNS name of the desktop entry")
 set(MOZAIKA_ICON_NAME mozaika)
@@ -50,7 +50,7 @@ target_compile_definitions(mozaika PRIVATE MOZAIKA_APP_ID="${MOZAIKA_APP_ID}")
 
 # --- the game alone -----------------------------------------------------------------------------
 add_custom_target(mozaika_game)
-add_dependencies(mozaika_game ${MOZAIKA_PROGRAMS} mozaika_content)
+add_dependencies(mozaika_game ${MOZAIKA_PROGRAMS} mozaika_content mozaika_lrelease)
 
 # --- install rules ------------------------------------------------------------------------------
 install(TARGETS ${MOZAIKA_PROGRAMS} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})

@@ -4,6 +4,7 @@ set -eu
 pkgs=(
   build-essential cmake pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev qt6-translations-l10n
+  qt6-tools-dev qt6-l10n-tools
   libqt6opengl6-dev libgl1-mesa-dev
   libfluidsynth-dev fluid-soundfont-gm
   libgtest-dev libbenchmark-dev

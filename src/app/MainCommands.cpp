@@ -151,14 +151,14 @@ void TForm1::RedoPoskazExecute() {
 }
 
 void TForm1::RedoClearDigitExecute() {
-    if (!AskYesNo(this, QStringLiteral("Вы точно хотите очистить зачеркивание всех цифр?")))
+    if (!AskYesNo(this, tr("Вы точно хотите очистить зачеркивание всех цифр?")))
         return;
     Pole->ClearStruck();
     Pole->update();
 }
 
 void TForm1::RedoClearKrestExecute() {
-    if (!AskYesNo(this, QStringLiteral("Вы точно хотите убрать все \"крестики\" и \"?\"")))
+    if (!AskYesNo(this, tr("Вы точно хотите убрать все \"крестики\" и \"?\"")))
         return;
     Pole->ClearCrosses();
 }
@@ -194,7 +194,7 @@ void TForm1::RedoPrintExecute() {
     Pole->repaint();
     const TPrintResult r = PrintCrossword(printer, *Pole, dlg);
     if (!r.Error.isEmpty())
-        ShowMessage(this, r.Error, QStringLiteral("Мозаика"), MsgKind::Error);
+        ShowMessage(this, r.Error, tr("Мозаика"), MsgKind::Error);
     else if (!r.Warning.isEmpty())
         ShowMessage(this, r.Warning);
 }

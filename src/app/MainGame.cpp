@@ -24,7 +24,7 @@
 
 void TForm1::showFileError(const QString &error) {
     if (!error.isEmpty())
-        ShowMessage(this, error, QStringLiteral("Мозаика"), MsgKind::Error);
+        ShowMessage(this, error, tr("Мозаика"), MsgKind::Error);
 }
 
 void TForm1::CountWin() {
@@ -46,18 +46,18 @@ void TForm1::CountUse() {
 bool TForm1::LoadCollection() {
     const LoadResult r = LoadCrosses();
     if (!r.error.isEmpty())
-        ShowMessage(this, r.error, QStringLiteral("Мозаика"), MsgKind::Error);
+        ShowMessage(this, r.error, tr("Мозаика"), MsgKind::Error);
     if (r.skipped > 0)
         ShowMessage(this,
-                    QStringLiteral("В наборе кроссвордов \"%1\" пропущено испорченных записей: %2.")
+                    tr("В наборе кроссвордов \"%1\" пропущено испорченных записей: %2.")
                         .arg(QFileInfo(CrossFile).fileName())
                         .arg(r.skipped),
-                    QStringLiteral("Мозаика"), MsgKind::Info);
+                    tr("Мозаика"), MsgKind::Info);
     return r.error.isEmpty();
 }
 
 void TForm1::GameNewExecute() {
-    if (GameActive && !AskYesNo(this, QStringLiteral("Закончить текущую игру?")))
+    if (GameActive && !AskYesNo(this, tr("Закончить текущую игру?")))
         return;
     const bool wasActive = GameActive;
     // The game in progress ends only once another one is chosen: a cancelled selection gives
@@ -93,8 +93,8 @@ void TForm1::StartCross() {
     }
     const QString problem = TCrossPole::LoadProblem(Crosses[size_t(CrossIndex)]);
     if (!problem.isEmpty()) {
-        ShowMessage(this, QStringLiteral("Кроссворд не может быть загружен: ") + problem,
-                    QStringLiteral("Мозаика"), MsgKind::Error);
+        ShowMessage(this, tr("Кроссворд не может быть загружен: ") + problem, tr("Мозаика"),
+                    MsgKind::Error);
         CrossIndex = -1;
         return;
     }
@@ -138,7 +138,7 @@ void TForm1::ShowTime() {
 void TForm1::GameEndUserExecute() {
     if (!GameActive)
         return;
-    if (!AskYesNo(this, QStringLiteral("Закончить текущую игру?")))
+    if (!AskYesNo(this, tr("Закончить текущую игру?")))
         return;
     CountLose();
     StopGame();
@@ -168,7 +168,7 @@ void TForm1::gamePauseExecute() {
     Panel2->setVisible(paused);
     if (paused)
         Panel2->raise();
-    Panel2->setText(QStringLiteral("ПАУЗА[") + LTime->text() + QStringLiteral("]"));
+    Panel2->setText(tr("ПАУЗА[") + LTime->text() + QStringLiteral("]"));
     FitPauseText();
     if (paused)
         TimerSEc->stop();
@@ -187,7 +187,7 @@ void TForm1::WMCrossSolved() {
     // The name only: a file that cannot be read whole refuses the write of a new name below,
     // and that refusal is shown.
     const QString lastName = ReadParamSettings().Settings.PlayerName;
-    dlg.Edit1->setText(lastName.trimmed().isEmpty() ? QStringLiteral("Без имени") : lastName);
+    dlg.Edit1->setText(lastName.trimmed().isEmpty() ? tr("Без имени") : lastName);
     dlg.Edit3->setText(RecordText(Pole->Model().Name()));
     StopGame();
     const int r = dlg.exec();
@@ -202,7 +202,7 @@ void TForm1::WMCrossSolved() {
 }
 
 void TForm1::GameChangeExecute() {
-    QFileDialog dlg(this, QString(), ProgramFolder(), QStringLiteral("Файлы кроссвордов (*.mzc)"));
+    QFileDialog dlg(this, QString(), ProgramFolder(), tr("Файлы кроссвордов (*.mzc)"));
     dlg.setObjectName(QStringLiteral("OpenDialog2"));
     dlg.setAcceptMode(QFileDialog::AcceptOpen);
     dlg.setFileMode(QFileDialog::ExistingFile);

@@ -3,6 +3,7 @@
 
 #include <cstring>
 
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
@@ -25,8 +26,8 @@ bool TForm1::PutGameRec(const TGameRecord &rec) {
     // Checked before the board changes: a refused record keeps the game as it was.
     const QString problem = TCrossPole::LoadProblem(rec.Cross);
     if (!problem.isEmpty()) {
-        ShowMessage(this, QStringLiteral("Сохраненная игра не может быть загружена: ") + problem,
-                    QStringLiteral("Мозаика"), MsgKind::Error);
+        ShowMessage(this, tr("Сохраненная игра не может быть загружена: ") + problem, tr("Мозаика"),
+                    MsgKind::Error);
         return false;
     }
     GameRec = rec;
@@ -71,7 +72,7 @@ bool TForm1::LoadGameFile(const QString &fileName) {
 
 void TForm1::gameQuickSaveExecute() {
     if (QFileInfo::exists(QuickFile) && QuerySave &&
-        !AskYesNo(this, QStringLiteral("Сохраненная игра уже существует, переписать ее?")))
+        !AskYesNo(this, tr("Сохраненная игра уже существует, переписать ее?")))
         return;
     SaveGameFile(QuickFile);
 }
@@ -79,14 +80,14 @@ void TForm1::gameQuickSaveExecute() {
 void TForm1::gameQuickLoadExecute() {
     if (!QFileInfo::exists(QuickFile))
         return;
-    if (QueryLoad && GameActive && !AskYesNo(this, QStringLiteral("Загрузить сохраненную игру?")))
+    if (QueryLoad && GameActive && !AskYesNo(this, tr("Загрузить сохраненную игру?")))
         return;
     LoadGameFile(QuickFile);
 }
 
 static QString askGameFile(QWidget *parent, bool save) {
     QFileDialog dlg(parent, QString(), FileDialogFolder(),
-                    QStringLiteral("Файлы сохранения (*.mzs)"));
+                    QCoreApplication::translate("TForm1", "Файлы сохранения (*.mzs)"));
     dlg.setObjectName(save ? QStringLiteral("SaveDialog1") : QStringLiteral("OpenDialog1"));
     dlg.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dlg.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);

@@ -115,7 +115,7 @@ void TForm1::buildScrollBox() {
     ProgressBar1->setValue(1);
     ProgressBar1->setTextVisible(false);
 
-    Panel2 = new QLabel(QStringLiteral("ПАУЗА"), vp);
+    Panel2 = new QLabel(tr("ПАУЗА"), vp);
     Panel2->setObjectName(QStringLiteral("Panel2"));
     Panel2->setAlignment(Qt::AlignCenter);
     Panel2->setFrameStyle(QFrame::Box | QFrame::Plain);

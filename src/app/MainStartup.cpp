@@ -152,20 +152,20 @@ void TForm1::FormActivate() {
     FActivated = true;
     ComboBox2->setCurrentIndex(0);
     Image1->repaint();
-    LoadStep(QStringLiteral("Загрузка звука..."));
+    LoadStep(tr("Загрузка звука..."));
     MusicPlayer = CreateMusicPlayer();
     Music.Start();
     MidiOutputProbe = [this] { return MusicPlayer && MusicPlayer->DeviceExists(); };
     TimerSEcTimer();
     CountUse();
-    LoadStep(QStringLiteral("Загрузка параметров игры..."));
+    LoadStep(tr("Загрузка параметров игры..."));
     ReadParams();
-    LoadStep(QStringLiteral("Чтение набора кроссвордов..."));
+    LoadStep(tr("Чтение набора кроссвордов..."));
     LoadCollection();
-    LoadStep(QStringLiteral("Установка размеров..."));
+    LoadStep(tr("Установка размеров..."));
     if (QScreen *s = screen())
         resize(s->size());
-    LoadStep(QStringLiteral("Запуск выбора кроссвордов..."));
+    LoadStep(tr("Запуск выбора кроссвордов..."));
     LInfoload->clear();
     Panel1->hide();
     if (AutoLoad)
@@ -201,7 +201,7 @@ bool TForm1::FormCloseQuery() {
 void TForm1::ReadParams() {
     const TParamRead read = ReadParamSettings();
     if (!read.Error.isEmpty())
-        ShowMessage(this, read.Error, QStringLiteral("Мозаика"), MsgKind::Error);
+        ShowMessage(this, read.Error, tr("Мозаика"), MsgKind::Error);
     const TParamOptions &o = read.Settings.Options;
     const QString defCross = ProgramPath(QStringLiteral("\\default.mzc"));
     CrossFile =
@@ -212,8 +212,8 @@ void TForm1::ReadParams() {
         const QString path = o.ThemePath;
         const QString err = Pole->SetFileNameSkin(ProgramPath(QStringLiteral("\\skins") + path));
         if (!err.isEmpty())
-            ShowMessage(this, QStringLiteral("Тема оформления загружена не полностью:\n") + err,
-                        QStringLiteral("Мозаика"), MsgKind::Error);
+            ShowMessage(this, tr("Тема оформления загружена не полностью:\n") + err, tr("Мозаика"),
+                        MsgKind::Error);
     }
     // Pictures only when a theme is really there: a board told to draw pictures it does not
     // have draws no cells at all.

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QFrame>
@@ -36,7 +37,9 @@ QString ReadNonRecord(const QString &fileName, TCrossRecord &rec) {
     if (e.isEmpty())
         e = PuzzleProblem(p, QStringLiteral("goal"), solved);
     if (!e.isEmpty())
-        return QStringLiteral("Кроссворд \"%1\" не может быть загружен: %2.").arg(fileName, e);
+        return QCoreApplication::translate("OpenFiles",
+                                           "Кроссворд \"%1\" не может быть загружен: %2.")
+            .arg(fileName, e);
     // The results list names the puzzle: an untitled one by its file.
     if (p.Title.trimmed().isEmpty())
         p.Title = QFileInfo(fileName).completeBaseName();
@@ -55,12 +58,12 @@ bool TForm1::OpenGivenFile(const QString &given) {
     };
     if (suffix != QLatin1String("mzs") && suffix != QLatin1String("mzc") &&
         suffix != QLatin1String("non"))
-        return refuse(QStringLiteral("Файл \"%1\" не открыт: игра открывает сохраненные игры "
-                                     "(.mzs), наборы кроссвордов (.mzc) и японские кроссворды "
-                                     "(.non).")
+        return refuse(tr("Файл \"%1\" не открыт: игра открывает сохраненные игры "
+                         "(.mzs), наборы кроссвордов (.mzc) и японские кроссворды "
+                         "(.non).")
                           .arg(fileName));
     if (!QFileInfo(fileName).isFile())
-        return refuse(QStringLiteral("Файл \"%1\" не найден.").arg(fileName));
+        return refuse(tr("Файл \"%1\" не найден.").arg(fileName));
 
     if (suffix == QLatin1String("mzc")) {
         // Read whole first: a collection that cannot be read leaves the current one in use.
@@ -69,7 +72,7 @@ bool TForm1::OpenGivenFile(const QString &given) {
         if (!r.error.isEmpty())
             return refuse(r.error);
         if (records.empty())
-            return refuse(QStringLiteral("В наборе кроссвордов \"%1\" нет ни одного кроссворда.")
+            return refuse(tr("В наборе кроссвордов \"%1\" нет ни одного кроссворда.")
                               .arg(QFileInfo(fileName).fileName()));
         CrossFile = fileName;
         showFileError(WriteFileOfCross(QDir::toNativeSeparators(CrossFile)));
@@ -91,8 +94,8 @@ bool TForm1::OpenGivenFile(const QString &given) {
         return refuse(e);
     }
     if (QString e = TCrossPole::LoadProblem(rec.Cross); !e.isEmpty())
-        return refuse(QStringLiteral("Кроссворд не может быть загружен: ") + e);
-    if (GameActive && !AskYesNo(this, QStringLiteral("Закончить текущую игру?")))
+        return refuse(tr("Кроссворд не может быть загружен: ") + e);
+    if (GameActive && !AskYesNo(this, tr("Закончить текущую игру?")))
         return false;
     const bool wasActive = GameActive;
     if (wasActive) {

@@ -1,4 +1,4 @@
-// The program entry: Qt's own Russian texts, the font substitutes, the main window.
+// The program entry: the texts' language, the font substitutes, the main window.
 
 #include <cstdio>
 #include <cstdlib>
@@ -7,17 +7,17 @@
 #include <unistd.h>
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QFrame>
-#include <QLibraryInfo>
 #include <QMessageBox>
 #include <QTimer>
-#include <QTranslator>
 
 #include "CrossPole.h"
+#include "Language.h"
 #include "Paths.h"
 #include "SingleGame.h"
 #include "Ulodfile.h"
@@ -44,8 +44,9 @@ class TApplication : public QApplication {
         [[maybe_unused]] ssize_t n = ::write(2, text, sizeof text - 1);
         try {
             if (qApp)
-                QMessageBox::critical(nullptr, QStringLiteral("Мозаика"),
-                                      QStringLiteral("Недостаточно памяти, игра будет закрыта.\n"
+                QMessageBox::critical(nullptr, QCoreApplication::translate("Program", "Мозаика"),
+                                      QCoreApplication::translate(
+                                          "Program", "Недостаточно памяти, игра будет закрыта.\n"
                                                      "Файлы игры не изменены."));
         } catch (...) {
         }
@@ -133,10 +134,7 @@ int main(int argc, char **argv) try {
 #ifdef MOZAIKA_APP_ID
     QGuiApplication::setDesktopFileName(QStringLiteral(MOZAIKA_APP_ID));
 #endif
-    QTranslator qtTexts;
-    if (qtTexts.load(QStringLiteral("qtbase_ru"),
-                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        app.installTranslator(&qtTexts);
+    InstallTranslations();
     InstallFontSubstitutes();
     if (qEnvironmentVariableIsSet("MOZAIKA_MEASURE"))
         FirstPaintHook = [&sinceStart] {

@@ -43,7 +43,7 @@ TForm1::TForm1(QWidget *parent) : QMainWindow(parent) {
     Form1 = this;
     setWindowFlag(Qt::FramelessWindowHint);
     setWindowState(Qt::WindowMaximized);
-    setWindowTitle(QStringLiteral("Мозаика"));
+    setWindowTitle(tr("Мозаика"));
     QPalette pal = palette();
     pal.setColor(QPalette::Window, QColor(128, 128, 255));
     setPalette(pal);
@@ -109,44 +109,40 @@ QAction *TForm1::makeAction(const char *name, const QString &text, const QKeySeq
 }
 
 void TForm1::buildActions() {
-    GameNew = makeAction("GameNew", QStringLiteral("Новая.."), QKeySequence(Qt::CTRL | Qt::Key_N));
-    GameEndUser = makeAction("GameEndUser", QStringLiteral("Закончить..."));
-    GameChange = makeAction("GameChange", QStringLiteral("Сменить кроссворды..."));
-    GameLoad = makeAction("GameLoad", QStringLiteral("Загрузить игру..."),
-                          QKeySequence(Qt::CTRL | Qt::Key_O));
-    GameSave = makeAction("GameSave", QStringLiteral("Сохранить игру..."),
-                          QKeySequence(Qt::CTRL | Qt::Key_S));
-    gameQuickSave = makeAction("gameQuickSave", QStringLiteral("Быстрое сохранение"),
+    GameNew = makeAction("GameNew", tr("Новая.."), QKeySequence(Qt::CTRL | Qt::Key_N));
+    GameEndUser = makeAction("GameEndUser", tr("Закончить..."));
+    GameChange = makeAction("GameChange", tr("Сменить кроссворды..."));
+    GameLoad = makeAction("GameLoad", tr("Загрузить игру..."), QKeySequence(Qt::CTRL | Qt::Key_O));
+    GameSave = makeAction("GameSave", tr("Сохранить игру..."), QKeySequence(Qt::CTRL | Qt::Key_S));
+    gameQuickSave = makeAction("gameQuickSave", tr("Быстрое сохранение"),
                                QKeySequence(Qt::SHIFT | Qt::Key_F12));
-    gameQuickLoad = makeAction("gameQuickLoad", QStringLiteral("Быстрая загрузка"),
-                               QKeySequence(Qt::SHIFT | Qt::Key_F11));
-    GameExit = makeAction("GameExit", QStringLiteral("Выход"));
-    GameExit->setToolTip(QStringLiteral("Выйти из \"Мозаики\""));
-    RedoPoskaz = makeAction("RedoPoskaz", QStringLiteral("Подсказать"), QKeySequence(Qt::Key_R));
-    gamePause = makeAction("gamePause", QStringLiteral("Пауза"), QKeySequence(Qt::Key_P));
+    gameQuickLoad =
+        makeAction("gameQuickLoad", tr("Быстрая загрузка"), QKeySequence(Qt::SHIFT | Qt::Key_F11));
+    GameExit = makeAction("GameExit", tr("Выход"));
+    GameExit->setToolTip(tr("Выйти из \"Мозаики\""));
+    RedoPoskaz = makeAction("RedoPoskaz", tr("Подсказать"), QKeySequence(Qt::Key_R));
+    gamePause = makeAction("gamePause", tr("Пауза"), QKeySequence(Qt::Key_P));
     gamePause->setCheckable(true);
-    RedoClearDigit = makeAction("RedoClearDigit", QStringLiteral("Убрать зачеркивание цифр..."));
-    RedoClearKrest = makeAction("RedoClearKrest", QStringLiteral("Убрать \"крестики\" и пр..."));
-    RedoCopyClipBoard = makeAction("RedoCopyClipBoard", QStringLiteral("Копировать в буфер"),
+    RedoClearDigit = makeAction("RedoClearDigit", tr("Убрать зачеркивание цифр..."));
+    RedoClearKrest = makeAction("RedoClearKrest", tr("Убрать \"крестики\" и пр..."));
+    RedoCopyClipBoard = makeAction("RedoCopyClipBoard", tr("Копировать в буфер"),
                                    QKeySequence(Qt::CTRL | Qt::Key_C));
-    RedoSaveFile = makeAction("RedoSaveFile", QStringLiteral("Сохранить в файл..."));
-    RedoPrint =
-        makeAction("RedoPrint", QStringLiteral("Печать..."), QKeySequence(Qt::CTRL | Qt::Key_P));
-    RedoUndo = makeAction("RedoUndo", QStringLiteral("Отмена"), QKeySequence(Qt::CTRL | Qt::Key_Z));
-    ViewSkin = makeAction("ViewSkin", QStringLiteral("Использовать тему"));
+    RedoSaveFile = makeAction("RedoSaveFile", tr("Сохранить в файл..."));
+    RedoPrint = makeAction("RedoPrint", tr("Печать..."), QKeySequence(Qt::CTRL | Qt::Key_P));
+    RedoUndo = makeAction("RedoUndo", tr("Отмена"), QKeySequence(Qt::CTRL | Qt::Key_Z));
+    ViewSkin = makeAction("ViewSkin", tr("Использовать тему"));
     ViewSkin->setCheckable(true);
-    ViewSound = makeAction("ViewSound", QStringLiteral("Звуки"));
+    ViewSound = makeAction("ViewSound", tr("Звуки"));
     ViewSound->setCheckable(true);
-    ViewMusic = makeAction("ViewMusic", QStringLiteral("Музыка"));
+    ViewMusic = makeAction("ViewMusic", tr("Музыка"));
     ViewMusic->setCheckable(true);
-    ViewLider = makeAction("ViewLider", QStringLiteral("Список достижений..."));
-    View = makeAction("View", QStringLiteral("Статистика..."), QKeySequence(Qt::Key_F9));
-    ViewParam = makeAction("ViewParam", QStringLiteral("Параметры..."), QKeySequence(Qt::Key_F10));
-    HelpHelp = makeAction("HelpHelp", QStringLiteral("Помощь..."), QKeySequence(Qt::Key_F1));
-    HelpAbout = makeAction("HelpAbout", QStringLiteral("О программе..."),
-                           QKeySequence(Qt::SHIFT | Qt::Key_F1));
-    N39 = makeAction("N39", QStringLiteral("Перейти на сайт игры..."));
-    N40 = makeAction("N40", QStringLiteral("Написать письмо автору..."));
+    ViewLider = makeAction("ViewLider", tr("Список достижений..."));
+    View = makeAction("View", tr("Статистика..."), QKeySequence(Qt::Key_F9));
+    ViewParam = makeAction("ViewParam", tr("Параметры..."), QKeySequence(Qt::Key_F10));
+    HelpHelp = makeAction("HelpHelp", tr("Помощь..."), QKeySequence(Qt::Key_F1));
+    HelpAbout = makeAction("HelpAbout", tr("О программе..."), QKeySequence(Qt::SHIFT | Qt::Key_F1));
+    N39 = makeAction("N39", tr("Перейти на сайт игры..."));
+    N40 = makeAction("N40", tr("Написать письмо автору..."));
     for (int k = 1; k <= 10; ++k) {
         const QByteArray name = "Action" + QByteArray::number(k);
         ColorActions[k - 1] =
@@ -159,20 +155,20 @@ void TForm1::buildActions() {
     ActionMinusColor =
         makeAction("ActionMinusColor", QStringLiteral("-"), QKeySequence(Qt::Key_Minus));
 
-    FillUpColor = new QAction(QStringLiteral("Залить все"), this);
+    FillUpColor = new QAction(tr("Залить все"), this);
     FillUpColor->setObjectName(QStringLiteral("FillUpColor"));
-    FillUpColorNull = new QAction(QStringLiteral("Залить пустые"), this);
+    FillUpColorNull = new QAction(tr("Залить пустые"), this);
     FillUpColorNull->setObjectName(QStringLiteral("FillUpColorNull"));
-    FillupKrest = new QAction(QStringLiteral("Залить все крестиком"), this);
+    FillupKrest = new QAction(tr("Залить все крестиком"), this);
     FillupKrest->setObjectName(QStringLiteral("FillupKrest"));
-    FillUpKrestNull = new QAction(QStringLiteral("Залить пустые крестиком"), this);
+    FillUpKrestNull = new QAction(tr("Залить пустые крестиком"), this);
     FillUpKrestNull->setObjectName(QStringLiteral("FillUpKrestNull"));
-    FillUpClear = new QAction(QStringLiteral("Очистить все"), this);
+    FillUpClear = new QAction(tr("Очистить все"), this);
     FillUpClear->setObjectName(QStringLiteral("FillUpClear"));
-    Action11 = new QAction(QStringLiteral("Чертить черным"), this);
+    Action11 = new QAction(tr("Чертить черным"), this);
     Action11->setObjectName(QStringLiteral("Action11"));
     // The board's menu from the keyboard.
-    ActionPopup = makeAction("ActionPopup", QStringLiteral("Меню поля"));
+    ActionPopup = makeAction("ActionPopup", tr("Меню поля"));
     ActionPopup->setShortcuts({QKeySequence(Qt::Key_Menu), QKeySequence(Qt::SHIFT | Qt::Key_F10)});
     connect(ActionPopup, &QAction::triggered, this, &TForm1::KeyboardPopup);
 
@@ -230,7 +226,7 @@ void TForm1::buildMenus() {
     MainMenu1 = new QMenuBar(this);
     MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
     setMenuBar(MainMenu1);
-    QMenu *game = MainMenu1->addMenu(QStringLiteral("Игра"));
+    QMenu *game = MainMenu1->addMenu(tr("Игра"));
     game->addActions({GameNew, GameEndUser, GameChange});
     game->addSeparator();
     game->addActions({GameLoad, GameSave});
@@ -238,7 +234,7 @@ void TForm1::buildMenus() {
     game->addActions({gameQuickSave, gameQuickLoad});
     game->addSeparator();
     game->addAction(GameExit);
-    QMenu *edit = MainMenu1->addMenu(QStringLiteral("Правка"));
+    QMenu *edit = MainMenu1->addMenu(tr("Правка"));
     edit->addActions({RedoPoskaz, gamePause});
     edit->addSeparator();
     edit->addActions({RedoClearDigit, RedoClearKrest});
@@ -246,11 +242,11 @@ void TForm1::buildMenus() {
     edit->addActions({RedoCopyClipBoard, RedoSaveFile, RedoPrint});
     edit->addSeparator();
     edit->addAction(RedoUndo);
-    QMenu *view = MainMenu1->addMenu(QStringLiteral("Вид"));
+    QMenu *view = MainMenu1->addMenu(tr("Вид"));
     view->addActions({ViewSkin, ViewSound, ViewMusic});
     view->addSeparator();
     view->addActions({ViewLider, View, ViewParam});
-    QMenu *help = MainMenu1->addMenu(QStringLiteral("Помощь"));
+    QMenu *help = MainMenu1->addMenu(tr("Помощь"));
     help->addActions({HelpHelp, HelpAbout, N39, N40});
     ShowMakerLinks();
 
@@ -294,20 +290,20 @@ void TForm1::buildToolBand() {
             w->setFont(ToolBar2->font());
         }
     };
-    GameNew->setIconText(QStringLiteral("Новая.."));
-    RedoPoskaz->setIconText(QStringLiteral("Хинт"));
-    gamePause->setIconText(QStringLiteral("Пауза"));
-    RedoUndo->setIconText(QStringLiteral("Отмена"));
-    HelpAbout->setIconText(QStringLiteral("Инфо..."));
-    HelpHelp->setIconText(QStringLiteral("Помощь..."));
-    GameExit->setIconText(QStringLiteral("Выход"));
+    GameNew->setIconText(tr("Новая.."));
+    RedoPoskaz->setIconText(tr("Хинт"));
+    gamePause->setIconText(tr("Пауза"));
+    RedoUndo->setIconText(tr("Отмена"));
+    HelpAbout->setIconText(tr("Инфо..."));
+    HelpHelp->setIconText(tr("Помощь..."));
+    GameExit->setIconText(tr("Выход"));
     addButton(GameNew);
     addButton(RedoPoskaz);
     addButton(gamePause);
     addButton(RedoUndo);
     ToolButton7 = new QToolButton(ToolBar2);
     ToolButton7->setObjectName(QStringLiteral("ToolButton7"));
-    ToolButton7->setText(QStringLiteral("Музыка"));
+    ToolButton7->setText(tr("Музыка"));
     ToolButton7->setIcon(ToolIcon(4));
     ToolButton7->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     ToolButton7->setAutoRaise(true);
@@ -344,7 +340,7 @@ void TForm1::buildToolBand() {
     connect(ComboBox2, &QComboBox::activated, this, &TForm1::ComboBox2Change);
     ToolBar3->addWidget(ComboBox2);
     ToolBar3->addSeparator();
-    Label2 = new QLabel(QStringLiteral("Время:"), ToolBar3);
+    Label2 = new QLabel(tr("Время:"), ToolBar3);
     Label2->setObjectName(QStringLiteral("Label2"));
     QFont bold = Label2->font();
     bold.setBold(true);

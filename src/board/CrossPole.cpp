@@ -18,7 +18,16 @@ const TColor CellColors[18] = {
     0xC080FF, 0xA00000, 0x008080, 0xFF0080, 0xFF8000, 0xFF00FF, 0xFFFF00, 0x00FF00, 0xF0CAA6,
 };
 
-const char *const LevelNames[6] = {"", "Первый", "Второй", "Третий", "Четвертый", "Пятый"};
+const char *const LevelNames[6] = {"",
+                                   QT_TRANSLATE_NOOP("TCrossPole", "Первый"),
+                                   QT_TRANSLATE_NOOP("TCrossPole", "Второй"),
+                                   QT_TRANSLATE_NOOP("TCrossPole", "Третий"),
+                                   QT_TRANSLATE_NOOP("TCrossPole", "Четвертый"),
+                                   QT_TRANSLATE_NOOP("TCrossPole", "Пятый")};
+
+QString LevelName(int level) {
+    return level >= 1 && level <= 5 ? TCrossPole::tr(LevelNames[level]) : QString();
+}
 
 QObject *MainWnd = nullptr;
 

@@ -25,8 +25,11 @@ class TPaintSurface;
 
 // Colour of cell code n (0..17).
 extern const TColor CellColors[18];
-// "Первый" .. "Пятый", indexed by level 1..5 (entry 0 is empty).
+// "Первый" .. "Пятый", indexed by level 1..5 (entry 0 is empty), as written in the sources;
+// LevelName gives the player's language.
 extern const char *const LevelNames[6];
+// The name of level 1..5 in the player's language; empty for any other number.
+QString LevelName(int level);
 
 // Sent synchronously (QCoreApplication::sendEvent) to MainWnd when a puzzle is solved.
 constexpr QEvent::Type WM_CROSSSOLVED = QEvent::Type(1025);

@@ -505,9 +505,9 @@ void TCrossPole::PaintCornerInfo(TPaintSurface &s) {
     line(0, QStringLiteral("%1X%2").arg(FModel.WidthCr()).arg(FModel.HeightCr()));
     line(2, RecordText(FModel.Author()));
     if (FModel.Level() >= 1 && FModel.Level() <= 5)
-        line(1, QString::fromUtf8(LevelNames[FModel.Level()]) + QStringLiteral(" уровень"));
-    line(4, QStringLiteral("\"МОЗАИКА\""));
-    line(3, QStringLiteral("Игра команды Мозаики"));
+        line(1, tr("%1 уровень").arg(LevelName(FModel.Level())));
+    line(4, tr("\"МОЗАИКА\""));
+    line(3, tr("Игра команды Мозаики"));
     line(5, QStringLiteral("2026"));
 }
 

@@ -80,13 +80,13 @@ QString TCrossPole::SetFileNameSkin(const QString &path) {
             ini.ReadString(QStringLiteral("Path"), QLatin1String(SkinKeys[i]), QString());
         const QString picPath = ResolvePath(folder + QLatin1Char('\\') + name);
         if (name.isEmpty()) {
-            error = QStringLiteral("В описании темы \"%1\" не указан файл рисунка (ключ %2 "
-                                   "раздела [Path])")
+            error = tr("В описании темы \"%1\" не указан файл рисунка (ключ %2 "
+                       "раздела [Path])")
                         .arg(QDir::toNativeSeparators(file), QLatin1String(SkinKeys[i]));
             break;
         }
         if (!QFileInfo(picPath).isFile()) {
-            error = QStringLiteral("Не найден файл рисунка \"%1\" (тема \"%2\", ключ %3)")
+            error = tr("Не найден файл рисунка \"%1\" (тема \"%2\", ключ %3)")
                         .arg(QDir::toNativeSeparators(folder + QLatin1Char('/') + name), path,
                              QLatin1String(SkinKeys[i]));
             break;
@@ -94,7 +94,7 @@ QString TCrossPole::SetFileNameSkin(const QString &path) {
         QImageReader reader(picPath, "BMP");
         QImage img = reader.read();
         if (img.isNull()) {
-            error = QStringLiteral("Файл \"%1\" не является рисунком BMP: %2")
+            error = tr("Файл \"%1\" не является рисунком BMP: %2")
                         .arg(QDir::toNativeSeparators(picPath), reader.errorString());
             break;
         }
@@ -190,10 +190,10 @@ void TCrossPole::PaintBoard(QPainter &p, int cellSize) {
 QString TCrossPole::CopyToClipboard() {
     const QImage img = Snapshot();
     if (img.isNull())
-        return QStringLiteral("Не удается создать рисунок кроссворда");
+        return tr("Не удается создать рисунок кроссворда");
     QClipboard *cb = QGuiApplication::clipboard();
     if (!cb)
-        return QStringLiteral("Буфер обмена недоступен");
+        return tr("Буфер обмена недоступен");
     cb->setImage(img);
     return {};
 }
@@ -201,18 +201,17 @@ QString TCrossPole::CopyToClipboard() {
 QString TCrossPole::SaveToBitmapFile(const QString &fileName) {
     const QImage img = Snapshot();
     if (img.isNull())
-        return QStringLiteral("Не удается создать рисунок кроссворда");
+        return tr("Не удается создать рисунок кроссворда");
     QSaveFile f(fileName);
     if (!f.open(QIODevice::WriteOnly))
-        return QStringLiteral("Не удается записать файл \"%1\": %2").arg(fileName, f.errorString());
+        return tr("Не удается записать файл \"%1\": %2").arg(fileName, f.errorString());
     // BMP whatever the extension says.
     if (!img.save(&f, "BMP")) {
         f.cancelWriting();
-        return QStringLiteral("Не удается записать файл \"%1\": ошибка записи рисунка")
-            .arg(fileName);
+        return tr("Не удается записать файл \"%1\": ошибка записи рисунка").arg(fileName);
     }
     if (!f.commit())
-        return QStringLiteral("Не удается записать файл \"%1\": %2").arg(fileName, f.errorString());
+        return tr("Не удается записать файл \"%1\": %2").arg(fileName, f.errorString());
     return {};
 }
 

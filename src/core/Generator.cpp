@@ -1,5 +1,6 @@
 #include "Generator.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <cmath>
 #include <random>
@@ -169,23 +170,26 @@ bool GradePossible(int width, int height, int grade) {
 QString GenerateOptionsProblem(const TGenerateOptions &o) {
     if (o.Width < MinGeneratedSide || o.Width > MaxGeneratedSide || o.Height < MinGeneratedSide ||
         o.Height > MaxGeneratedSide)
-        return QStringLiteral("Ширина и высота должны быть от %1 до %2.")
+        return QCoreApplication::translate("Generator", "Ширина и высота должны быть от %1 до %2.")
             .arg(MinGeneratedSide)
             .arg(MaxGeneratedSide);
     if (o.Colors < 1 || o.Colors > 17)
-        return QStringLiteral("Число цветов должно быть от 2 до 17 (1 - черно-белый).");
+        return QCoreApplication::translate(
+            "Generator", "Число цветов должно быть от 2 до 17 (1 - черно-белый).");
     // Every colour needs a few cells of its own to be drawn and told apart.
     if (o.Colors > 1 && o.Colors * 3 > o.Width * o.Height / 2)
-        return QStringLiteral("Для %1 цветов кроссворд %2x%3 слишком мал.")
+        return QCoreApplication::translate("Generator",
+                                           "Для %1 цветов кроссворд %2x%3 слишком мал.")
             .arg(o.Colors)
             .arg(o.Width)
             .arg(o.Height);
     if (o.Grade < 1 || o.Grade > 5)
-        return QStringLiteral("Сложность должна быть от 1 до 5.");
+        return QCoreApplication::translate("Generator", "Сложность должна быть от 1 до 5.");
     if (o.Seed > MaxGeneratedSeed)
-        return QStringLiteral("Номер должен быть от 0 до %1.").arg(MaxGeneratedSeed);
+        return QCoreApplication::translate("Generator", "Номер должен быть от 0 до %1.")
+            .arg(MaxGeneratedSeed);
     if (!GradePossible(o.Width, o.Height, o.Grade))
-        return QStringLiteral("Кроссворд %1x%2 не бывает сложности %3.")
+        return QCoreApplication::translate("Generator", "Кроссворд %1x%2 не бывает сложности %3.")
             .arg(o.Width)
             .arg(o.Height)
             .arg(o.Grade);
@@ -276,7 +280,7 @@ TGenerateResult GeneratePuzzle(const TGenerateOptions &o) {
         if (!Cancelled(o))
             return false;
         res.Cancelled = true;
-        res.Error = QStringLiteral("Отменено.");
+        res.Error = QCoreApplication::translate("Generator", "Отменено.");
         return true;
     };
 
@@ -363,8 +367,9 @@ TGenerateResult GeneratePuzzle(const TGenerateOptions &o) {
             return res;
         }
     }
-    res.Error = QStringLiteral("Не удалось составить кроссворд %1x%2 сложности %3: попробуйте "
-                               "другой номер или другую сложность.")
+    res.Error = QCoreApplication::translate(
+                    "Generator", "Не удалось составить кроссворд %1x%2 сложности %3: попробуйте "
+                                 "другой номер или другую сложность.")
                     .arg(w)
                     .arg(h)
                     .arg(o.Grade);

@@ -3,6 +3,7 @@
 #include "SafeRead.h"
 #include "SafeWrite.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QMutex>
 #include <QSet>
@@ -212,7 +213,8 @@ void TIniFile::EraseSection(const QString &section) {
 
 QString TIniFile::UpdateFile() const {
     if (!FReadError.isEmpty() || WriteHeldBack(FFileName))
-        return QStringLiteral("Файл \"%1\" не был прочитан целиком и потому не перезаписывается "
+        return QCoreApplication::translate(
+                   "IniFile", "Файл \"%1\" не был прочитан целиком и потому не перезаписывается "
                               "до выхода из игры.")
             .arg(FFileName);
     return WriteFileAtomically(FFileName, Bytes());

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QRegularExpression>
 #include <QSet>
@@ -122,14 +123,17 @@ QString ParseNon(const QString &text, const TPalette &palette, TNonPuzzle &out) 
             continue;
         const auto m = keyRe.match(line);
         if (!m.hasMatch())
-            return QStringLiteral("строка %1: непонятная строка \"%2\"").arg(i + 1).arg(line);
+            return QCoreApplication::translate("NonFormat", "строка %1: непонятная строка \"%2\"")
+                .arg(i + 1)
+                .arg(line);
         const QString key = m.captured(1).toLower();
         const QString value = m.captured(2);
         auto number = [&](int &dst) -> QString {
             bool ok = false;
             dst = value.toInt(&ok);
             if (!ok || dst < 1 || dst > 100)
-                return QStringLiteral("строка %1: размер \"%2\" вне пределов 1..100")
+                return QCoreApplication::translate("NonFormat",
+                                                   "строка %1: размер \"%2\" вне пределов 1..100")
                     .arg(i + 1)
                     .arg(value);
             return {};
@@ -149,18 +153,21 @@ QString ParseNon(const QString &text, const TPalette &palette, TNonPuzzle &out) 
                 QStringLiteral("^(\\S+)\\s+#?([0-9A-Fa-f]{6})(\\s.*)?$"));
             const auto cm = colRe.match(value);
             if (!cm.hasMatch())
-                return QStringLiteral("строка %1: цвет записывается как \"color a #RRGGBB\"")
+                return QCoreApplication::translate(
+                           "NonFormat", "строка %1: цвет записывается как \"color a #RRGGBB\"")
                     .arg(i + 1);
             colourRgb.insert(cm.captured(1), cm.captured(2).toUInt(nullptr, 16));
         } else if (key == QLatin1String("rows") || key == QLatin1String("columns")) {
             const bool rows = key == QLatin1String("rows");
             const int count = rows ? height : width;
             if (count < 1)
-                return QStringLiteral("строка %1: \"%2\" идет раньше, чем %3")
+                return QCoreApplication::translate("NonFormat",
+                                                   "строка %1: \"%2\" идет раньше, чем %3")
                     .arg(i + 1)
                     .arg(key, rows ? QStringLiteral("height") : QStringLiteral("width"));
             if (i + count >= lines.size())
-                return QStringLiteral("строка %1: после \"%2\" меньше %3 строк")
+                return QCoreApplication::translate("NonFormat",
+                                                   "строка %1: после \"%2\" меньше %3 строк")
                     .arg(i + 1)
                     .arg(key)
                     .arg(count);
@@ -175,12 +182,14 @@ QString ParseNon(const QString &text, const TPalette &palette, TNonPuzzle &out) 
         // Other keys (catalogue, copyright, license, ...) carry nothing the record holds.
     }
     if (width < 1 || height < 1)
-        return QStringLiteral("нет ширины или высоты (width, height)");
+        return QCoreApplication::translate("NonFormat", "нет ширины или высоты (width, height)");
     if (!haveRows || !haveCols)
-        return QStringLiteral("нет чисел строк или столбцов (rows, columns)");
+        return QCoreApplication::translate("NonFormat",
+                                           "нет чисел строк или столбцов (rows, columns)");
     // A width or height given again after its clues would leave them the wrong count.
     if (rowText.size() != height || colText.size() != width)
-        return QStringLiteral("width и height изменены после чисел rows и columns");
+        return QCoreApplication::translate("NonFormat",
+                                           "width и height изменены после чисел rows и columns");
 
     // Colour names in use, each to its colour number.
     QHash<QString, int> number;
@@ -191,12 +200,14 @@ QString ParseNon(const QString &text, const TPalette &palette, TNonPuzzle &out) 
             return {};
         }
         if (!colourRgb.contains(name))
-            return QStringLiteral("строка %1: цвет \"%2\" не описан строкой color")
+            return QCoreApplication::translate("NonFormat",
+                                               "строка %1: цвет \"%2\" не описан строкой color")
                 .arg(lineNo)
                 .arg(name);
         const int n = nearestColour(colourRgb.value(name), palette);
         if (usedBy[n] != 0)
-            return QStringLiteral("цвета \"%1\" и \"%2\" оба становятся цветом %3")
+            return QCoreApplication::translate("NonFormat",
+                                               "цвета \"%1\" и \"%2\" оба становятся цветом %3")
                 .arg(number.key(n), name, QString::number(n));
         usedBy[n] = 1;
         number.insert(name, n);
@@ -215,7 +226,8 @@ QString ParseNon(const QString &text, const TPalette &palette, TNonPuzzle &out) 
                 bool ok = false;
                 const int len = cm.hasMatch() ? cm.captured(1).toInt(&ok) : 0;
                 if (!cm.hasMatch() || !ok || len > 100)
-                    return QStringLiteral("строка %1: неверное число \"%2\"")
+                    return QCoreApplication::translate("NonFormat",
+                                                       "строка %1: неверное число \"%2\"")
                         .arg(firstLine + k)
                         .arg(piece);
                 TClue clue;
@@ -243,7 +255,8 @@ QString ParseNon(const QString &text, const TPalette &palette, TNonPuzzle &out) 
                 for (auto it = suffixRe.globalMatch(l); it.hasNext();)
                     names.insert(it.next().captured(1));
         if (names.size() > 17)
-            return QStringLiteral("больше 17 цветов (%1)").arg(names.size());
+            return QCoreApplication::translate("NonFormat", "больше 17 цветов (%1)")
+                .arg(names.size());
     }
     const int rowsAt = int(lines.indexOf(QRegularExpression(QStringLiteral("^\\s*rows\\s*$")))) + 2;
     const int colsAt =
@@ -260,7 +273,7 @@ QString ParseNon(const QString &text, const TPalette &palette, TNonPuzzle &out) 
     if (haveGoal) {
         goalText.remove(QRegularExpression(QStringLiteral("\\s")));
         if (goalText.size() != qsizetype(width) * height)
-            return QStringLiteral("в goal %1 клеток, а нужно %2")
+            return QCoreApplication::translate("NonFormat", "в goal %1 клеток, а нужно %2")
                 .arg(goalText.size())
                 .arg(width * height);
         out.Goal.reserve(size_t(goalText.size()));
@@ -271,7 +284,8 @@ QString ParseNon(const QString &text, const TPalette &palette, TNonPuzzle &out) 
             } else if (!out.Clues.Colored && ch == u'1') {
                 n = 1;
             } else if (QString e = colourOf(QString(ch), 0, n); !e.isEmpty()) {
-                return QStringLiteral("в goal неизвестный знак \"%1\"").arg(ch);
+                return QCoreApplication::translate("NonFormat", "в goal неизвестный знак \"%1\"")
+                    .arg(ch);
             }
             out.Goal.push_back(uint8_t(n));
         }
@@ -332,7 +346,9 @@ QString ParsePuzzleSource(const QString &text, TPuzzleSource &out) {
         const QString &l = lines[i];
         const qsizetype colon = l.indexOf(u':');
         if (colon <= 0)
-            return QStringLiteral("строка %1: ожидается \"ключ: значение\"").arg(i + 1);
+            return QCoreApplication::translate("NonFormat",
+                                               "строка %1: ожидается \"ключ: значение\"")
+                .arg(i + 1);
         const QString key = l.left(colon).trimmed().toLower();
         const QString value = l.mid(colon + 1).trimmed();
         if (key == QLatin1String("name")) {
@@ -343,7 +359,8 @@ QString ParsePuzzleSource(const QString &text, TPuzzleSource &out) {
             bool ok = false;
             out.Level = value.toInt(&ok);
             if (!ok || out.Level < 1 || out.Level > 5)
-                return QStringLiteral("строка %1: уровень \"%2\" вне пределов 1..5")
+                return QCoreApplication::translate("NonFormat",
+                                                   "строка %1: уровень \"%2\" вне пределов 1..5")
                     .arg(i + 1)
                     .arg(value);
         } else if (key == QLatin1String("palette")) {
@@ -353,19 +370,22 @@ QString ParsePuzzleSource(const QString &text, TPuzzleSource &out) {
                 bool ok = false;
                 const int n = eq == 1 ? item.mid(2).toInt(&ok) : 0;
                 if (!ok || n < 1 || n > 17 || item[0] == u'.')
-                    return QStringLiteral("строка %1: в палитре \"%2\" нужно знак=цвет 1..17")
+                    return QCoreApplication::translate(
+                               "NonFormat", "строка %1: в палитре \"%2\" нужно знак=цвет 1..17")
                         .arg(i + 1)
                         .arg(item);
                 colourOf[item[0].unicode()] = n;
             }
         } else {
-            return QStringLiteral("строка %1: неизвестный ключ \"%2\"").arg(i + 1).arg(key);
+            return QCoreApplication::translate("NonFormat", "строка %1: неизвестный ключ \"%2\"")
+                .arg(i + 1)
+                .arg(key);
         }
     }
     if (!havePalette)
         defaultPalette();
     if (out.Name.isEmpty())
-        return QStringLiteral("нет имени (name:)");
+        return QCoreApplication::translate("NonFormat", "нет имени (name:)");
     while (i < lines.size() && lines[i].trimmed().isEmpty())
         ++i;
     qsizetype end = lines.size();
@@ -374,16 +394,19 @@ QString ParsePuzzleSource(const QString &text, TPuzzleSource &out) {
     out.FirstRow = int(i);
     out.Height = int(end - i);
     if (out.Height < 1 || out.Height > 100)
-        return QStringLiteral("в рисунке %1 строк, а можно 1..100").arg(out.Height);
+        return QCoreApplication::translate("NonFormat", "в рисунке %1 строк, а можно 1..100")
+            .arg(out.Height);
     out.Width = int(lines[i].size());
     if (out.Width < 1 || out.Width > 100)
-        return QStringLiteral("строка %1: ширина рисунка %2, а можно 1..100")
+        return QCoreApplication::translate("NonFormat",
+                                           "строка %1: ширина рисунка %2, а можно 1..100")
             .arg(i + 1)
             .arg(out.Width);
     for (qsizetype y = i; y < end; ++y) {
         const QString &row = lines[y];
         if (row.size() != out.Width)
-            return QStringLiteral("строка %1: ширина %2, а у первой строки рисунка %3")
+            return QCoreApplication::translate("NonFormat",
+                                               "строка %1: ширина %2, а у первой строки рисунка %3")
                 .arg(y + 1)
                 .arg(row.size())
                 .arg(out.Width);
@@ -394,7 +417,8 @@ QString ParsePuzzleSource(const QString &text, TPuzzleSource &out) {
             } else if (colourOf.value(ch.unicode()) != 0) {
                 out.Picture.push_back(uint8_t(colourOf.value(ch.unicode())));
             } else {
-                return QStringLiteral("строка %1, знак %2: \"%3\" нет в палитре")
+                return QCoreApplication::translate("NonFormat",
+                                                   "строка %1, знак %2: \"%3\" нет в палитре")
                     .arg(y + 1)
                     .arg(x + 1)
                     .arg(ch);

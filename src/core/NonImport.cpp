@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include <QCoreApplication>
 #include <QFile>
 
 #include "SafeRead.h"
@@ -12,11 +13,13 @@ QString ReadPuzzleText(const QString &fileName, QByteArray &out) {
     QFile f;
     bool missing = false;
     if (QString e = OpenForReading(f, fileName, &missing); missing)
-        return QStringLiteral("Файл \"%1\" не найден.").arg(fileName);
+        return QCoreApplication::translate("NonImport", "Файл \"%1\" не найден.").arg(fileName);
     else if (!e.isEmpty())
         return e;
     if (f.size() > MaxText)
-        return QStringLiteral("Файл \"%1\" больше 16 МБ: это не кроссворд.").arg(fileName);
+        return QCoreApplication::translate("NonImport",
+                                           "Файл \"%1\" больше 16 МБ: это не кроссворд.")
+            .arg(fileName);
     return ReadAllLimited(f, fileName, MaxText, out);
 }
 
@@ -25,13 +28,14 @@ QString UniquenessProblem(const TSolveResult &r) {
     case TSolveVerdict::Unique:
         return {};
     case TSolveVerdict::Multiple:
-        return QStringLiteral("у кроссворда больше одного решения");
+        return QCoreApplication::translate("NonImport", "у кроссворда больше одного решения");
     case TSolveVerdict::None:
-        return QStringLiteral("у кроссворда нет решения");
+        return QCoreApplication::translate("NonImport", "у кроссворда нет решения");
     case TSolveVerdict::Unknown:
         break;
     }
-    return QStringLiteral("не удалось доказать, что решение единственное");
+    return QCoreApplication::translate("NonImport",
+                                       "не удалось доказать, что решение единственное");
 }
 
 int MaxClues(const TPuzzleClues &c) {
@@ -44,12 +48,14 @@ int MaxClues(const TPuzzleClues &c) {
 
 QString PuzzleProblem(const TNonPuzzle &p, const QString &goalName, TSolveResult &solved) {
     if (MaxClues(p.Clues) > MaxCluesPerLine)
-        return QStringLiteral("в строке или столбце больше %1 чисел").arg(MaxCluesPerLine);
+        return QCoreApplication::translate("NonImport", "в строке или столбце больше %1 чисел")
+            .arg(MaxCluesPerLine);
     solved = SolvePuzzle(p.Clues);
     if (QString e = UniquenessProblem(solved); !e.isEmpty())
         return e;
     if (!p.Goal.empty() && p.Goal != solved.Solution)
-        return QStringLiteral("рисунок %1 не сходится с числами").arg(goalName);
+        return QCoreApplication::translate("NonImport", "рисунок %1 не сходится с числами")
+            .arg(goalName);
     return {};
 }
 

@@ -1,5 +1,6 @@
 #include "ParamIni.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <cstdint>
 
@@ -67,8 +68,9 @@ QString ParamFileName() {
 }
 
 QString SettingsReadMessage(const QString &error) {
-    return error + QStringLiteral("\nИгра работает с настройками по умолчанию; файл настроек не "
-                                  "будет перезаписан до выхода из игры.");
+    return error + QCoreApplication::translate(
+                       "ParamIni", "\nИгра работает с настройками по умолчанию; файл настроек не "
+                                   "будет перезаписан до выхода из игры.");
 }
 
 TParamRead ReadParamSettings() {

@@ -10,10 +10,13 @@
 #include <unistd.h>
 #endif
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 static QString notRegular(const QString &fileName) {
-    return QStringLiteral("\"%1\" - не обычный файл (устройство, канал или папка), он не читается.")
+    return QCoreApplication::translate(
+               "SafeRead",
+               "\"%1\" - не обычный файл (устройство, канал или папка), он не читается.")
         .arg(fileName);
 }
 
@@ -29,7 +32,7 @@ QString OpenForReading(QFile &f, const QString &fileName, bool *missing) {
         const int e = errno;
         if (e == ENOENT && missing)
             *missing = true;
-        return QStringLiteral("Не удается открыть файл \"%1\": %2")
+        return QCoreApplication::translate("SafeRead", "Не удается открыть файл \"%1\": %2")
             .arg(fileName, QString::fromLocal8Bit(std::strerror(e)));
     }
     struct stat st = {};
@@ -40,7 +43,8 @@ QString OpenForReading(QFile &f, const QString &fileName, bool *missing) {
     ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
     if (!f.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
         ::close(fd);
-        return QStringLiteral("Не удается открыть файл \"%1\": %2").arg(fileName, f.errorString());
+        return QCoreApplication::translate("SafeRead", "Не удается открыть файл \"%1\": %2")
+            .arg(fileName, f.errorString());
     }
     return {};
 #else
@@ -48,13 +52,14 @@ QString OpenForReading(QFile &f, const QString &fileName, bool *missing) {
     if (!fi.exists()) {
         if (missing)
             *missing = true;
-        return QStringLiteral("Файл \"%1\" не найден.").arg(fileName);
+        return QCoreApplication::translate("SafeRead", "Файл \"%1\" не найден.").arg(fileName);
     }
     if (!fi.isFile())
         return notRegular(fileName);
     f.setFileName(fileName);
     if (!f.open(QIODevice::ReadOnly))
-        return QStringLiteral("Не удается открыть файл \"%1\": %2").arg(fileName, f.errorString());
+        return QCoreApplication::translate("SafeRead", "Не удается открыть файл \"%1\": %2")
+            .arg(fileName, f.errorString());
     return {};
 #endif
 }
@@ -78,7 +83,7 @@ qint64 ReadFull(QIODevice &dev, char *data, qint64 size) {
 }
 
 static QString tooBig(const QString &fileName, qint64 limit) {
-    return QStringLiteral("Файл \"%1\" больше %2 МБ, он не читается.")
+    return QCoreApplication::translate("SafeRead", "Файл \"%1\" больше %2 МБ, он не читается.")
         .arg(fileName, QString::number(limit >> 20));
 }
 
@@ -95,7 +100,7 @@ QString ReadAllLimited(QIODevice &dev, const QString &fileName, qint64 limit, QB
             const qint64 r = ReadFull(dev, out.data() + at, want);
             if (r < 0) {
                 out.clear();
-                return QStringLiteral("Ошибка чтения файла \"%1\": %2")
+                return QCoreApplication::translate("SafeRead", "Ошибка чтения файла \"%1\": %2")
                     .arg(fileName, dev.errorString());
             }
             out.resize(at + r);
@@ -108,7 +113,9 @@ QString ReadAllLimited(QIODevice &dev, const QString &fileName, qint64 limit, QB
         }
     } catch (const std::bad_alloc &) {
         out.clear();
-        return QStringLiteral("Недостаточно памяти для чтения файла \"%1\".").arg(fileName);
+        return QCoreApplication::translate("SafeRead",
+                                           "Недостаточно памяти для чтения файла \"%1\".")
+            .arg(fileName);
     }
 }
 

@@ -10,6 +10,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
@@ -32,12 +33,13 @@ static int sysRename(const char *from, const char *to) {
 
 static QString errnoText(int e) {
     if (e == ENOSPC || e == EDQUOT)
-        return QStringLiteral("на диске не хватает места");
+        return QCoreApplication::translate("SafeWrite", "на диске не хватает места");
     return QString::fromLocal8Bit(std::strerror(e));
 }
 
 static QString cannotWrite(const QString &fileName, const QString &why) {
-    return QStringLiteral("Не удается записать файл \"%1\": %2").arg(fileName, why);
+    return QCoreApplication::translate("SafeWrite", "Не удается записать файл \"%1\": %2")
+        .arg(fileName, why);
 }
 
 namespace {
@@ -77,10 +79,12 @@ QString resolveTarget(const QString &fileName, QByteArray &target) {
     struct stat st = {};
     if (::lstat(target.constData(), &st) == 0) {
         if (S_ISLNK(st.st_mode))
-            return cannotWrite(fileName, QStringLiteral("слишком длинная цепочка ссылок"));
+            return cannotWrite(fileName, QCoreApplication::translate(
+                                             "SafeWrite", "слишком длинная цепочка ссылок"));
         if (!S_ISREG(st.st_mode))
-            return QStringLiteral("Файл \"%1\" не записан: на его месте не обычный файл "
-                                  "(устройство, канал, папка или сокет).")
+            return QCoreApplication::translate(
+                       "SafeWrite", "Файл \"%1\" не записан: на его месте не обычный файл "
+                                    "(устройство, канал, папка или сокет).")
                 .arg(fileName);
     } else if (errno != ENOENT) {
         return cannotWrite(fileName, errnoText(errno));

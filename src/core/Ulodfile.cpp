@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <cstring>
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QStringDecoder>
@@ -47,15 +48,20 @@ int MaxRunsPerLine(const TCrossRecord &rec) {
 
 QString CrossRecordProblem(const TCrossRecord &rec) {
     if (rec.Level < 1 || rec.Level > 5)
-        return QStringLiteral("уровень %1 вне пределов 1..5").arg(rec.Level);
+        return QCoreApplication::translate("Ulodfile", "уровень %1 вне пределов 1..5")
+            .arg(rec.Level);
     if (rec.Width < 1 || rec.Width > 100 || rec.Height < 1 || rec.Height > 100)
-        return QStringLiteral("размер %1x%2 вне пределов 1..100").arg(rec.Width).arg(rec.Height);
+        return QCoreApplication::translate("Ulodfile", "размер %1x%2 вне пределов 1..100")
+            .arg(rec.Width)
+            .arg(rec.Height);
     for (int x = 0; x < rec.Width; ++x)
         for (int y = 0; y < rec.Height; ++y)
             if (rec.Picture[x][y] > 17)
-                return QStringLiteral("недопустимый цвет клетки %1").arg(rec.Picture[x][y]);
+                return QCoreApplication::translate("Ulodfile", "недопустимый цвет клетки %1")
+                    .arg(rec.Picture[x][y]);
     if (MaxRunsPerLine(rec) > MaxCluesPerLine)
-        return QStringLiteral("в строке или столбце больше %1 чисел").arg(MaxCluesPerLine);
+        return QCoreApplication::translate("Ulodfile", "в строке или столбце больше %1 чисел")
+            .arg(MaxCluesPerLine);
     return {};
 }
 
@@ -66,8 +72,9 @@ LoadResult ReadCollection(QIODevice &dev, const QString &fileName, std::vector<T
     auto tooBig = [&] {
         out.clear();
         out.shrink_to_fit();
-        res.error = QStringLiteral("Файл \"%1\" слишком большой для набора кроссвордов: в наборе "
-                                   "может быть не больше %2 записей.")
+        res.error = QCoreApplication::translate(
+                        "Ulodfile", "Файл \"%1\" слишком большой для набора кроссвордов: в наборе "
+                                    "может быть не больше %2 записей.")
                         .arg(fileName, QString::number(MaxCollectionRecords));
         return res;
     };
@@ -81,7 +88,8 @@ LoadResult ReadCollection(QIODevice &dev, const QString &fileName, std::vector<T
         for (;;) {
             const qint64 got = ReadFull(dev, reinterpret_cast<char *>(&rec), sizeof rec);
             if (got < 0) {
-                res.error = QStringLiteral("Ошибка чтения файла \"%1\" (запись %2): %3")
+                res.error = QCoreApplication::translate(
+                                "Ulodfile", "Ошибка чтения файла \"%1\" (запись %2): %3")
                                 .arg(fileName, QString::number(records + 1), dev.errorString());
                 break;
             }
@@ -97,7 +105,9 @@ LoadResult ReadCollection(QIODevice &dev, const QString &fileName, std::vector<T
     } catch (const std::bad_alloc &) {
         out.clear();
         out.shrink_to_fit();
-        res.error = QStringLiteral("Недостаточно памяти для чтения файла \"%1\".").arg(fileName);
+        res.error =
+            QCoreApplication::translate("Ulodfile", "Недостаточно памяти для чтения файла \"%1\".")
+                .arg(fileName);
     }
     return res;
 }
@@ -146,13 +156,16 @@ QString ReadGameRecord(TGameRecord &rec, QIODevice &dev, const QString &fileName
     TGameRecord tmp;
     const qint64 got = ReadFull(dev, reinterpret_cast<char *>(&tmp), sizeof tmp);
     if (got < 0)
-        return QStringLiteral("Ошибка чтения файла \"%1\": %2").arg(fileName, dev.errorString());
+        return QCoreApplication::translate("Ulodfile", "Ошибка чтения файла \"%1\": %2")
+            .arg(fileName, dev.errorString());
     if (got != qint64(sizeof tmp))
-        return QStringLiteral("Файл \"%1\" не является сохраненной игрой: он слишком короткий.")
+        return QCoreApplication::translate(
+                   "Ulodfile", "Файл \"%1\" не является сохраненной игрой: он слишком короткий.")
             .arg(fileName);
     QString problem = CrossRecordProblem(tmp.Cross);
     if (!problem.isEmpty())
-        return QStringLiteral("Файл \"%1\" не является сохраненной игрой: %2.")
+        return QCoreApplication::translate("Ulodfile",
+                                           "Файл \"%1\" не является сохраненной игрой: %2.")
             .arg(fileName, problem);
     const auto *b = reinterpret_cast<const uint8_t *>(&tmp.Seconds);
     tmp.Seconds =

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
@@ -81,7 +82,7 @@ long Distance(uint32_t rgb, uint32_t bgr) {
 // The puzzle as clues and picture in colour numbers.
 QString Convert(const XmlPuzzle &x, const TPalette &palette, TNonPuzzle &out) {
     auto at = [&](const QString &why) {
-        return QStringLiteral("строка %1: %2").arg(x.line).arg(why);
+        return QCoreApplication::translate("XmlFormat", "строка %1: %2").arg(x.line).arg(why);
     };
     QHash<QString, const XmlColour *> byName;
     for (const XmlColour &c : x.colours)
@@ -90,9 +91,12 @@ QString Convert(const XmlPuzzle &x, const TPalette &palette, TNonPuzzle &out) {
     QStringList used;
     auto use = [&](const QString &name) -> QString {
         if (name == x.background)
-            return at(QStringLiteral("число цвета фона \"%1\"").arg(name));
+            return at(
+                QCoreApplication::translate("XmlFormat", "число цвета фона \"%1\"").arg(name));
         if (!byName.contains(name) && name != QLatin1String("black"))
-            return at(QStringLiteral("цвет \"%1\" не описан элементом color").arg(name));
+            return at(
+                QCoreApplication::translate("XmlFormat", "цвет \"%1\" не описан элементом color")
+                    .arg(name));
         if (!used.contains(name))
             used << name;
         return {};
@@ -123,21 +127,26 @@ QString Convert(const XmlPuzzle &x, const TPalette &palette, TNonPuzzle &out) {
             if (row.isEmpty())
                 continue;
             if (row.size() < 2 || !row.startsWith(u'|') || !row.endsWith(u'|'))
-                return at(
-                    QStringLiteral("строка рисунка \"%1\" не заключена в | |").arg(row.left(40)));
+                return at(QCoreApplication::translate("XmlFormat",
+                                                      "строка рисунка \"%1\" не заключена в | |")
+                              .arg(row.left(40)));
             imageRows << row.mid(1, row.size() - 2);
         }
         ih = int(imageRows.size());
         iw = ih > 0 ? int(imageRows[0].size()) : 0;
         if (ih < 1 || ih > MaxLines || iw < 1 || iw > MaxLines)
-            return at(QStringLiteral("рисунок размером %1x%2 вне пределов 1..100").arg(iw).arg(ih));
+            return at(QCoreApplication::translate("XmlFormat",
+                                                  "рисунок размером %1x%2 вне пределов 1..100")
+                          .arg(iw)
+                          .arg(ih));
         for (const QString &row : imageRows) {
             if (row.size() != iw)
-                return at(QStringLiteral("строки рисунка разной длины"));
+                return at(QCoreApplication::translate("XmlFormat", "строки рисунка разной длины"));
             for (QChar ch : row) {
                 if (!byChar.contains(ch))
-                    return at(
-                        QStringLiteral("знак \"%1\" рисунка не описан элементом color").arg(ch));
+                    return at(QCoreApplication::translate(
+                                  "XmlFormat", "знак \"%1\" рисунка не описан элементом color")
+                                  .arg(ch));
                 const QString name = byChar.value(ch);
                 if (name != x.background)
                     if (QString e = use(name); !e.isEmpty())
@@ -147,7 +156,8 @@ QString Convert(const XmlPuzzle &x, const TPalette &palette, TNonPuzzle &out) {
         }
     }
     if (used.size() > 17)
-        return at(QStringLiteral("цветов больше 17: %1").arg(used.size()));
+        return at(
+            QCoreApplication::translate("XmlFormat", "цветов больше 17: %1").arg(used.size()));
     // Each colour to a palette entry: the same RGB, else the nearest one still free.
     QHash<QString, int> number;
     bool taken[18] = {};
@@ -184,16 +194,18 @@ QString Convert(const XmlPuzzle &x, const TPalette &palette, TNonPuzzle &out) {
         for (const QString &name : cells)
             out.Goal.push_back(name == x.background ? 0 : uint8_t(number.value(name)));
     if (x.haveRows != x.haveColumns)
-        return at(QStringLiteral("есть числа строк или столбцов, но не тех и других"));
+        return at(QCoreApplication::translate("XmlFormat",
+                                              "есть числа строк или столбцов, но не тех и других"));
     if (x.haveRows) {
         toLines(x.rows, c.Rows);
         toLines(x.columns, c.Columns);
         c.Width = int(c.Columns.size());
         c.Height = int(c.Rows.size());
         if (c.Width < 1 || c.Height < 1)
-            return at(QStringLiteral("нет ни одной строки или столбца"));
+            return at(QCoreApplication::translate("XmlFormat", "нет ни одной строки или столбца"));
         if (x.haveGoal && (iw != c.Width || ih != c.Height))
-            return at(QStringLiteral("рисунок %1x%2 не того размера, что числа (%3x%4)")
+            return at(QCoreApplication::translate(
+                          "XmlFormat", "рисунок %1x%2 не того размера, что числа (%3x%4)")
                           .arg(iw)
                           .arg(ih)
                           .arg(c.Width)
@@ -204,7 +216,8 @@ QString Convert(const XmlPuzzle &x, const TPalette &palette, TNonPuzzle &out) {
         c = CluesOfRecord(rec);
         c.Colored = colored; // a one-colour picture is black and white either way
     } else {
-        return at(QStringLiteral("у кроссворда нет ни чисел, ни рисунка"));
+        return at(
+            QCoreApplication::translate("XmlFormat", "у кроссворда нет ни чисел, ни рисунка"));
     }
     return {};
 }
@@ -289,10 +302,12 @@ QString ParseXmlPuzzles(const QByteArray &bytes, const TPalette &palette,
                         std::vector<TNonPuzzle> &out) {
     out.clear();
     if (bytes.size() > MaxXmlBytes)
-        return QStringLiteral("файл больше 16 МБ");
+        return QCoreApplication::translate("XmlFormat", "файл больше 16 МБ");
     QXmlStreamReader r(bytes);
     auto at = [&](const QString &why) {
-        return QStringLiteral("строка %1: %2").arg(r.lineNumber()).arg(why);
+        return QCoreApplication::translate("XmlFormat", "строка %1: %2")
+            .arg(r.lineNumber())
+            .arg(why);
     };
     QStringList path; // open elements, outermost first
     XmlPuzzle cur;
@@ -315,11 +330,14 @@ QString ParseXmlPuzzles(const QByteArray &bytes, const TPalette &palette,
             // never fetched); declarations of the file's own are not.
             if (r.text().contains(u'[') || !r.entityDeclarations().isEmpty() ||
                 !r.notationDeclarations().isEmpty())
-                return at(QStringLiteral("объявления в DOCTYPE не допускаются"));
+                return at(QCoreApplication::translate("XmlFormat",
+                                                      "объявления в DOCTYPE не допускаются"));
             continue;
         }
         if (t == QXmlStreamReader::EntityReference)
-            return at(QStringLiteral("ссылка на сущность \"%1\" не допускается").arg(r.name()));
+            return at(
+                QCoreApplication::translate("XmlFormat", "ссылка на сущность \"%1\" не допускается")
+                    .arg(r.name()));
         if (t == QXmlStreamReader::Characters) {
             // Only the text kept is gathered: a long description elsewhere does no harm.
             static const QStringList kept{QStringLiteral("title"), QStringLiteral("author"),
@@ -329,7 +347,9 @@ QString ParseXmlPuzzles(const QByteArray &bytes, const TPalette &palette,
                 continue;
             const qsizetype limit = path.back() == QLatin1String("image") ? 20000 : MaxTextChars;
             if (text.size() + r.text().size() > limit)
-                return at(QStringLiteral("слишком длинный текст в элементе %1").arg(path.back()));
+                return at(
+                    QCoreApplication::translate("XmlFormat", "слишком длинный текст в элементе %1")
+                        .arg(path.back()));
             text += r.text();
             continue;
         }
@@ -338,20 +358,25 @@ QString ParseXmlPuzzles(const QByteArray &bytes, const TPalette &palette,
             path << name;
             text.clear();
             if (path.size() > MaxDepth)
-                return at(QStringLiteral("слишком глубокая вложенность элементов"));
+                return at(QCoreApplication::translate("XmlFormat",
+                                                      "слишком глубокая вложенность элементов"));
             const auto attr = r.attributes();
             if (path.size() == 1 && name != QLatin1String("puzzleset") &&
                 name != QLatin1String("puzzle"))
-                return at(
-                    QStringLiteral("это не набор кроссвордов (корневой элемент %1)").arg(name));
+                return at(QCoreApplication::translate(
+                              "XmlFormat", "это не набор кроссвордов (корневой элемент %1)")
+                              .arg(name));
             if (puzzleDepth == 0) {
                 if (name != QLatin1String("puzzle") || path.size() > 2)
                     continue; // something around the puzzles: ignored
                 if (int(puzzles.size()) >= MaxPuzzles)
-                    return at(QStringLiteral("кроссвордов больше %1").arg(MaxPuzzles));
+                    return at(QCoreApplication::translate("XmlFormat", "кроссвордов больше %1")
+                                  .arg(MaxPuzzles));
                 const QString type = attr.value(QLatin1String("type")).toString();
                 if (!type.isEmpty() && type != QLatin1String("grid"))
-                    return at(QStringLiteral("кроссворды типа \"%1\" не поддерживаются").arg(type));
+                    return at(QCoreApplication::translate(
+                                  "XmlFormat", "кроссворды типа \"%1\" не поддерживаются")
+                                  .arg(type));
                 cur = XmlPuzzle{};
                 cur.line = int(r.lineNumber());
                 if (attr.hasAttribute(QLatin1String("defaultcolor")))
@@ -364,33 +389,42 @@ QString ParseXmlPuzzles(const QByteArray &bytes, const TPalette &palette,
             const QString where = within();
             if (where == QLatin1String("color")) {
                 if (int(cur.colours.size()) >= MaxColours)
-                    return at(QStringLiteral("описаний цвета больше %1").arg(MaxColours));
+                    return at(QCoreApplication::translate("XmlFormat", "описаний цвета больше %1")
+                                  .arg(MaxColours));
                 colour = XmlColour{};
                 colour.name = attr.value(QLatin1String("name")).toString();
                 const QString ch = attr.value(QLatin1String("char")).toString();
                 if (colour.name.isEmpty())
-                    return at(QStringLiteral("у цвета нет имени"));
+                    return at(QCoreApplication::translate("XmlFormat", "у цвета нет имени"));
                 if (ch.size() > 1)
-                    return at(QStringLiteral("знак цвета \"%1\" длиннее одного").arg(ch));
+                    return at(
+                        QCoreApplication::translate("XmlFormat", "знак цвета \"%1\" длиннее одного")
+                            .arg(ch));
                 if (ch.size() == 1)
                     colour.ch = ch[0];
             } else if (where == QLatin1String("clues")) {
                 const QString type = attr.value(QLatin1String("type")).toString();
                 const bool rows = type == QLatin1String("rows");
                 if (!rows && type != QLatin1String("columns"))
-                    return at(QStringLiteral("числа вида \"%1\" не поддерживаются").arg(type));
+                    return at(QCoreApplication::translate("XmlFormat",
+                                                          "числа вида \"%1\" не поддерживаются")
+                                  .arg(type));
                 bool &have = rows ? cur.haveRows : cur.haveColumns;
                 if (have)
-                    return at(QStringLiteral("числа \"%1\" даны дважды").arg(type));
+                    return at(QCoreApplication::translate("XmlFormat", "числа \"%1\" даны дважды")
+                                  .arg(type));
                 have = true;
                 clues = rows ? &cur.rows : &cur.columns;
             } else if (where == QLatin1String("clues/line")) {
                 if (clues->size() >= size_t(MaxLines))
-                    return at(QStringLiteral("строк или столбцов больше %1").arg(MaxLines));
+                    return at(
+                        QCoreApplication::translate("XmlFormat", "строк или столбцов больше %1")
+                            .arg(MaxLines));
                 line.clear();
             } else if (where == QLatin1String("clues/line/count")) {
                 if (line.size() >= size_t(MaxCounts))
-                    return at(QStringLiteral("в строке больше %1 чисел").arg(MaxCounts));
+                    return at(QCoreApplication::translate("XmlFormat", "в строке больше %1 чисел")
+                                  .arg(MaxCounts));
                 count = XmlCount{};
                 count.colour = attr.value(QLatin1String("color")).toString();
             } else if (where == QLatin1String("solution")) {
@@ -418,10 +452,14 @@ QString ParseXmlPuzzles(const QByteArray &bytes, const TPalette &palette,
                 cur.author = value;
             } else if (where == QLatin1String("color")) {
                 if (!ParseRgb(value, colour.rgb))
-                    return at(QStringLiteral("цвет \"%1\" записан не как RGB").arg(value.left(20)));
+                    return at(
+                        QCoreApplication::translate("XmlFormat", "цвет \"%1\" записан не как RGB")
+                            .arg(value.left(20)));
                 for (const XmlColour &c : cur.colours)
                     if (c.name == colour.name || (!colour.ch.isNull() && c.ch == colour.ch))
-                        return at(QStringLiteral("цвет \"%1\" описан дважды").arg(colour.name));
+                        return at(
+                            QCoreApplication::translate("XmlFormat", "цвет \"%1\" описан дважды")
+                                .arg(colour.name));
                 cur.colours.push_back(colour);
             } else if (where == QLatin1String("clues/line/count")) {
                 const bool digits = !value.isEmpty() && value.size() <= 3 &&
@@ -430,7 +468,8 @@ QString ParseXmlPuzzles(const QByteArray &bytes, const TPalette &palette,
                 count.length = digits ? value.toInt() : 0;
                 if (count.length < 1 || count.length > 100)
                     return at(
-                        QStringLiteral("число \"%1\" вне пределов 1..100").arg(value.left(20)));
+                        QCoreApplication::translate("XmlFormat", "число \"%1\" вне пределов 1..100")
+                            .arg(value.left(20)));
                 line.push_back(count);
             } else if (where == QLatin1String("clues/line")) {
                 clues->push_back(line);
@@ -443,9 +482,9 @@ QString ParseXmlPuzzles(const QByteArray &bytes, const TPalette &palette,
         }
     }
     if (r.hasError())
-        return at(QStringLiteral("ошибка XML: %1").arg(r.errorString()));
+        return at(QCoreApplication::translate("XmlFormat", "ошибка XML: %1").arg(r.errorString()));
     if (puzzles.empty())
-        return QStringLiteral("в файле нет ни одного кроссворда");
+        return QCoreApplication::translate("XmlFormat", "в файле нет ни одного кроссворда");
     for (const XmlPuzzle &x : puzzles) {
         TNonPuzzle p;
         if (QString e = Convert(x, palette, p); !e.isEmpty())

@@ -60,14 +60,14 @@ QPixmap TFAbout::TitlePicture() {
     g.setColorAt(0, QColor(0x30, 0x60, 0xE0));
     g.setColorAt(1, QColor(0x10, 0x20, 0x80));
     p.setPen(QPen(QBrush(g), 1));
-    p.drawText(QRect(0, 0, 217, 48), Qt::AlignCenter, QStringLiteral("Мозаика"));
+    p.drawText(QRect(0, 0, 217, 48), Qt::AlignCenter, tr("Мозаика"));
     p.end();
     return drawn;
 }
 
 TFAbout::TFAbout(QWidget *parent) : QDialog(parent) {
     setObjectName(QStringLiteral("FAbout"));
-    setWindowTitle(QStringLiteral("О программе"));
+    setWindowTitle(tr("О программе"));
     setWindowFlag(Qt::WindowStaysOnTopHint, true);
     QFont f(QStringLiteral("Tahoma"));
     f.setPixelSize(11);
@@ -81,40 +81,40 @@ TFAbout::TFAbout(QWidget *parent) : QDialog(parent) {
     Image1->setPixmap(title);
     Image1->setGeometry(20, 7, title.width(), title.height());
 
-    Label1 = MakeLabel(this, "Label1", QStringLiteral("Игра «Мозаика»"), 16, 67);
+    Label1 = MakeLabel(this, "Label1", tr("Игра «Мозаика»"), 16, 67);
     QFont bold(QStringLiteral("MS Sans Serif"));
     bold.setPixelSize(11);
     bold.setBold(true);
     Label1->setFont(bold);
     Label1->adjustSize();
-    Label6 = MakeLabel(this, "Label6", QStringLiteral("Свободная игра. Версия 1.2"), 17, 80);
+    Label6 = MakeLabel(this, "Label6", tr("Свободная игра. Версия 1.2"), 17, 80);
     Bevel2 = MakeFrame(this, "Bevel2", 8, 95, 241, 2, QFrame::HLine);
-    Label2 = MakeLabel(this, "Label2", QStringLiteral("Программирование, идеи, графика"), 8, 99);
-    WebLabel1 = makeLink(this, "WebLabel1", QStringLiteral("Команда «Мозаики»"), 24, 110);
-    Label4 = MakeLabel(this, "Label4", QStringLiteral("Ввод кроссвордов, идеи, критика"), 8, 123);
-    Label5 = MakeLabel(this, "Label5", QStringLiteral("Друзья и игроки «Мозаики»"), 24, 135);
+    Label2 = MakeLabel(this, "Label2", tr("Программирование, идеи, графика"), 8, 99);
+    WebLabel1 = makeLink(this, "WebLabel1", tr("Команда «Мозаики»"), 24, 110);
+    Label4 = MakeLabel(this, "Label4", tr("Ввод кроссвордов, идеи, критика"), 8, 123);
+    Label5 = MakeLabel(this, "Label5", tr("Друзья и игроки «Мозаики»"), 24, 135);
     QFont bold5 = font();
     bold5.setBold(true);
     Label5->setFont(bold5);
     Label5->adjustSize();
     Bevel1 = MakeFrame(this, "Bevel1", 8, 153, 241, 2, QFrame::HLine);
-    Label3 = MakeLabel(this, "Label3", QStringLiteral("Написать"), 16, 158);
+    Label3 = MakeLabel(this, "Label3", tr("Написать"), 16, 158);
     WebLabel2 = makeLink(this, "WebLabel2", QString(), 66, 159);
-    Label7 = MakeLabel(this, "Label7", QStringLiteral("Сайт"), 16, 174);
+    Label7 = MakeLabel(this, "Label7", tr("Сайт"), 16, 174);
     WebLabel3 = makeLink(this, "WebLabel3", QString(), 42, 174);
     WebLabel3->setWordWrap(true);
     WebLabel3->setGeometry(42, 174, 207, 19);
     Bevel3 = MakeFrame(this, "Bevel3", 7, 193, 241, 2, QFrame::HLine);
     Label8 = MakeLabel(this, "Label8",
-                       QStringLiteral("Данная программа абсолютно бесплатна. Но если у вас есть "
-                                      "желание и возможность, то поощрите нас денежной премией. "
-                                      "Информация по оплате смотри"),
+                       tr("Данная программа абсолютно бесплатна. Но если у вас есть "
+                          "желание и возможность, то поощрите нас денежной премией. "
+                          "Информация по оплате смотри"),
                        16, 200);
     Label8->setWordWrap(true);
     Label8->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Label8->setGeometry(16, 200, 235, 57);
-    WebLabel4 = makeLink(this, "WebLabel4", QStringLiteral("Об авторах"), 176, 239);
-    Button1 = new QPushButton(QStringLiteral("ОК"), this);
+    WebLabel4 = makeLink(this, "WebLabel4", tr("Об авторах"), 176, 239);
+    Button1 = new QPushButton(tr("ОК"), this);
     Button1->setObjectName(QStringLiteral("Button1"));
     Button1->setGeometry(168, 264, 75, 25);
     Button1->setAutoDefault(false);

@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
@@ -18,18 +19,25 @@
 #include <QVBoxLayout>
 
 #include "AllFun.h"
+#include "Language.h"
 #include "ParamIni.h"
 #include "Paths.h"
 
 static QPointer<THelpWindow> TheHelpWindow;
 
+// The pages of the player's language: English ones in help/en, the Russian ones in help itself
+// (and wherever a language has no pages of its own).
 static QString helpFolder() {
-    return ProgramPath(QStringLiteral("\\help"));
+    const QString pages = ProgramPath(QStringLiteral("\\help"));
+    const QString language = UiLanguage();
+    if (language != QLatin1String("ru") && QFileInfo(pages + QLatin1Char('/') + language).isDir())
+        return pages + QLatin1Char('/') + language;
+    return pages;
 }
 
 THelpWindow::THelpWindow(QWidget *owner) : QWidget(owner, Qt::Window) {
     setObjectName(QStringLiteral("FHelp"));
-    setWindowTitle(QStringLiteral("Мозаика — помощь"));
+    setWindowTitle(tr("Мозаика — помощь"));
     // The game ends with its main window, whether or not the help is still open.
     setAttribute(Qt::WA_QuitOnClose, false);
 
@@ -39,16 +47,14 @@ THelpWindow::THelpWindow(QWidget *owner) : QWidget(owner, Qt::Window) {
     ToolBar1 = new QToolBar(this);
     ToolBar1->setObjectName(QStringLiteral("ToolBar1"));
     ToolBar1->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    HelpBack =
-        ToolBar1->addAction(style()->standardIcon(QStyle::SP_ArrowBack), QStringLiteral("Назад"));
+    HelpBack = ToolBar1->addAction(style()->standardIcon(QStyle::SP_ArrowBack), tr("Назад"));
     HelpBack->setObjectName(QStringLiteral("HelpBack"));
     HelpBack->setShortcuts({QKeySequence(Qt::ALT | Qt::Key_Left), QKeySequence(Qt::Key_Backspace)});
-    HelpForward = ToolBar1->addAction(style()->standardIcon(QStyle::SP_ArrowForward),
-                                      QStringLiteral("Вперёд"));
+    HelpForward = ToolBar1->addAction(style()->standardIcon(QStyle::SP_ArrowForward), tr("Вперёд"));
     HelpForward->setObjectName(QStringLiteral("HelpForward"));
     HelpForward->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Right));
-    HelpContents = ToolBar1->addAction(style()->standardIcon(QStyle::SP_DirHomeIcon),
-                                       QStringLiteral("Содержание"));
+    HelpContents =
+        ToolBar1->addAction(style()->standardIcon(QStyle::SP_DirHomeIcon), tr("Содержание"));
     HelpContents->setObjectName(QStringLiteral("HelpContents"));
     HelpContents->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Home));
     for (QAction *a : {HelpBack, HelpForward, HelpContents})
@@ -74,7 +80,7 @@ THelpWindow::THelpWindow(QWidget *owner) : QWidget(owner, Qt::Window) {
     connect(Browser, &QTextBrowser::anchorClicked, this, &THelpWindow::LinkClicked);
     connect(Browser, &QTextBrowser::sourceChanged, this, [this] {
         const QString title = Browser->documentTitle();
-        setWindowTitle(title.isEmpty() ? QStringLiteral("Мозаика — помощь") : title);
+        setWindowTitle(title.isEmpty() ? tr("Мозаика — помощь") : title);
     });
     restorePlace();
 }
@@ -84,9 +90,8 @@ bool THelpWindow::ShowPage(const QString &page) {
     const QString anchor = page.section(QLatin1Char('#'), 1);
     const QString path = helpFolder() + QLatin1Char('/') + file;
     if (!QFileInfo(path).isFile()) {
-        ShowMessage(
-            this, QStringLiteral("Страница помощи не найдена:\n") + QDir::toNativeSeparators(path),
-            QStringLiteral("Мозаика"), MsgKind::Error);
+        ShowMessage(this, tr("Страница помощи не найдена:\n") + QDir::toNativeSeparators(path),
+                    tr("Мозаика"), MsgKind::Error);
         return false;
     }
     QUrl url = QUrl::fromLocalFile(path);
@@ -103,10 +108,9 @@ void THelpWindow::LinkClicked(const QUrl &link) {
         return;
     }
     if (!QFileInfo(url.toLocalFile()).isFile()) {
-        ShowMessage(this,
-                    QStringLiteral("Страница помощи не найдена:\n") +
-                        QDir::toNativeSeparators(url.toLocalFile()),
-                    QStringLiteral("Мозаика"), MsgKind::Error);
+        ShowMessage(
+            this, tr("Страница помощи не найдена:\n") + QDir::toNativeSeparators(url.toLocalFile()),
+            tr("Мозаика"), MsgKind::Error);
         return;
     }
     Browser->setSource(url);
@@ -175,9 +179,10 @@ bool OpenOutsideLink(QWidget *parent, const QUrl &url) {
         return true;
     const QString address = url.scheme() == QLatin1String("mailto") ? url.path() : url.toString();
     ShowMessage(parent,
-                QStringLiteral("Не удалось открыть ссылку: не найдена программа для неё.\n"
-                               "Адрес: ") +
+                QCoreApplication::translate(
+                    "THelpWindow", "Не удалось открыть ссылку: не найдена программа для неё.\n"
+                                   "Адрес: ") +
                     address,
-                QStringLiteral("Мозаика"), MsgKind::Info);
+                QCoreApplication::translate("THelpWindow", "Мозаика"), MsgKind::Info);
     return false;
 }

@@ -104,10 +104,12 @@ QString ThemeInfoText(const QString &name, const QString &author, const QString 
     auto cell = [](const QString &s) { return PrintableText(s).toHtmlEscaped(); };
     QString html = QStringLiteral("<table cellspacing=\"0\" cellpadding=\"1\">");
     const std::pair<const char *, QString> rows[] = {
-        {"Название:", name}, {"Автор:", author}, {"Версия:", version}};
+        {QT_TRANSLATE_NOOP("TFParam", "Название:"), name},
+        {QT_TRANSLATE_NOOP("TFParam", "Автор:"), author},
+        {QT_TRANSLATE_NOOP("TFParam", "Версия:"), version}};
     for (const auto &[caption, value] : rows)
         html += QStringLiteral("<tr><td style=\"padding-right:8px\">%1</td><td>%2</td></tr>")
-                    .arg(QString::fromUtf8(caption), cell(value));
+                    .arg(TFParam::tr(caption), cell(value));
     html += QStringLiteral("</table>");
     if (!note.isEmpty())
         html += QStringLiteral("<p>") + cell(note) + QStringLiteral("</p>");
@@ -146,7 +148,7 @@ static QCheckBox *makeBox(QWidget *parent, const char *name, int x, int y) {
 
 TFParam::TFParam(QWidget *parent) : QDialog(parent) {
     setObjectName(QStringLiteral("FParam"));
-    setWindowTitle(QStringLiteral("Настройка \"Мозаики\""));
+    setWindowTitle(tr("Настройка \"Мозаики\""));
     QFont f(QStringLiteral("MS Sans Serif"));
     f.setPixelSize(11);
     setFont(f);
@@ -160,8 +162,8 @@ TFParam::TFParam(QWidget *parent) : QDialog(parent) {
     TabSheet2->setObjectName(QStringLiteral("TabSheet2"));
     TabSheet1 = new TToolPictureBackground;
     TabSheet1->setObjectName(QStringLiteral("TabSheet1"));
-    PageControl1->addTab(TabSheet2, QStringLiteral("Настройка"));
-    PageControl1->addTab(TabSheet1, QStringLiteral("Оформление"));
+    PageControl1->addTab(TabSheet2, tr("Настройка"));
+    PageControl1->addTab(TabSheet1, tr("Оформление"));
 
     // "Настройка"
     QWidget *s = TabSheet2;
@@ -169,28 +171,27 @@ TFParam::TFParam(QWidget *parent) : QDialog(parent) {
     GroupBox2 = MakeFrame(s, "GroupBox2", 8, 56, 289, 81);
     GroupBox3 = MakeFrame(s, "GroupBox3", 8, 144, 289, 73);
     CheckBox6 = makeBox(s, "CheckBox6", 16, 8);
-    Label3 = MakeLabel(s, "Label3", QStringLiteral("Звуки"), 34, 9);
+    Label3 = MakeLabel(s, "Label3", tr("Звуки"), 34, 9);
     CheckBox7 = makeBox(s, "CheckBox7", 16, 24);
-    Label4 = MakeLabel(s, "Label4", QStringLiteral("Музыка"), 34, 25);
+    Label4 = MakeLabel(s, "Label4", tr("Музыка"), 34, 25);
     CheckBox2 = makeBox(s, "CheckBox2", 16, 64);
-    Label5 =
-        MakeLabel(s, "Label5", QStringLiteral("Автоматически сохранять игру при выходе"), 34, 65);
+    Label5 = MakeLabel(s, "Label5", tr("Автоматически сохранять игру при выходе"), 34, 65);
     CheckBox3 = makeBox(s, "CheckBox3", 16, 80);
-    Label6 = MakeLabel(s, "Label6", QStringLiteral("Загружать последнюю игру при запуске"), 34, 81);
+    Label6 = MakeLabel(s, "Label6", tr("Загружать последнюю игру при запуске"), 34, 81);
     CheckBox4 = makeBox(s, "CheckBox4", 16, 96);
-    Label7 = MakeLabel(s, "Label7", QStringLiteral("Выдавать запрос при записи игры"), 34, 97);
+    Label7 = MakeLabel(s, "Label7", tr("Выдавать запрос при записи игры"), 34, 97);
     CheckBox5 = makeBox(s, "CheckBox5", 16, 112);
-    Label8 = MakeLabel(s, "Label8", QStringLiteral("Выдавать запрос при открытии игры"), 34, 113);
-    Button7 = MakeButton(s, "Button7", QStringLiteral("Очистить статистику"), 72, 152, 153);
-    Button6 = MakeButton(s, "Button6", QStringLiteral("Очистить таблицу лидеров"), 72, 184, 155);
+    Label8 = MakeLabel(s, "Label8", tr("Выдавать запрос при открытии игры"), 34, 113);
+    Button7 = MakeButton(s, "Button7", tr("Очистить статистику"), 72, 152, 153);
+    Button6 = MakeButton(s, "Button6", tr("Очистить таблицу лидеров"), 72, 184, 155);
     GroupBox4 = MakeFrame(s, "GroupBox4", 8, 224, 289, 33);
     CheckBox8 = makeBox(s, "CheckBox8", 16, 234);
-    Label9 = MakeLabel(s, "Label9", QStringLiteral("Меню по правой кнопке на поле"), 34, 235);
+    Label9 = MakeLabel(s, "Label9", tr("Меню по правой кнопке на поле"), 34, 235);
 
     // "Оформление"
     QWidget *t = TabSheet1;
     CheckBox1 = makeBox(t, "CheckBox1", 16, 1);
-    Label2 = MakeLabel(t, "Label2", QStringLiteral("Использовать темы:"), 34, 1);
+    Label2 = MakeLabel(t, "Label2", tr("Использовать темы:"), 34, 1);
     Panel1 = new QFrame(t);
     Panel1->setObjectName(QStringLiteral("Panel1"));
     Panel1->setFrameStyle(QFrame::Box | QFrame::Plain);
@@ -200,7 +201,7 @@ TFParam::TFParam(QWidget *parent) : QDialog(parent) {
     pp.setColor(QPalette::Window, pp.color(QPalette::Button));
     Panel1->setPalette(pp);
     Panel1->setAutoFillBackground(true);
-    Label1 = MakeLabel(Panel1, "Label1", QStringLiteral("Название темы:"), 8, 10);
+    Label1 = MakeLabel(Panel1, "Label1", tr("Название темы:"), 8, 10);
     Label1->setEnabled(false);
     ComboBox1 = new QComboBox(Panel1);
     ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
@@ -208,9 +209,9 @@ TFParam::TFParam(QWidget *parent) : QDialog(parent) {
     ComboBox1->setEditable(false);
     ComboBox1->setEnabled(false);
     ComboBox1->setPlaceholderText(QStringLiteral(" ")); // what the box shows with no theme
-    Button4 = MakeButton(Panel1, "Button4", QStringLiteral("Добавить..."), 16, 34);
-    Button3 = MakeButton(Panel1, "Button3", QStringLiteral("Удалить..."), 104, 34);
-    Button5 = MakeButton(Panel1, "Button5", QStringLiteral("О теме"), 192, 34);
+    Button4 = MakeButton(Panel1, "Button4", tr("Добавить..."), 16, 34);
+    Button3 = MakeButton(Panel1, "Button3", tr("Удалить..."), 104, 34);
+    Button5 = MakeButton(Panel1, "Button5", tr("О теме"), 192, 34);
     for (QPushButton *b : {Button4, Button3, Button5})
         b->setEnabled(false);
     CrossPole1 = new TCrossPole(Panel1);
@@ -240,8 +241,8 @@ TFParam::TFParam(QWidget *parent) : QDialog(parent) {
     LabelPreviewNote->setGeometry(previewPlace.x(), previewPlace.y(), previewPlace.width(), 20);
     LabelPreviewNote->hide();
 
-    Button1 = MakeButton(this, "Button1", QStringLiteral("ОК"), 160, 336);
-    Button2 = MakeButton(this, "Button2", QStringLiteral("Отмена"), 240, 336);
+    Button1 = MakeButton(this, "Button1", tr("ОК"), 160, 336);
+    Button2 = MakeButton(this, "Button2", tr("Отмена"), 240, 336);
     Button1->setDefault(true);
 
     for (QLabel *l : {Label2, Label3, Label4, Label5, Label6, Label7, Label8, Label9})
@@ -311,12 +312,11 @@ QString TFParam::loadPreview(const QString &file) {
     const QString error = CrossPole1->SetFileNameSkin(file);
     CrossPole1->update();
     if (!QFileInfo(ResolvePath(file)).isFile())
-        return QStringLiteral("Не найден файл описания темы \"%1\"")
-            .arg(QDir::toNativeSeparators(file));
+        return tr("Не найден файл описания темы \"%1\"").arg(QDir::toNativeSeparators(file));
     if (!error.isEmpty())
         return error;
     if (!CrossPole1->SkinLoaded())
-        return QStringLiteral("Тема загружена не полностью");
+        return tr("Тема загружена не полностью");
     return {};
 }
 
@@ -329,7 +329,7 @@ void TFParam::setPreviewNote(const QString &why) {
     // Paths break after their separators, a long note is cut to four lines.
     QString reason = PrintableText(why);
     reason[0] = reason[0].toLower();
-    QString text = QStringLiteral("Тема показана без рисунков: ") + reason;
+    QString text = tr("Тема показана без рисунков: ") + reason;
     text.replace(QLatin1Char('\\'), QStringLiteral("\\\u200B"));
     text.replace(QLatin1Char('/'), QStringLiteral("/\u200B"));
     LabelPreviewNote->setText(text);
@@ -404,10 +404,10 @@ void TFParam::Button4Click() {
     const QString skins = ProgramPath(QStringLiteral("\\skins"));
     for (;;) {
         const QString start = FLastFolder.isEmpty() ? skins : FLastFolder;
-        const QString folder = BrowseFolderHook
-                                   ? BrowseFolderHook(start)
-                                   : QFileDialog::getExistingDirectory(
-                                         this, QStringLiteral("Выберете папку с темой"), start);
+        const QString folder =
+            BrowseFolderHook
+                ? BrowseFolderHook(start)
+                : QFileDialog::getExistingDirectory(this, tr("Выберете папку с темой"), start);
         if (folder.isEmpty())
             return;
         FLastFolder = folder;
@@ -415,25 +415,25 @@ void TFParam::Button4Click() {
         // a folder directly inside it can be found again.
         const QFileInfo fi(QDir::cleanPath(QDir::fromNativeSeparators(folder)));
         if (!fi.isDir() || !IsSkinsFolder(fi.absolutePath())) {
-            ShowMessage(this, QStringLiteral("Тема должна лежать в своей папке внутри папки тем "
-                                             "программы:\r\n") +
+            ShowMessage(this, tr("Тема должна лежать в своей папке внутри папки тем "
+                                 "программы:\r\n") +
                                   QDir::toNativeSeparators(skins) +
-                                  QStringLiteral("\r\nПопробуйте выбрать другую папку."));
+                                  tr("\r\nПопробуйте выбрать другую папку."));
             continue;
         }
         const QString skinFile = ResolvePath(fi.absoluteFilePath() + QStringLiteral("/skin.mzs"));
         if (!QFileInfo(skinFile).isFile()) {
-            ShowMessage(this, QStringLiteral("В данной папке файл тем не найден!\r\nПопробуйте "
-                                             "выбрать другую папку."));
+            ShowMessage(this, tr("В данной папке файл тем не найден!\r\nПопробуйте "
+                                 "выбрать другую папку."));
             continue;
         }
         const QString entry =
             ThemeFolderEntry(fi.absoluteFilePath()) + QStringLiteral("\\skin.mzs");
         if (!fitsCodePage(entry)) {
-            ShowMessage(this, QStringLiteral("Имя папки \"") + fi.fileName() +
-                                  QStringLiteral("\" нельзя записать в список тем: в нём есть "
-                                                 "знаки вне кодировки Windows-1251.\r\nПопробуйте "
-                                                 "выбрать другую папку."));
+            ShowMessage(this, tr("Имя папки \"") + fi.fileName() +
+                                  tr("\" нельзя записать в список тем: в нём есть "
+                                     "знаки вне кодировки Windows-1251.\r\nПопробуйте "
+                                     "выбрать другую папку."));
             continue;
         }
         // Tried at once: the preview shows the theme as it loads, and one that cannot load
@@ -443,15 +443,14 @@ void TFParam::Button4Click() {
         FitPreviewCornerText(CrossPole1);
         setPreviewNote(CheckBox1->isChecked() ? why : QString());
         if (!why.isEmpty() &&
-            !AskYesNo(this, QStringLiteral("Тема из папки \"") + fi.fileName() +
-                                QStringLiteral("\" не загружается:\r\n") + PrintableText(why) +
-                                QStringLiteral("\r\nВсё равно добавить её в список?"))) {
+            !AskYesNo(this, tr("Тема из папки \"") + fi.fileName() + tr("\" не загружается:\r\n") +
+                                PrintableText(why) + tr("\r\nВсё равно добавить её в список?"))) {
             showPreview();
             return;
         }
         const TIniFile skin(skinFile);
         AddFittedEntry(ComboBox1, skin.ReadString(QStringLiteral("Info"), QStringLiteral("Name"),
-                                                  QStringLiteral("Без названия")));
+                                                  tr("Без названия")));
         ComboBox1->setCurrentIndex(ComboBox1->count() - 1);
         FThemePaths.append(entry);
         Button3->setEnabled(CheckBox1->isChecked() && ComboBox1->count() > 0);
@@ -464,10 +463,8 @@ void TFParam::Button3Click() {
     const int sel = ComboBox1->currentIndex();
     if (sel < 0 || sel >= FThemePaths.size())
         return; // nothing selected: nothing to remove
-    if (!AskYesNo(this,
-                  QStringLiteral("Удалить из списка текущую тему:\r\n") +
-                      PrintableText(themeName(sel)),
-                  QStringLiteral("Удаление темы"), MsgKind::QuestionIcon))
+    if (!AskYesNo(this, tr("Удалить из списка текущую тему:\r\n") + PrintableText(themeName(sel)),
+                  tr("Удаление темы"), MsgKind::QuestionIcon))
         return;
     FThemePaths.removeAt(sel);
     ComboBox1->removeItem(sel);
@@ -490,32 +487,30 @@ void TFParam::Button5Click() {
     auto key = [&](const char *name, const QString &def) {
         return skin.ReadString(info, QLatin1String(name), def);
     };
-    ShowMessage(this, ThemeInfoText(key("Name", QStringLiteral("Не известно")),
-                                    key("Author", QStringLiteral("Не известен")),
-                                    key("Version", QStringLiteral("1.0")), key("Note", QString())));
+    ShowMessage(this,
+                ThemeInfoText(key("Name", tr("Не известно")), key("Author", tr("Не известен")),
+                              key("Version", QStringLiteral("1.0")), key("Note", QString())));
 }
 
 void TFParam::Button6Click() {
-    if (!AskYesNo(this, QStringLiteral("Вы точно хотите очистить таблицу лидеров?")))
+    if (!AskYesNo(this, tr("Вы точно хотите очистить таблицу лидеров?")))
         return;
     const QString file = leadersFile();
     if (QFileInfo::exists(file) && !QFile::remove(file)) {
         ShowMessage(this,
-                    QStringLiteral("Не удалось удалить таблицу лидеров:\r\n") +
-                        QDir::toNativeSeparators(file),
-                    QStringLiteral("Мозаика"), MsgKind::Error);
+                    tr("Не удалось удалить таблицу лидеров:\r\n") + QDir::toNativeSeparators(file),
+                    tr("Мозаика"), MsgKind::Error);
         return;
     }
     Button6->setEnabled(false);
 }
 
 void TFParam::Button7Click() {
-    if (!AskYesNo(this, QStringLiteral("Вы точно хотите очистить статистику?")))
+    if (!AskYesNo(this, tr("Вы точно хотите очистить статистику?")))
         return;
     const QString err = ClearStatistics();
     if (!err.isEmpty())
-        ShowMessage(this, QStringLiteral("Статистика не очищена:\r\n") + err,
-                    QStringLiteral("Мозаика"), MsgKind::Error);
+        ShowMessage(this, tr("Статистика не очищена:\r\n") + err, tr("Мозаика"), MsgKind::Error);
 }
 
 void TFParam::TabSheet2Show() {
@@ -532,7 +527,7 @@ void TFParam::TabSheet1Show() {
 QString TFParam::FormCloseQuery() {
     // Lists that could not be read whole are kept as they are on disk.
     if (!FThemeListError.isEmpty())
-        return FThemeListError + QStringLiteral("\nСписок тем не перезаписан.");
+        return FThemeListError + tr("\nСписок тем не перезаписан.");
     QStringList names;
     for (int i = 0; i < ComboBox1->count(); ++i)
         names << themeName(i);
@@ -563,8 +558,8 @@ void TFParam::done(int r) {
         const QString err = FormCloseQuery();
         if (!err.isEmpty()) {
             // Stay open: the player can try again or cancel, and learns nothing was saved.
-            ShowMessage(this, QStringLiteral("Настройки не сохранены:\r\n") + err,
-                        QStringLiteral("Мозаика"), MsgKind::Error);
+            ShowMessage(this, tr("Настройки не сохранены:\r\n") + err, tr("Мозаика"),
+                        MsgKind::Error);
             return;
         }
     }

@@ -27,7 +27,7 @@ static void fitWidth(QLabel *l, int width) {
 }
 
 TFStopGame::TFStopGame(QWidget *parent) : QDialog(parent) {
-    setWindowTitle(QStringLiteral("Мозаика"));
+    setWindowTitle(tr("Мозаика"));
     setFixedSize(391, 144);
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
@@ -73,18 +73,17 @@ TFStopGame::TFStopGame(QWidget *parent) : QDialog(parent) {
     Bevel2->setFrameStyle(QFrame::Box | QFrame::Sunken);
     Bevel2->setGeometry(8, 32, 377, 66);
 
-    Label1 = label("Label1", QStringLiteral("Поздравляем! Вы решили кроссворд!"), 32, 8, false);
+    Label1 = label("Label1", tr("Поздравляем! Вы решили кроссворд!"), 32, 8, false);
     Label1->setFont(pixelFont(QStringLiteral("Tahoma"), 16, true));
     Label1->setFixedSize(314, 19);
     fitWidth(Label1, 314);
-    Label2 = label("Label2",
-                   QStringLiteral("Введите Ваше имя для занесения результата в таблицу лидеров:"),
-                   16, 40, false);
+    Label2 = label("Label2", tr("Введите Ваше имя для занесения результата в таблицу лидеров:"), 16,
+                   40, false);
     fitWidth(Label2, 377 - 8 - 4);
     Label2->adjustSize();
-    Label3 = label("Label3", QStringLiteral("Имя"), 17, 54, true);
-    Label5 = label("Label5", QStringLiteral("Кроссворд"), 152, 54, true);
-    Label4 = label("Label4", QStringLiteral("Время"), 280, 54, true);
+    Label3 = label("Label3", tr("Имя"), 17, 54, true);
+    Label5 = label("Label5", tr("Кроссворд"), 152, 54, true);
+    Label4 = label("Label4", tr("Время"), 280, 54, true);
 
     Edit1 = edit("Edit1", 16, 70, 134, false);
     Edit3 = edit("Edit3", 151, 70, 128, true);
@@ -95,9 +94,9 @@ TFStopGame::TFStopGame(QWidget *parent) : QDialog(parent) {
     Bevel1->setFrameStyle(QFrame::HLine | QFrame::Sunken);
     Bevel1->setGeometry(8, 104, 377, 2);
 
-    Button1 = button("Button1", QStringLiteral("Новый кроссворд..."), 8, 4);
-    Button2 = button("Button2", QStringLiteral("Закрыть"), 136, 1);
-    Button3 = button("Button3", QStringLiteral("Выйти из мозаики"), 264, 2);
+    Button1 = button("Button1", tr("Новый кроссворд..."), 8, 4);
+    Button2 = button("Button2", tr("Закрыть"), 136, 1);
+    Button3 = button("Button3", tr("Выйти из мозаики"), 264, 2);
     Button2->setDefault(true);
     Button2->setFocus();
 }

@@ -20,7 +20,7 @@ qint64 PercentHalfEven(qint64 num, qint64 den) {
 
 TFlider::TFlider(QWidget *parent) : QDialog(parent) {
     setObjectName(QStringLiteral("Flider"));
-    setWindowTitle(QStringLiteral("\"Мозаика\" - Статистика"));
+    setWindowTitle(tr("\"Мозаика\" - Статистика"));
     QFont f(QStringLiteral("MS Sans Serif"));
     f.setPixelSize(11);
     setFont(f);
@@ -29,15 +29,15 @@ TFlider::TFlider(QWidget *parent) : QDialog(parent) {
 
     Bevel1 = MakeFrame(this, nullptr, 8, 8, 233, 57);
     Bevel2 = MakeFrame(this, nullptr, 8, 72, 233, 33);
-    Label1 = MakeLabel(this, nullptr, QStringLiteral("Отгадано:"), 16, 16);
+    Label1 = MakeLabel(this, nullptr, tr("Отгадано:"), 16, 16);
     Label3 = MakeLabel(this, nullptr, QString(), 120, 16);
-    Label2 = MakeLabel(this, nullptr, QStringLiteral("Не отгадано:"), 16, 32);
+    Label2 = MakeLabel(this, nullptr, tr("Не отгадано:"), 16, 32);
     Label4 = MakeLabel(this, nullptr, QString(), 120, 32);
-    Label7 = MakeLabel(this, nullptr, QStringLiteral("Всего попыток:"), 16, 48);
+    Label7 = MakeLabel(this, nullptr, tr("Всего попыток:"), 16, 48);
     Label8 = MakeLabel(this, nullptr, QString(), 120, 48);
-    Label5 = MakeLabel(this, nullptr, QStringLiteral("Вы запускали \"Мозаику\" "), 16, 80);
+    Label5 = MakeLabel(this, nullptr, tr("Вы запускали \"Мозаику\" "), 16, 80);
     Label6 = MakeLabel(this, nullptr, QString(), 144, 80);
-    Button2 = new QPushButton(QStringLiteral("Сброс"), this);
+    Button2 = new QPushButton(tr("Сброс"), this);
     Button2->setGeometry(78, 110, 75, 25);
     Button2->setAutoDefault(false);
     Button1 = new QPushButton(QStringLiteral("OK"), this);
@@ -79,7 +79,7 @@ void TFlider::FormCreate() {
         Label4->setText(QStringLiteral("0(0%)"));
     }
     Label8->setText(QString::number(T));
-    Label6->setText(QString::number(std::max(0, stats.Use)) + QStringLiteral(" раз(а)"));
+    Label6->setText(QString::number(std::max(0, stats.Use)) + tr(" раз(а)"));
     Relayout();
 }
 

@@ -12,7 +12,7 @@
 #include "Leaders.h"
 
 TFTlider::TFTlider(QWidget *parent) : QDialog(parent) {
-    setWindowTitle(QStringLiteral("Таблица достижений"));
+    setWindowTitle(tr("Таблица достижений"));
     setFixedSize(330, 365);
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
@@ -20,7 +20,7 @@ TFTlider::TFTlider(QWidget *parent) : QDialog(parent) {
     f.setPixelSize(11);
     setFont(f);
 
-    Label1 = new QLabel(QStringLiteral("Кроссворд"), this);
+    Label1 = new QLabel(tr("Кроссворд"), this);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->move(8, 8);
     // The font standing in for Tahoma runs wider; keep the caption clear of the list.
@@ -38,7 +38,7 @@ TFTlider::TFTlider(QWidget *parent) : QDialog(parent) {
     Table = new QTableWidget(1, 2, this);
     Table->setObjectName(QStringLiteral("Table"));
     Table->setGeometry(0, 32, 330, 289);
-    Table->setHorizontalHeaderLabels({QStringLiteral("Имя"), QStringLiteral("Время")});
+    Table->setHorizontalHeaderLabels({tr("Имя"), tr("Время")});
     Table->verticalHeader()->hide();
     Table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     Table->verticalHeader()->setDefaultSectionSize(20);

@@ -39,14 +39,20 @@ std::function<bool(QFont &)> TFprintstatus::FontDialogHook;
 std::function<QString()> TFprintstatus::PdfFileHook;
 
 static const char *const CaptionItems[6] = {
-    "Название кроссворда", "Автора",      "Размеры",
-    "Сложность",           "Дату печати", "Дополнительный текст..."};
+    QT_TRANSLATE_NOOP("TFprintstatus", "Название кроссворда"),
+    QT_TRANSLATE_NOOP("TFprintstatus", "Автора"),
+    QT_TRANSLATE_NOOP("TFprintstatus", "Размеры"),
+    QT_TRANSLATE_NOOP("TFprintstatus", "Сложность"),
+    QT_TRANSLATE_NOOP("TFprintstatus", "Дату печати"),
+    QT_TRANSLATE_NOOP("TFprintstatus", "Дополнительный текст...")};
 
-static const QString NoPrinter = QStringLiteral("Принтеров не найдено");
+static QString NoPrinter() {
+    return QCoreApplication::translate("TFprintstatus", "Принтеров не найдено");
+}
 
 TFprintstatus::TFprintstatus(QWidget *parent) : QDialog(parent) {
     setObjectName(QStringLiteral("Fprintstatus"));
-    setWindowTitle(QStringLiteral("Печать кроссворда"));
+    setWindowTitle(tr("Печать кроссворда"));
     QFont f(QStringLiteral("MS Sans Serif"));
     f.setPixelSize(11);
     setFont(f);
@@ -61,29 +67,29 @@ TFprintstatus::TFprintstatus(QWidget *parent) : QDialog(parent) {
     QPalette ep = Edit1->palette();
     ep.setColor(QPalette::Base, ep.color(QPalette::Button));
     Edit1->setPalette(ep);
-    Button3 = MakeButton(this, "Button3", QStringLiteral("Свойства..."), 324, 21);
+    Button3 = MakeButton(this, "Button3", tr("Свойства..."), 324, 21);
 
     Bevel2 = MakeFrame(this, "Bevel2", 8, 64, 401, 73);
-    Label4 = MakeLabel(this, "Label4", QStringLiteral("Размер рисунка"), 24, 74);
+    Label4 = MakeLabel(this, "Label4", tr("Размер рисунка"), 24, 74);
     CBModeprint = new QComboBox(this);
     CBModeprint->setObjectName(QStringLiteral("CBModeprint"));
     CBModeprint->setGeometry(216, 72, 185, 21);
-    CBModeprint->addItems({QStringLiteral("Подогнать под лист"), QStringLiteral("Оригинальный"),
-                           QStringLiteral("Растянуть на весь лист")});
+    CBModeprint->addItems(
+        {tr("Подогнать под лист"), tr("Оригинальный"), tr("Растянуть на весь лист")});
     CBModeprint->setCurrentIndex(0);
-    Label5 = MakeLabel(this, "Label5", QStringLiteral("Шрифт надписей:"), 24, 107);
+    Label5 = MakeLabel(this, "Label5", tr("Шрифт надписей:"), 24, 107);
     Label1 = MakeLabel(this, "Label1", QString(), 121, 107);
-    Button4 = MakeButton(this, "Button4", QStringLiteral("Шрифт..."), 317, 101);
+    Button4 = MakeButton(this, "Button4", tr("Шрифт..."), 317, 101);
 
     Bevel3 = MakeFrame(this, "Bevel3", 8, 144, 401, 124);
-    Label3 = MakeLabel(this, "Label3", QStringLiteral("Дополнительный текст"), 14, 147);
-    Label2 = MakeLabel(this, "Label2", QStringLiteral("Дополнительный текст"), 196, 147);
+    Label3 = MakeLabel(this, "Label3", tr("Дополнительный текст"), 14, 147);
+    Label2 = MakeLabel(this, "Label2", tr("Дополнительный текст"), 196, 147);
     CheckListBox1 = new QListWidget(this);
     CheckListBox1->setObjectName(QStringLiteral("CheckListBox1"));
     CheckListBox1->setGeometry(12, 162, 182, 101);
     CheckListBox1->setUniformItemSizes(true);
     for (const char *item : CaptionItems) {
-        auto *it = new QListWidgetItem(QString::fromUtf8(item), CheckListBox1);
+        auto *it = new QListWidgetItem(tr(item), CheckListBox1);
         it->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable | Qt::ItemIsSelectable);
         it->setCheckState(Qt::Checked);
         it->setSizeHint(QSize(0, 13));
@@ -94,12 +100,12 @@ TFprintstatus::TFprintstatus(QWidget *parent) : QDialog(parent) {
     Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
     Memo1->setTabChangesFocus(true);
 
-    Button5 = MakeButton(this, "Button5", QStringLiteral("Просмотр..."), 8, 272);
-    Button6 = MakeButton(this, "Button6", QStringLiteral("Сохранить в PDF..."),
-                         Button5->geometry().right() + 6, 272, 120);
-    Button1 = MakeButton(this, "Button1", QStringLiteral("ОК"), 248, 272);
+    Button5 = MakeButton(this, "Button5", tr("Просмотр..."), 8, 272);
+    Button6 = MakeButton(this, "Button6", tr("Сохранить в PDF..."), Button5->geometry().right() + 6,
+                         272, 120);
+    Button1 = MakeButton(this, "Button1", tr("ОК"), 248, 272);
     Button1->setEnabled(false);
-    Button2 = MakeButton(this, "Button2", QStringLiteral("Отмена"), 328, 272);
+    Button2 = MakeButton(this, "Button2", tr("Отмена"), 328, 272);
 
     // Tahoma bold, 12 pixels high at 96 dpi.
     FontDialog1 = QFont(QStringLiteral("Tahoma"), 9, QFont::Bold);
@@ -139,12 +145,12 @@ void TFprintstatus::PreparePrinter(QPrinter &printer) const {
     // turns it to that printer, one it does not know leaves it as it is.
     if (!name.isEmpty() && printer.printerName() != name)
         printer.setPrinterName(name);
-    printer.setDocName(QStringLiteral("Мозаика"));
+    printer.setDocName(tr("Мозаика"));
 }
 
 void TFprintstatus::FormCreate() {
     const QString name = PrinterName();
-    Edit1->setText(name.isEmpty() ? NoPrinter : name);
+    Edit1->setText(name.isEmpty() ? NoPrinter() : name);
     Edit1->setCursorPosition(0);
     Edit1->setToolTip(name);
     for (int i = 0; i < CheckListBox1->count(); ++i)
@@ -158,8 +164,7 @@ void TFprintstatus::updateButtons() {
     const bool printer = !PrinterName().isEmpty();
     Button3->setEnabled(printer);
     Button1->setEnabled(printer);
-    Button1->setToolTip(printer ? QString()
-                                : NoPrinter + QStringLiteral(": рисунок можно сохранить в PDF"));
+    Button1->setToolTip(printer ? QString() : NoPrinter() + tr(": рисунок можно сохранить в PDF"));
     Button5->setEnabled(Pole != nullptr);
     Button6->setEnabled(Pole != nullptr);
 }
@@ -195,12 +200,12 @@ void TFprintstatus::Button3Click() {
         chosen = PrintSetupHook(p);
     } else {
         QPrintDialog dlg(&p, this);
-        dlg.setWindowTitle(QStringLiteral("Свойства принтера"));
+        dlg.setWindowTitle(tr("Свойства принтера"));
         dlg.setOptions(QAbstractPrintDialog::PrintShowPageSize);
         // It only chooses and sets up the printer; "ОК" of the print window prints.
         if (auto *box = dlg.findChild<QDialogButtonBox *>())
             if (QPushButton *ok = box->button(QDialogButtonBox::Ok))
-                ok->setText(QStringLiteral("ОК"));
+                ok->setText(tr("ОК"));
         if (dlg.exec() == QDialog::Accepted && p.outputFormat() == QPrinter::NativeFormat)
             chosen = p.printerName();
     }
@@ -229,7 +234,7 @@ void TFprintstatus::Button5Click() {
     QPrinter &printer = setupPrinter();
     PreparePrinter(printer);
     QPrintPreviewDialog preview(&printer, this);
-    preview.setWindowTitle(QStringLiteral("Просмотр печати"));
+    preview.setWindowTitle(tr("Просмотр печати"));
     // Printing stays with this dialog's "ОК", which prints to the printer shown there.
     const QString print = QCoreApplication::translate("QPrintPreviewDialog", "Print");
     for (QAction *a : preview.findChildren<QAction *>())
@@ -256,14 +261,13 @@ void TFprintstatus::Button6Click() {
         QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
         if (folder.isEmpty() || !QDir(folder).exists())
             folder = QDir::homePath();
-        QFileDialog dlg(this, QStringLiteral("Сохранить в PDF"), folder,
-                        QStringLiteral("Документы PDF (*.pdf)"));
+        QFileDialog dlg(this, tr("Сохранить в PDF"), folder, tr("Документы PDF (*.pdf)"));
         dlg.setObjectName(QStringLiteral("SavePdfDialog"));
         dlg.setAcceptMode(QFileDialog::AcceptSave);
         dlg.setDefaultSuffix(QStringLiteral("pdf"));
         dlg.setOption(QFileDialog::DontUseNativeDialog);
         // The name of a file, not a path: a puzzle name holding "/" would point elsewhere.
-        QString base = name.isEmpty() ? QStringLiteral("Мозаика") : name;
+        QString base = name.isEmpty() ? tr("Мозаика") : name;
         base.replace(QLatin1Char('/'), QLatin1Char('_'))
             .replace(QLatin1Char('\\'), QLatin1Char('_'));
         dlg.selectFile(base + QStringLiteral(".pdf"));
@@ -284,7 +288,7 @@ void TFprintstatus::Button6Click() {
                          QPageLayout::Millimeter);
     const TPrintResult r = SaveCrosswordPdf(file, layout, *Pole, *this);
     if (!r.Error.isEmpty()) {
-        ShowMessage(this, r.Error, QStringLiteral("Мозаика"), MsgKind::Error);
+        ShowMessage(this, r.Error, tr("Мозаика"), MsgKind::Error);
         return;
     }
     if (!r.Warning.isEmpty())
@@ -341,16 +345,18 @@ QStringList PrintCaptionLines(const TPrintCaption &c) {
     if (c.Ticked[1])
         lines << c.Author;
     if (c.Ticked[2])
-        lines << QStringLiteral("Размер:%1x%2").arg(c.Width).arg(c.Height);
+        lines << QCoreApplication::translate("TFprintstatus", "Размер:%1x%2")
+                     .arg(c.Width)
+                     .arg(c.Height);
     if (c.Ticked[3]) {
         // A level outside 1..5 (a damaged record) prints without a name rather than reading
         // past the table.
-        const QString level =
-            c.Level >= 1 && c.Level <= 5 ? QString::fromUtf8(LevelNames[c.Level]) : QString();
-        lines << level + QStringLiteral(" уровень сложности");
+        lines << QCoreApplication::translate("TFprintstatus", "%1 уровень сложности")
+                     .arg(LevelName(c.Level));
     }
     if (c.Ticked[4])
-        lines << QStringLiteral("Дата:") + c.Date.toString(QStringLiteral("dd.MM.yyyy"));
+        lines << QCoreApplication::translate("TFprintstatus", "Дата:") +
+                     c.Date.toString(QStringLiteral("dd.MM.yyyy"));
     if (c.Ticked[5] && !c.Memo.isEmpty()) {
         QStringList memo = c.Memo.split(QLatin1Char('\n'));
         // A memo that ends with a line break has no further line after it.
@@ -485,9 +491,11 @@ TPrintPage LayoutPrintPage(const QStringList &lines, const QFont &captionFont, Q
         }
     }
     if (full)
-        page.Warning = QStringLiteral("Надписи не поместились на лист: напечатано строк %1 из %2.")
-                           .arg(printed)
-                           .arg(total);
+        page.Warning =
+            QCoreApplication::translate(
+                "TFprintstatus", "Надписи не поместились на лист: напечатано строк %1 из %2.")
+                .arg(printed)
+                .arg(total);
 
     if (units.width() <= 0 || units.height() <= 0)
         return page;
@@ -508,8 +516,9 @@ TPrintPage LayoutPrintPage(const QStringList &lines, const QFont &captionFont, Q
         rect = PrintPictureRect(1, PW, PH, w, h, y);
         if (rect.right() >= PW - 10 || rect.bottom() >= PH - 10) {
             rect = PrintPictureRect(0, PW, PH, w, h, y);
-            const QString note =
-                QStringLiteral("Рисунок в оригинальном размере не помещается на лист и уменьшен.");
+            const QString note = QCoreApplication::translate(
+                "TFprintstatus",
+                "Рисунок в оригинальном размере не помещается на лист и уменьшен.");
             page.Warning = page.Warning.isEmpty() ? note : page.Warning + QLatin1Char('\n') + note;
         }
     } else {
@@ -520,7 +529,8 @@ TPrintPage LayoutPrintPage(const QStringList &lines, const QFont &captionFont, Q
         }
     }
     if (rect.isEmpty()) {
-        const QString note = QStringLiteral("Рисунок кроссворда не поместился на лист.");
+        const QString note = QCoreApplication::translate(
+            "TFprintstatus", "Рисунок кроссворда не поместился на лист.");
         page.Warning = page.Warning.isEmpty() ? note : page.Warning + QLatin1Char('\n') + note;
         return page;
     }
@@ -561,12 +571,13 @@ TPrintResult PrintCrossword(QPrinter &printer, TCrossPole &pole, const TFprintst
     QPainter p;
     if (!p.begin(&printer))
         return {
-            QStringLiteral("Не удается начать печать на принтере \"%1\".")
+            QCoreApplication::translate("TFprintstatus",
+                                        "Не удается начать печать на принтере \"%1\".")
                 .arg(printer.printerName().isEmpty() ? dlg.PrinterName() : printer.printerName()),
             {}};
     const TPrintPage page = PaintPrintPage(p, printer, pole, dlg, QDate::currentDate());
     if (!p.end())
-        return {QStringLiteral("Печать не удалась."), {}};
+        return {QCoreApplication::translate("TFprintstatus", "Печать не удалась."), {}};
     return {{}, page.Warning};
 }
 
@@ -574,7 +585,9 @@ TPrintResult SaveCrosswordPdf(const QString &fileName, const QPageLayout &layout
                               const TFprintstatus &dlg) {
     auto failed = [&](const QString &why) {
         return TPrintResult{
-            QStringLiteral("Не удается записать файл \"%1\": %2").arg(fileName, why), {}};
+            QCoreApplication::translate("TFprintstatus", "Не удается записать файл \"%1\": %2")
+                .arg(fileName, why),
+            {}};
     };
     QSaveFile f(fileName);
     if (!f.open(QIODevice::WriteOnly))
@@ -584,12 +597,12 @@ TPrintResult SaveCrosswordPdf(const QString &fileName, const QPageLayout &layout
         QPdfWriter pdf(&f);
         pdf.setResolution(1200);
         pdf.setPageLayout(layout);
-        pdf.setTitle(QStringLiteral("Мозаика"));
-        pdf.setCreator(QStringLiteral("Мозаика"));
+        pdf.setTitle(QCoreApplication::translate("TFprintstatus", "Мозаика"));
+        pdf.setCreator(QCoreApplication::translate("TFprintstatus", "Мозаика"));
         QPainter p;
         if (!p.begin(&pdf)) {
             f.cancelWriting();
-            return failed(QStringLiteral("ошибка записи PDF"));
+            return failed(QCoreApplication::translate("TFprintstatus", "ошибка записи PDF"));
         }
         page = PaintPrintPage(p, pdf, pole, dlg, QDate::currentDate());
         p.end();

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QImageReader>
 
@@ -56,24 +57,28 @@ void FitSize(int w, int h, int boxWidth, int boxHeight, int &outWidth, int &outH
 QString LoadImageFile(const QString &fileName, QImage &out) {
     const QFileInfo fi(fileName);
     if (!fi.exists())
-        return QStringLiteral("Файл \"%1\" не найден.").arg(fileName);
+        return QCoreApplication::translate("ImageImport", "Файл \"%1\" не найден.").arg(fileName);
     if (!fi.isFile())
-        return QStringLiteral("\"%1\" - не обычный файл.").arg(fileName);
+        return QCoreApplication::translate("ImageImport", "\"%1\" - не обычный файл.")
+            .arg(fileName);
     if (fi.size() > MaxImageBytes)
-        return QStringLiteral("Файл \"%1\" больше 64 МБ.").arg(fileName);
+        return QCoreApplication::translate("ImageImport", "Файл \"%1\" больше 64 МБ.")
+            .arg(fileName);
     QImageReader reader(fileName);
     reader.setDecideFormatFromContent(true);
     // A small file may claim a huge picture: the size is checked before anything is decoded.
     const QSize size = reader.size();
     if (size.isValid() && qint64(size.width()) * size.height() > MaxImagePixels)
-        return QStringLiteral("Картинка \"%1\" слишком велика: %2x%3 точек.")
+        return QCoreApplication::translate("ImageImport",
+                                           "Картинка \"%1\" слишком велика: %2x%3 точек.")
             .arg(fileName)
             .arg(size.width())
             .arg(size.height());
     QImageReader::setAllocationLimit(int(MaxImagePixels * 4 / (1 << 20)) + 1);
     QImage image = reader.read();
     if (image.isNull())
-        return QStringLiteral("Не удается прочитать картинку \"%1\": %2")
+        return QCoreApplication::translate("ImageImport",
+                                           "Не удается прочитать картинку \"%1\": %2")
             .arg(fileName, reader.errorString());
     out = std::move(image);
     return {};
@@ -82,11 +87,13 @@ QString LoadImageFile(const QString &fileName, QImage &out) {
 QString ImageToPuzzle(const QImage &image, const TImageImportOptions &o, const TPalette &palette,
                       TImagePuzzle &out) {
     if (image.isNull() || image.width() < 1 || image.height() < 1)
-        return QStringLiteral("Пустая картинка.");
+        return QCoreApplication::translate("ImageImport", "Пустая картинка.");
     if (o.Width < 1 || o.Width > 100 || o.Height < 1 || o.Height > 100)
-        return QStringLiteral("Размер %1x%2 вне пределов 1..100.").arg(o.Width).arg(o.Height);
+        return QCoreApplication::translate("ImageImport", "Размер %1x%2 вне пределов 1..100.")
+            .arg(o.Width)
+            .arg(o.Height);
     if (o.Colors < 1 || o.Colors > 17)
-        return QStringLiteral("Число цветов должно быть от 1 до 17.");
+        return QCoreApplication::translate("ImageImport", "Число цветов должно быть от 1 до 17.");
     int w = o.Width, h = o.Height;
     if (o.KeepAspect)
         FitSize(image.width(), image.height(), o.Width, o.Height, w, h);

@@ -1,5 +1,6 @@
 #include "AllFun.h"
 
+#include <QCoreApplication>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
@@ -34,12 +35,18 @@ static QMessageBox::Icon iconOf(MsgKind kind) {
     return QMessageBox::NoIcon;
 }
 
+QString GameCaption() {
+    return QCoreApplication::translate("AllFun", "Мозаика");
+}
+
 bool AskYesNo(QWidget *parent, const QString &text, const QString &caption, MsgKind kind) {
     if (MessageHook)
         return MessageHook(kind, caption, text);
     QMessageBox box(iconOf(kind), caption, text, QMessageBox::NoButton, parent);
-    QPushButton *yes = box.addButton(QStringLiteral("Да"), QMessageBox::YesRole);
-    QPushButton *no = box.addButton(QStringLiteral("Нет"), QMessageBox::NoRole);
+    QPushButton *yes =
+        box.addButton(QCoreApplication::translate("AllFun", "Да"), QMessageBox::YesRole);
+    QPushButton *no =
+        box.addButton(QCoreApplication::translate("AllFun", "Нет"), QMessageBox::NoRole);
     box.setDefaultButton(yes);
     box.setEscapeButton(no);
     box.exec();

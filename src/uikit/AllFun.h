@@ -27,14 +27,17 @@ class TToolPictureBackground : public QWidget {
     void paintEvent(QPaintEvent *) override;
 };
 
-// Message boxes. Texts and captions are shown as given; the buttons read "Да", "Нет", "OK".
+// Message boxes. Texts and captions are shown as given; the buttons read "Да", "Нет", "OK"
+// (in the player's language).
 enum class MsgKind { Question, QuestionIcon, Info, Error };
+// The caption of the game's own message boxes: "Мозаика" in the player's language.
+QString GameCaption();
 // A Yes/No question; true for "Да".
-bool AskYesNo(QWidget *parent, const QString &text,
-              const QString &caption = QStringLiteral("Мозаика"), MsgKind kind = MsgKind::Question);
+bool AskYesNo(QWidget *parent, const QString &text, const QString &caption = GameCaption(),
+              MsgKind kind = MsgKind::Question);
 // A message with one OK button.
-void ShowMessage(QWidget *parent, const QString &text,
-                 const QString &caption = QStringLiteral("Мозаика"), MsgKind kind = MsgKind::Info);
+void ShowMessage(QWidget *parent, const QString &text, const QString &caption = GameCaption(),
+                 MsgKind kind = MsgKind::Info);
 // When set, message boxes are not shown: the hook gets kind, caption and text and, for
 // questions, returns true for "Да". Tests answer through it.
 extern std::function<bool(MsgKind, const QString &caption, const QString &text)> MessageHook;

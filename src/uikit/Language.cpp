@@ -1,0 +1,55 @@
+#include "Language.h"
+
+#include <memory>
+
+#include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+
+#include "Paths.h"
+
+namespace {
+
+QString Chosen = QStringLiteral("ru");
+std::unique_ptr<QTranslator> GameTexts;
+std::unique_ptr<QTranslator> QtTexts;
+
+void Remove(std::unique_ptr<QTranslator> &slot) {
+    if (slot)
+        QCoreApplication::removeTranslator(slot.get());
+    slot.reset();
+}
+
+// Loads name from folder into slot and installs it; the one in the slot before goes first.
+void Install(std::unique_ptr<QTranslator> &slot, const QString &name, const QString &folder) {
+    Remove(slot);
+    auto t = std::make_unique<QTranslator>();
+    if (!t->load(name, folder))
+        return;
+    QCoreApplication::installTranslator(t.get());
+    slot = std::move(t);
+}
+
+} // namespace
+
+QString LanguageOf(const QLocale &locale) {
+    return locale.language() == QLocale::English ? QStringLiteral("en") : QStringLiteral("ru");
+}
+
+QString InstallTranslations() {
+    Chosen = LanguageOf(QLocale());
+    // The Russian texts are the sources themselves: only other languages have a file.
+    if (Chosen == QLatin1String("ru"))
+        Remove(GameTexts);
+    else
+        Install(GameTexts, QStringLiteral("mozaika_") + Chosen,
+                ProgramPath(QStringLiteral("\\translations")));
+    Install(QtTexts, QStringLiteral("qtbase_") + Chosen,
+            QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    return Chosen;
+}
+
+QString UiLanguage() {
+    return Chosen;
+}

@@ -1,0 +1,1337 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="ru_RU">
+<context>
+    <name>AllFun</name>
+    <message>
+        <source>Мозаика</source>
+        <translation>Mozaika</translation>
+    </message>
+    <message>
+        <source>Да</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Нет</source>
+        <translation>No</translation>
+    </message>
+</context>
+<context>
+    <name>Generator</name>
+    <message>
+        <source>Ширина и высота должны быть от %1 до %2.</source>
+        <translation>Width and height must be from %1 to %2.</translation>
+    </message>
+    <message>
+        <source>Число цветов должно быть от 2 до 17 (1 - черно-белый).</source>
+        <translation>The number of colours must be from 2 to 17 (1 means black and white).</translation>
+    </message>
+    <message>
+        <source>Для %1 цветов кроссворд %2x%3 слишком мал.</source>
+        <translation>A %2x%3 puzzle is too small for %1 colours.</translation>
+    </message>
+    <message>
+        <source>Сложность должна быть от 1 до 5.</source>
+        <translation>The difficulty must be from 1 to 5.</translation>
+    </message>
+    <message>
+        <source>Номер должен быть от 0 до %1.</source>
+        <translation>The number must be from 0 to %1.</translation>
+    </message>
+    <message>
+        <source>Кроссворд %1x%2 не бывает сложности %3.</source>
+        <translation>A %1x%2 puzzle cannot have difficulty %3.</translation>
+    </message>
+    <message>
+        <source>Отменено.</source>
+        <translation>Cancelled.</translation>
+    </message>
+    <message>
+        <source>Не удалось составить кроссворд %1x%2 сложности %3: попробуйте другой номер или другую сложность.</source>
+        <translation>Could not make a %1x%2 puzzle of difficulty %3: try another number or another difficulty.</translation>
+    </message>
+</context>
+<context>
+    <name>ImageImport</name>
+    <message>
+        <source>Файл &quot;%1&quot; не найден.</source>
+        <translation>File &quot;%1&quot; not found.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; - не обычный файл.</source>
+        <translation>&quot;%1&quot; is not a regular file.</translation>
+    </message>
+    <message>
+        <source>Файл &quot;%1&quot; больше 64 МБ.</source>
+        <translation>File &quot;%1&quot; is larger than 64 MB.</translation>
+    </message>
+    <message>
+        <source>Картинка &quot;%1&quot; слишком велика: %2x%3 точек.</source>
+        <translation>Picture &quot;%1&quot; is too large: %2x%3 pixels.</translation>
+    </message>
+    <message>
+        <source>Не удается прочитать картинку &quot;%1&quot;: %2</source>
+        <translation>Cannot read picture &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>Пустая картинка.</source>
+        <translation>The picture is empty.</translation>
+    </message>
+    <message>
+        <source>Размер %1x%2 вне пределов 1..100.</source>
+        <translation>Size %1x%2 is outside 1..100.</translation>
+    </message>
+    <message>
+        <source>Число цветов должно быть от 1 до 17.</source>
+        <translation>The number of colours must be from 1 to 17.</translation>
+    </message>
+</context>
+<context>
+    <name>IniFile</name>
+    <message>
+        <source>Файл &quot;%1&quot; не был прочитан целиком и потому не перезаписывается до выхода из игры.</source>
+        <translation>File &quot;%1&quot; was not read in full, so it will not be overwritten until you quit the game.</translation>
+    </message>
+</context>
+<context>
+    <name>NonFormat</name>
+    <message>
+        <source>строка %1: непонятная строка &quot;%2&quot;</source>
+        <translation>line %1: cannot understand &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>строка %1: размер &quot;%2&quot; вне пределов 1..100</source>
+        <translation>line %1: size &quot;%2&quot; is outside 1..100</translation>
+    </message>
+    <message>
+        <source>строка %1: цвет записывается как &quot;color a #RRGGBB&quot;</source>
+        <translation>line %1: a colour is written as &quot;color a #RRGGBB&quot;</translation>
+    </message>
+    <message>
+        <source>строка %1: &quot;%2&quot; идет раньше, чем %3</source>
+        <translation>line %1: &quot;%2&quot; comes before %3</translation>
+    </message>
+    <message>
+        <source>строка %1: после &quot;%2&quot; меньше %3 строк</source>
+        <translation>line %1: fewer than %3 lines follow &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>нет ширины или высоты (width, height)</source>
+        <translation>no width or height (width, height)</translation>
+    </message>
+    <message>
+        <source>нет чисел строк или столбцов (rows, columns)</source>
+        <translation>no clues for the rows or columns (rows, columns)</translation>
+    </message>
+    <message>
+        <source>width и height изменены после чисел rows и columns</source>
+        <translation>width and height are changed after the rows and columns clues</translation>
+    </message>
+    <message>
+        <source>строка %1: цвет &quot;%2&quot; не описан строкой color</source>
+        <translation>line %1: colour &quot;%2&quot; is not described by a color line</translation>
+    </message>
+    <message>
+        <source>цвета &quot;%1&quot; и &quot;%2&quot; оба становятся цветом %3</source>
+        <translation>colours &quot;%1&quot; and &quot;%2&quot; would both become colour %3</translation>
+    </message>
+    <message>
+        <source>строка %1: неверное число &quot;%2&quot;</source>
+        <translation>line %1: invalid number &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>больше 17 цветов (%1)</source>
+        <translation>more than 17 colours (%1)</translation>
+    </message>
+    <message>
+        <source>в goal %1 клеток, а нужно %2</source>
+        <translation>goal has %1 cells, but %2 are needed</translation>
+    </message>
+    <message>
+        <source>в goal неизвестный знак &quot;%1&quot;</source>
+        <translation>unknown character &quot;%1&quot; in goal</translation>
+    </message>
+    <message>
+        <source>строка %1: ожидается &quot;ключ: значение&quot;</source>
+        <translation>line %1: &quot;key: value&quot; expected</translation>
+    </message>
+    <message>
+        <source>строка %1: уровень &quot;%2&quot; вне пределов 1..5</source>
+        <translation>line %1: level &quot;%2&quot; is outside 1..5</translation>
+    </message>
+    <message>
+        <source>строка %1: в палитре &quot;%2&quot; нужно знак=цвет 1..17</source>
+        <translation>line %1: the palette &quot;%2&quot; needs character=colour 1..17</translation>
+    </message>
+    <message>
+        <source>строка %1: неизвестный ключ &quot;%2&quot;</source>
+        <translation>line %1: unknown key &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>нет имени (name:)</source>
+        <translation>no name (name:)</translation>
+    </message>
+    <message>
+        <source>в рисунке %1 строк, а можно 1..100</source>
+        <translation>the picture has %1 rows, but 1..100 are allowed</translation>
+    </message>
+    <message>
+        <source>строка %1: ширина рисунка %2, а можно 1..100</source>
+        <translation>line %1: the picture is %2 wide, but 1..100 is allowed</translation>
+    </message>
+    <message>
+        <source>строка %1: ширина %2, а у первой строки рисунка %3</source>
+        <translation>line %1: width %2, but the first row of the picture has %3</translation>
+    </message>
+    <message>
+        <source>строка %1, знак %2: &quot;%3&quot; нет в палитре</source>
+        <translation>line %1, character %2: &quot;%3&quot; is not in the palette</translation>
+    </message>
+</context>
+<context>
+    <name>NonImport</name>
+    <message>
+        <source>Файл &quot;%1&quot; не найден.</source>
+        <translation>File &quot;%1&quot; not found.</translation>
+    </message>
+    <message>
+        <source>Файл &quot;%1&quot; больше 16 МБ: это не кроссворд.</source>
+        <translation>File &quot;%1&quot; is larger than 16 MB: it is not a puzzle.</translation>
+    </message>
+    <message>
+        <source>у кроссворда больше одного решения</source>
+        <translation>the puzzle has more than one solution</translation>
+    </message>
+    <message>
+        <source>у кроссворда нет решения</source>
+        <translation>the puzzle has no solution</translation>
+    </message>
+    <message>
+        <source>не удалось доказать, что решение единственное</source>
+        <translation>could not prove that the solution is unique</translation>
+    </message>
+    <message>
+        <source>в строке или столбце больше %1 чисел</source>
+        <translation>a row or column has more than %1 clues</translation>
+    </message>
+    <message>
+        <source>рисунок %1 не сходится с числами</source>
+        <translation>picture %1 does not match the clues</translation>
+    </message>
+</context>
+<context>
+    <name>OpenFiles</name>
+    <message>
+        <source>Кроссворд &quot;%1&quot; не может быть загружен: %2.</source>
+        <translation>Puzzle &quot;%1&quot; cannot be loaded: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>ParamIni</name>
+    <message>
+        <source>
+Игра работает с настройками по умолчанию; файл настроек не будет перезаписан до выхода из игры.</source>
+        <translation>
+The game runs with the default settings; the settings file will not be overwritten until you quit the game.</translation>
+    </message>
+</context>
+<context>
+    <name>Program</name>
+    <message>
+        <source>Мозаика</source>
+        <translation>Mozaika</translation>
+    </message>
+    <message>
+        <source>Недостаточно памяти, игра будет закрыта.
+Файлы игры не изменены.</source>
+        <translation>Out of memory: the game will close.
+The game&apos;s files have not been changed.</translation>
+    </message>
+</context>
+<context>
+    <name>QPrintPreviewDialog</name>
+    <message>
+        <source>Print</source>
+        <translation>Print</translation>
+    </message>
+</context>
+<context>
+    <name>SafeRead</name>
+    <message>
+        <source>&quot;%1&quot; - не обычный файл (устройство, канал или папка), он не читается.</source>
+        <translation>&quot;%1&quot; is not a regular file (a device, pipe or folder): it is not read.</translation>
+    </message>
+    <message>
+        <source>Не удается открыть файл &quot;%1&quot;: %2</source>
+        <translation>Cannot open file &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>Файл &quot;%1&quot; не найден.</source>
+        <translation>File &quot;%1&quot; not found.</translation>
+    </message>
+    <message>
+        <source>Файл &quot;%1&quot; больше %2 МБ, он не читается.</source>
+        <translation>File &quot;%1&quot; is larger than %2 MB: it is not read.</translation>
+    </message>
+    <message>
+        <source>Ошибка чтения файла &quot;%1&quot;: %2</source>
+        <translation>Error reading file &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>Недостаточно памяти для чтения файла &quot;%1&quot;.</source>
+        <translation>Not enough memory to read file &quot;%1&quot;.</translation>
+    </message>
+</context>
+<context>
+    <name>SafeWrite</name>
+    <message>
+        <source>на диске не хватает места</source>
+        <translation>the disk is full</translation>
+    </message>
+    <message>
+        <source>Не удается записать файл &quot;%1&quot;: %2</source>
+        <translation>Cannot write file &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>слишком длинная цепочка ссылок</source>
+        <translation>too long a chain of links</translation>
+    </message>
+    <message>
+        <source>Файл &quot;%1&quot; не записан: на его месте не обычный файл (устройство, канал, папка или сокет).</source>
+        <translation>File &quot;%1&quot; was not written: there is something other than a regular file in its place (a device, pipe, folder or socket).</translation>
+    </message>
+</context>
+<context>
+    <name>TCrossPole</name>
+    <message>
+        <source>Первый</source>
+        <translation>First</translation>
+    </message>
+    <message>
+        <source>Второй</source>
+        <translation>Second</translation>
+    </message>
+    <message>
+        <source>Третий</source>
+        <translation>Third</translation>
+    </message>
+    <message>
+        <source>Четвертый</source>
+        <translation>Fourth</translation>
+    </message>
+    <message>
+        <source>Пятый</source>
+        <translation>Fifth</translation>
+    </message>
+    <message>
+        <source>%1 уровень</source>
+        <translation>%1 level</translation>
+    </message>
+    <message>
+        <source>&quot;МОЗАИКА&quot;</source>
+        <translation>&quot;MOZAIKA&quot;</translation>
+    </message>
+    <message>
+        <source>Игра команды Мозаики</source>
+        <translation>A Mozaika team game</translation>
+    </message>
+    <message>
+        <source>В описании темы &quot;%1&quot; не указан файл рисунка (ключ %2 раздела [Path])</source>
+        <translation>The description of theme &quot;%1&quot; names no picture file (key %2 of section [Path])</translation>
+    </message>
+    <message>
+        <source>Не найден файл рисунка &quot;%1&quot; (тема &quot;%2&quot;, ключ %3)</source>
+        <translation>Picture file &quot;%1&quot; not found (theme &quot;%2&quot;, key %3)</translation>
+    </message>
+    <message>
+        <source>Файл &quot;%1&quot; не является рисунком BMP: %2</source>
+        <translation>File &quot;%1&quot; is not a BMP picture: %2</translation>
+    </message>
+    <message>
+        <source>Не удается создать рисунок кроссворда</source>
+        <translation>Cannot create the picture of the puzzle</translation>
+    </message>
+    <message>
+        <source>Буфер обмена недоступен</source>
+        <translation>The clipboard is not available</translation>
+    </message>
+    <message>
+        <source>Не удается записать файл &quot;%1&quot;: %2</source>
+        <translation>Cannot write file &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>Не удается записать файл &quot;%1&quot;: ошибка записи рисунка</source>
+        <translation>Cannot write file &quot;%1&quot;: error writing the picture</translation>
+    </message>
+</context>
+<context>
+    <name>TFAbout</name>
+    <message>
+        <source>Мозаика</source>
+        <translation>Mozaika</translation>
+    </message>
+    <message>
+        <source>О программе</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>Игра «Мозаика»</source>
+        <translation>The game &quot;Mozaika&quot;</translation>
+    </message>
+    <message>
+        <source>Свободная игра. Версия 1.2</source>
+        <translation>Free game. Version 1.2</translation>
+    </message>
+    <message>
+        <source>Программирование, идеи, графика</source>
+        <translation>Programming, ideas, graphics</translation>
+    </message>
+    <message>
+        <source>Команда «Мозаики»</source>
+        <translation>The Mozaika team</translation>
+    </message>
+    <message>
+        <source>Ввод кроссвордов, идеи, критика</source>
+        <translation>Puzzles, ideas, criticism</translation>
+    </message>
+    <message>
+        <source>Друзья и игроки «Мозаики»</source>
+        <translation>Friends and players of Mozaika</translation>
+    </message>
+    <message>
+        <source>Написать</source>
+        <translation>Write</translation>
+    </message>
+    <message>
+        <source>Сайт</source>
+        <translation>Website</translation>
+    </message>
+    <message>
+        <source>Данная программа абсолютно бесплатна. Но если у вас есть желание и возможность, то поощрите нас денежной премией. Информация по оплате смотри</source>
+        <translation>This program is completely free. But if you would like to and can, reward us with a donation. For how to pay, see</translation>
+    </message>
+    <message>
+        <source>Об авторах</source>
+        <translation>About the authors</translation>
+    </message>
+    <message>
+        <source>ОК</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>TFParam</name>
+    <message>
+        <source>Название:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Автор:</source>
+        <translation>Author:</translation>
+    </message>
+    <message>
+        <source>Версия:</source>
+        <translation>Version:</translation>
+    </message>
+    <message>
+        <source>Настройка &quot;Мозаики&quot;</source>
+        <translation>Mozaika Settings</translation>
+    </message>
+    <message>
+        <source>Настройка</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>Оформление</source>
+        <translation>Appearance</translation>
+    </message>
+    <message>
+        <source>Звуки</source>
+        <translation>Sounds</translation>
+    </message>
+    <message>
+        <source>Музыка</source>
+        <translation>Music</translation>
+    </message>
+    <message>
+        <source>Автоматически сохранять игру при выходе</source>
+        <translation>Save the game automatically on exit</translation>
+    </message>
+    <message>
+        <source>Загружать последнюю игру при запуске</source>
+        <translation>Load the last game at start</translation>
+    </message>
+    <message>
+        <source>Выдавать запрос при записи игры</source>
+        <translation>Ask before saving over a game</translation>
+    </message>
+    <message>
+        <source>Выдавать запрос при открытии игры</source>
+        <translation>Ask before loading a game</translation>
+    </message>
+    <message>
+        <source>Очистить статистику</source>
+        <translation>Clear Statistics</translation>
+    </message>
+    <message>
+        <source>Очистить таблицу лидеров</source>
+        <translation>Clear Leaderboard</translation>
+    </message>
+    <message>
+        <source>Меню по правой кнопке на поле</source>
+        <translation>Right-click menu on the board</translation>
+    </message>
+    <message>
+        <source>Использовать темы:</source>
+        <translation>Use themes:</translation>
+    </message>
+    <message>
+        <source>Название темы:</source>
+        <translation>Theme name:</translation>
+    </message>
+    <message>
+        <source>Добавить...</source>
+        <translation>Add...</translation>
+    </message>
+    <message>
+        <source>Удалить...</source>
+        <translation>Remove...</translation>
+    </message>
+    <message>
+        <source>О теме</source>
+        <translation>About Theme</translation>
+    </message>
+    <message>
+        <source>ОК</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Не найден файл описания темы &quot;%1&quot;</source>
+        <translation>Theme description file &quot;%1&quot; not found</translation>
+    </message>
+    <message>
+        <source>Тема загружена не полностью</source>
+        <translation>The theme was not loaded in full</translation>
+    </message>
+    <message>
+        <source>Тема показана без рисунков: </source>
+        <translation>The theme is shown without pictures: </translation>
+    </message>
+    <message>
+        <source>Выберете папку с темой</source>
+        <translation>Choose the folder of a theme</translation>
+    </message>
+    <message>
+        <source>Тема должна лежать в своей папке внутри папки тем программы:<byte value="xd"/>
+</source>
+        <translation>A theme must be in a folder of its own inside the program&apos;s themes folder:<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>
+Попробуйте выбрать другую папку.</source>
+        <translation><byte value="xd"/>
+Try choosing another folder.</translation>
+    </message>
+    <message>
+        <source>В данной папке файл тем не найден!<byte value="xd"/>
+Попробуйте выбрать другую папку.</source>
+        <translation>No theme file was found in this folder!<byte value="xd"/>
+Try choosing another folder.</translation>
+    </message>
+    <message>
+        <source>Имя папки &quot;</source>
+        <translation>The folder name &quot;</translation>
+    </message>
+    <message>
+        <source>&quot; нельзя записать в список тем: в нём есть знаки вне кодировки Windows-1251.<byte value="xd"/>
+Попробуйте выбрать другую папку.</source>
+        <translation>&quot; cannot be written into the theme list: it has characters outside the Windows-1251 code page.<byte value="xd"/>
+Try choosing another folder.</translation>
+    </message>
+    <message>
+        <source>Тема из папки &quot;</source>
+        <translation>The theme in folder &quot;</translation>
+    </message>
+    <message>
+        <source>&quot; не загружается:<byte value="xd"/>
+</source>
+        <translation>&quot; does not load:<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>
+Всё равно добавить её в список?</source>
+        <translation><byte value="xd"/>
+Add it to the list anyway?</translation>
+    </message>
+    <message>
+        <source>Без названия</source>
+        <translation>Untitled</translation>
+    </message>
+    <message>
+        <source>Удалить из списка текущую тему:<byte value="xd"/>
+</source>
+        <translation>Remove the current theme from the list:<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>Удаление темы</source>
+        <translation>Remove Theme</translation>
+    </message>
+    <message>
+        <source>Не известно</source>
+        <translation>Unknown</translation>
+    </message>
+    <message>
+        <source>Не известен</source>
+        <translation>Unknown</translation>
+    </message>
+    <message>
+        <source>Вы точно хотите очистить таблицу лидеров?</source>
+        <translation>Are you sure you want to clear the leaderboard?</translation>
+    </message>
+    <message>
+        <source>Не удалось удалить таблицу лидеров:<byte value="xd"/>
+</source>
+        <translation>Could not delete the leaderboard:<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>Мозаика</source>
+        <translation>Mozaika</translation>
+    </message>
+    <message>
+        <source>Вы точно хотите очистить статистику?</source>
+        <translation>Are you sure you want to clear the statistics?</translation>
+    </message>
+    <message>
+        <source>Статистика не очищена:<byte value="xd"/>
+</source>
+        <translation>The statistics were not cleared:<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>
+Список тем не перезаписан.</source>
+        <translation>
+The theme list was not overwritten.</translation>
+    </message>
+    <message>
+        <source>Настройки не сохранены:<byte value="xd"/>
+</source>
+        <translation>The settings were not saved:<byte value="xd"/>
+</translation>
+    </message>
+</context>
+<context>
+    <name>TFStopGame</name>
+    <message>
+        <source>Мозаика</source>
+        <translation>Mozaika</translation>
+    </message>
+    <message>
+        <source>Поздравляем! Вы решили кроссворд!</source>
+        <translation>Congratulations! You have solved the puzzle!</translation>
+    </message>
+    <message>
+        <source>Введите Ваше имя для занесения результата в таблицу лидеров:</source>
+        <translation>Enter your name to put your result on the leaderboard:</translation>
+    </message>
+    <message>
+        <source>Имя</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Кроссворд</source>
+        <translation>Puzzle</translation>
+    </message>
+    <message>
+        <source>Время</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>Новый кроссворд...</source>
+        <translation>New Puzzle...</translation>
+    </message>
+    <message>
+        <source>Закрыть</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Выйти из мозаики</source>
+        <translation>Quit Mozaika</translation>
+    </message>
+</context>
+<context>
+    <name>TFTlider</name>
+    <message>
+        <source>Таблица достижений</source>
+        <translation>Achievements</translation>
+    </message>
+    <message>
+        <source>Кроссворд</source>
+        <translation>Puzzle</translation>
+    </message>
+    <message>
+        <source>Имя</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Время</source>
+        <translation>Time</translation>
+    </message>
+</context>
+<context>
+    <name>TFlider</name>
+    <message>
+        <source>&quot;Мозаика&quot; - Статистика</source>
+        <translation>Mozaika - Statistics</translation>
+    </message>
+    <message>
+        <source>Отгадано:</source>
+        <translation>Solved:</translation>
+    </message>
+    <message>
+        <source>Не отгадано:</source>
+        <translation>Not solved:</translation>
+    </message>
+    <message>
+        <source>Всего попыток:</source>
+        <translation>Total attempts:</translation>
+    </message>
+    <message>
+        <source>Вы запускали &quot;Мозаику&quot; </source>
+        <translation>You have started Mozaika </translation>
+    </message>
+    <message>
+        <source>Сброс</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source> раз(а)</source>
+        <translation> time(s)</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>Мозаика</source>
+        <translation>Mozaika</translation>
+    </message>
+    <message>
+        <source>Новая..</source>
+        <translation>New..</translation>
+    </message>
+    <message>
+        <source>Закончить...</source>
+        <translation>End Game...</translation>
+    </message>
+    <message>
+        <source>Сменить кроссворды...</source>
+        <translation>Change Puzzles...</translation>
+    </message>
+    <message>
+        <source>Загрузить игру...</source>
+        <translation>Load Game...</translation>
+    </message>
+    <message>
+        <source>Сохранить игру...</source>
+        <translation>Save Game...</translation>
+    </message>
+    <message>
+        <source>Быстрое сохранение</source>
+        <translation>Quick Save</translation>
+    </message>
+    <message>
+        <source>Быстрая загрузка</source>
+        <translation>Quick Load</translation>
+    </message>
+    <message>
+        <source>Выход</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>Выйти из &quot;Мозаики&quot;</source>
+        <translation>Quit Mozaika</translation>
+    </message>
+    <message>
+        <source>Подсказать</source>
+        <translation>Hint</translation>
+    </message>
+    <message>
+        <source>Пауза</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Убрать зачеркивание цифр...</source>
+        <translation>Unstrike All Numbers...</translation>
+    </message>
+    <message>
+        <source>Убрать &quot;крестики&quot; и пр...</source>
+        <translation>Remove Crosses and Marks...</translation>
+    </message>
+    <message>
+        <source>Копировать в буфер</source>
+        <translation>Copy to Clipboard</translation>
+    </message>
+    <message>
+        <source>Сохранить в файл...</source>
+        <translation>Save to File...</translation>
+    </message>
+    <message>
+        <source>Печать...</source>
+        <translation>Print...</translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>Использовать тему</source>
+        <translation>Use Theme</translation>
+    </message>
+    <message>
+        <source>Звуки</source>
+        <translation>Sounds</translation>
+    </message>
+    <message>
+        <source>Музыка</source>
+        <translation>Music</translation>
+    </message>
+    <message>
+        <source>Список достижений...</source>
+        <translation>Achievements...</translation>
+    </message>
+    <message>
+        <source>Статистика...</source>
+        <translation>Statistics...</translation>
+    </message>
+    <message>
+        <source>Параметры...</source>
+        <translation>Settings...</translation>
+    </message>
+    <message>
+        <source>Помощь...</source>
+        <translation>Help...</translation>
+    </message>
+    <message>
+        <source>О программе...</source>
+        <translation>About...</translation>
+    </message>
+    <message>
+        <source>Перейти на сайт игры...</source>
+        <translation>Visit the Game&apos;s Website...</translation>
+    </message>
+    <message>
+        <source>Написать письмо автору...</source>
+        <translation>Write to the Author...</translation>
+    </message>
+    <message>
+        <source>Залить все</source>
+        <translation>Fill All</translation>
+    </message>
+    <message>
+        <source>Залить пустые</source>
+        <translation>Fill Empty</translation>
+    </message>
+    <message>
+        <source>Залить все крестиком</source>
+        <translation>Cross All</translation>
+    </message>
+    <message>
+        <source>Залить пустые крестиком</source>
+        <translation>Cross Empty</translation>
+    </message>
+    <message>
+        <source>Очистить все</source>
+        <translation>Clear All</translation>
+    </message>
+    <message>
+        <source>Чертить черным</source>
+        <translation>Draw in Black</translation>
+    </message>
+    <message>
+        <source>Меню поля</source>
+        <translation>Board Menu</translation>
+    </message>
+    <message>
+        <source>Игра</source>
+        <translation>Game</translation>
+    </message>
+    <message>
+        <source>Правка</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Вид</source>
+        <translation>View</translation>
+    </message>
+    <message>
+        <source>Помощь</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>Хинт</source>
+        <translation>Hint</translation>
+    </message>
+    <message>
+        <source>Инфо...</source>
+        <translation>Info...</translation>
+    </message>
+    <message>
+        <source>Время:</source>
+        <translation>Time:</translation>
+    </message>
+    <message>
+        <source>Вы точно хотите очистить зачеркивание всех цифр?</source>
+        <translation>Are you sure you want to unstrike all the numbers?</translation>
+    </message>
+    <message>
+        <source>Вы точно хотите убрать все &quot;крестики&quot; и &quot;?&quot;</source>
+        <translation>Are you sure you want to remove all the crosses and question marks?</translation>
+    </message>
+    <message>
+        <source>В наборе кроссвордов &quot;%1&quot; пропущено испорченных записей: %2.</source>
+        <translation>Damaged records skipped in puzzle collection &quot;%1&quot;: %2.</translation>
+    </message>
+    <message>
+        <source>Закончить текущую игру?</source>
+        <translation>End the current game?</translation>
+    </message>
+    <message>
+        <source>Кроссворд не может быть загружен: </source>
+        <translation>The puzzle cannot be loaded: </translation>
+    </message>
+    <message>
+        <source>ПАУЗА[</source>
+        <translation>PAUSED[</translation>
+    </message>
+    <message>
+        <source>Без имени</source>
+        <translation>No name</translation>
+    </message>
+    <message>
+        <source>Файлы кроссвордов (*.mzc)</source>
+        <translation>Puzzle collections (*.mzc)</translation>
+    </message>
+    <message>
+        <source>Сохраненная игра не может быть загружена: </source>
+        <translation>The saved game cannot be loaded: </translation>
+    </message>
+    <message>
+        <source>Сохраненная игра уже существует, переписать ее?</source>
+        <translation>The saved game already exists. Overwrite it?</translation>
+    </message>
+    <message>
+        <source>Загрузить сохраненную игру?</source>
+        <translation>Load the saved game?</translation>
+    </message>
+    <message>
+        <source>Файлы сохранения (*.mzs)</source>
+        <translation>Saved games (*.mzs)</translation>
+    </message>
+    <message>
+        <source>ПАУЗА</source>
+        <translation>PAUSED</translation>
+    </message>
+    <message>
+        <source>Загрузка звука...</source>
+        <translation>Loading sounds...</translation>
+    </message>
+    <message>
+        <source>Загрузка параметров игры...</source>
+        <translation>Loading the game settings...</translation>
+    </message>
+    <message>
+        <source>Чтение набора кроссвордов...</source>
+        <translation>Reading the puzzle collection...</translation>
+    </message>
+    <message>
+        <source>Установка размеров...</source>
+        <translation>Setting the sizes...</translation>
+    </message>
+    <message>
+        <source>Запуск выбора кроссвордов...</source>
+        <translation>Opening the puzzle selection...</translation>
+    </message>
+    <message>
+        <source>Тема оформления загружена не полностью:
+</source>
+        <translation>The theme was not loaded in full:
+</translation>
+    </message>
+    <message>
+        <source>Файл &quot;%1&quot; не открыт: игра открывает сохраненные игры (.mzs), наборы кроссвордов (.mzc) и японские кроссворды (.non).</source>
+        <translation>File &quot;%1&quot; was not opened: the game opens saved games (.mzs), puzzle collections (.mzc) and nonograms (.non).</translation>
+    </message>
+    <message>
+        <source>Файл &quot;%1&quot; не найден.</source>
+        <translation>File &quot;%1&quot; not found.</translation>
+    </message>
+    <message>
+        <source>В наборе кроссвордов &quot;%1&quot; нет ни одного кроссворда.</source>
+        <translation>Puzzle collection &quot;%1&quot; holds no puzzles.</translation>
+    </message>
+</context>
+<context>
+    <name>TFprintstatus</name>
+    <message>
+        <source>Название кроссворда</source>
+        <translation>Puzzle name</translation>
+    </message>
+    <message>
+        <source>Автора</source>
+        <translation>Author</translation>
+    </message>
+    <message>
+        <source>Размеры</source>
+        <translation>Size</translation>
+    </message>
+    <message>
+        <source>Сложность</source>
+        <translation>Difficulty</translation>
+    </message>
+    <message>
+        <source>Дату печати</source>
+        <translation>Date printed</translation>
+    </message>
+    <message>
+        <source>Дополнительный текст...</source>
+        <translation>Additional text...</translation>
+    </message>
+    <message>
+        <source>Принтеров не найдено</source>
+        <translation>No printers found</translation>
+    </message>
+    <message>
+        <source>Печать кроссворда</source>
+        <translation>Print Puzzle</translation>
+    </message>
+    <message>
+        <source>Свойства...</source>
+        <translation>Properties...</translation>
+    </message>
+    <message>
+        <source>Размер рисунка</source>
+        <translation>Picture size</translation>
+    </message>
+    <message>
+        <source>Подогнать под лист</source>
+        <translation>Fit to page</translation>
+    </message>
+    <message>
+        <source>Оригинальный</source>
+        <translation>Original</translation>
+    </message>
+    <message>
+        <source>Растянуть на весь лист</source>
+        <translation>Stretch to page</translation>
+    </message>
+    <message>
+        <source>Шрифт надписей:</source>
+        <translation>Caption font:</translation>
+    </message>
+    <message>
+        <source>Шрифт...</source>
+        <translation>Font...</translation>
+    </message>
+    <message>
+        <source>Дополнительный текст</source>
+        <translation>Additional text</translation>
+    </message>
+    <message>
+        <source>Просмотр...</source>
+        <translation>Preview...</translation>
+    </message>
+    <message>
+        <source>Сохранить в PDF...</source>
+        <translation>Save as PDF...</translation>
+    </message>
+    <message>
+        <source>ОК</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Мозаика</source>
+        <translation>Mozaika</translation>
+    </message>
+    <message>
+        <source>: рисунок можно сохранить в PDF</source>
+        <translation>: the picture can be saved as PDF</translation>
+    </message>
+    <message>
+        <source>Свойства принтера</source>
+        <translation>Printer Properties</translation>
+    </message>
+    <message>
+        <source>Просмотр печати</source>
+        <translation>Print Preview</translation>
+    </message>
+    <message>
+        <source>Сохранить в PDF</source>
+        <translation>Save as PDF</translation>
+    </message>
+    <message>
+        <source>Документы PDF (*.pdf)</source>
+        <translation>PDF documents (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Размер:%1x%2</source>
+        <translation>Size:%1x%2</translation>
+    </message>
+    <message>
+        <source>%1 уровень сложности</source>
+        <translation>%1 difficulty level</translation>
+    </message>
+    <message>
+        <source>Дата:</source>
+        <translation>Date:</translation>
+    </message>
+    <message>
+        <source>Надписи не поместились на лист: напечатано строк %1 из %2.</source>
+        <translation>The captions did not fit on the page: %1 of %2 lines printed.</translation>
+    </message>
+    <message>
+        <source>Рисунок в оригинальном размере не помещается на лист и уменьшен.</source>
+        <translation>The picture at its original size does not fit on the page and was made smaller.</translation>
+    </message>
+    <message>
+        <source>Рисунок кроссворда не поместился на лист.</source>
+        <translation>The puzzle&apos;s picture did not fit on the page.</translation>
+    </message>
+    <message>
+        <source>Не удается начать печать на принтере &quot;%1&quot;.</source>
+        <translation>Cannot start printing on printer &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Печать не удалась.</source>
+        <translation>Printing failed.</translation>
+    </message>
+    <message>
+        <source>Не удается записать файл &quot;%1&quot;: %2</source>
+        <translation>Cannot write file &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>ошибка записи PDF</source>
+        <translation>error writing the PDF</translation>
+    </message>
+</context>
+<context>
+    <name>THelpWindow</name>
+    <message>
+        <source>Мозаика — помощь</source>
+        <translation>Mozaika — Help</translation>
+    </message>
+    <message>
+        <source>Назад</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>Вперёд</source>
+        <translation>Forward</translation>
+    </message>
+    <message>
+        <source>Содержание</source>
+        <translation>Contents</translation>
+    </message>
+    <message>
+        <source>Страница помощи не найдена:
+</source>
+        <translation>Help page not found:
+</translation>
+    </message>
+    <message>
+        <source>Мозаика</source>
+        <translation>Mozaika</translation>
+    </message>
+    <message>
+        <source>Не удалось открыть ссылку: не найдена программа для неё.
+Адрес: </source>
+        <translation>Could not open the link: no program was found for it.
+Address: </translation>
+    </message>
+</context>
+<context>
+    <name>Ulodfile</name>
+    <message>
+        <source>уровень %1 вне пределов 1..5</source>
+        <translation>level %1 is outside 1..5</translation>
+    </message>
+    <message>
+        <source>размер %1x%2 вне пределов 1..100</source>
+        <translation>size %1x%2 is outside 1..100</translation>
+    </message>
+    <message>
+        <source>недопустимый цвет клетки %1</source>
+        <translation>invalid cell colour %1</translation>
+    </message>
+    <message>
+        <source>в строке или столбце больше %1 чисел</source>
+        <translation>a row or column has more than %1 clues</translation>
+    </message>
+    <message>
+        <source>Файл &quot;%1&quot; слишком большой для набора кроссвордов: в наборе может быть не больше %2 записей.</source>
+        <translation>File &quot;%1&quot; is too large for a puzzle collection: a collection holds at most %2 records.</translation>
+    </message>
+    <message>
+        <source>Ошибка чтения файла &quot;%1&quot; (запись %2): %3</source>
+        <translation>Error reading file &quot;%1&quot; (record %2): %3</translation>
+    </message>
+    <message>
+        <source>Недостаточно памяти для чтения файла &quot;%1&quot;.</source>
+        <translation>Not enough memory to read file &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Ошибка чтения файла &quot;%1&quot;: %2</source>
+        <translation>Error reading file &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>Файл &quot;%1&quot; не является сохраненной игрой: он слишком короткий.</source>
+        <translation>File &quot;%1&quot; is not a saved game: it is too short.</translation>
+    </message>
+    <message>
+        <source>Файл &quot;%1&quot; не является сохраненной игрой: %2.</source>
+        <translation>File &quot;%1&quot; is not a saved game: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>XmlFormat</name>
+    <message>
+        <source>строка %1: %2</source>
+        <translation>line %1: %2</translation>
+    </message>
+    <message>
+        <source>число цвета фона &quot;%1&quot;</source>
+        <translation>clue of the background colour &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>цвет &quot;%1&quot; не описан элементом color</source>
+        <translation>colour &quot;%1&quot; is not described by a color element</translation>
+    </message>
+    <message>
+        <source>строка рисунка &quot;%1&quot; не заключена в | |</source>
+        <translation>picture row &quot;%1&quot; is not enclosed in | |</translation>
+    </message>
+    <message>
+        <source>рисунок размером %1x%2 вне пределов 1..100</source>
+        <translation>a picture of size %1x%2 is outside 1..100</translation>
+    </message>
+    <message>
+        <source>строки рисунка разной длины</source>
+        <translation>the picture rows differ in length</translation>
+    </message>
+    <message>
+        <source>знак &quot;%1&quot; рисунка не описан элементом color</source>
+        <translation>picture character &quot;%1&quot; is not described by a color element</translation>
+    </message>
+    <message>
+        <source>цветов больше 17: %1</source>
+        <translation>more than 17 colours: %1</translation>
+    </message>
+    <message>
+        <source>есть числа строк или столбцов, но не тех и других</source>
+        <translation>there are clues for rows or for columns, but not for both</translation>
+    </message>
+    <message>
+        <source>нет ни одной строки или столбца</source>
+        <translation>there are no rows or columns</translation>
+    </message>
+    <message>
+        <source>рисунок %1x%2 не того размера, что числа (%3x%4)</source>
+        <translation>the %1x%2 picture is not the size of the clues (%3x%4)</translation>
+    </message>
+    <message>
+        <source>у кроссворда нет ни чисел, ни рисунка</source>
+        <translation>the puzzle has neither clues nor a picture</translation>
+    </message>
+    <message>
+        <source>файл больше 16 МБ</source>
+        <translation>the file is larger than 16 MB</translation>
+    </message>
+    <message>
+        <source>объявления в DOCTYPE не допускаются</source>
+        <translation>declarations in DOCTYPE are not allowed</translation>
+    </message>
+    <message>
+        <source>ссылка на сущность &quot;%1&quot; не допускается</source>
+        <translation>entity reference &quot;%1&quot; is not allowed</translation>
+    </message>
+    <message>
+        <source>слишком длинный текст в элементе %1</source>
+        <translation>too long a text in element %1</translation>
+    </message>
+    <message>
+        <source>слишком глубокая вложенность элементов</source>
+        <translation>elements are nested too deep</translation>
+    </message>
+    <message>
+        <source>это не набор кроссвордов (корневой элемент %1)</source>
+        <translation>this is not a puzzle collection (root element %1)</translation>
+    </message>
+    <message>
+        <source>кроссвордов больше %1</source>
+        <translation>more than %1 puzzles</translation>
+    </message>
+    <message>
+        <source>кроссворды типа &quot;%1&quot; не поддерживаются</source>
+        <translation>puzzles of type &quot;%1&quot; are not supported</translation>
+    </message>
+    <message>
+        <source>описаний цвета больше %1</source>
+        <translation>more than %1 colour descriptions</translation>
+    </message>
+    <message>
+        <source>у цвета нет имени</source>
+        <translation>a colour has no name</translation>
+    </message>
+    <message>
+        <source>знак цвета &quot;%1&quot; длиннее одного</source>
+        <translation>colour character &quot;%1&quot; is longer than one</translation>
+    </message>
+    <message>
+        <source>числа вида &quot;%1&quot; не поддерживаются</source>
+        <translation>clues of type &quot;%1&quot; are not supported</translation>
+    </message>
+    <message>
+        <source>числа &quot;%1&quot; даны дважды</source>
+        <translation>the &quot;%1&quot; clues are given twice</translation>
+    </message>
+    <message>
+        <source>строк или столбцов больше %1</source>
+        <translation>more than %1 rows or columns</translation>
+    </message>
+    <message>
+        <source>в строке больше %1 чисел</source>
+        <translation>a line has more than %1 clues</translation>
+    </message>
+    <message>
+        <source>цвет &quot;%1&quot; записан не как RGB</source>
+        <translation>colour &quot;%1&quot; is not written as RGB</translation>
+    </message>
+    <message>
+        <source>цвет &quot;%1&quot; описан дважды</source>
+        <translation>colour &quot;%1&quot; is described twice</translation>
+    </message>
+    <message>
+        <source>число &quot;%1&quot; вне пределов 1..100</source>
+        <translation>number &quot;%1&quot; is outside 1..100</translation>
+    </message>
+    <message>
+        <source>ошибка XML: %1</source>
+        <translation>XML error: %1</translation>
+    </message>
+    <message>
+        <source>в файле нет ни одного кроссворда</source>
+        <translation>the file holds no puzzles</translation>
+    </message>
+</context>
+</TS>
