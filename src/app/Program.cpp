@@ -6,6 +6,7 @@
 
 #include <unistd.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDateTime>
@@ -13,6 +14,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QFrame>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QTimer>
 
@@ -105,6 +107,11 @@ static void ReportStartup(TForm1 &window) {
         printf("help: %s\n", QFileInfo(ProgramPath(QStringLiteral("\\help\\index.html"))).isFile()
                                  ? "yes"
                                  : "no");
+        QStringList menus;
+        for (const QAction *a : window.MainMenu1->actions())
+            menus << a->text();
+        printf("language: %s\n", qPrintable(UiLanguage()));
+        printf("menus: %s\n", qPrintable(menus.join(QLatin1Char('|'))));
         printf("window: %s\n", modal               ? modal->metaObject()->className()
                                : window.GameActive ? "game"
                                                    : "no game");

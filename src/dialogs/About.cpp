@@ -187,7 +187,8 @@ void TFAbout::Relayout() {
     else if (!mail || !site)
         down -= 16;
     Bevel3->move(7, 193 + down);
-    const int h8 = std::max(57, Label8->heightForWidth(235));
+    // The text's own height: a shorter text (another language) leaves the link's line free.
+    const int h8 = Label8->heightForWidth(235);
     Label8->setGeometry(16, 200 + down, 235, h8);
     // The link follows the text, below it when the text runs as far as the link's line.
     const QFontMetrics fm(Label8->font());

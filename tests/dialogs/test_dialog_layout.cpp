@@ -1,5 +1,6 @@
-// Every dialog in the fonts the program installs for the designed ones: the designed controls
-// lie inside their parents, no text is cut off, and no caption runs into another control.
+// Every dialog in the fonts the program installs for the designed ones, in Russian and in
+// English: the designed controls lie inside their parents, no text is cut off, and no caption
+// runs into another control.
 
 #include <functional>
 #include <memory>
@@ -7,12 +8,14 @@
 #include <QAbstractButton>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QtTest>
 
 #include "About.h"
 #include "CrossPole.h"
 #include "DialogFixture.h"
 #include "Fselcr.h"
+#include "Language.h"
 #include "UParam.h"
 #include "UStopG.h"
 #include "Ulider.h"
@@ -56,38 +59,56 @@ class TestDialogLayout : public QObject {
     Q_OBJECT
   private slots:
     void initTestCase() { InstallFontSubstitutes(); }
+    void cleanupTestCase() {
+        QLocale::setDefault(QLocale::c());
+        InstallTranslations();
+    }
     void textsFitAndStayApart_data();
     void textsFitAndStayApart();
 };
 
 void TestDialogLayout::textsFitAndStayApart_data() {
+    QTest::addColumn<QString>("locale");
     QTest::addColumn<Make>("make");
-    QTest::newRow("selection") << Make([] {
-        auto d = std::make_unique<TFSelectForm>();
-        // The longest texts a record can give.
-        d->Label1->setText(QStringLiteral("Ворона на заборчике"));
-        d->Label2->setText(QStringLiteral("Иванов-Крестовский"));
-        d->Label3->setText(QStringLiteral("Размер кроссворда: 100x100, цветной(17)"));
-        d->Label4->setText(QStringLiteral("Четвертый уровень сложности"));
-        for (QLabel *l : {d->Label1, d->Label2, d->Label3, d->Label4})
-            l->adjustSize();
-        return std::unique_ptr<QDialog>(std::move(d));
-    });
-    QTest::newRow("settings") << Make([] { return std::make_unique<TFParam>(); });
-    QTest::newRow("solved") << Make([] { return std::make_unique<TFStopGame>(); });
-    QTest::newRow("achievements") << Make([] { return std::make_unique<TFTlider>(); });
-    QTest::newRow("statistics") << Make([] { return std::make_unique<TFlider>(); });
-    QTest::newRow("print") << Make([] { return std::make_unique<TFprintstatus>(); });
-    QTest::newRow("about") << Make([] {
-        auto d = std::make_unique<TFAbout>();
-        d->WebLabel2->setText(QStringLiteral("mailto:mozaika@example.org"));
-        d->WebLabel3->setText(QStringLiteral("https://mozaika-game.example.org/"));
-        return std::unique_ptr<QDialog>(std::move(d));
-    });
+    QList<std::pair<const char *, Make>> dialogs;
+    dialogs << std::pair{"selection", Make([] {
+                             auto d = std::make_unique<TFSelectForm>();
+                             // The longest texts a record can give.
+                             d->Label1->setText(QStringLiteral("Ворона на заборчике"));
+                             d->Label2->setText(QStringLiteral("Иванов-Крестовский"));
+                             d->Label3->setText(
+                                 QStringLiteral("Размер кроссворда: 100x100, цветной(17)"));
+                             d->Label4->setText(QStringLiteral("Четвертый уровень сложности"));
+                             for (QLabel *l : {d->Label1, d->Label2, d->Label3, d->Label4})
+                                 l->adjustSize();
+                             return std::unique_ptr<QDialog>(std::move(d));
+                         })};
+    dialogs << std::pair{"settings", Make([] { return std::make_unique<TFParam>(); })};
+    dialogs << std::pair{"solved", Make([] { return std::make_unique<TFStopGame>(); })};
+    dialogs << std::pair{"achievements", Make([] { return std::make_unique<TFTlider>(); })};
+    dialogs << std::pair{"statistics", Make([] { return std::make_unique<TFlider>(); })};
+    dialogs << std::pair{"print", Make([] { return std::make_unique<TFprintstatus>(); })};
+    dialogs << std::pair{"about", Make([] {
+                             auto d = std::make_unique<TFAbout>();
+                             d->WebLabel2->setText(QStringLiteral("mailto:mozaika@example.org"));
+                             d->WebLabel3->setText(
+                                 QStringLiteral("https://mozaika-game.example.org/"));
+                             return std::unique_ptr<QDialog>(std::move(d));
+                         })};
+    for (const char *locale : {"ru_RU", "en_US"})
+        for (const auto &[name, make] : dialogs)
+            QTest::addRow("%s %s", locale, name) << QString::fromLatin1(locale) << make;
 }
 
 void TestDialogLayout::textsFitAndStayApart() {
+    QFETCH(QString, locale);
     QFETCH(Make, make);
+    // The game's translations as it installs them, from the build's program folder.
+    SetProgramFolder(qEnvironmentVariable("MOZAIKA_BIN_DIR"));
+    QLocale::setDefault(QLocale(locale));
+    QCOMPARE(InstallTranslations(), locale.left(2));
+    QCOMPARE(GameCaption(), locale == QLatin1String("en_US") ? QStringLiteral("Mozaika")
+                                                             : QStringLiteral("Мозаика"));
     DialogFixture fx;
     std::unique_ptr<QDialog> dlg = make();
     dlg->show();

@@ -17,6 +17,7 @@ dpkg-deb -c "$deb" >"$work/list.txt" || bad "dpkg-deb -c"
 id=$MOZAIKA_APP_ID
 for f in ./usr/bin/mozaika ./usr/bin/mozaika-tool ./usr/share/mozaika/default.mzc \
          ./usr/share/mozaika/WAV/10.wav ./usr/share/mozaika/help/index.html \
+         ./usr/share/mozaika/help/en/index.html ./usr/share/mozaika/translations/mozaika_en.qm \
          ./usr/share/applications/$id.desktop ./usr/share/metainfo/$id.metainfo.xml \
          ./usr/share/mime/packages/$id.xml ./usr/share/icons/hicolor/scalable/apps/mozaika.svg \
          ./usr/share/icons/hicolor/256x256/apps/mozaika.png ./usr/share/man/man6/mozaika.6; do

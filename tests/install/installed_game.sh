@@ -31,7 +31,8 @@ prefix="$work/prefix"
 id=$MOZAIKA_APP_ID
 for f in bin/mozaika bin/mozaika-tool libexec/mozaika/mozaika-render \
          share/mozaika/default.mzc share/mozaika/theme.lst share/mozaika/Ptheme.lst \
-         share/mozaika/splash.png share/mozaika/help/index.html share/mozaika/midi/0.mid \
+         share/mozaika/splash.png share/mozaika/help/index.html share/mozaika/help/en/index.html \
+         share/mozaika/translations/mozaika_en.qm share/mozaika/midi/0.mid \
          share/applications/$id.desktop share/metainfo/$id.metainfo.xml \
          share/mime/packages/$id.xml share/icons/hicolor/scalable/apps/mozaika.svg \
          share/man/man6/mozaika.6 share/man/man6/mozaika-tool.6; do
@@ -102,11 +103,13 @@ puzzles=$(wc -l <"$work/info.txt")
 
 # One start of the installed game: it reports where it found its files once its start-up is
 # over and waits for the player; there it is closed the way a desktop closes it (SIGTERM),
-# which saves a game in progress. $1 is the report file.
+# which saves a game in progress. $1 is the report file; $speak is the locale it runs in.
+speak=LANG=C.UTF-8
 play() {
   # A game that does not close in time is killed: the check fails instead of hanging. (In the
   # foreground mode timeout hands the closing signal to the game once, as a desktop sends it.)
-  timeout --foreground -s KILL 60 $as env -u XDG_DATA_HOME -u XDG_CONFIG_HOME HOME="$home" \
+  timeout --foreground -s KILL 60 $as env -u XDG_DATA_HOME -u XDG_CONFIG_HOME -u LC_ALL \
+    -u LC_MESSAGES -u LANGUAGE $speak HOME="$home" \
     XDG_RUNTIME_DIR="$runtime" QT_QPA_PLATFORM=offscreen MOZAIKA_STARTUP_REPORT=1 $told \
     "$prefix/bin/mozaika" >"$1" 2>"$1.stderr" &
   game_pid=$!
@@ -135,6 +138,7 @@ want_folder=$(cd "$prefix/share/mozaika" && pwd -P)
 [ "$(value "$report" puzzles)" = "$puzzles" ] && [ "$puzzles" -gt 0 ] || bad "puzzles: $(value "$report" puzzles), the tool lists $puzzles"
 [ "$(value "$report" sounds)" = yes ] || bad "sounds not found"
 [ "$(value "$report" help)" = yes ] || bad "help not found"
+[ "$(value "$report" menus)" = "Игра|Правка|Вид|Помощь" ] || bad "menus in C.UTF-8: '$(value "$report" menus)'"
 [ "$(value "$report" window)" = TFSelectForm ] || bad "first start shows '$(value "$report" window)', not the selection"
 [ "$(uses)" = 1 ] || bad "the start was not counted in $user/param.ini"
 for f in theme.lst Ptheme.lst; do
@@ -154,7 +158,13 @@ play "$work/report2.txt"
   bad "the game was not saved at the close: $(stat -c %s "$user/quick.mzs") bytes, $(seconds) s"
 cmp -s -n 10044 "$prefix/share/mozaika/default.mzc" "$user/quick.mzs" || bad "the saved game holds another puzzle"
 saved=$(seconds)
+# An English desktop gets the installed English translation.
+speak=LANG=en_US.UTF-8
 play "$work/report3.txt"
+speak=LANG=C.UTF-8
+[ "$(value "$work/report3.txt" language)" = en ] &&
+  [ "$(value "$work/report3.txt" menus)" = "Game|Edit|View|Help" ] ||
+  bad "in en_US.UTF-8: language '$(value "$work/report3.txt" language)', menus '$(value "$work/report3.txt" menus)'"
 [ "$(value "$work/report3.txt" window)" = game ] || bad "the game saved at the close was not resumed"
 [ "$(seconds)" -gt "$saved" ] || bad "the resumed game was not saved again"
 [ "$(uses)" = 3 ] || bad "three starts counted as '$(uses)'"
