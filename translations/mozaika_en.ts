@@ -376,7 +376,7 @@ The game&apos;s files have not been changed.</translation>
     </message>
     <message>
         <source>Игра «Мозаика»</source>
-        <translation>The game &quot;Mozaika&quot;</translation>
+        <translation>The game “Mozaika”</translation>
     </message>
     <message>
         <source>Свободная игра. Версия 1.2</source>
@@ -725,7 +725,7 @@ The theme list was not overwritten.</translation>
     </message>
     <message>
         <source>Новая..</source>
-        <translation>New..</translation>
+        <translation>New...</translation>
     </message>
     <message>
         <source>Закончить...</source>
@@ -733,7 +733,7 @@ The theme list was not overwritten.</translation>
     </message>
     <message>
         <source>Сменить кроссворды...</source>
-        <translation>Change Puzzles...</translation>
+        <translation>Change Collection...</translation>
     </message>
     <message>
         <source>Загрузить игру...</source>

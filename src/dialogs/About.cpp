@@ -196,7 +196,9 @@ void TFAbout::Relayout() {
         200 + down +
         fm.boundingRect(QRect(0, 0, 235, 10000), Qt::TextWordWrap, Label8->text()).height();
     WebLabel4->adjustSize();
-    WebLabel4->move(176, std::max(239 + down, textBottom + 1));
+    // A longer caption (another language) moves left rather than past the box's edge.
+    WebLabel4->move(std::min(176, width - 8 - WebLabel4->width()),
+                    std::max(239 + down, textBottom + 1));
     const int buttonY = std::max(264 + down, WebLabel4->geometry().bottom() + 8);
     for (QFrame *b : {Bevel1, Bevel2, Bevel3})
         b->resize(width - 15, b->height());

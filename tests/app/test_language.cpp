@@ -153,8 +153,8 @@ class TestLanguage : public QObject {
                             << "Мозаика — как играть";
         QTest::newRow("en")
             << "en_US" << QStringList{"Game", "Edit", "View", "Help"}
-            << QStringList{"New..",        "End Game...", "Change Puzzles...", "Load Game...",
-                           "Save Game...", "Quick Save",  "Quick Load",        "Exit"}
+            << QStringList{"New...",       "End Game...", "Change Collection...", "Load Game...",
+                           "Save Game...", "Quick Save",  "Quick Load",           "Exit"}
             << QStringList{"Mozaika", "Undo", "Time:", "Hint"}
             << QStringList{"Mozaika Settings", "Settings", "Appearance", "Sounds", "Cancel"}
             << QStringList{"About", "Programming, ideas, graphics", "About the authors"}

@@ -95,6 +95,8 @@ void TestDialogLayout::textsFitAndStayApart_data() {
                                  QStringLiteral("https://mozaika-game.example.org/"));
                              return std::unique_ptr<QDialog>(std::move(d));
                          })};
+    // As a build without addresses shows it: the narrowest box.
+    dialogs << std::pair{"about, no addresses", Make([] { return std::make_unique<TFAbout>(); })};
     for (const char *locale : {"ru_RU", "en_US"})
         for (const auto &[name, make] : dialogs)
             QTest::addRow("%s %s", locale, name) << QString::fromLatin1(locale) << make;
