@@ -333,7 +333,7 @@ The game&apos;s files have not been changed.</translation>
     </message>
     <message>
         <source>Игра команды Мозаики</source>
-        <translation>A Mozaika team game</translation>
+        <translation>By the Mozaika team</translation>
     </message>
     <message>
         <source>В описании темы &quot;%1&quot; не указан файл рисунка (ключ %2 раздела [Path])</source>
@@ -976,6 +976,10 @@ The theme list was not overwritten.</translation>
     <message>
         <source>В наборе кроссвордов &quot;%1&quot; нет ни одного кроссворда.</source>
         <translation>Puzzle collection &quot;%1&quot; holds no puzzles.</translation>
+    </message>
+    <message>
+        <source>Bitmaps (*.bmp)</source>
+        <translation>BMP pictures (*.bmp)</translation>
     </message>
 </context>
 <context>

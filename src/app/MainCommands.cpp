@@ -168,7 +168,7 @@ void TForm1::RedoCopyClipBoardExecute() {
 }
 
 void TForm1::RedoSaveFileExecute() {
-    QFileDialog dlg(this, QString(), FileDialogFolder(), QStringLiteral("Bitmaps (*.bmp)"));
+    QFileDialog dlg(this, QString(), FileDialogFolder(), tr("Bitmaps (*.bmp)"));
     dlg.setObjectName(QStringLiteral("SavePictureDialog1"));
     dlg.setAcceptMode(QFileDialog::AcceptSave);
     dlg.setDefaultSuffix(QStringLiteral("bmp"));

@@ -1,7 +1,8 @@
 #pragma once
 // The language of the game's texts. The texts are written in Russian; an English system
-// locale (a language "en*" in LC_ALL, LC_MESSAGES or LANG, or the default QLocale a test
-// sets) gets the English translation, any other locale the Russian texts as they are.
+// locale (a language "en*" in LC_ALL, LC_MESSAGES or LANG, or first in LANGUAGE, as Qt reads
+// them; or the default QLocale a test sets) gets the English translation, any other locale the
+// Russian texts as they are.
 
 #include <QString>
 
