@@ -247,6 +247,10 @@ The game runs with the default settings; the settings file will not be overwritt
         <translation>Out of memory: the game will close.
 The game&apos;s files have not been changed.</translation>
     </message>
+    <message>
+        <source>mozaika: для игры нужен графический рабочий стол (X11 или Wayland), а его нет: запустите игру из сеанса рабочего стола</source>
+        <translation>mozaika: the game needs a graphical desktop (X11 or Wayland) and there is none: start it from a desktop session</translation>
+    </message>
 </context>
 <context>
     <name>QPrintPreviewDialog</name>

@@ -14,9 +14,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QFrame>
+#include <QLocale>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QTimer>
+#include <QTranslator>
 
 #include "CrossPole.h"
 #include "Language.h"
@@ -59,8 +61,25 @@ class TApplication : public QApplication {
 } // namespace
 
 static const char NoDesktopText[] =
-    "mozaika: для игры нужен графический рабочий стол (X11 или Wayland), а его нет: "
-    "запустите игру из сеанса рабочего стола\n";
+    QT_TRANSLATE_NOOP("Program", "mozaika: для игры нужен графический рабочий стол (X11 или "
+                                 "Wayland), а его нет: запустите игру из сеанса рабочего стола");
+
+// The line in the player's language. It is said before the game's translation is installed (or
+// while the application object is still being made), so the translation is read from its file
+// here; an application object, whole or in the making, must exist for the program folder.
+static void SayNoDesktop() {
+    QString text = QString::fromUtf8(NoDesktopText);
+    const QString language = LanguageOf(QLocale());
+    QTranslator translation;
+    if (language != QLatin1String("ru") &&
+        translation.load(QStringLiteral("mozaika_") + language,
+                         ProgramPath(QStringLiteral("\\translations")))) {
+        const QString translated = translation.translate("Program", NoDesktopText);
+        if (!translated.isEmpty())
+            text = translated;
+    }
+    fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
+}
 
 // Qt ends a program that finds no display with a page about its platform plugins; the player
 // needs one line saying what is missing.
@@ -75,7 +94,7 @@ static bool NoDesktopAtAll(int argc, char **argv) {
 // While the application object connects to the display: the display named but not reachable.
 static void StartupMessages(QtMsgType type, const QMessageLogContext &context, const QString &msg) {
     if (type == QtFatalMsg) {
-        fputs(NoDesktopText, stderr);
+        SayNoDesktop();
         std::_Exit(1);
     }
     // The platform's own complaints come before the fatal one and say the same, at length.
@@ -132,7 +151,8 @@ int main(int argc, char **argv) try {
     QElapsedTimer sinceStart;
     sinceStart.start();
     if (NoDesktopAtAll(argc, argv)) {
-        fputs(NoDesktopText, stderr);
+        QCoreApplication core(argc, argv);
+        SayNoDesktop();
         return 1;
     }
     const QtMessageHandler previous = qInstallMessageHandler(StartupMessages);
