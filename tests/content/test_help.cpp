@@ -85,7 +85,7 @@ class TestHelp : public QObject {
     // order: a section or a link added to one language and not the other shows here.
     void englishMatchesRussian_data() {
         QTest::addColumn<QString>("page");
-        for (const QString &p : pageNames)
+        for (const QString &p : QDir(sourceRoot).entryList({"*.html"}, QDir::Files))
             QTest::newRow(qPrintable(p)) << p;
     }
     void englishMatchesRussian() {
