@@ -17,6 +17,7 @@
 #include <utility>
 
 #include "AllFun.h"
+#include "CrossEditor.h"
 #include "CrossPole.h"
 #include "Leaders.h"
 #include "MusicPlayer.h"
@@ -116,6 +117,11 @@ void TForm1::showEvent(QShowEvent *e) {
 }
 
 void TForm1::closeEvent(QCloseEvent *e) {
+    // The editor's unsaved collection is asked about first; "Отмена" there keeps the game open.
+    if (!FCloseHandled && !CrossEditorMayClose()) {
+        e->ignore();
+        return;
+    }
     FormCloseQuery();
     e->accept();
 }

@@ -15,6 +15,7 @@
 
 #include "AllFun.h"
 #include "ColorBox.h"
+#include "CrossEditor.h"
 #include "CrossPole.h"
 #include "MusicPlayer.h"
 #include "ToolIcons.h"
@@ -232,6 +233,9 @@ void TForm1::buildMenus() {
     setMenuBar(MainMenu1);
     QMenu *game = MainMenu1->addMenu(QStringLiteral("Игра"));
     game->addActions({GameNew, GameEndUser, GameChange});
+    QAction *editor = game->addAction(tr("Редактор кроссвордов..."));
+    editor->setObjectName(QStringLiteral("GameEditor"));
+    connect(editor, &QAction::triggered, this, [this] { OpenCrossEditor(this); });
     game->addSeparator();
     game->addActions({GameLoad, GameSave});
     game->addSeparator();
