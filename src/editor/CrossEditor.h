@@ -75,6 +75,8 @@ class TCrossEditor : public QMainWindow {
     bool WaitCheck(int ms);
     // The puzzle made from a picture, as a new puzzle, checked at once.
     void AddPicture(const QString &name, int width, int height, const std::vector<uint8_t> &p);
+    // Shows the collection afresh after changes made to Doc() directly.
+    void Refresh() { refreshAll(); }
     // Selects colour n (0..17) for the left button.
     void SelectColor(int n);
 

@@ -58,25 +58,35 @@ void TEditBoard::Refresh() {
 
 void TEditBoard::relayout() {
     const int cur = FDoc->Current();
-    if (cur < 0) {
-        FClues = {};
-        FW = FH = 0;
-        FLeftCols = FTopRows = 0;
-    } else {
+    TPuzzleClues clues;
+    int w = 0, h = 0, left = 0, top = 0;
+    if (cur >= 0) {
         const TCrossRecord &r = FDoc->Record(cur);
         TCrossRecord shown = r;
         shown.Width = uint8_t(ShownWidth(r));
         shown.Height = uint8_t(ShownHeight(r));
-        FW = shown.Width;
-        FH = shown.Height;
-        FClues = CluesOfRecord(shown);
-        FLeftCols = 1;
-        for (const auto &l : FClues.Rows)
-            FLeftCols = std::max(FLeftCols, int(l.size()));
-        FTopRows = 1;
-        for (const auto &l : FClues.Columns)
-            FTopRows = std::max(FTopRows, int(l.size()));
+        w = shown.Width;
+        h = shown.Height;
+        clues = CluesOfRecord(shown);
+        left = 1;
+        for (const auto &l : clues.Rows)
+            left = std::max(left, int(l.size()));
+        top = 1;
+        for (const auto &l : clues.Columns)
+            top = std::max(top, int(l.size()));
     }
+    // The grid must not move under the pointer during a drag: clue bands that would change
+    // their size wait for the release, the cells show at once.
+    if (FGesture == Gesture::Paint &&
+        (left != FLeftCols || top != FTopRows || w != FW || h != FH)) {
+        update();
+        return;
+    }
+    FClues = std::move(clues);
+    FW = w;
+    FH = h;
+    FLeftCols = left;
+    FTopRows = top;
     const QSize sz((FLeftCols + FW) * FCell + 2, (FTopRows + FH) * FCell + 2);
     setFixedSize(sz.expandedTo(QSize(1, 1)));
     update();
@@ -258,6 +268,7 @@ void TEditBoard::mouseReleaseEvent(QMouseEvent *e) {
         paintTo(c);
     FGesture = Gesture::Idle;
     FDoc->EndStroke();
+    Refresh();
     emit edited();
 }
 

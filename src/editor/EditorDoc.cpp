@@ -301,11 +301,15 @@ void TEditorDoc::EndStroke() {
 // --- the list ------------------------------------------------------------------------------
 
 void TEditorDoc::AddRecord(const TCrossRecord &rec) {
+    insertAt(Count(), rec);
+}
+
+void TEditorDoc::insertAt(int index, const TCrossRecord &rec) {
     if (FInStroke)
         EndStroke();
     TStep s;
     s.Kind = StepKind::Insert;
-    s.Index = FCurrent < 0 ? Count() : FCurrent + 1;
+    s.Index = index;
     s.After.Rec = rec;
     s.After.Edited = true;
     apply(s, true);
@@ -315,14 +319,14 @@ void TEditorDoc::AddRecord(const TCrossRecord &rec) {
 void TEditorDoc::AddNew(int width, int height) {
     TCrossRecord r = EmptyRecord(width, height);
     SetRecordText(r.Name, tr("Новый"));
-    AddRecord(r);
+    insertAt(FCurrent + 1, r);
 }
 
 void TEditorDoc::DuplicateCurrent() {
     if (FCurrent < 0)
         return;
-    TCrossRecord r = cur().Rec;
-    AddRecord(r);
+    const TCrossRecord r = cur().Rec;
+    insertAt(FCurrent + 1, r);
 }
 
 void TEditorDoc::DeleteCurrent() {

@@ -52,6 +52,7 @@ class TEditorDoc {
     void AddNew(int width = 15, int height = 15);
     // A given record, as a new puzzle at the end; it becomes the current one.
     void AddRecord(const TCrossRecord &rec);
+    // A copy of the current puzzle after it.
     void DuplicateCurrent();
     void DeleteCurrent();
     // Moves the current puzzle one place up (-1) or down (+1).
@@ -93,6 +94,7 @@ class TEditorDoc {
         TEditorEntry Before; // Change, Remove
         TEditorEntry After;  // Change, Insert
     };
+    void insertAt(int index, const TCrossRecord &rec);
     void push(TStep step);
     void apply(const TStep &s, bool forward);
     // Begins a change of the current record (one step, or part of the stroke's).
