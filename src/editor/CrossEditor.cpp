@@ -218,6 +218,7 @@ void TCrossEditor::buildUi() {
     auto *f2 = new QFormLayout;
     LevelBox = new QSpinBox(right);
     LevelBox->setRange(1, 5);
+    LevelBox->setMaximumWidth(60);
     auto *sizeRow = new QHBoxLayout;
     WidthBox = new QSpinBox(right);
     WidthBox->setRange(1, 100);
@@ -293,7 +294,7 @@ void TCrossEditor::buildUi() {
     FillButton->setShortcut(QKeySequence(Qt::Key_F));
     connect(FillButton, &QToolButton::toggled, this, [this](bool on) { Board->SetFillTool(on); });
     tools->addWidget(FillButton);
-    auto *zoom = new QSpinBox(right);
+    auto *zoom = FZoom = new QSpinBox(right);
     zoom->setRange(4, 48);
     zoom->setValue(20);
     zoom->setSuffix(tr(" пикс."));
@@ -337,6 +338,13 @@ void TCrossEditor::SelectColor(int n) {
     n = std::clamp(n, 0, 17);
     Board->SetPaintColor(n);
     FColorButtons[size_t(n)]->setChecked(true);
+}
+
+void TCrossEditor::showEvent(QShowEvent *e) {
+    QMainWindow::showEvent(e);
+    // The view has its real size only now.
+    FFittedIndex = -1;
+    fitCellSize();
 }
 
 void TCrossEditor::keyPressEvent(QKeyEvent *e) {
@@ -407,10 +415,29 @@ void TCrossEditor::refreshFields() {
     }
     FUpdating = false;
     Board->Refresh();
+    fitCellSize();
     QString title =
         FDoc.FileName().isEmpty() ? tr("Новый набор") : QFileInfo(FDoc.FileName()).fileName();
     setWindowTitle(tr("Редактор кроссвордов - %1[*]").arg(title));
     setWindowModified(FDoc.Modified());
+}
+
+void TCrossEditor::fitCellSize() {
+    const int cur = FDoc.Current();
+    if (cur < 0)
+        return;
+    const TCrossRecord &r = FDoc.Record(cur);
+    if (cur == FFittedIndex && r.Width == FFittedW && r.Height == FFittedH)
+        return;
+    FFittedIndex = cur;
+    FFittedW = r.Width;
+    FFittedH = r.Height;
+    // The clue bands take up to about half the width of the grid; leave room for them.
+    const QSize view = FScroll->viewport()->size();
+    const int cols = Board->LeftCols() + ShownWidth(r), rows = Board->TopRows() + ShownHeight(r);
+    const int fit = std::min((view.width() - 8) / std::max(1, cols),
+                             (view.height() - 8) / std::max(1, rows));
+    FZoom->setValue(std::clamp(fit, 8, 32));
 }
 
 void TCrossEditor::refreshCommands() {

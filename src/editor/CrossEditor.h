@@ -83,6 +83,7 @@ class TCrossEditor : public QMainWindow {
   protected:
     void closeEvent(QCloseEvent *e) override;
     void keyPressEvent(QKeyEvent *e) override;
+    void showEvent(QShowEvent *e) override;
 
   private:
     void buildUi();
@@ -90,6 +91,7 @@ class TCrossEditor : public QMainWindow {
     void refreshFields(); // the current puzzle's fields and board
     void refreshList();
     void refreshCommands();
+    void fitCellSize();
     void newCollection();
     void openCollection();
     void saveAs();
@@ -100,6 +102,9 @@ class TCrossEditor : public QMainWindow {
 
     TEditorDoc FDoc;
     QScrollArea *FScroll = nullptr;
+    QSpinBox *FZoom = nullptr;
+    // The puzzle and size the cell size was last fitted to: a new one is fitted to the view.
+    int FFittedIndex = -1, FFittedW = 0, FFittedH = 0;
     std::vector<QToolButton *> FColorButtons;
     QList<QAction *> FNeedPuzzle;
     QAction *FSaveAction = nullptr;
