@@ -385,8 +385,6 @@ void TCrossEditor::refreshList() {
                            .arg(RecordText(r.Name))
                            .arg(r.Width)
                            .arg(r.Height);
-        if (FDoc.Entry(i).Edited)
-            text += QStringLiteral(" *");
         List->addItem(text);
     }
     List->setCurrentRow(FDoc.Current());
@@ -435,8 +433,8 @@ void TCrossEditor::fitCellSize() {
     // The clue bands take up to about half the width of the grid; leave room for them.
     const QSize view = FScroll->viewport()->size();
     const int cols = Board->LeftCols() + ShownWidth(r), rows = Board->TopRows() + ShownHeight(r);
-    const int fit = std::min((view.width() - 8) / std::max(1, cols),
-                             (view.height() - 8) / std::max(1, rows));
+    const int fit =
+        std::min((view.width() - 8) / std::max(1, cols), (view.height() - 8) / std::max(1, rows));
     FZoom->setValue(std::clamp(fit, 8, 32));
 }
 
@@ -456,7 +454,7 @@ void TCrossEditor::edited() {
     const int cur = FDoc.Current();
     if (cur >= 0 && cur < List->count()) {
         const TCrossRecord &r = FDoc.Record(cur);
-        List->item(cur)->setText(QStringLiteral("%1. %2 (%3x%4) *")
+        List->item(cur)->setText(QStringLiteral("%1. %2 (%3x%4)")
                                      .arg(cur + 1)
                                      .arg(RecordText(r.Name))
                                      .arg(r.Width)
@@ -566,7 +564,15 @@ void TCrossEditor::importNon() {
 }
 
 void TCrossEditor::fromPicture() {
+    // The picture is asked for first; the dialog then shows what it makes.
+    const QString f = QFileDialog::getOpenFileName(
+        this, tr("Картинка"), QString(),
+        TImageDialog::tr("Картинки (*.png *.jpg *.jpeg *.bmp);;Все файлы (*)"));
+    if (f.isEmpty())
+        return;
     TImageDialog dlg(this);
+    if (!dlg.LoadFile(f).isEmpty())
+        return;
     if (dlg.exec() != QDialog::Accepted || dlg.Result().Picture.empty())
         return;
     const TImagePuzzle &p = dlg.Result();

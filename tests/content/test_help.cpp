@@ -24,6 +24,7 @@ class TestHelp : public QObject {
         QTest::addColumn<QString>("page");
         for (const QString &p : pageNames)
             QTest::newRow(qPrintable(p)) << p;
+        QTest::newRow("editor.html") << QStringLiteral("editor.html");
     }
     void linkedPages() {
         QFETCH(QString, page);
