@@ -212,6 +212,9 @@ void TCrossEditor::buildUi() {
     NameEdit->setObjectName(QStringLiteral("NameEdit"));
     AuthorEdit = new QLineEdit(right);
     AuthorEdit->setObjectName(QStringLiteral("AuthorEdit"));
+    // The record holds 20 bytes of each (one a letter in its code page).
+    NameEdit->setMaxLength(20);
+    AuthorEdit->setMaxLength(20);
     f1->addRow(tr("Название:"), NameEdit);
     f1->addRow(tr("Автор:"), AuthorEdit);
     fields->addLayout(f1, 2);
