@@ -441,7 +441,21 @@ void TCrossEditor::fitCellSize() {
     FZoom->setValue(std::clamp(fit, 8, 32));
 }
 
+void TCrossEditor::refreshCheckLabel() {
+    // The verdict shown belongs to one puzzle as it was checked.
+    if (FThread || CheckLabel->text().isEmpty() || FCheckedIndex < 0)
+        return;
+    const int cur = FDoc.Current();
+    if (cur != FCheckedIndex || cur < 0) {
+        CheckLabel->clear();
+        FCheckedIndex = -1;
+    } else if (std::memcmp(&FChecked, &FDoc.Record(cur), sizeof FChecked) != 0) {
+        CheckLabel->setText(tr("Рисунок изменен после проверки."));
+    }
+}
+
 void TCrossEditor::refreshCommands() {
+    refreshCheckLabel();
     const bool has = FDoc.Current() >= 0;
     for (QAction *a : FNeedPuzzle)
         a->setEnabled(has);
@@ -463,8 +477,6 @@ void TCrossEditor::edited() {
                                      .arg(r.Width)
                                      .arg(r.Height));
     }
-    if (!FThread && !CheckLabel->text().isEmpty() && !Board->HasHighlight())
-        CheckLabel->setText(tr("Рисунок изменен после проверки."));
     refreshCommands();
 }
 
@@ -642,6 +654,7 @@ void TCrossEditor::checkDone() {
                       std::memcmp(&FChecked, &FDoc.Record(FDoc.Current()), sizeof FChecked) == 0;
     if (!same && !c.Cancelled) {
         CheckLabel->setText(tr("Рисунок изменен во время проверки: проверьте еще раз."));
+        FCheckedIndex = -1;
     } else {
         CheckLabel->setText(c.Text);
         if (c.Verdict == TSolveVerdict::Multiple)

@@ -92,6 +92,7 @@ class TCrossEditor : public QMainWindow {
     void refreshList();
     void refreshCommands();
     void fitCellSize();
+    void refreshCheckLabel();
     void newCollection();
     void openCollection();
     void saveAs();

@@ -146,10 +146,16 @@ class TestEditor : public QObject {
         ed.Board->SetPaintColor(1);
         QTest::mouseClick(ed.Board, Qt::LeftButton, {}, ed.Board->CellCentre(1, 0));
         QVERIFY(!ed.Board->HasHighlight());
+        QVERIFY(ed.CheckLabel->text().contains(QStringLiteral("изменен")));
         ed.StartCheck();
         QVERIFY(ed.WaitCheck(10000));
         QVERIFY(ed.CheckLabel->text().contains(QStringLiteral("единственное")));
         QVERIFY(!ed.Board->HasHighlight());
+        // Another puzzle: the verdict is not its own.
+        ed.Doc().AddNew(2, 2);
+        ed.Refresh();
+        QVERIFY(ed.CheckLabel->text().isEmpty());
+        ed.Doc().New();
     }
 
     // "Отмена" stops a long check at once and the window is ready for another.
