@@ -135,6 +135,8 @@ void TForm1::CloseBySystem() {
         if (QApplication::activeModalWidget() == m)
             m->hide();
     }
+    // Nobody may be there to answer the editor's question.
+    CrossEditorKeepUnsaved();
     close();
     // Leave the event loops that are running; outside any loop (tests) there is nothing to end.
     if (QThread::currentThread()->loopLevel() > 0)

@@ -7,6 +7,7 @@
 #include <QCloseEvent>
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFormLayout>
@@ -31,6 +32,7 @@
 #include "ImageDialog.h"
 #include "NonFormat.h"
 #include "NonImport.h"
+#include "Paths.h"
 #include "UHelp.h"
 
 namespace {
@@ -665,9 +667,26 @@ void TCrossEditor::checkDone() {
 
 // --- the one window --------------------------------------------------------------------------
 
+QString UnsavedCopyPath() {
+    return FileDialogFolder() + QStringLiteral("/editor-unsaved.mzc");
+}
+
 TCrossEditor *OpenCrossEditor(QWidget *owner) {
-    if (!TheEditor)
+    if (!TheEditor) {
         TheEditor = new TCrossEditor(owner);
+        // A collection kept when the game was last closed from outside.
+        const QString kept = UnsavedCopyPath();
+        if (QFileInfo(kept).isFile() && TheEditor->OpenFile(kept)) {
+            TheEditor->Doc().ForgetFile();
+            QFile::remove(kept);
+            TheEditor->Refresh();
+            ShowMessage(TheEditor,
+                        TCrossEditor::tr("Набор кроссвордов, не сохраненный при прошлом закрытии "
+                                         "игры, восстановлен. Сохраните его командой «Сохранить "
+                                         "как...»."),
+                        TCrossEditor::tr("Редактор кроссвордов"), MsgKind::Info);
+        }
+    }
     TheEditor->show();
     TheEditor->raise();
     TheEditor->activateWindow();
@@ -687,4 +706,17 @@ bool CrossEditorMayClose() {
     TheEditor->Doc().New();
     TheEditor->close();
     return true;
+}
+
+void CrossEditorKeepUnsaved() {
+    if (!TheEditor)
+        return;
+    TheEditor->CancelCheck();
+    if (TheEditor->Doc().Modified()) {
+        // Nothing else can be done about a failed write at this point: the game is going.
+        if (QString e = TheEditor->Doc().SaveCopy(UnsavedCopyPath()); !e.isEmpty())
+            qWarning("%s", qPrintable(e));
+    }
+    TheEditor->Doc().New();
+    TheEditor->close();
 }

@@ -124,3 +124,8 @@ TCrossEditor *OpenCrossEditor(QWidget *owner);
 TCrossEditor *CrossEditorWindow();
 // Asks the editor, when open with unsaved changes, whether the game may close.
 bool CrossEditorMayClose();
+// The game is closed from outside (a signal, the end of the session), where nobody may be
+// there to answer: an unsaved collection is kept in UnsavedCopyPath() without a question, the
+// editor closes, and the next editor window takes the collection up again.
+void CrossEditorKeepUnsaved();
+QString UnsavedCopyPath();

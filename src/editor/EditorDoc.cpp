@@ -163,6 +163,20 @@ QString TEditorDoc::Save(const QString &fileName) {
     return {};
 }
 
+QString TEditorDoc::SaveCopy(const QString &fileName) const {
+    QByteArray bytes;
+    for (const TEditorEntry &en : FEntries)
+        bytes += RecordBytes(en.Rec);
+    return WriteFileAtomically(fileName, bytes);
+}
+
+void TEditorDoc::ForgetFile() {
+    // Which records were changed before is not in the copy: all of them are kept as read.
+    FFileName.clear();
+    FSavedAt = -1;
+    ++FRevision;
+}
+
 QString TEditorDoc::ImportNon(const QString &fileName) {
     QByteArray bytes;
     if (QString e = ReadPuzzleText(fileName, bytes); !e.isEmpty())

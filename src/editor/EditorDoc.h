@@ -34,6 +34,11 @@ class TEditorDoc {
     // ends in ".xml", else as records. Every changed record must pass the record rules first;
     // otherwise nothing is written and the error names the puzzle and the reason.
     [[nodiscard]] QString Save(const QString &fileName);
+    // Writes every record as it stands, checked or not, to another file; the collection keeps
+    // its own file and stays unsaved. Returns an error text, or empty.
+    [[nodiscard]] QString SaveCopy(const QString &fileName) const;
+    // The collection read from a copy: it belongs to no file and counts as unsaved.
+    void ForgetFile();
     // Adds the puzzles of a ".non" file at the end. Returns an error text, or empty.
     [[nodiscard]] QString ImportNon(const QString &fileName);
     QString FileName() const { return FFileName; }

@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -138,6 +139,39 @@ class TestEditorGame : public QObject {
         QVERIFY(w->close());
         QCOMPARE(questions, 2);
         QTRY_VERIFY(!ed);
+    }
+
+    // Closed from outside, the game asks nothing: the editor's collection is kept and comes
+    // back in the next editor window, unsaved.
+    void closedBySystemKeepsTheCollection() {
+        const QString kept = UnsavedCopyPath();
+        {
+            auto w = startWindow();
+            TCrossEditor *ed = OpenCrossEditor(w.get());
+            ed->Doc().AddNew(3, 3);
+            ed->Doc().SetCell(1, 1, 5);
+            ed->Refresh();
+            w->CloseBySystem();
+            QCOMPARE(questions, 0);
+            QVERIFY(!w->isVisible());
+            QTRY_VERIFY(!CrossEditorWindow());
+            QVERIFY(QFileInfo(kept).isFile());
+        }
+        auto w = startWindow();
+        QStringList infos;
+        MessageHook = [&](MsgKind, const QString &, const QString &text) {
+            infos << text;
+            return true;
+        };
+        TCrossEditor *ed = OpenCrossEditor(w.get());
+        QCOMPARE(infos.size(), 1);
+        QCOMPARE(ed->Doc().Count(), 1);
+        QCOMPARE(int(ed->Doc().Record(0).Picture[1][1]), 5);
+        QVERIFY(ed->Doc().Modified());
+        QVERIFY(ed->Doc().FileName().isEmpty());
+        QVERIFY(!QFileInfo(kept).exists());
+        ed->Doc().New();
+        ed->close();
     }
 
     // A puzzle drawn in the editor, saved, opened in the game and solved there.
