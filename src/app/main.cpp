@@ -232,6 +232,9 @@ void TForm1::buildMenus() {
     setMenuBar(MainMenu1);
     QMenu *game = MainMenu1->addMenu(QStringLiteral("Игра"));
     game->addActions({GameNew, GameEndUser, GameChange});
+    GameRandom = makeAction("GameRandom", tr("Случайный кроссворд..."));
+    connect(GameRandom, &QAction::triggered, this, &TForm1::GameRandomExecute);
+    game->insertAction(GameEndUser, GameRandom);
     game->addSeparator();
     game->addActions({GameLoad, GameSave});
     game->addSeparator();
