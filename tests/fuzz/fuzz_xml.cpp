@@ -1,6 +1,6 @@
 // XML puzzle sets: the reader refuses what it cannot take without crashing or hanging, and a
-// puzzle read with its picture is written as XML again and reads back with the same clues and
-// picture.
+// puzzle read with a picture that agrees with its numbers is written as XML again and reads back
+// with the same clues and picture.
 
 #include "CrossPole.h"
 #include "FuzzCheck.h"
@@ -31,6 +31,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
         SetRecordText(rec.Author, p.Author);
         rec.Level = 1;
         SetRecordPicture(rec, p.Clues.Width, p.Clues.Height, p.Goal);
+        // A picture that disagrees with the numbers given beside it is refused by the import
+        // (the solution must be the picture); only one that agrees becomes a record.
+        if (CluesOfRecord(rec) != p.Clues)
+            continue;
         std::vector<TNonPuzzle> back;
         const QString e = ParseXmlPuzzles(RecordsToXml({rec}, palette), palette, back);
         if (!e.isEmpty()) {
@@ -39,7 +43,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
         }
         FUZZ_CHECK(back.size() == 1);
         FUZZ_CHECK(back[0].Clues == CluesOfRecord(rec));
-        FUZZ_CHECK(back[0].Goal == p.Goal);
+        if (back[0].Goal != p.Goal) {
+            auto text = [](const std::vector<uint8_t> &g) {
+                std::string s;
+                for (uint8_t v : g)
+                    s += char(v < 10 ? '0' + v : 'a' + v - 10);
+                return s;
+            };
+            std::fprintf(stderr, "read:  %s\nagain: %s\n", text(p.Goal).c_str(),
+                         text(back[0].Goal).c_str());
+            FUZZ_CHECK(back[0].Goal == p.Goal);
+        }
     }
     return 0;
 }
