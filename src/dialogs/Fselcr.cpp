@@ -378,12 +378,15 @@ void TFSelectForm::ReadMarks() {
     const int32_t n = collectionSize();
     FMarks.assign(size_t(std::max(n, 0)), 0);
     FBest.clear();
+    FSolved.clear();
     if (!LeadersFileName.isEmpty())
         for (const QString &line : ReadLeaderLines(LeadersFileName)) {
+            const QString name = LeaderField(line, 1);
+            FSolved.insert(name);
+            // A time written by hand that is no time still marks the puzzle solved.
             const int64_t t = timeSeconds(LeaderField(line, 3));
             if (t < 0)
                 continue;
-            const QString name = LeaderField(line, 1);
             auto it = FBest.find(name);
             if (it == FBest.end())
                 FBest.insert(name, uint32_t(t));
@@ -394,7 +397,7 @@ void TFSelectForm::ReadMarks() {
     for (int32_t i = 0; i < n; ++i) {
         const TCrossRecord &r = Crosses[size_t(i)];
         // The leaders list keeps the name as stored there: without control characters.
-        if (FBest.contains(SanitizeLeaderField(RecordText(r.Name))))
+        if (FSolved.contains(SanitizeLeaderField(RecordText(r.Name))))
             FMarks[size_t(i)] |= MarkSolved;
         for (const TCrossRecord &g : saved)
             if (sameCross(g, r)) {

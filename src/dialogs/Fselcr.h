@@ -13,6 +13,7 @@
 
 #include <QDialog>
 #include <QHash>
+#include <QSet>
 
 #include "Ulodfile.h"
 
@@ -90,6 +91,8 @@ class TFSelectForm : public QDialog {
 
     // The best time in seconds of each puzzle name solved, from the leaders list.
     QHash<QString, uint32_t> FBest;
+    // The names in the leaders list.
+    QSet<QString> FSolved;
     // Per collection record: its marks.
     std::vector<uint8_t> FMarks;
 
