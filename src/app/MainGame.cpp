@@ -94,7 +94,7 @@ void TForm1::GameNewExecute() {
 }
 
 void TForm1::GameRandomExecute() {
-    if (GameActive && !AskYesNo(this, QStringLiteral("Закончить текущую игру?")))
+    if (GameActive && !AskYesNo(this, tr("Закончить текущую игру?")))
         return;
     const bool wasActive = GameActive;
     // As with the selection: the game in progress ends only once a puzzle is made.
@@ -114,7 +114,7 @@ bool TForm1::StartOwnCross(const TCrossRecord &cross, bool wasActive) {
     TGameRecord rec{};
     rec.Cross = cross;
     if (QString e = TCrossPole::LoadProblem(rec.Cross); !e.isEmpty()) {
-        showFileError(QStringLiteral("Кроссворд не может быть загружен: ") + e);
+        showFileError(tr("Кроссворд не может быть загружен: ") + e);
         return false;
     }
     if (wasActive) {
