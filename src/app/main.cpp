@@ -233,6 +233,9 @@ void TForm1::buildMenus() {
     setMenuBar(MainMenu1);
     QMenu *game = MainMenu1->addMenu(QStringLiteral("Игра"));
     game->addActions({GameNew, GameEndUser, GameChange});
+    GameRandom = makeAction("GameRandom", tr("Случайный кроссворд..."));
+    connect(GameRandom, &QAction::triggered, this, &TForm1::GameRandomExecute);
+    game->insertAction(GameEndUser, GameRandom);
     QAction *editor = game->addAction(tr("Редактор кроссвордов..."));
     editor->setObjectName(QStringLiteral("GameEditor"));
     connect(editor, &QAction::triggered, this, [this] { OpenCrossEditor(this); });

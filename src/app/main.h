@@ -94,7 +94,8 @@ class TForm1 : public QMainWindow {
     QAction *ColorActions[10]; // Action1 .. Action10
     QAction *ActionplusColor, *ActionMinusColor;
     QAction *FillUpColor, *FillUpColorNull, *FillupKrest, *FillUpKrestNull, *FillUpClear, *Action11;
-    QAction *ActionPopup; // the menu key and Shift+F10
+    QAction *ActionPopup;          // the menu key and Shift+F10
+    QAction *GameRandom = nullptr; // "Случайный кроссворд..."
     QAction *PopupSeparators[3];
 
     // --- state -----------------------------------------------------------------------------
@@ -133,6 +134,12 @@ class TForm1 : public QMainWindow {
     void gamePauseExecute();
     void WMCrossSolved();
     void GameChangeExecute();
+    // Makes a random puzzle in its dialog and plays it as a puzzle of its own, as a ".non"
+    // file given to the game is played: the saved game holds its whole record.
+    void GameRandomExecute();
+    // Starts `cross`, a puzzle outside the collection, ending the game in progress (counted as
+    // given up when wasActive). False when it cannot be played; the game is then unchanged.
+    bool StartOwnCross(const TCrossRecord &cross, bool wasActive);
     void ActionList1Update();
     // Loads CrossFile and tells the player about skipped records or a read error; false after
     // a read error.
