@@ -231,6 +231,9 @@ void TForm1::ActionList1Update() {
     GameSave->setEnabled(GameActive);
     ViewSkin->setEnabled(GameActive && !Pole->FileNameSkin().isEmpty());
     RedoUndo->setEnabled(Pole->Model().UndoCount() != 0 && !paused);
+    RedoRedo->setEnabled(Pole->Model().RedoCount() != 0 && !paused);
+    RedoCheck->setEnabled(GameActive && !paused && Pole->PlayOptions().CheckCells);
+    RedoCheck->setVisible(Pole->PlayOptions().CheckCells);
     RedoPoskaz->setEnabled(GameActive && !paused);
     RedoSaveFile->setEnabled(shown);
     RedoCopyClipBoard->setEnabled(shown);

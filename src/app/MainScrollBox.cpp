@@ -77,6 +77,9 @@ void TForm1::buildScrollBox() {
     Pole->SetWidthCr(20);
     Pole->SetHeightCr(20);
     ApplyMainWindowBoardLook(*Pole);
+    // Keyboard play: the focus the scroll box is given goes to the board; keys the board does
+    // not take (a game not running) still scroll the view.
+    ScrollBox1->setFocusProxy(Pole);
     QPalette pp = Pole->palette();
     pp.setColor(QPalette::Window, QColor(192, 192, 192));
     Pole->setPalette(pp);
