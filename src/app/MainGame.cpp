@@ -104,6 +104,7 @@ void TForm1::StartCross() {
     Pole->Readonly = false;
     GameActive = true;
     Pole->show();
+    Pole->setFocus(); // keyboard play from the first key
     GameSeconds = 0;
     ShowTime();
     TimerSEc->start();
