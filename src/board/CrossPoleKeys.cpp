@@ -84,12 +84,15 @@ void TCrossPole::PaintCursor(TPaintSurface &s) {
         s.LineTo(l, t);
     };
     const int l = r.left(), t = r.top(), rr = r.right() + 1, b = r.bottom() + 1;
-    frame(l - 1, t - 1, rr, b, 0x000000);
-    if (r.width() >= 4) {
-        frame(l, t, rr - 1, b - 1, 0xFFFFFF);
-        if (r.width() >= 8)
-            frame(l + 1, t + 1, rr - 2, b - 2, 0x000000);
-    }
+    // Lines grow with the cell, so that the frame is seen on a big cell as on a small one.
+    const int w = std::max(1, r.width() / 16);
+    for (int i = 0; i < w; ++i)
+        frame(l - 1 + i, t - 1 + i, rr - i, b - i, 0x000000);
+    if (r.width() >= 4)
+        for (int i = 0; i < w; ++i)
+            frame(l - 1 + w + i, t - 1 + w + i, rr - w - i, b - w - i, 0xFFFFFF);
+    if (r.width() >= 8)
+        frame(l - 1 + 2 * w, t - 1 + 2 * w, rr - 2 * w, b - 2 * w, 0x000000);
 }
 
 int TCrossPole::PageCells(bool vertical) const {
@@ -312,6 +315,9 @@ void TCrossPole::FlashCells(const std::vector<QPoint> &cells) {
             FFlash.set(size_t((c.x() - 1) * 100 + c.y() - 1));
     if (FFlash.none())
         return;
+    // The flashes block like the hint's: what a closed message box covered is drawn first.
+    if (!FDirect)
+        repaint();
     auto show = [&] {
         for (const QPoint &c : cells) {
             if (FDirect)

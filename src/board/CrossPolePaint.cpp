@@ -408,12 +408,12 @@ void TCrossPole::DrawClueNumber(TPaintSurface &s, int x0, int y0, uint8_t value,
         };
         s.SetFontColor(mix(0) | mix(8) | mix(16));
     } else if (mark == 2) {
-        // Red, or a dark red where the clue's own box is red.
+        // Red, or a dark red where the clue's own box is too near red to read it.
         const TColor box = FModel.Colored() && colour >= 1 && colour <= 17
                                ? (FVisibleSkin ? FSkinMeans[colour] : CellColors[colour])
                                : FColorBack;
         const TColor red = 0x0000FF, dark = 0x000080;
-        s.SetFontColor(ContrastRatio(red, box) >= ContrastRatio(dark, box) ? red : dark);
+        s.SetFontColor(ContrastRatio(red, box) >= 2.5 ? red : dark);
     } else {
         s.SetFontColor(ink);
     }
