@@ -56,11 +56,14 @@ void TCrossPole::ShowCursorCell() {
     }
     FOwnRepaint += r;
     update(r);
-    // Inside a scroll area the view follows, with a cell's room to spare on every side.
+    // Inside a scroll area the view follows, with a cell's room to spare on every side where
+    // the view is large enough for that.
     if (QWidget *vp = parentWidget())
-        if (auto *area = qobject_cast<QScrollArea *>(vp->parentWidget()))
-            area->ensureVisible(r.center().x(), r.center().y(), r.width() * 3 / 2 + 2,
-                                r.height() * 3 / 2 + 2);
+        if (auto *area = qobject_cast<QScrollArea *>(vp->parentWidget())) {
+            const int xm = std::min(r.width() * 3 / 2 + 2, std::max(0, vp->width() / 2 - 1));
+            const int ym = std::min(r.height() * 3 / 2 + 2, std::max(0, vp->height() / 2 - 1));
+            area->ensureVisible(r.center().x(), r.center().y(), xm, ym);
+        }
 }
 
 void TCrossPole::PaintCursor(TPaintSurface &s) {

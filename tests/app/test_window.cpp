@@ -1327,6 +1327,26 @@ class TestWindow : public QObject {
         QScrollBar *h = w->ScrollBox1->horizontalScrollBar(),
                    *v = w->ScrollBox1->verticalScrollBar();
         QVERIFY(h->maximum() > 0 && v->maximum() > 0);
+        // In play the keys move the board's cursor and the view follows it.
+        QApplication::setActiveWindow(w.get());
+        QVERIFY(QTest::qWaitForWindowActive(w.get()));
+        w->Pole->setFocus();
+        w->Pole->repaint(); // laid out at the new zoom, as on the screen
+        QCOMPARE(QApplication::focusWidget(), w->Pole);
+        h->setValue(0);
+        v->setValue(0);
+        QTest::keyClick(w->Pole, Qt::Key_End); // shows the cursor
+        QTest::keyClick(w->Pole, Qt::Key_End);
+        QCOMPARE(w->Pole->CursorCell(), QPoint(5, 1));
+        QVERIFY(h->value() > 0);
+        QVERIFY(w->ScrollBox1->viewport()->rect().contains(
+            w->Pole->mapTo(w->ScrollBox1->viewport(), w->Pole->CellRect(5, 1).center())));
+        QTest::keyClick(w->Pole, Qt::Key_PageDown);
+        QVERIFY(w->Pole->CursorCell().y() > 1);
+        QVERIFY(w->ScrollBox1->viewport()->rect().contains(w->Pole->mapTo(
+            w->ScrollBox1->viewport(), w->Pole->CellRect(5, w->Pole->CursorCell().y()).center())));
+        // Without a game they scroll the view to its edges.
+        w->StopGame();
         QTest::keyRelease(w->ScrollBox1, Qt::Key_End);
         QCOMPARE(h->value(), h->maximum());
         QTest::keyRelease(w->ScrollBox1, Qt::Key_Home);
