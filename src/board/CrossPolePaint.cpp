@@ -408,12 +408,32 @@ void TCrossPole::DrawClueNumber(TPaintSurface &s, int x0, int y0, uint8_t value,
         };
         s.SetFontColor(mix(0) | mix(8) | mix(16));
     } else if (mark == 2) {
-        // Red, or a dark red where the clue's own box is too near red to read it.
-        const TColor box = FModel.Colored() && colour >= 1 && colour <= 17
-                               ? (FVisibleSkin ? FSkinMeans[colour] : CellColors[colour])
-                               : FColorBack;
-        const TColor red = 0x0000FF, dark = 0x000080;
-        s.SetFontColor(ContrastRatio(red, box) >= 2.5 ? red : dark);
+        // Red where red reads on the clue's box; on a box of a colour near red the number
+        // keeps its ink. A colour clue's box also gets a red frame (dark red on a red box),
+        // which shows on every box colour.
+        const bool boxed = FModel.Colored() && colour >= 1 && colour <= 17;
+        const TColor box =
+            boxed ? (FVisibleSkin ? FSkinMeans[colour] : CellColors[colour]) : FColorBack;
+        const TColor red = 0x0000FF;
+        s.SetFontColor(ContrastRatio(red, box) >= 2.5 ? red : ink);
+        if (boxed) {
+            const int CS = FLayout.CellSize;
+            const int w = std::max(1, CS / 12);
+            const TColor pen = s.State().PenColor; // the boxes after this one outline in it
+            s.SetBrushStyle(TBrushStyle::Clear);
+            s.SetPenWidth(1);
+            // Told apart by hue, not brightness: red shows on a dark green box too.
+            const int r = int(box & 0xFF), g = int((box >> 8) & 0xFF), b = int((box >> 16) & 0xFF);
+            s.SetPenColor(r > 150 && g < 110 && b < 110 ? 0x000080 : red);
+            for (int i = 0; i < w; ++i) {
+                s.MoveTo(x0 + i, y0 + i);
+                s.LineTo(x0 + CS - 1 - i, y0 + i);
+                s.LineTo(x0 + CS - 1 - i, y0 + CS - 1 - i);
+                s.LineTo(x0 + i, y0 + CS - 1 - i);
+                s.LineTo(x0 + i, y0 + i);
+            }
+            s.SetPenColor(pen);
+        }
     } else {
         s.SetFontColor(ink);
     }

@@ -304,6 +304,16 @@ class TestBoardPlay : public QObject {
         o.ErrorLines = false;
         pole->SetPlayOptions(o);
         QVERIFY(!HasRed(rowClue(pole->Snapshot(), 1, 4)));
+
+        // In colour the clue's box shows it too, also where the box is green.
+        pole->LoadCross(MakeRecord({"33.44", "33.44", ".....", ".....", "....."}));
+        o.ErrorLines = true;
+        pole->SetPlayOptions(o);
+        SetMarks(pole->Model(), {"....3"});
+        pole->SetPlayOptions(o);
+        const QImage colour = pole->Snapshot();
+        QVERIFY(HasRed(rowClue(colour, 1, 1)));
+        QVERIFY(!HasRed(rowClue(colour, 1, 2)));
     }
 
     // "Проверить" flashes the wrong cells red, then shows them as they are.
