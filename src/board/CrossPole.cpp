@@ -27,8 +27,6 @@ TCrossPole::TCrossPole(QWidget *parent) : QWidget(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     // Moves without a button end a drag of the board, as the rules expect.
     setMouseTracking(true);
-    // Keyboard play: the board takes the arrows, Space and the mark keys.
-    setFocusPolicy(Qt::StrongFocus);
     Wait = [](int ms) { QThread::msleep(ulong(ms)); };
 }
 

@@ -89,6 +89,7 @@ class TestBoardPlay : public QObject {
         QVERIFY(QTest::qWaitForWindowExposed(area.get()));
         pole->CalcDigits();
         pole->CalcLayout();
+        pole->setFocusPolicy(Qt::StrongFocus); // as the main window has it
         pole->setFocus();
     }
     uint8_t code(int c, int r) const { return pole->Model().Cell(c - 1, r - 1); }
