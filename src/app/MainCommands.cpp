@@ -135,6 +135,34 @@ void TForm1::RedoUndoExecute() {
     Pole->Undo();
     Pole->PaintCells();
     RedoUndo->setEnabled(Pole->Model().UndoCount() != 0);
+    RedoRedo->setEnabled(Pole->Model().RedoCount() != 0);
+}
+
+void TForm1::RedoRedoExecute() {
+    if (gamePause->isChecked())
+        return;
+    Pole->Redo();
+    Pole->PaintCells();
+    RedoUndo->setEnabled(Pole->Model().UndoCount() != 0);
+    RedoRedo->setEnabled(Pole->Model().RedoCount() != 0);
+    // The marks taken back may be the solution.
+    if (GameActive)
+        Pole->IsSolved();
+}
+
+void TForm1::RedoCheckExecute() {
+    if (!GameActive || gamePause->isChecked() || !Pole->PlayOptions().CheckCells)
+        return;
+    if (!AskYesNo(this, QStringLiteral("Проверка, как и подсказка, прибавит к времени игры одну "
+                                       "минуту. Проверить?")))
+        return;
+    const std::vector<QPoint> wrong = Pole->Model().WrongCells();
+    Pole->FlashCells(wrong);
+    GameSeconds += 59;
+    TimerSEcTimer();
+    ShowMessage(this, wrong.empty()
+                          ? QStringLiteral("Ошибок нет: ни одна отметка не противоречит решению.")
+                          : QStringLiteral("Клеток, отмеченных неверно: %1.").arg(wrong.size()));
 }
 
 void TForm1::RedoPoskazExecute() {

@@ -147,6 +147,7 @@ void TForm1::StartCross() {
     Pole->Readonly = false;
     GameActive = true;
     Pole->show();
+    Pole->setFocus(); // keyboard play from the first key
     GameSeconds = 0;
     ShowTime();
     TimerSEc->start();
@@ -274,6 +275,9 @@ void TForm1::ActionList1Update() {
     GameSave->setEnabled(GameActive);
     ViewSkin->setEnabled(GameActive && !Pole->FileNameSkin().isEmpty());
     RedoUndo->setEnabled(Pole->Model().UndoCount() != 0 && !paused);
+    RedoRedo->setEnabled(Pole->Model().RedoCount() != 0 && !paused);
+    RedoCheck->setEnabled(GameActive && !paused && Pole->PlayOptions().CheckCells);
+    RedoCheck->setVisible(Pole->PlayOptions().CheckCells);
     RedoPoskaz->setEnabled(GameActive && !paused);
     RedoSaveFile->setEnabled(shown);
     RedoCopyClipBoard->setEnabled(shown);

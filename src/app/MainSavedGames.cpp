@@ -44,6 +44,7 @@ bool TForm1::PutGameRec(const TGameRecord &rec) {
         Pole->update();
     else
         Pole->show();
+    Pole->setFocus();
     if (gamePause->isChecked()) {
         gamePause->setChecked(false);
         gamePauseExecute();

@@ -77,6 +77,11 @@ void TForm1::buildScrollBox() {
     Pole->SetWidthCr(20);
     Pole->SetHeightCr(20);
     ApplyMainWindowBoardLook(*Pole);
+    // Keyboard play: the board takes the focus by click and Tab, and the focus the scroll box
+    // is given goes to it; keys the board does not take (no game running) still scroll the
+    // view. The small boards of the dialogs stay out of the focus chain.
+    Pole->setFocusPolicy(Qt::StrongFocus);
+    ScrollBox1->setFocusProxy(Pole);
     QPalette pp = Pole->palette();
     pp.setColor(QPalette::Window, QColor(192, 192, 192));
     Pole->setPalette(pp);

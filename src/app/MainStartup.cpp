@@ -77,9 +77,11 @@ bool TForm1::eventFilter(QObject *watched, QEvent *e) {
     }
     case QEvent::KeyRelease:
         ArmUpdate();
-        // The window previews keys: the scrolling keys work wherever the focus is in it.
+        // The window previews keys: the scrolling keys work wherever the focus is in it, but
+        // on the board in play they move its cursor, and the view follows that instead.
         if (auto *w = qobject_cast<QWidget *>(watched);
-            w && w->window() == this && !QApplication::activeModalWidget())
+            w && w->window() == this && !QApplication::activeModalWidget() &&
+            !(QApplication::focusWidget() == Pole && !Pole->Readonly))
             FormKeyUp(static_cast<QKeyEvent *>(e)->key());
         break;
     case QEvent::Resize:

@@ -134,6 +134,11 @@ void TForm1::buildActions() {
     RedoPrint =
         makeAction("RedoPrint", QStringLiteral("Печать..."), QKeySequence(Qt::CTRL | Qt::Key_P));
     RedoUndo = makeAction("RedoUndo", QStringLiteral("Отмена"), QKeySequence(Qt::CTRL | Qt::Key_Z));
+    RedoRedo = makeAction("RedoRedo", QStringLiteral("Повторить"));
+    RedoRedo->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+    // F7 is the checking key of office programs, and free here.
+    RedoCheck = makeAction("RedoCheck", QStringLiteral("Проверить"), QKeySequence(Qt::Key_F7));
     ViewSkin = makeAction("ViewSkin", QStringLiteral("Использовать тему"));
     ViewSkin->setCheckable(true);
     ViewSound = makeAction("ViewSound", QStringLiteral("Звуки"));
@@ -198,6 +203,8 @@ void TForm1::buildActions() {
     connect(RedoSaveFile, &QAction::triggered, this, &TForm1::RedoSaveFileExecute);
     connect(RedoPrint, &QAction::triggered, this, &TForm1::RedoPrintExecute);
     connect(RedoUndo, &QAction::triggered, this, &TForm1::RedoUndoExecute);
+    connect(RedoRedo, &QAction::triggered, this, &TForm1::RedoRedoExecute);
+    connect(RedoCheck, &QAction::triggered, this, &TForm1::RedoCheckExecute);
     connect(ViewSkin, &QAction::triggered, this, &TForm1::ViewSkinExecute);
     connect(ViewSound, &QAction::triggered, this, &TForm1::ViewSoundExecute);
     connect(ViewMusic, &QAction::triggered, this, &TForm1::ViewMusicExecute);
@@ -220,9 +227,9 @@ void TForm1::buildActions() {
     const struct {
         QAction *a;
         int image;
-    } icons[] = {{GameNew, 0},  {RedoPoskaz, 1},        {gamePause, 2},
-                 {RedoUndo, 3}, {HelpAbout, 5},         {HelpHelp, 6},
-                 {GameExit, 7}, {RedoCopyClipBoard, 8}, {ViewParam, 15}};
+    } icons[] = {{GameNew, 0},           {RedoPoskaz, 1}, {gamePause, 2}, {RedoUndo, 3},
+                 {RedoRedo, 9},          {HelpAbout, 5},  {HelpHelp, 6},  {GameExit, 7},
+                 {RedoCopyClipBoard, 8}, {ViewParam, 15}};
     for (const auto &i : icons)
         i.a->setIcon(ToolIcon(i.image));
 }
@@ -246,13 +253,13 @@ void TForm1::buildMenus() {
     game->addSeparator();
     game->addAction(GameExit);
     QMenu *edit = MainMenu1->addMenu(QStringLiteral("Правка"));
-    edit->addActions({RedoPoskaz, gamePause});
+    edit->addActions({RedoPoskaz, RedoCheck, gamePause});
     edit->addSeparator();
     edit->addActions({RedoClearDigit, RedoClearKrest});
     edit->addSeparator();
     edit->addActions({RedoCopyClipBoard, RedoSaveFile, RedoPrint});
     edit->addSeparator();
-    edit->addAction(RedoUndo);
+    edit->addActions({RedoUndo, RedoRedo});
     QMenu *view = MainMenu1->addMenu(QStringLiteral("Вид"));
     view->addActions({ViewSkin, ViewSound, ViewMusic});
     view->addSeparator();
@@ -305,6 +312,7 @@ void TForm1::buildToolBand() {
     RedoPoskaz->setIconText(QStringLiteral("Хинт"));
     gamePause->setIconText(QStringLiteral("Пауза"));
     RedoUndo->setIconText(QStringLiteral("Отмена"));
+    RedoRedo->setIconText(QStringLiteral("Повтор"));
     HelpAbout->setIconText(QStringLiteral("Инфо..."));
     HelpHelp->setIconText(QStringLiteral("Помощь..."));
     GameExit->setIconText(QStringLiteral("Выход"));
@@ -312,6 +320,7 @@ void TForm1::buildToolBand() {
     addButton(RedoPoskaz);
     addButton(gamePause);
     addButton(RedoUndo);
+    addButton(RedoRedo);
     ToolButton7 = new QToolButton(ToolBar2);
     ToolButton7->setObjectName(QStringLiteral("ToolButton7"));
     ToolButton7->setText(QStringLiteral("Музыка"));

@@ -89,6 +89,8 @@ class TForm1 : public QMainWindow {
         *gameQuickLoad, *GameExit;
     QAction *RedoPoskaz, *gamePause, *RedoClearDigit, *RedoClearKrest, *RedoCopyClipBoard,
         *RedoSaveFile, *RedoPrint, *RedoUndo;
+    QAction *RedoRedo;  // "Повторить": takes back an undo
+    QAction *RedoCheck; // "Проверить": the cells that contradict the solution, for a minute
     QAction *ViewSkin, *ViewSound, *ViewMusic, *ViewLider, *View, *ViewParam;
     QAction *HelpHelp, *HelpAbout, *N39, *N40;
     QAction *ColorActions[10]; // Action1 .. Action10
@@ -190,6 +192,8 @@ class TForm1 : public QMainWindow {
     void FillUpKrestNullExecute();
     void FillUpClearExecute();
     void RedoUndoExecute();
+    void RedoRedoExecute();
+    void RedoCheckExecute();
     void RedoPoskazExecute();
     void RedoClearDigitExecute();
     void RedoClearKrestExecute();

@@ -97,6 +97,8 @@ void TCrossPole::SetVisibleSkin(bool v) {
 
 void TCrossPole::SetPlayOptions(const TPlayOptions &o) {
     FPlayOptions = o;
+    if (ChecksOn())
+        FModel.UpdateChecks(); // the full repaint below shows them
     Repaint(StepAll);
 }
 
@@ -152,8 +154,15 @@ bool TCrossPole::LoadCross(const uint8_t (&picture)[100][100], const char (&auth
 
 bool TCrossPole::LoadCross(const TCrossRecord &rec) {
     const bool colored = FModel.LoadCross(rec);
-    if (FModel.LastLoadProblem().isEmpty())
+    if (FModel.LastLoadProblem().isEmpty()) {
         FLaidOut = false; // the new puzzle's clue bands are not laid out yet
+        FKeyDrag = KeyDrag::None;
+        FCursor = QPoint(1, 1);
+        if (FCursorShown) {
+            FCursorShown = false;
+            emit CursorMoved();
+        }
+    }
     return colored;
 }
 
@@ -163,7 +172,18 @@ void TCrossPole::Undo() {
     if (FModel.UndoCount() <= 0)
         return;
     AskSound(6);
+    FKeyDrag = KeyDrag::None;
     FModel.Undo();
+    RefreshChecks();
+}
+
+void TCrossPole::Redo() {
+    if (FModel.RedoCount() <= 0)
+        return;
+    AskSound(6);
+    FKeyDrag = KeyDrag::None;
+    FModel.Redo();
+    RefreshChecks();
 }
 
 // --- strike-out -------------------------------------------------------------------------------
@@ -243,6 +263,7 @@ void TCrossPole::FillCol(int col, uint8_t value, bool onlyEmpty) {
 }
 
 void TCrossPole::ShowChange(const TBoardChange &change) {
+    RefreshChecks();
     if (change.AllCells) {
         PaintCells();
         return;
@@ -300,6 +321,7 @@ static int keyState(const QMouseEvent *e) {
 
 void TCrossPole::mousePressEvent(QMouseEvent *e) {
     const QPoint p = e->position().toPoint();
+    HideCursor();
     switch (e->button()) {
     case Qt::LeftButton:
         LeftDown(p.x(), p.y(), keyState(e));
@@ -338,6 +360,9 @@ void TCrossPole::mouseReleaseEvent(QMouseEvent *e) {
 
 void TCrossPole::mouseMoveEvent(QMouseEvent *e) {
     const QPoint p = e->position().toPoint();
+    // A hand on the mouse, not a tremor of the table, hides the keyboard cursor.
+    if (FCursorShown && (p - FMouseAtKey).manhattanLength() > 8)
+        HideCursor();
     MouseMove(p.x(), p.y(), keyState(e));
     e->accept();
 }

@@ -3,8 +3,10 @@
 // TCrossLayout in whatever size its owner gives it, paints itself through TPaintSurface with
 // the theme's pictures and turns mouse input into the model's operations.
 
+#include <bitset>
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 #include <QEvent>
 #include <QImage>
@@ -107,6 +109,8 @@ class TCrossPole : public QWidget {
     void FillCol(int col, uint8_t value, bool onlyEmpty);
     void PushUndo() { FModel.PushUndo(); }
     void Undo();
+    // Takes back the last Undo (sound 6, like Undo); does not repaint either.
+    void Redo();
     void StrikeDigit(int area, int x, int y);
     void ClearStruck() { FModel.ClearStruck(); }
     // True when every cell is right; then the main window hears of it.
@@ -114,6 +118,8 @@ class TCrossPole : public QWidget {
     uint8_t CorrectPercent() const { return FModel.CorrectPercent(); }
     void Hint();
     void ClearCrosses();
+    // Flashes the given cells (column, row from 1) red for about 1.5 s, through Wait.
+    void FlashCells(const std::vector<QPoint> &cells);
     // The puzzle and its play; what is changed here directly shows on the next repaint.
     TCrossModel &Model() { return FModel; }
     const TCrossModel &Model() const { return FModel; }
@@ -197,7 +203,21 @@ class TCrossPole : public QWidget {
     // The hint's flashing waits (ms); tests may replace them.
     std::function<void(int)> Wait;
 
+    // --- keyboard play ----------------------------------------------------------------------
+    // The grid cell (column, row from 1) under the keyboard cursor, or (-1, -1) while it is
+    // hidden: it shows on the first key press and hides on mouse use.
+    QPoint CursorCell() const { return FCursorShown ? FCursor : QPoint(-1, -1); }
+    // Moves the cursor to (column, row), clamped to the grid, and shows it.
+    void SetCursorCell(QPoint cell);
+    void HideCursor();
+
+    // The clue marks of the checks in force: 0 as the player left it, 1 settled by the marks,
+    // 2 its line cannot be satisfied. area 1 rows, 2 columns; k the clue from 1 (RowDigits).
+    int ClueMark(int area, int line, int k) const;
+
   signals:
+    // The keyboard cursor moved, appeared or disappeared (see CursorCell).
+    void CursorMoved();
     // Emitted after the board has handled a right-button release (also when Readonly), with
     // the release point in board coordinates: the main window opens its context menu there.
     void RightButtonReleased(QPoint pos);
@@ -207,6 +227,9 @@ class TCrossPole : public QWidget {
     void mousePressEvent(QMouseEvent *e) override;
     void mouseReleaseEvent(QMouseEvent *e) override;
     void mouseMoveEvent(QMouseEvent *e) override;
+    void keyPressEvent(QKeyEvent *e) override;
+    void keyReleaseEvent(QKeyEvent *e) override;
+    void focusOutEvent(QFocusEvent *e) override;
 
     // The mouse rules, with the key-state word (left 1, right 2, Shift 4, Ctrl 8, middle 16).
     void LeftDown(int X, int Y, int keys);
@@ -246,6 +269,29 @@ class TCrossPole : public QWidget {
     // Paints the cells between the last point and (X, Y) with the gesture's value.
     void PaintAlong(int X, int Y);
 
+    // Keyboard play: the cursor, and a line painted along while Shift or Ctrl is held.
+    QPoint FCursor{1, 1};
+    bool FCursorShown = false;
+    QPoint FMouseAtKey; // where the pointer was when the cursor appeared
+    enum class KeyDrag : uint8_t { None, Cells, Crosses };
+    KeyDrag FKeyDrag = KeyDrag::None;
+    uint8_t FKeyDragValue = 0;
+    // Marks the cursor's cell as one click would: undo step, sound, completion check.
+    void KeyMark(uint8_t value);
+    void EndKeyDrag();
+    void MoveCursorBy(int dx, int dy, Qt::KeyboardModifiers mods);
+    void ShowCursorCell(); // repaints the cursor's cell and scrolls it into view
+    void PaintCursor(TPaintSurface &s);
+    int PageCells(bool vertical) const; // cells in one screenful
+    // Cells drawn red by FlashCells while it runs.
+    std::bitset<10000> FFlash; // bit (column-1) * 100 + row-1
+    bool FFlashOn = false;
+    // The clue checks after a change of marks: judged again where needed, their clue cells
+    // repainted.
+    void RefreshChecks();
+    bool ChecksOn() const { return FPlayOptions.AutoClues || FPlayOptions.ErrorLines; }
+    void ShowClueLine(int area, int line);
+
     TPaintSurface *FDirect = nullptr;
     bool FLaidOut = false; // CalcLayout ran since the puzzle was loaded
     QRegion FOwnRepaint;   // cells and strike marks the board asked to have repainted
@@ -274,8 +320,9 @@ class TCrossPole : public QWidget {
     void DrawNumber(TPaintSurface &s, int x0, int y0, const QString &text, int size, ClueFit &fit);
     // One clue number centred in the CS x CS square whose top-left pixel is (x0, y0), in the
     // number colour of its box. fits, when given, keeps the fitting of numbers 0..100.
+    // mark: as ClueMark gives it (greyed when settled, red when its line is broken).
     void DrawClueNumber(TPaintSurface &s, int x0, int y0, uint8_t value, uint8_t colour,
-                        ClueFit *fits = nullptr);
+                        ClueFit *fits = nullptr, int mark = 0);
     // Contrast ratio below which a number is hard to read; black on violet (3.4) still is.
     static constexpr double MinDigitContrast = 3.5;
     // The colour of a clue number on the box of each colour (1..17), from ColorDigit and the

@@ -746,6 +746,122 @@ class TestWindow : public QObject {
             QVERIFY2(a->isEnabled(), qPrintable(a->objectName()));
     }
 
+    // A whole game with the keyboard alone: the board has the focus, the shortcuts of undo
+    // and redo work beside the mark keys, and the solved dialog comes.
+    void keyboardGame() {
+        auto w = startWindow();
+        newGame(*w, 0);
+        QApplication::setActiveWindow(w.get());
+        QVERIFY(QTest::qWaitForWindowActive(w.get()));
+        QCOMPARE(QApplication::focusWidget(), w->Pole);
+        // Each key as a player's: the idle update of the commands runs between them.
+        auto key = [&](Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) {
+            QTest::keyClick(QApplication::focusWidget(), k, m);
+            w->ActionList1Update();
+        };
+        key(Qt::Key_Right); // shows the cursor on (1, 1)
+        QCOMPARE(w->Pole->CursorCell(), QPoint(1, 1));
+        key(Qt::Key_Space);
+        QCOMPARE(int(w->Pole->Model().Cell(0, 0)), 1);
+        key(Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(int(w->Pole->Model().Cell(0, 0)), 0);
+        QVERIFY(w->RedoRedo->isEnabled());
+        key(Qt::Key_Y, Qt::ControlModifier);
+        QCOMPARE(int(w->Pole->Model().Cell(0, 0)), 1);
+        key(Qt::Key_Z, Qt::ControlModifier);
+        key(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(int(w->Pole->Model().Cell(0, 0)), 1);
+        key(Qt::Key_X); // a cross on a background cell is right
+        QVERIFY(!w->RedoRedo->isEnabled());
+        // The cross of the puzzle: row 3 and column 3.
+        onModal<TFStopGame>([](TFStopGame *d) { d->Button2->click(); });
+        for (int y = 1; y <= 5 && w->GameActive; ++y) {
+            key(Qt::Key_Home);
+            for (int x = 1; x <= 5 && w->GameActive; ++x) {
+                if (x == 3 || y == 3)
+                    key(Qt::Key_Space);
+                if (!w->GameActive)
+                    QCOMPARE(QPoint(x, y), QPoint(3, 5)); // the last cell of the cross
+                if (x < 5 && w->GameActive)
+                    key(Qt::Key_Right);
+            }
+            if (y < 5 && w->GameActive)
+                key(Qt::Key_Down);
+        }
+        QVERIFY2(!w->GameActive, qPrintable(messages.join(QLatin1Char('\n'))));
+        QVERIFY(!readAll(LeadersFileName).isEmpty());
+        QCOMPARE(w->Pole->Model().UndoCount(), 0);
+        QCOMPARE(w->Pole->Model().RedoCount(), 0);
+    }
+
+    // No two commands share a key, and none takes a key of keyboard play.
+    void shortcutsDoNotCollide() {
+        auto w = startWindow();
+        QList<QKeySequence> board;
+        for (Qt::Key k : {Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down, Qt::Key_Home,
+                          Qt::Key_End, Qt::Key_PageUp, Qt::Key_PageDown})
+            for (Qt::KeyboardModifiers m :
+                 {Qt::KeyboardModifiers(), Qt::KeyboardModifiers(Qt::ShiftModifier),
+                  Qt::KeyboardModifiers(Qt::ControlModifier)})
+                board << QKeySequence(m | k);
+        for (Qt::Key k : {Qt::Key_Space, Qt::Key_X, Qt::Key_Delete, Qt::Key_Backspace})
+            board << QKeySequence(k);
+        board << QKeySequence(Qt::SHIFT | Qt::Key_Space) << QKeySequence(Qt::Key_Question)
+              << QKeySequence(Qt::SHIFT | Qt::Key_Question);
+        QMap<QString, QString> seen;
+        for (QAction *a : w->findChildren<QAction *>())
+            for (const QKeySequence &k : a->shortcuts()) {
+                const QString text = k.toString(QKeySequence::PortableText);
+                QVERIFY2(!seen.contains(text),
+                         qPrintable(text + ": " + seen.value(text) + ", " + a->objectName()));
+                seen.insert(text, a->objectName());
+                QVERIFY2(!board.contains(k), qPrintable(text + ": " + a->objectName()));
+            }
+        QVERIFY(seen.contains(QStringLiteral("Ctrl+Y")));
+        QVERIFY(seen.contains(QStringLiteral("Ctrl+Shift+Z")));
+        QCOMPARE(seen.value(QStringLiteral("F7")), QStringLiteral("RedoCheck"));
+    }
+
+    // "Проверить" asks first, costs a minute like the hint and counts the wrong marks; without
+    // its switch it is not offered.
+    void checkCommand() {
+        writeIni(QStringLiteral("[Play]\r\nCheckCells=1\r\n"));
+        auto w = startWindow();
+        newGame(*w, 0);
+        w->ActionList1Update();
+        QVERIFY(w->RedoCheck->isVisible() && w->RedoCheck->isEnabled());
+        TCrossModel &m = w->Pole->Model();
+        m.SetCell(1, 1, 1);         // colour on background
+        m.SetCell(3, 1, CodeCross); // cross on a colour
+        m.SetCell(3, 2, 1);         // right
+        m.SetCell(2, 2, CodeQuestion);
+        w->GameSeconds = 10;
+        messages.clear();
+        answers = {false};
+        w->RedoCheckExecute();
+        QCOMPARE(w->GameSeconds, 10u);
+        QCOMPARE(messages.size(), 1);
+        QVERIFY(messages[0].contains(QStringLiteral("минуту")));
+        messages.clear();
+        int waits = 0;
+        w->Pole->Wait = [&](int) { ++waits; };
+        w->RedoCheckExecute();
+        QCOMPARE(w->GameSeconds, 70u);
+        QCOMPARE(waits, 6);
+        QCOMPARE(messages.size(), 2);
+        QCOMPARE(messages[1], QStringLiteral("Мозаика|Клеток, отмеченных неверно: 2."));
+        QCOMPARE(int(m.Cell(0, 0)), 1); // the marks stay as they were
+
+        writeIni(QStringLiteral("[Play]\r\nCheckCells=0\r\n"));
+        w->ReadParams();
+        w->ActionList1Update();
+        QVERIFY(!w->RedoCheck->isVisible());
+        messages.clear();
+        w->RedoCheckExecute();
+        QVERIFY(messages.isEmpty());
+        QCOMPARE(w->GameSeconds, 70u);
+    }
+
     void colourKeys_data() {
         QTest::addColumn<int>("start"); // colour before the key
         QTest::addColumn<int>("key");
@@ -1211,6 +1327,26 @@ class TestWindow : public QObject {
         QScrollBar *h = w->ScrollBox1->horizontalScrollBar(),
                    *v = w->ScrollBox1->verticalScrollBar();
         QVERIFY(h->maximum() > 0 && v->maximum() > 0);
+        // In play the keys move the board's cursor and the view follows it.
+        QApplication::setActiveWindow(w.get());
+        QVERIFY(QTest::qWaitForWindowActive(w.get()));
+        w->Pole->setFocus();
+        w->Pole->repaint(); // laid out at the new zoom, as on the screen
+        QCOMPARE(QApplication::focusWidget(), w->Pole);
+        h->setValue(0);
+        v->setValue(0);
+        QTest::keyClick(w->Pole, Qt::Key_End); // shows the cursor
+        QTest::keyClick(w->Pole, Qt::Key_End);
+        QCOMPARE(w->Pole->CursorCell(), QPoint(5, 1));
+        QVERIFY(h->value() > 0);
+        QVERIFY(w->ScrollBox1->viewport()->rect().contains(
+            w->Pole->mapTo(w->ScrollBox1->viewport(), w->Pole->CellRect(5, 1).center())));
+        QTest::keyClick(w->Pole, Qt::Key_PageDown);
+        QVERIFY(w->Pole->CursorCell().y() > 1);
+        QVERIFY(w->ScrollBox1->viewport()->rect().contains(w->Pole->mapTo(
+            w->ScrollBox1->viewport(), w->Pole->CellRect(5, w->Pole->CursorCell().y()).center())));
+        // Without a game they scroll the view to its edges.
+        w->StopGame();
         QTest::keyRelease(w->ScrollBox1, Qt::Key_End);
         QCOMPARE(h->value(), h->maximum());
         QTest::keyRelease(w->ScrollBox1, Qt::Key_Home);
