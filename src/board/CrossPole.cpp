@@ -152,8 +152,10 @@ bool TCrossPole::LoadCross(const uint8_t (&picture)[100][100], const char (&auth
 
 bool TCrossPole::LoadCross(const TCrossRecord &rec) {
     const bool colored = FModel.LoadCross(rec);
-    if (FModel.LastLoadProblem().isEmpty())
+    if (FModel.LastLoadProblem().isEmpty()) {
         FLaidOut = false; // the new puzzle's clue bands are not laid out yet
+        FCrosshair = QPoint(-1, -1);
+    }
     return colored;
 }
 
@@ -182,9 +184,9 @@ void TCrossPole::StrikeDigit(int area, int x, int y) {
                 PaintColDigit(*FDirect, ch.Pos, ch.Line);
         }
     } else if (ch.Area == 1) {
-        ShowRect(StrikeRect(B + ch.Pos, B + T + ch.Line), false);
+        ShowBandRect(StrikeRect(B + ch.Pos, B + T + ch.Line));
     } else {
-        ShowRect(StrikeRect(B + L + ch.Line, B + ch.Pos), false);
+        ShowBandRect(StrikeRect(B + L + ch.Line, B + ch.Pos));
     }
 }
 
@@ -333,6 +335,8 @@ void TCrossPole::mouseReleaseEvent(QMouseEvent *e) {
         QWidget::mouseReleaseEvent(e);
         return;
     }
+    if (FGesture == Gesture::Idle)
+        HideRunCounter();
     e->accept();
 }
 
@@ -373,6 +377,7 @@ void TCrossPole::LeftDown(int X, int Y, int keys) {
     }
     FGesture = Gesture::Left;
     FGestureValue = FModel.CurColor();
+    StartDrag();
     FLastX = X;
     FLastY = Y;
     if (CellOnGrid(CellAtPoint(X, Y)))
@@ -397,6 +402,7 @@ void TCrossPole::PaintAlong(int X, int Y) {
         if (c == last || c == end || !CellOnGrid(c))
             continue;
         last = c;
+        NoteDragCell(c);
         if (FModel.Cell(c.x() - 1, c.y() - 1) != FGestureValue)
             DrawCell(c.x(), c.y(), FGestureValue);
     }
@@ -419,10 +425,17 @@ void TCrossPole::MouseMove(int X, int Y, int keys) {
         return;
     PaintAlong(X, Y);
     const QPoint c = CellAtPoint(X, Y);
+    FPointer = QPoint(X, Y);
+    if (FPlayOptions.Crosshair)
+        SetCrosshairCell(c);
+    if (FGesture != Gesture::Idle) {
+        NoteDragCell(c);
+        if (CellOnGrid(c) && FModel.Cell(c.x() - 1, c.y() - 1) != FGestureValue)
+            DrawCell(c.x(), c.y(), FGestureValue);
+        UpdateRunCounter();
+    }
     if (!CellOnGrid(c))
         return;
-    if (FGesture != Gesture::Idle && FModel.Cell(c.x() - 1, c.y() - 1) != FGestureValue)
-        DrawCell(c.x(), c.y(), FGestureValue);
     if (FPanning && keys != 9 && keys != 16) {
         FPanning = false;
         unsetCursor();
@@ -463,6 +476,7 @@ void TCrossPole::RightDown(int X, int Y, int keys) {
         return;
     FGesture = Gesture::Right;
     FGestureValue = FModel.Cell(c.x() - 1, c.y() - 1) == 0 ? CodeCross : 0;
+    StartDrag();
     FLastX = X;
     FLastY = Y;
     PushUndo();

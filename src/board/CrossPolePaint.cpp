@@ -141,17 +141,29 @@ TColor TCrossPole::ParentColor() const {
 
 void TCrossPole::paintEvent(QPaintEvent *e) {
     QPainter p(this);
-    TQPainterSurface s(p, e->region());
     // The board's own repaints of a cell or a strike mark draw with the layout the rest of the
     // screen shows and the hit tests use; any other paint (shown, resized, scrolled, asked
     // for by the owner) is a full paint that lays the board out anew.
     if (FLaidOut && e->region().subtracted(FOwnRepaint).isEmpty()) {
         FOwnRepaint -= e->region();
-        PaintSteps(s);
     } else {
         FOwnRepaint = QRegion(); // a full paint draws from the state, whatever was asked
-        Paint(s);
+        CalcDigits();
+        CalcLayout();
     }
+    FPinShown = PinShift();
+    PaintScreen(p, e->region(), FPinShown);
+}
+
+void TCrossPole::PaintScreen(QPainter &p, const QRegion &region, QPoint pinShift) {
+    const QRegion all = region.isEmpty() ? QRegion(rect()) : region;
+    // What the pinned bands cover is left to them.
+    const QRegion under = pinShift.isNull() ? all : all.subtracted(PinnedRegion(pinShift));
+    if (!under.isEmpty()) {
+        TQPainterSurface s(p, under);
+        PaintSteps(s);
+    }
+    PaintScreenAids(p, all, pinShift);
 }
 
 void TCrossPole::Paint(TPaintSurface &s) {
@@ -160,14 +172,15 @@ void TCrossPole::Paint(TPaintSurface &s) {
     PaintSteps(s);
 }
 
-void TCrossPole::PaintSteps(TPaintSurface &s) {
+void TCrossPole::PaintSteps(TPaintSurface &s, bool cells) {
     PaintBackground(s);
     PaintBorderBands(s);
     PaintGrid(s);
     PaintDigits(s);
     PaintStruck(s);
     PaintCornerInfo(s);
-    PaintCells(s);
+    if (cells)
+        PaintCells(s);
 }
 
 void TCrossPole::PaintBackground(TPaintSurface &s) {
