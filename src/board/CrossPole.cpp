@@ -195,6 +195,7 @@ void TCrossPole::StrikeDigit(int area, int x, int y) {
 bool TCrossPole::IsSolved() {
     if (!FModel.IsComplete())
         return false;
+    SetCrosshairCell(QPoint(-1, -1)); // the board is done with
     if (MainWnd) {
         QEvent ev(WM_CROSSSOLVED);
         QCoreApplication::sendEvent(MainWnd, &ev);
@@ -321,6 +322,10 @@ void TCrossPole::mousePressEvent(QMouseEvent *e) {
 
 void TCrossPole::mouseReleaseEvent(QMouseEvent *e) {
     const QPoint p = e->position().toPoint();
+    // Gone before the release's cell is painted: the release may end the game, and its
+    // dialog opens before the handler returns.
+    if (e->button() == Qt::LeftButton || e->button() == Qt::RightButton)
+        HideRunCounter();
     switch (e->button()) {
     case Qt::LeftButton:
         LeftUp(p.x(), p.y(), keyState(e));
@@ -335,8 +340,6 @@ void TCrossPole::mouseReleaseEvent(QMouseEvent *e) {
         QWidget::mouseReleaseEvent(e);
         return;
     }
-    if (FGesture == Gesture::Idle)
-        HideRunCounter();
     e->accept();
 }
 
@@ -410,6 +413,8 @@ void TCrossPole::PaintAlong(int X, int Y) {
 
 void TCrossPole::MouseMove(int X, int Y, int keys) {
     // A read-only board still follows a drag with the middle button.
+    if (Readonly)
+        SetCrosshairCell(QPoint(-1, -1));
     if (Readonly && !(FPanning && keys == 16))
         return;
     if (FPanning && (keys == 9 || keys == 16)) {
@@ -426,8 +431,10 @@ void TCrossPole::MouseMove(int X, int Y, int keys) {
     PaintAlong(X, Y);
     const QPoint c = CellAtPoint(X, Y);
     FPointer = QPoint(X, Y);
-    if (FPlayOptions.Crosshair)
-        SetCrosshairCell(c);
+    if (FPlayOptions.Crosshair) {
+        const QRect board(FLayout.OffsetX, FLayout.OffsetY, BoardWidth(), BoardHeight());
+        SetCrosshairCell(board.contains(X, Y) ? c : QPoint(-1, -1));
+    }
     if (FGesture != Gesture::Idle) {
         NoteDragCell(c);
         if (CellOnGrid(c) && FModel.Cell(c.x() - 1, c.y() - 1) != FGestureValue)

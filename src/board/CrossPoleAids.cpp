@@ -98,7 +98,8 @@ void TCrossPole::moveEvent(QMoveEvent *e) {
     // Scrolling moves the grid under a pointer that stays where it is.
     if (FPlayOptions.Crosshair && !Readonly && underMouse()) {
         const QPoint at = mapFromGlobal(QCursor::pos());
-        SetCrosshairCell(CellAtPoint(at.x(), at.y()));
+        const QRect board(FLayout.OffsetX, FLayout.OffsetY, BoardWidth(), BoardHeight());
+        SetCrosshairCell(board.contains(at) ? CellAtPoint(at.x(), at.y()) : QPoint(-1, -1));
     }
     const QPoint sh = PinShift();
     if (sh.isNull() && FPinShown.isNull())

@@ -225,6 +225,40 @@ class TestBoardAids : public QObject {
         QTest::mouseRelease(pole, Qt::LeftButton, {}, cell(8, 20));
     }
 
+    // A drag that solves the puzzle: the solved dialog opens inside the release, and by then
+    // the label and the crosshair are gone.
+    void solvingDragLeavesNoAidsOnTheBoard() {
+        struct Sink : QObject {
+            TCrossPole *pole = nullptr;
+            QString label = QStringLiteral("not solved");
+            QPoint cross;
+            bool event(QEvent *e) override {
+                if (e->type() != WM_CROSSSOLVED)
+                    return QObject::event(e);
+                label = pole->RunCounterText();
+                cross = pole->CrosshairCell();
+                return true;
+            }
+        } sink;
+        setUp();
+        TCrossRecord r = FilledRecord(10, 10, 0);
+        for (int x = 0; x < 4; ++x)
+            r.Picture[x][2] = 1;
+        pole->LoadCross(r);
+        pole->repaint();
+        sink.pole = pole;
+        MainWnd = &sink;
+        pole->Model().SetCurColor(1);
+        QTest::mousePress(pole, Qt::LeftButton, {}, cell(1, 3));
+        move(cell(3, 3), Qt::LeftButton);
+        move(cell(4, 3), Qt::LeftButton);
+        QCOMPARE(pole->RunCounterText(), QStringLiteral("4 \u00B7 4"));
+        QTest::mouseRelease(pole, Qt::LeftButton, {}, cell(4, 3));
+        MainWnd = nullptr;
+        QCOMPARE(sink.label, QString());
+        QCOMPARE(sink.cross, QPoint(-1, -1));
+    }
+
     // Pictures of the board (snapshot, page, clipboard) show the whole board unpinned and
     // without crosshair, however the screen shows it.
     void picturesCarryNoScreenAids() {
