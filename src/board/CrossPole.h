@@ -278,7 +278,7 @@ class TCrossPole : public QWidget {
     void PaintScreenAids(QPainter &p, const QRegion &region, QPoint pinShift);
     // The row and column strips of a crosshair cell, in control coordinates.
     QRegion CrosshairRegion(QPoint cell) const;
-    void PaintCrosshair(QPainter &p);
+    void PaintCrosshair(QPainter &p, const QRect &within);
     int FWheelAngle = 0; // wheel turns below one step, kept for the next event
     QPoint FPinShown;    // the pin shift of the last screen paint
     // The pinned bands' strips for a shift, in control coordinates.

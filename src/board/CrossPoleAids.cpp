@@ -139,7 +139,7 @@ void TCrossPole::SetCrosshairCell(QPoint cell) {
         ShowRect(r, false);
 }
 
-void TCrossPole::PaintCrosshair(QPainter &p) {
+void TCrossPole::PaintCrosshair(QPainter &p, const QRect &within) {
     if (!FPlayOptions.Crosshair || FCrosshair.x() < 0)
         return;
     const TCrossLayout l = Layout();
@@ -153,10 +153,11 @@ void TCrossPole::PaintCrosshair(QPainter &p) {
                     l.BoardWidth(), CS);
     const QRect col(l.OffsetX + (B + l.LeftDigitCols + FCrosshair.x() - 1) * P + 1, l.OffsetY, CS,
                     l.BoardHeight());
-    if (FCrosshair.y() >= 1 && FCrosshair.y() <= l.HeightCr)
-        p.fillRect(row, tint);
-    if (FCrosshair.x() >= 1 && FCrosshair.x() <= l.WidthCr)
-        p.fillRect(col, tint);
+    // Only what is being painted: a strip of a zoomed board is tens of thousands of pixels.
+    if (FCrosshair.y() >= 1 && FCrosshair.y() <= l.HeightCr && row.intersects(within))
+        p.fillRect(row & within, tint);
+    if (FCrosshair.x() >= 1 && FCrosshair.x() <= l.WidthCr && col.intersects(within))
+        p.fillRect(col & within, tint);
 }
 
 void TCrossPole::leaveEvent(QEvent *e) {
@@ -250,7 +251,7 @@ void TCrossPole::HideRunCounter() {
 // --- the screen's paint --------------------------------------------------------------------
 
 void TCrossPole::PaintScreenAids(QPainter &p, const QRegion &region, QPoint pinShift) {
-    PaintCrosshair(p);
+    PaintCrosshair(p, region.boundingRect());
     if (!pinShift.isNull()) {
         const TCrossLayout l = Layout();
         const int P = l.CellSize + 1;
@@ -280,7 +281,7 @@ void TCrossPole::PaintScreenAids(QPainter &p, const QRegion &region, QPoint pinS
                 PaintStruck(s);
                 PaintCornerInfo(s);
             }
-            PaintCrosshair(p);
+            PaintCrosshair(p, rg.boundingRect());
             p.restore();
             FLayout.OffsetX = OX;
             FLayout.OffsetY = OY;
