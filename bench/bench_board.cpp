@@ -127,6 +127,30 @@ void ScrolledScreenWithAids(benchmark::State &state) {
     ScrolledScreen(state, true);
 }
 
+// A pointer move on the worst case at full size: the crosshair's old and new row and column
+// strips are all that is painted again.
+void CrosshairMove(benchmark::State &state) {
+    EnsureApp();
+    Board b(false);
+    b.PaintOnce();
+    const TCrossLayout l = b.pole.Layout();
+    auto strips = [&](QPoint c) {
+        const QRect cell = b.pole.CellRect(c.x(), c.y());
+        return QRegion(l.OffsetX, cell.top(), l.BoardWidth(), cell.height()) +
+               QRegion(cell.left(), l.OffsetY, cell.width(), l.BoardHeight());
+    };
+    int i = 0;
+    for (auto _ : state) {
+        const QPoint from(i % 100 + 1, (i / 7) % 100 + 1), to(from.x() % 100 + 1, from.y());
+        b.pole.SetCrosshairCell(to);
+        const QRegion region = strips(from) + strips(to);
+        QPainter p(&b.image);
+        p.setClipRegion(region);
+        b.pole.PaintScreen(p, region, QPoint());
+        ++i;
+    }
+}
+
 void DrawCell(benchmark::State &state) {
     EnsureApp();
     Board b(false);
@@ -180,6 +204,7 @@ BENCHMARK(FullPaintFlat)->Unit(benchmark::kMillisecond);
 BENCHMARK(FullPaintThemed)->Unit(benchmark::kMillisecond);
 BENCHMARK(ScrolledScreenPlain)->Unit(benchmark::kMillisecond);
 BENCHMARK(ScrolledScreenWithAids)->Unit(benchmark::kMillisecond);
+BENCHMARK(CrosshairMove)->Unit(benchmark::kMicrosecond);
 BENCHMARK(DrawCell)->Unit(benchmark::kMicrosecond);
 BENCHMARK(HintOneWrongCell)->Unit(benchmark::kMillisecond);
 BENCHMARK(CalcDigits)->Unit(benchmark::kMicrosecond);

@@ -153,11 +153,17 @@ void TCrossPole::PaintCrosshair(QPainter &p, const QRect &within) {
                     l.BoardWidth(), CS);
     const QRect col(l.OffsetX + (B + l.LeftDigitCols + FCrosshair.x() - 1) * P + 1, l.OffsetY, CS,
                     l.BoardHeight());
-    // Only what is being painted: a strip of a zoomed board is tens of thousands of pixels.
-    if (FCrosshair.y() >= 1 && FCrosshair.y() <= l.HeightCr && row.intersects(within))
-        p.fillRect(row & within, tint);
-    if (FCrosshair.x() >= 1 && FCrosshair.x() <= l.WidthCr && col.intersects(within))
-        p.fillRect(col & within, tint);
+    // Only what is being painted, and in bands of a few lines: Qt hands a tall translucent
+    // fill to its thread pool, whose start costs far more than blending a thin strip.
+    auto tintRect = [&](const QRect &r) {
+        const QRect t = r & within;
+        for (int y = t.top(); y <= t.bottom(); y += 32)
+            p.fillRect(QRect(t.left(), y, t.width(), std::min(32, t.bottom() + 1 - y)), tint);
+    };
+    if (FCrosshair.y() >= 1 && FCrosshair.y() <= l.HeightCr)
+        tintRect(row);
+    if (FCrosshair.x() >= 1 && FCrosshair.x() <= l.WidthCr)
+        tintRect(col);
 }
 
 void TCrossPole::leaveEvent(QEvent *e) {
