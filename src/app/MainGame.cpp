@@ -143,6 +143,7 @@ void TForm1::StartCross() {
     }
     Pole->hide();
     Pole->LoadCross(Crosses[size_t(CrossIndex)]);
+    ComboBox2->update(); // the colours the puzzle uses
     ++FGameSerial;
     Pole->Readonly = false;
     GameActive = true;
@@ -286,6 +287,7 @@ void TForm1::ActionList1Update() {
     RedoClearKrest->setEnabled(shown);
     ComboBox2->setEnabled(Pole->Model().Colored() && GameActive);
     ComboBox1->setEnabled(GameActive && !paused);
+    ViewFit->setEnabled(GameActive && !paused);
     if (!Pole->Model().Colored() && ComboBox2->currentIndex() != 0)
         SelectColorIndex(0);
 }

@@ -3,6 +3,7 @@
 
 #include <cstring>
 
+#include <QComboBox>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
@@ -31,6 +32,7 @@ bool TForm1::PutGameRec(const TGameRecord &rec) {
     }
     GameRec = rec;
     Pole->LoadCross(GameRec.Cross);
+    ComboBox2->update(); // the colours the puzzle uses
     ++FGameSerial;
     Pole->Readonly = false;
     GameSeconds = GameRec.Seconds;

@@ -243,6 +243,7 @@ void TForm1::ReadParams() {
     QueryLoad = o.QueryLoad;
     GridPopup = o.GridPopup;
     Pole->SetPlayOptions(o.Play);
+    ComboBox2->update(); // the swatches' numbers and greying follow the options
     SoundOn = o.Sound;
     MusicOn = o.Music;
     ViewMusic->setChecked(MusicOn);

@@ -1,5 +1,7 @@
 #include "main.h"
 
+#include <algorithm>
+
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -148,6 +150,7 @@ void TForm1::buildActions() {
     ViewLider = makeAction("ViewLider", QStringLiteral("Список достижений..."));
     View = makeAction("View", QStringLiteral("Статистика..."), QKeySequence(Qt::Key_F9));
     ViewParam = makeAction("ViewParam", QStringLiteral("Параметры..."), QKeySequence(Qt::Key_F10));
+    ViewFit = makeAction("ViewFit", tr("По размеру окна"));
     HelpHelp = makeAction("HelpHelp", QStringLiteral("Помощь..."), QKeySequence(Qt::Key_F1));
     HelpAbout = makeAction("HelpAbout", QStringLiteral("О программе..."),
                            QKeySequence(Qt::SHIFT | Qt::Key_F1));
@@ -211,6 +214,7 @@ void TForm1::buildActions() {
     connect(ViewLider, &QAction::triggered, this, &TForm1::ViewLiderExecute);
     connect(View, &QAction::triggered, this, &TForm1::ViewExecute);
     connect(ViewParam, &QAction::triggered, this, &TForm1::ViewParamExecute);
+    connect(ViewFit, &QAction::triggered, this, &TForm1::ViewFitExecute);
     connect(HelpHelp, &QAction::triggered, this, &TForm1::HelpHelpExecute);
     connect(HelpAbout, &QAction::triggered, this, &TForm1::HelpAboutExecute);
     connect(N39, &QAction::triggered, this, &TForm1::N39Click);
@@ -262,6 +266,8 @@ void TForm1::buildMenus() {
     edit->addActions({RedoUndo, RedoRedo});
     QMenu *view = MainMenu1->addMenu(QStringLiteral("Вид"));
     view->addActions({ViewSkin, ViewSound, ViewMusic});
+    view->addSeparator();
+    view->addAction(ViewFit);
     view->addSeparator();
     view->addActions({ViewLider, View, ViewParam});
     QMenu *help = MainMenu1->addMenu(QStringLiteral("Помощь"));
@@ -347,8 +353,9 @@ void TForm1::buildToolBand() {
     ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
     for (const char *z : ZoomItems)
         ComboBox1->addItem(QString::fromLatin1(z));
+    ComboBox1->addItem(tr("По размеру окна"));
     ComboBox1->setCurrentIndex(ZoomIndex100);
-    ComboBox1->setMaxVisibleItems(22);
+    ComboBox1->setMaxVisibleItems(23);
     ComboBox1->setFocusPolicy(Qt::ClickFocus);
     connect(ComboBox1, &QComboBox::activated, this, &TForm1::ComboBox1Change);
     ToolBar3->addWidget(ComboBox1);
@@ -358,6 +365,10 @@ void TForm1::buildToolBand() {
     ComboBox2->setObjectName(QStringLiteral("ComboBox2"));
     ComboBox2->setFocusPolicy(Qt::ClickFocus);
     connect(ComboBox2, &QComboBox::activated, this, &TForm1::ComboBox2Change);
+    SetColorBoxTips();
+    connect(ComboBox2, &QComboBox::currentIndexChanged, this, [this](int i) {
+        ComboBox2->setToolTip(ComboBox2->itemData(std::max(0, i), Qt::ToolTipRole).toString());
+    });
     ToolBar3->addWidget(ComboBox2);
     ToolBar3->addSeparator();
     Label2 = new QLabel(QStringLiteral("Время:"), ToolBar3);

@@ -28,6 +28,11 @@ TCrossPole::TCrossPole(QWidget *parent) : QWidget(parent) {
     // Moves without a button end a drag of the board, as the rules expect.
     setMouseTracking(true);
     Wait = [](int ms) { QThread::msleep(ulong(ms)); };
+    // The crosshair follows the keyboard's cursor as it follows the mouse.
+    connect(this, &TCrossPole::CursorMoved, this, [this] {
+        if (FCursorShown)
+            SetCrosshairCell(FCursor);
+    });
 }
 
 TCrossPole::~TCrossPole() = default;
@@ -162,6 +167,7 @@ bool TCrossPole::LoadCross(const TCrossRecord &rec) {
             FCursorShown = false;
             emit CursorMoved();
         }
+        FCrosshair = QPoint(-1, -1);
     }
     return colored;
 }
@@ -202,9 +208,9 @@ void TCrossPole::StrikeDigit(int area, int x, int y) {
                 PaintColDigit(*FDirect, ch.Pos, ch.Line);
         }
     } else if (ch.Area == 1) {
-        ShowRect(StrikeRect(B + ch.Pos, B + T + ch.Line), false);
+        ShowBandRect(StrikeRect(B + ch.Pos, B + T + ch.Line));
     } else {
-        ShowRect(StrikeRect(B + L + ch.Line, B + ch.Pos), false);
+        ShowBandRect(StrikeRect(B + L + ch.Line, B + ch.Pos));
     }
 }
 
@@ -213,6 +219,7 @@ void TCrossPole::StrikeDigit(int area, int x, int y) {
 bool TCrossPole::IsSolved() {
     if (!FModel.IsComplete())
         return false;
+    SetCrosshairCell(QPoint(-1, -1)); // the board is done with
     if (MainWnd) {
         QEvent ev(WM_CROSSSOLVED);
         QCoreApplication::sendEvent(MainWnd, &ev);
@@ -341,6 +348,10 @@ void TCrossPole::mousePressEvent(QMouseEvent *e) {
 
 void TCrossPole::mouseReleaseEvent(QMouseEvent *e) {
     const QPoint p = e->position().toPoint();
+    // Gone before the release's cell is painted: the release may end the game, and its
+    // dialog opens before the handler returns.
+    if (e->button() == Qt::LeftButton || e->button() == Qt::RightButton)
+        HideRunCounter();
     switch (e->button()) {
     case Qt::LeftButton:
         LeftUp(p.x(), p.y(), keyState(e));
@@ -398,6 +409,7 @@ void TCrossPole::LeftDown(int X, int Y, int keys) {
     }
     FGesture = Gesture::Left;
     FGestureValue = FModel.CurColor();
+    StartDrag();
     FLastX = X;
     FLastY = Y;
     if (CellOnGrid(CellAtPoint(X, Y)))
@@ -422,6 +434,7 @@ void TCrossPole::PaintAlong(int X, int Y) {
         if (c == last || c == end || !CellOnGrid(c))
             continue;
         last = c;
+        NoteDragCell(c);
         if (FModel.Cell(c.x() - 1, c.y() - 1) != FGestureValue)
             DrawCell(c.x(), c.y(), FGestureValue);
     }
@@ -429,6 +442,8 @@ void TCrossPole::PaintAlong(int X, int Y) {
 
 void TCrossPole::MouseMove(int X, int Y, int keys) {
     // A read-only board still follows a drag with the middle button.
+    if (Readonly)
+        SetCrosshairCell(QPoint(-1, -1));
     if (Readonly && !(FPanning && keys == 16))
         return;
     if (FPanning && (keys == 9 || keys == 16)) {
@@ -444,10 +459,19 @@ void TCrossPole::MouseMove(int X, int Y, int keys) {
         return;
     PaintAlong(X, Y);
     const QPoint c = CellAtPoint(X, Y);
+    FPointer = QPoint(X, Y);
+    if (FPlayOptions.Crosshair) {
+        const QRect board(FLayout.OffsetX, FLayout.OffsetY, BoardWidth(), BoardHeight());
+        SetCrosshairCell(board.contains(X, Y) ? c : QPoint(-1, -1));
+    }
+    if (FGesture != Gesture::Idle) {
+        NoteDragCell(c);
+        if (CellOnGrid(c) && FModel.Cell(c.x() - 1, c.y() - 1) != FGestureValue)
+            DrawCell(c.x(), c.y(), FGestureValue);
+        UpdateRunCounter();
+    }
     if (!CellOnGrid(c))
         return;
-    if (FGesture != Gesture::Idle && FModel.Cell(c.x() - 1, c.y() - 1) != FGestureValue)
-        DrawCell(c.x(), c.y(), FGestureValue);
     if (FPanning && keys != 9 && keys != 16) {
         FPanning = false;
         unsetCursor();
@@ -488,6 +512,7 @@ void TCrossPole::RightDown(int X, int Y, int keys) {
         return;
     FGesture = Gesture::Right;
     FGestureValue = FModel.Cell(c.x() - 1, c.y() - 1) == 0 ? CodeCross : 0;
+    StartDrag();
     FLastX = X;
     FLastY = Y;
     PushUndo();

@@ -148,14 +148,37 @@ class TCrossPole : public QWidget {
     int32_t BoardHeight() const { return Layout().BoardHeight(); }
     int32_t LeftDigitsRight() const { return Layout().LeftDigitsRight(); }
     int32_t TopDigitsBottom() const { return Layout().TopDigitsBottom(); }
-    QPoint CellAtPoint(int X, int Y) const { return Layout().CellAtPoint(X, Y); }
-    uint8_t AreaAtPoint(int X, int Y) const { return Layout().AreaAtPoint(X, Y); }
-    QPoint ClueCellAtPoint(int X, int Y) const { return Layout().ClueCellAtPoint(X, Y); }
+    // The hit tests see what the player sees: over a clue band pinned at the view's edge they
+    // give the clue shown there, not the grid cell under it.
+    QPoint CellAtPoint(int X, int Y) const { return HitLayout(X, Y).CellAtPoint(X, Y); }
+    uint8_t AreaAtPoint(int X, int Y) const { return HitLayout(X, Y).AreaAtPoint(X, Y); }
+    QPoint ClueCellAtPoint(int X, int Y) const { return HitLayout(X, Y).ClueCellAtPoint(X, Y); }
+    // The layout in force at (X, Y): shifted where a pinned clue band covers the point.
+    TCrossLayout HitLayout(int X, int Y) const;
+
+    // --- screen aids ----------------------------------------------------------------------
+    // The crosshair's cell: its row and column are tinted; (-1, -1) for none. A coordinate of
+    // 0 tints only the other line (the pointer over a clue band).
+    void SetCrosshairCell(QPoint cell);
+    QPoint CrosshairCell() const { return FCrosshair; }
+    // The part of the control the view shows, empty outside a scroll area.
+    QRect ViewRect() const;
+    // How far the clue bands are moved to stay at the view's top and left edges, (0, 0) when
+    // they are not pinned.
+    QPoint PinShift() const;
+    // The pinned bands' strips for a shift, in control coordinates.
+    QRegion PinnedRegion(QPoint shift) const;
+    // The run counter's text and place while a drag paints; empty otherwise.
+    QString RunCounterText() const { return FRunText; }
+    QRect RunCounterRect() const { return FRunText.isEmpty() ? QRect() : FRunRect; }
+    // The board as the screen shows it within `region` (empty: everything), with the clue
+    // bands moved by `pinShift`, the crosshair and the run counter, as laid out now.
+    void PaintScreen(QPainter &p, const QRegion &region, QPoint pinShift);
 
     // --- painting -------------------------------------------------------------------------
     void Paint(TPaintSurface &s); // the full pipeline
     // The drawing steps of the full paint with the clue tables and layout in force.
-    void PaintSteps(TPaintSurface &s);
+    void PaintSteps(TPaintSurface &s, bool cells = true);
     void DrawCell(int column, int row, uint8_t code);
     void PaintCells(); // repaints every cell on screen
     // The steps of the full paint, on any surface.
@@ -221,6 +244,9 @@ class TCrossPole : public QWidget {
     // Emitted after the board has handled a right-button release (also when Readonly), with
     // the release point in board coordinates: the main window opens its context menu there.
     void RightButtonReleased(QPoint pos);
+    // Ctrl+wheel over the board: `steps` zoom steps in (positive) or out, at `pos` in board
+    // coordinates.
+    void WheelZoom(int steps, QPoint pos);
 
   protected:
     void paintEvent(QPaintEvent *e) override;
@@ -230,6 +256,9 @@ class TCrossPole : public QWidget {
     void keyPressEvent(QKeyEvent *e) override;
     void keyReleaseEvent(QKeyEvent *e) override;
     void focusOutEvent(QFocusEvent *e) override;
+    void wheelEvent(QWheelEvent *e) override;
+    void leaveEvent(QEvent *e) override;
+    void moveEvent(QMoveEvent *e) override;
 
     // The mouse rules, with the key-state word (left 1, right 2, Shift 4, Ctrl 8, middle 16).
     void LeftDown(int X, int Y, int keys);
@@ -291,6 +320,30 @@ class TCrossPole : public QWidget {
     void RefreshChecks();
     bool ChecksOn() const { return FPlayOptions.AutoClues || FPlayOptions.ErrorLines; }
     void ShowClueLine(int area, int line);
+    QPoint FCrosshair{-1, -1};
+    // Pinned clue bands, crosshair and run counter over the board, within `region`.
+    void PaintScreenAids(QPainter &p, const QRegion &region, QPoint pinShift);
+    // The row and column strips of a crosshair cell, in control coordinates.
+    QRegion CrosshairRegion(QPoint cell) const;
+    void PaintCrosshair(QPainter &p, const QRect &within);
+    int FWheelAngle = 0; // wheel turns below one step, kept for the next event
+    QPoint FPinShown;    // the pin shift of the last screen paint
+    // Repaints a rectangle of a clue band where it stands and where its pinned copies stand.
+    void ShowBandRect(const QRect &r);
+
+    // The drag's cells for the run counter: where it began, whether it kept to one row or
+    // one column, and which cells it passed.
+    QPoint FDragFirst{0, 0};
+    bool FDragRow = true, FDragCol = true;
+    int FDragCells = 0;
+    uint8_t FDragSeen[100][100] = {};
+    QString FRunText;
+    QRect FRunRect;
+    QPoint FPointer;
+    void StartDrag();
+    void NoteDragCell(QPoint c);
+    void UpdateRunCounter();
+    void HideRunCounter();
 
     TPaintSurface *FDirect = nullptr;
     bool FLaidOut = false; // CalcLayout ran since the puzzle was loaded

@@ -6,6 +6,7 @@
 #include <QCursor>
 #include <QKeyEvent>
 #include <QScrollArea>
+#include <QScrollBar>
 
 #include "CrossPole.h"
 #include "PaintSurface.h"
@@ -63,12 +64,28 @@ void TCrossPole::ShowCursorCell() {
             const int xm = std::min(r.width() * 3 / 2 + 2, std::max(0, vp->width() / 2 - 1));
             const int ym = std::min(r.height() * 3 / 2 + 2, std::max(0, vp->height() / 2 - 1));
             area->ensureVisible(r.center().x(), r.center().y(), xm, ym);
+            // Pinned clue bands cover the view's top and left edges: the cell must come out
+            // from under them too.
+            const QPoint pin = PinShift();
+            if (pin.isNull())
+                return;
+            const TCrossLayout l = Layout();
+            const int P = l.CellSize + 1;
+            const QRect view = ViewRect();
+            const int coverW = (l.BorderCells + l.LeftDigitCols) * P + 1;
+            const int coverH = (l.BorderCells + l.TopDigitRows) * P + 1;
+            if (pin.x() > 0 && r.left() < view.left() + coverW)
+                area->horizontalScrollBar()->setValue(area->horizontalScrollBar()->value() -
+                                                      (view.left() + coverW - r.left()) - P / 2);
+            if (pin.y() > 0 && r.top() < view.top() + coverH)
+                area->verticalScrollBar()->setValue(area->verticalScrollBar()->value() -
+                                                    (view.top() + coverH - r.top()) - P / 2);
         }
 }
 
 void TCrossPole::PaintCursor(TPaintSurface &s) {
-    if (!FCursorShown || FCursor.x() < 1 || FCursor.y() < 1 || FCursor.x() > WidthCr() ||
-        FCursor.y() > HeightCr())
+    if (!FCursorShown || s.IsPage() || FCursor.x() < 1 || FCursor.y() < 1 ||
+        FCursor.x() > WidthCr() || FCursor.y() > HeightCr())
         return;
     // A dark frame on the grid lines around the cell and a light one just inside: one of the
     // two stands out on any theme and any mark.

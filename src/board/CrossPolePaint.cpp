@@ -141,17 +141,40 @@ TColor TCrossPole::ParentColor() const {
 
 void TCrossPole::paintEvent(QPaintEvent *e) {
     QPainter p(this);
-    TQPainterSurface s(p, e->region());
     // The board's own repaints of a cell or a strike mark draw with the layout the rest of the
     // screen shows and the hit tests use; any other paint (shown, resized, scrolled, asked
     // for by the owner) is a full paint that lays the board out anew.
     if (FLaidOut && e->region().subtracted(FOwnRepaint).isEmpty()) {
         FOwnRepaint -= e->region();
-        PaintSteps(s);
     } else {
         FOwnRepaint = QRegion(); // a full paint draws from the state, whatever was asked
-        Paint(s);
+        CalcDigits();
+        CalcLayout();
     }
+    FPinShown = PinShift();
+    PaintScreen(p, e->region(), FPinShown);
+}
+
+void TCrossPole::PaintScreen(QPainter &p, const QRegion &region, QPoint pinShift) {
+    const QRegion all = region.isEmpty() ? QRegion(rect()) : region;
+    // A few long strips (a crosshair's row and column) are cheaper one by one: each rejects
+    // nearly every unit at once by its bounds.
+    if (all.rectCount() > 1 && all.rectCount() <= 8) {
+        for (const QRect &r : all) {
+            p.save();
+            p.setClipRect(r, Qt::IntersectClip);
+            PaintScreen(p, QRegion(r), pinShift);
+            p.restore();
+        }
+        return;
+    }
+    // What the pinned bands cover is left to them.
+    const QRegion under = pinShift.isNull() ? all : all.subtracted(PinnedRegion(pinShift));
+    if (!under.isEmpty()) {
+        TQPainterSurface s(p, under);
+        PaintSteps(s);
+    }
+    PaintScreenAids(p, all, pinShift);
 }
 
 void TCrossPole::Paint(TPaintSurface &s) {
@@ -160,14 +183,15 @@ void TCrossPole::Paint(TPaintSurface &s) {
     PaintSteps(s);
 }
 
-void TCrossPole::PaintSteps(TPaintSurface &s) {
+void TCrossPole::PaintSteps(TPaintSurface &s, bool cells) {
     PaintBackground(s);
     PaintBorderBands(s);
     PaintGrid(s);
     PaintDigits(s);
     PaintStruck(s);
     PaintCornerInfo(s);
-    PaintCells(s);
+    if (cells)
+        PaintCells(s);
     PaintCursor(s);
 }
 
@@ -556,9 +580,23 @@ void TCrossPole::PaintCornerInfo(TPaintSurface &s) {
 }
 
 void TCrossPole::PaintCells(TPaintSurface &s) {
-    for (int c = 1; c <= FModel.WidthCr() && c <= 100; ++c)
-        for (int r = 1; r <= FModel.HeightCr() && r <= 100; ++r)
-            PaintCell(s, c, r);
+    // Lines that nothing of the paint reaches are passed over whole: a repaint of one row or
+    // column then looks at a hundred cells, not ten thousand.
+    const int W = std::min<int>(FModel.WidthCr(), 100), H = std::min<int>(FModel.HeightCr(), 100);
+    const TCrossLayout l = Layout();
+    bool rowSeen[101] = {};
+    for (int r = 1; r <= H; ++r) {
+        const QRect a = l.CellRect(1, r), b = l.CellRect(W, r);
+        rowSeen[r] = s.IsVisible(a.left(), a.top(), b.left() + b.width(), a.top() + a.height());
+    }
+    for (int c = 1; c <= W; ++c) {
+        const QRect a = l.CellRect(c, 1), b = l.CellRect(c, H);
+        if (!s.IsVisible(a.left(), a.top(), a.left() + a.width(), b.top() + b.height()))
+            continue;
+        for (int r = 1; r <= H; ++r)
+            if (rowSeen[r])
+                PaintCell(s, c, r);
+    }
 }
 
 void TCrossPole::PaintCells() {

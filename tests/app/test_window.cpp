@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QPainter>
 #include <QPrinter>
 #include <QProcess>
 #include <QProgressBar>
@@ -31,6 +32,7 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
+#include <QWheelEvent>
 
 #include "About.h"
 #include "AllFun.h"
@@ -1294,6 +1296,139 @@ class TestWindow : public QObject {
         w->ComboBox1->setCurrentIndex(to);
         w->ComboBox1Change();
         QCOMPARE(centreCell(), before);
+    }
+
+    // Ctrl+wheel steps through the zoom box keeping the board's point under the pointer where
+    // it was; the plain wheel scrolls; "По размеру окна" shows the whole board.
+    void wheelZoomAndFitToWindow() {
+        auto w = startWindow();
+        newGame(*w, 0);
+        w->ActionList1Update(); // the zoom box is open during a game
+        QVERIFY(w->ComboBox1->isEnabled());
+        QWidget *vp = w->ScrollBox1->viewport();
+        QScrollBar *h = w->ScrollBox1->horizontalScrollBar(),
+                   *v = w->ScrollBox1->verticalScrollBar();
+        w->ComboBox1->setCurrentIndex(13); // "200%"
+        w->ComboBox1Change();
+        h->setValue(h->maximum() / 3);
+        v->setValue(v->maximum() / 4);
+        const QPoint pointer(vp->width() / 3, vp->height() / 3);
+        // Where a board point given in units of the layout lands in the view.
+        auto unitsAt = [&](QPoint inView) {
+            const auto l = w->Pole->LayoutFor(w->Pole->width(), w->Pole->height());
+            const QPointF b = QPointF(w->Pole->mapFrom(vp, inView));
+            return QPointF((b.x() - l.OffsetX) / (l.CellSize + 1),
+                           (b.y() - l.OffsetY) / (l.CellSize + 1));
+        };
+        auto viewAt = [&](QPointF units) {
+            const auto l = w->Pole->LayoutFor(w->Pole->width(), w->Pole->height());
+            const QPointF b(l.OffsetX + units.x() * (l.CellSize + 1),
+                            l.OffsetY + units.y() * (l.CellSize + 1));
+            return QPointF(w->Pole->mapTo(vp, QPoint(0, 0))) + b;
+        };
+        auto wheel = [&](int delta, Qt::KeyboardModifiers mods) {
+            const QPoint at = w->Pole->mapFrom(vp, pointer);
+            QWheelEvent e(QPointF(at), QPointF(w->Pole->mapToGlobal(at)), QPoint(),
+                          QPoint(0, delta), Qt::NoButton, mods, Qt::NoScrollPhase, false);
+            QApplication::sendEvent(w->Pole, &e);
+            return e.isAccepted();
+        };
+        const QPointF units = unitsAt(pointer);
+        const int size200 = w->Pole->LayoutFor(w->Pole->width(), w->Pole->height()).CellSize;
+        for (int step : {1, 1, -1, -1, -1}) {
+            const int index = w->ComboBox1->currentIndex();
+            const int before = w->Pole->LayoutFor(w->Pole->width(), w->Pole->height()).CellSize;
+            wheel(120 * step, Qt::ControlModifier);
+            QCOMPARE(w->ComboBox1->currentIndex(), index + step);
+            const int after = w->Pole->LayoutFor(w->Pole->width(), w->Pole->height()).CellSize;
+            QVERIFY2(step > 0 ? after > before : after < before,
+                     qPrintable(QStringLiteral("%1 -> %2").arg(before).arg(after)));
+            const QPointF now = viewAt(units);
+            QVERIFY2(std::abs(now.x() - pointer.x()) <= 1 && std::abs(now.y() - pointer.y()) <= 1,
+                     qPrintable(QStringLiteral("%1,%2").arg(now.x()).arg(now.y())));
+        }
+        // Half a step from a fine wheel waits for the other half.
+        wheel(60, Qt::ControlModifier);
+        QCOMPARE(w->ComboBox1->currentIndex(), 12);
+        wheel(60, Qt::ControlModifier);
+        QCOMPARE(w->ComboBox1->currentIndex(), 13);
+        QCOMPARE(w->Pole->LayoutFor(w->Pole->width(), w->Pole->height()).CellSize, size200);
+        // The plain wheel keeps the zoom and is left to the scroll box, which scrolls.
+        QVERIFY(!wheel(-120, Qt::NoModifier));
+        QCOMPARE(w->ComboBox1->currentIndex(), 13);
+
+        // The whole board in the view, from the menu entry as from the zoom box.
+        w->ComboBox1->setCurrentIndex(21);
+        w->ComboBox1Change();
+        w->ViewFit->trigger();
+        QCOMPARE(w->ComboBox1->currentIndex(), int(ZoomIndexFit));
+        QCOMPARE(w->ComboBox1->currentText(), QStringLiteral("По размеру окна"));
+        const auto l = w->Pole->LayoutFor(w->Pole->width(), w->Pole->height());
+        const QRect board(w->Pole->mapTo(vp, QPoint(l.OffsetX, l.OffsetY)),
+                          QSize(l.Width, l.Height));
+        // The outer line may fall one pixel outside, as at 100%.
+        QVERIFY2(vp->rect().adjusted(-1, -1, 1, 1).contains(board),
+                 qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                .arg(board.x())
+                                .arg(board.y())
+                                .arg(board.width())
+                                .arg(board.height())));
+        QCOMPARE(h->maximum(), 0);
+        QCOMPARE(v->maximum(), 0);
+        // Ctrl+wheel goes on from there as from 100%.
+        wheel(120, Qt::ControlModifier);
+        QCOMPARE(w->ComboBox1->currentIndex(), ZoomIndex100 + 1);
+        // Switched off, Ctrl+wheel leaves the zoom alone.
+        TPlayOptions off = w->Pole->PlayOptions();
+        off.WheelZoom = false;
+        w->Pole->SetPlayOptions(off);
+        wheel(120, Qt::ControlModifier);
+        QCOMPARE(w->ComboBox1->currentIndex(), ZoomIndex100 + 1);
+    }
+
+    // The colour box numbers the swatches with their keys and greys the colours the puzzle
+    // does not use (they stay selectable); its tooltips name the keys.
+    void colourBoxNumbersAndGreying() {
+        auto w = startWindow();
+        newGame(*w, 1); // the flag: colours 2 and 3
+        auto item = [&](int index) {
+            QImage img(60, 16, QImage::Format_RGB32);
+            img.fill(Qt::white);
+            QPainter p(&img);
+            p.setPen(Qt::black);
+            w->ComboBox2DrawItem(p, index, img.rect());
+            return img;
+        };
+        // Colour 2 (red) is used: a full red swatch with its key; colour 5 is not: faint.
+        const QImage used = item(1), unused = item(4);
+        QCOMPARE(QColor(used.pixel(50, 8)), QColor(255, 0, 0));
+        const QColor faint(unused.pixel(50, 8));
+        QVERIFY2(faint.red() > 150 && faint.green() > 150 && faint.blue() > 200,
+                 qPrintable(faint.name()));
+        // The key's digit stands on the swatch's left end: with the aid off, it is gone.
+        auto differs = [](const QImage &a, const QImage &b, QRect r) {
+            for (int y = r.top(); y <= r.bottom(); ++y)
+                for (int x = r.left(); x <= r.right(); ++x)
+                    if (a.pixel(x, y) != b.pixel(x, y))
+                        return true;
+            return false;
+        };
+        TPlayOptions off = w->Pole->PlayOptions();
+        off.ColorNumbers = false;
+        w->Pole->SetPlayOptions(off);
+        const QImage plainUsed = item(1), plainUnused = item(4);
+        QVERIFY(differs(used, plainUsed, QRect(2, 2, 14, 12)));
+        QCOMPARE(QColor(plainUnused.pixel(50, 8)), QColor(0, 0, 255));
+        w->Pole->SetPlayOptions(TPlayOptions());
+        // Unused colours still select.
+        w->ColorKeyExecute(5);
+        QCOMPARE(int(w->Pole->Model().CurColor()), 5);
+        QCOMPARE(w->ComboBox2->itemData(0, Qt::ToolTipRole).toString(),
+                 QStringLiteral("Цвет 1: клавиша 1"));
+        QCOMPARE(w->ComboBox2->itemData(10, Qt::ToolTipRole).toString(),
+                 QStringLiteral("Цвет 11: клавиша 0"));
+        QVERIFY(w->ComboBox2->itemData(9, Qt::ToolTipRole).toString().contains(QLatin1String("=")));
+        QCOMPARE(w->ComboBox2->toolTip(), QStringLiteral("Цвет 5: клавиша 5"));
     }
 
     // A board smaller than the scroll box sits centred, a half pixel going to the even side.
