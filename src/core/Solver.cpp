@@ -737,14 +737,18 @@ class GridSolver {
         int noFill[MaxLen + 1]; // cells before i that cannot be filled
         bool canBg[MaxLen];
         double prod[MaxLen + 1]; // odds of the cells before i, multiplied
+        double inv[MaxLen + 1];  // ... and its inverse: a run's weight is prod[end] * inv[start]
         noFill[0] = 0;
         prod[0] = 1;
+        inv[0] = 1;
         for (int i = 0; i < n; ++i) {
             const Mask v = dom[size_t(L.first + i * L.stride)];
             const bool canFill = (v & ~BgBit) != 0;
             canBg[i] = v & BgBit;
             noFill[i + 1] = noFill[i] + !canFill;
-            prod[i + 1] = prod[i] * (canFill && canBg[i] ? odds[i] : 1.0);
+            const double o = canFill && canBg[i] ? odds[i] : 1.0;
+            prod[i + 1] = prod[i] * o;
+            inv[i + 1] = inv[i] / o;
         }
         work += int64_t(n) * (m + 1) * 2;
         // Clue j fits at p: its cells may be filled and the cell after it, if any, background.
@@ -763,7 +767,7 @@ class GridSolver {
                 if (canBg[p])
                     fwd[j][p + 1] += v;
                 if (j < m && fits(j, p) && p + L.len[j] < n)
-                    fwd[j + 1][p + L.len[j] + 1] += v * (prod[p + L.len[j]] / prod[p]);
+                    fwd[j + 1][p + L.len[j] + 1] += v * (prod[p + L.len[j]] * inv[p]);
             }
         // bwd[j][p]: clues j.. in cells p.., the cell before p background.
         for (int j = 0; j <= m; ++j)
@@ -772,7 +776,7 @@ class GridSolver {
             for (int j = m; j >= 0; --j) {
                 double v = canBg[p] ? bwd[j][p + 1] : 0;
                 if (j < m && fits(j, p))
-                    v += (prod[p + L.len[j]] / prod[p]) *
+                    v += (prod[p + L.len[j]] * inv[p]) *
                          (p + L.len[j] == n ? double(j + 1 == m) : bwd[j + 1][p + L.len[j] + 1]);
                 bwd[j][p] = v;
             }
@@ -793,17 +797,29 @@ class GridSolver {
     // weighted by what the crossing lines tell the other cells. Independent of each other as
     // the lines are not, it still picks the likely value of a cell far better than either
     // line alone on random puzzles, where the first guesses are made with nearly every cell
-    // open. The odds are kept from node to node: a few rounds bring them up to date.
+    // open. The odds are kept from node to node; a line is worked out again when its cells
+    // changed since, or the odds it was given did by more than a little.
     void Beliefs(int rounds) {
         const size_t cells = dom.size();
         if (rowOdds.size() != cells) {
             rowOdds.assign(cells, 1.0);
             colOdds.assign(cells, 1.0);
+            oddsAt.assign(size_t(w + h), 0);
+            oddsStale.assign(size_t(w + h), 1);
         }
         double in[MaxLen], share[MaxLen];
         for (int round = 0; round < rounds; ++round)
             for (int l = 0; l < w + h; ++l) {
                 const LineInfo &L = lines[size_t(l)];
+                // The line's cells as they are now, hashed from their sets of positions.
+                const uint64_t *key = &keys[size_t(keyOffset[size_t(l)])];
+                uint64_t cellsNow = 0;
+                for (int wd = 0; wd < 2 * (1 + L.k); ++wd)
+                    cellsNow = (cellsNow ^ key[wd]) * 0x9E3779B97F4A7C15ULL;
+                if (oddsAt[size_t(l)] == cellsNow && !oddsStale[size_t(l)])
+                    continue;
+                oddsAt[size_t(l)] = cellsNow;
+                oddsStale[size_t(l)] = 0;
                 const bool isRow = l < h;
                 const std::vector<double> &from = isRow ? colOdds : rowOdds;
                 std::vector<double> &to = isRow ? rowOdds : colOdds;
@@ -821,13 +837,18 @@ class GridSolver {
                         continue;
                     // The cell's own weight came from the crossing line: divide it out.
                     const double s = share[i];
-                    const double odds = s >= 1 ? OddsCap : s / (1 - s) / in[i];
-                    to[c] = std::clamp(odds, 1 / OddsCap, OddsCap);
+                    const double odds =
+                        std::clamp(s >= 1 ? OddsCap : s / (1 - s) / in[i], 1 / OddsCap, OddsCap);
+                    const double ratio = odds / to[c];
+                    if (ratio > OddsTolerance || ratio * OddsTolerance < 1)
+                        oddsStale[size_t(isRow ? h + i : i)] = 1;
+                    to[c] = odds;
                 }
             }
     }
     // Beyond this the products of a 100-cell line would leave the range of a double.
     static constexpr double OddsCap = 100;
+    static constexpr double OddsTolerance = 1.1;
 
     // Random puzzles have a heavy tail: a search that goes astray in one style of choosing
     // probes and guesses is often quick in another. So each run gets twice the work of the one
@@ -938,6 +959,8 @@ class GridSolver {
     int64_t lineSolves = 0, work = 0;
     bool outOfBudget = false, cancelled = false, tooLong = false;
     std::vector<double> rowOdds, colOdds; // see Beliefs
+    std::vector<uint64_t> oddsAt;   // a hash of each line's cells when its odds were worked out
+    std::vector<uint8_t> oddsStale; // the odds a line was given changed since
     static constexpr int BeliefRounds = 1;
     double fwd[MaxLen + 1][MaxLen + 2], bwd[MaxLen + 1][MaxLen + 2];
     int found = 0;
