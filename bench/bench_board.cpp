@@ -91,6 +91,66 @@ void FullPaintThemed(benchmark::State &state) {
     FullPaint(state, true);
 }
 
+// The screen of the worst case zoomed as far as its clue bands still pin (each at most half
+// of the view), scrolled into the middle: a 1920 x 1080 view painted as the widget paints it
+// (no direct pixel access: the painter is clipped to the view), without and with the crosshair
+// and the pinned bands (the corner block and both bands drawn again at the view's edges).
+void ScrolledScreen(benchmark::State &state, bool aids) {
+    EnsureApp();
+    Board b(false);
+    b.pole.resize(2560, 2560);
+    b.pole.CalcDigits();
+    b.pole.CalcLayout();
+    const TCrossLayout l = b.pole.Layout();
+    const QRect view(l.OffsetX + 400, l.OffsetY + 900, 1920, 1080);
+    const int P = l.CellSize + 1;
+    if ((l.BorderCells + l.TopDigitRows) * P + 1 > view.height() / 2 ||
+        view.bottom() > l.OffsetY + l.BoardHeight())
+        state.SkipWithError("the bands would not pin in this view");
+    const QPoint shift = aids ? view.topLeft() - QPoint(l.OffsetX, l.OffsetY) : QPoint();
+    b.pole.SetCrosshairCell(aids ? QPoint(60, 60) : QPoint(-1, -1));
+    TPlayOptions o;
+    o.Crosshair = o.PinnedClues = aids;
+    b.pole.SetPlayOptions(o);
+    for (auto _ : state) {
+        QPainter p(&b.image);
+        p.translate(-view.left(), -view.top());
+        p.setClipRect(view);
+        b.pole.PaintScreen(p, QRegion(view), shift);
+        benchmark::DoNotOptimize(b.image.constBits());
+    }
+}
+void ScrolledScreenPlain(benchmark::State &state) {
+    ScrolledScreen(state, false);
+}
+void ScrolledScreenWithAids(benchmark::State &state) {
+    ScrolledScreen(state, true);
+}
+
+// A pointer move on the worst case at full size: the crosshair's old and new row and column
+// strips are all that is painted again.
+void CrosshairMove(benchmark::State &state) {
+    EnsureApp();
+    Board b(false);
+    b.PaintOnce();
+    const TCrossLayout l = b.pole.Layout();
+    auto strips = [&](QPoint c) {
+        const QRect cell = b.pole.CellRect(c.x(), c.y());
+        return QRegion(l.OffsetX, cell.top(), l.BoardWidth(), cell.height()) +
+               QRegion(cell.left(), l.OffsetY, cell.width(), l.BoardHeight());
+    };
+    int i = 0;
+    for (auto _ : state) {
+        const QPoint from(i % 100 + 1, (i / 7) % 100 + 1), to(from.x() % 100 + 1, from.y());
+        b.pole.SetCrosshairCell(to);
+        const QRegion region = strips(from) + strips(to);
+        QPainter p(&b.image);
+        p.setClipRegion(region);
+        b.pole.PaintScreen(p, region, QPoint());
+        ++i;
+    }
+}
+
 void DrawCell(benchmark::State &state) {
     EnsureApp();
     Board b(false);
@@ -142,6 +202,9 @@ void CalcDigits(benchmark::State &state) {
 
 BENCHMARK(FullPaintFlat)->Unit(benchmark::kMillisecond);
 BENCHMARK(FullPaintThemed)->Unit(benchmark::kMillisecond);
+BENCHMARK(ScrolledScreenPlain)->Unit(benchmark::kMillisecond);
+BENCHMARK(ScrolledScreenWithAids)->Unit(benchmark::kMillisecond);
+BENCHMARK(CrosshairMove)->Unit(benchmark::kMicrosecond);
 BENCHMARK(DrawCell)->Unit(benchmark::kMicrosecond);
 BENCHMARK(HintOneWrongCell)->Unit(benchmark::kMillisecond);
 BENCHMARK(CalcDigits)->Unit(benchmark::kMicrosecond);

@@ -8,6 +8,7 @@
 #include <random>
 #include <vector>
 
+#include "CrossModel.h"
 #include "LineCheck.h"
 #include "Solver.h"
 
@@ -136,5 +137,113 @@ BENCHMARK(BoardCheckAfterFill)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BoardCheckAfterFillColour)->Unit(benchmark::kMicrosecond);
 BENCHMARK(TouchedLinesAfterFill)->Unit(benchmark::kMicrosecond);
 BENCHMARK(TouchedLinesAfterFillColour)->Unit(benchmark::kMicrosecond);
+
+// The same through the model, as the board runs it after a change of marks: only the lines
+// the change touched are judged again. The model takes no line of more than 25 runs, so its
+// board is a chequer of 2 x 2 blocks: 25 runs in every row and column.
+TCrossRecord StripeRecord(bool colored) {
+    TCrossRecord rec{};
+    rec.Level = 5;
+    rec.Width = rec.Height = 100;
+    for (int x = 0; x < 100; ++x)
+        for (int y = 0; y < 100; ++y)
+            rec.Picture[x][y] =
+                (x / 2 + y / 2) % 2 == 0 ? uint8_t(colored ? 1 + (x / 4 + y / 4) % 3 : 1) : 0;
+    return rec;
+}
+
+TCrossRecord HardLineRecord(bool colored) {
+    // Row 1 holds 25 one-cell runs over 100 cells, the rest is blank.
+    TCrossRecord rec{};
+    rec.Level = 5;
+    rec.Width = rec.Height = 100;
+    for (int j = 0; j < 25; ++j)
+        rec.Picture[colored ? j : 2 * j][0] = colored ? uint8_t(1 + j % 2) : 1;
+    return rec;
+}
+
+void ModelAfterMark(benchmark::State &state, bool colored) {
+    TCrossModel m;
+    m.LoadCross(HardLineRecord(colored));
+    if (!m.LastLoadProblem().isEmpty() || m.WidthCr() != 100) {
+        state.SkipWithError("puzzle refused");
+        return;
+    }
+    for (int x = 0; x < 50; x += 2)
+        m.SetCell(x + 1, 1, m.Solution(x, 0) ? m.Solution(x, 0) : CodeCross);
+    m.UpdateChecks();
+    int i = 0;
+    for (auto _ : state) {
+        const int x = 52 + i % 48;
+        ++i;
+        m.SetCell(x, 1, m.Cell(x - 1, 0) ? 0 : CodeCross);
+        const TCrossModel::TCheckChange ch = m.UpdateChecks();
+        benchmark::DoNotOptimize(ch);
+    }
+}
+void ModelChecksAfterMark(benchmark::State &s) {
+    ModelAfterMark(s, false);
+}
+void ModelChecksAfterMarkColour(benchmark::State &s) {
+    ModelAfterMark(s, true);
+}
+BENCHMARK(ModelChecksAfterMark)->Unit(benchmark::kMicrosecond);
+BENCHMARK(ModelChecksAfterMarkColour)->Unit(benchmark::kMicrosecond);
+
+// A line fill on the 100 x 100 board (its undo step included), then the checks.
+void ModelAfterFill(benchmark::State &state, bool colored) {
+    TCrossModel m;
+    m.LoadCross(StripeRecord(colored));
+    if (!m.LastLoadProblem().isEmpty() || m.WidthCr() != 100) {
+        state.SkipWithError("puzzle refused");
+        return;
+    }
+    for (int x = 0; x < 100; ++x)
+        for (int y = 0; y < 100; y += 2)
+            m.SetCell(x + 1, y + 1, m.Solution(x, y) ? m.Solution(x, y) : CodeCross);
+    m.UpdateChecks();
+    bool filled = false;
+    for (auto _ : state) {
+        filled = !filled;
+        const TBoardChange fill = m.FillRow(52, filled ? CodeCross : 0, false);
+        const TCrossModel::TCheckChange ch = m.UpdateChecks();
+        benchmark::DoNotOptimize(fill);
+        benchmark::DoNotOptimize(ch);
+    }
+}
+void ModelChecksAfterFill(benchmark::State &s) {
+    ModelAfterFill(s, false);
+}
+void ModelChecksAfterFillColour(benchmark::State &s) {
+    ModelAfterFill(s, true);
+}
+BENCHMARK(ModelChecksAfterFill)->Unit(benchmark::kMicrosecond);
+BENCHMARK(ModelChecksAfterFillColour)->Unit(benchmark::kMicrosecond);
+
+// The history at its worst: every step changes the whole 100 x 100 board; a full history of
+// them, then one undo and one redo (the checks of every line after each).
+void UndoRedoFullBoard(benchmark::State &state) {
+    TCrossModel m;
+    m.LoadCross(StripeRecord(false));
+    if (m.WidthCr() != 100) {
+        state.SkipWithError("puzzle refused");
+        return;
+    }
+    for (int i = 0; i < TUndoRing::Capacity + 1; ++i) {
+        m.PushUndo();
+        for (int x = 1; x <= 100; ++x)
+            for (int y = 1; y <= 100; ++y)
+                m.SetCell(x, y, uint8_t(i % 2 ? 1 : CodeCross));
+    }
+    m.UpdateChecks();
+    for (auto _ : state) {
+        m.Undo();
+        benchmark::DoNotOptimize(m.UpdateChecks());
+        m.Redo();
+        benchmark::DoNotOptimize(m.UpdateChecks());
+    }
+    state.counters["history MB"] = double(m.History().StepBytes() + 10000) / 1e6;
+}
+BENCHMARK(UndoRedoFullBoard)->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -22,7 +22,7 @@ for ts in translations/mozaika_*.ts; do
   out=$ts
   [ -n "$check" ] && { cp "$ts" "$tmp/"; out=$tmp/$(basename "$ts"); }
   "$LUPDATE" -silent -no-obsolete -locations none -source-language ru_RU -target-language "$lang" \
-    src/app src/board src/core src/dialogs src/image src/uikit -ts "$out"
+    src -ts "$out"
   left=$(grep -c 'type="unfinished"' "$out" || true)
   echo "$ts: $(grep -c '<message' "$out") texts, $left untranslated"
   if [ -n "$check" ] && { [ "$left" -gt 0 ] || ! cmp -s "$ts" "$out"; }; then

@@ -306,6 +306,209 @@ The game&apos;s files have not been changed.</translation>
     </message>
 </context>
 <context>
+    <name>TCrossEditor</name>
+    <message>
+        <source>Кроссворды (*.mzc *.xml);;Набор кроссвордов (*.mzc);;Кроссворды XML (*.xml);;Все файлы (*)</source>
+        <translation>Puzzles (*.mzc *.xml);;Puzzle collection (*.mzc);;XML puzzles (*.xml);;All files (*)</translation>
+    </message>
+    <message>
+        <source>Решение единственное, сложность %1 из 5.</source>
+        <translation>The solution is unique, difficulty %1 of 5.</translation>
+    </message>
+    <message>
+        <source>Решений несколько: отмеченные клетки (%1) различаются в двух решениях. Измените рисунок около них.</source>
+        <translation>There are several solutions: the marked cells (%1) differ between two of them. Change the picture near them.</translation>
+    </message>
+    <message>
+        <source>Решений нет: числа противоречат друг другу.</source>
+        <translation>There is no solution: the clues contradict each other.</translation>
+    </message>
+    <message>
+        <source>Проверка прервана.</source>
+        <translation>The check was stopped.</translation>
+    </message>
+    <message>
+        <source>Решатель не справился за отведенное время: кроссворд слишком труден для проверки.</source>
+        <translation>The solver ran out of time: the puzzle is too hard to check.</translation>
+    </message>
+    <message>
+        <source>Файл</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Новый набор</source>
+        <translation>New Collection</translation>
+    </message>
+    <message>
+        <source>Открыть...</source>
+        <translation>Open...</translation>
+    </message>
+    <message>
+        <source>Сохранить</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Сохранить как...</source>
+        <translation>Save As...</translation>
+    </message>
+    <message>
+        <source>Импорт .non...</source>
+        <translation>Import .non...</translation>
+    </message>
+    <message>
+        <source>Из картинки...</source>
+        <translation>From Picture...</translation>
+    </message>
+    <message>
+        <source>Закрыть</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Правка</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Отменить</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>Повторить</source>
+        <translation>Redo</translation>
+    </message>
+    <message>
+        <source>Кроссворд</source>
+        <translation>Puzzle</translation>
+    </message>
+    <message>
+        <source>Добавить</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Дублировать</source>
+        <translation>Duplicate</translation>
+    </message>
+    <message>
+        <source>Удалить</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Выше</source>
+        <translation>Move Up</translation>
+    </message>
+    <message>
+        <source>Ниже</source>
+        <translation>Move Down</translation>
+    </message>
+    <message>
+        <source>Проверить</source>
+        <translation>Check</translation>
+    </message>
+    <message>
+        <source>Помощь</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>Помощь по редактору...</source>
+        <translation>Editor Help...</translation>
+    </message>
+    <message>
+        <source>Название:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Автор:</source>
+        <translation>Author:</translation>
+    </message>
+    <message>
+        <source>Уровень:</source>
+        <translation>Level:</translation>
+    </message>
+    <message>
+        <source>Размер:</source>
+        <translation>Size:</translation>
+    </message>
+    <message>
+        <source>Фон (пустая клетка)</source>
+        <translation>Background (empty cell)</translation>
+    </message>
+    <message>
+        <source>Цвет %1</source>
+        <translation>Colour %1</translation>
+    </message>
+    <message>
+        <source>Заливка</source>
+        <translation>Fill</translation>
+    </message>
+    <message>
+        <source>Залить область одного цвета (или Shift с кнопкой мыши)</source>
+        <translation>Fill an area of one colour (or Shift with the mouse button)</translation>
+    </message>
+    <message>
+        <source> пикс.</source>
+        <translation> px</translation>
+    </message>
+    <message>
+        <source>Размер клетки</source>
+        <translation>Cell size</translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Редактор кроссвордов - %1[*]</source>
+        <translation>Puzzle Editor - %1[*]</translation>
+    </message>
+    <message>
+        <source>Рисунок изменен после проверки.</source>
+        <translation>The picture was changed after the check.</translation>
+    </message>
+    <message>
+        <source>Редактор кроссвордов</source>
+        <translation>Puzzle Editor</translation>
+    </message>
+    <message>
+        <source>Набор кроссвордов изменен. Сохранить изменения?</source>
+        <translation>The puzzle collection has changed. Save the changes?</translation>
+    </message>
+    <message>
+        <source>Не сохранять</source>
+        <translation>Don&apos;t Save</translation>
+    </message>
+    <message>
+        <source>Открыть набор кроссвордов</source>
+        <translation>Open Puzzle Collection</translation>
+    </message>
+    <message>
+        <source>Сохранить набор кроссвордов</source>
+        <translation>Save Puzzle Collection</translation>
+    </message>
+    <message>
+        <source>Импорт кроссвордов</source>
+        <translation>Import Puzzles</translation>
+    </message>
+    <message>
+        <source>Кроссворды .non (*.non);;Все файлы (*)</source>
+        <translation>.non puzzles (*.non);;All files (*)</translation>
+    </message>
+    <message>
+        <source>Картинка</source>
+        <translation>Picture</translation>
+    </message>
+    <message>
+        <source>Проверка...</source>
+        <translation>Checking...</translation>
+    </message>
+    <message>
+        <source>Рисунок изменен во время проверки: проверьте еще раз.</source>
+        <translation>The picture was changed during the check: check it again.</translation>
+    </message>
+    <message>
+        <source>Набор кроссвордов, не сохраненный при прошлом закрытии игры, восстановлен. Сохраните его командой «Сохранить как...».</source>
+        <translation>The puzzle collection that was not saved when the game last closed has been restored. Save it with the “Save As...” command.</translation>
+    </message>
+</context>
+<context>
     <name>TCrossPole</name>
     <message>
         <source>Первый</source>
@@ -366,6 +569,33 @@ The game&apos;s files have not been changed.</translation>
     <message>
         <source>Не удается записать файл &quot;%1&quot;: ошибка записи рисунка</source>
         <translation>Cannot write file &quot;%1&quot;: error writing the picture</translation>
+    </message>
+</context>
+<context>
+    <name>TEditorDoc</name>
+    <message>
+        <source>размер %1x%2 вне пределов 1..100</source>
+        <translation>size %1x%2 is outside 1..100</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1, кроссворд %2: %3</source>
+        <translation>%1, puzzle %2: %3</translation>
+    </message>
+    <message>
+        <source>Последние %1 байт файла не составляют целой записи: при сохранении их не будет.</source>
+        <translation>The last %1 bytes of the file do not make a whole record: they will be left out when saving.</translation>
+    </message>
+    <message>
+        <source>Кроссворд %1 «%2» нельзя сохранить: %3</source>
+        <translation>Puzzle %1 “%2” cannot be saved: %3</translation>
+    </message>
+    <message>
+        <source>Новый</source>
+        <translation>New</translation>
     </message>
 </context>
 <context>
@@ -630,6 +860,232 @@ The theme list was not overwritten.</translation>
 </source>
         <translation>The settings were not saved:<byte value="xd"/>
 </translation>
+    </message>
+    <message>
+        <source>Игра</source>
+        <translation>Play</translation>
+    </message>
+    <message>
+        <source>Подсвечивать строку и столбец</source>
+        <translation>Highlight the row and column</translation>
+    </message>
+    <message>
+        <source>Показывать длину линии</source>
+        <translation>Show the length of a drawn line</translation>
+    </message>
+    <message>
+        <source>Закреплять цифры у краёв</source>
+        <translation>Pin the numbers to the edges</translation>
+    </message>
+    <message>
+        <source>Нумеровать цвета</source>
+        <translation>Number the colours</translation>
+    </message>
+    <message>
+        <source>Масштаб колесом с Ctrl</source>
+        <translation>Zoom with Ctrl and the wheel</translation>
+    </message>
+    <message>
+        <source>Отмечать решённые цифры</source>
+        <translation>Strike out the numbers solved</translation>
+    </message>
+    <message>
+        <source>Выделять красным строки с ошибкой</source>
+        <translation>Show lines with a mistake in red</translation>
+    </message>
+    <message>
+        <source>Команда &quot;Проверить&quot; (F7, минута)</source>
+        <translation>The &quot;Check&quot; command (F7, a minute)</translation>
+    </message>
+    <message>
+        <source>Проверки меняют игру и по умолчанию выключены.</source>
+        <translation>The checks change the game and are off by default.</translation>
+    </message>
+</context>
+<context>
+    <name>TFRandomCross</name>
+    <message>
+        <source>Случайный кроссворд</source>
+        <translation>Random Puzzle</translation>
+    </message>
+    <message>
+        <source>черно-белый</source>
+        <translation>black and white</translation>
+    </message>
+    <message>
+        <source>цветной, цветов: %1</source>
+        <translation>colour, %1 colours</translation>
+    </message>
+    <message>
+        <source>Тот же номер с теми же размером, цветами и сложностью дает тот же кроссворд</source>
+        <translation>The same number with the same size, colours and difficulty gives the same puzzle</translation>
+    </message>
+    <message>
+        <source>Составить</source>
+        <translation>Make</translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Ширина:</source>
+        <translation>Width:</translation>
+    </message>
+    <message>
+        <source>Высота:</source>
+        <translation>Height:</translation>
+    </message>
+    <message>
+        <source>Цвета:</source>
+        <translation>Colours:</translation>
+    </message>
+    <message>
+        <source>Сложность:</source>
+        <translation>Difficulty:</translation>
+    </message>
+    <message>
+        <source>Номер:</source>
+        <translation>Number:</translation>
+    </message>
+    <message>
+        <source>Составляется кроссворд %1x%2 (номер %3)...</source>
+        <translation>Making a %1x%2 puzzle (number %3)...</translation>
+    </message>
+    <message>
+        <source>Составление остановлено.</source>
+        <translation>Stopped.</translation>
+    </message>
+    <message>
+        <source>Остановка...</source>
+        <translation>Stopping...</translation>
+    </message>
+</context>
+<context>
+    <name>TFSelectForm</name>
+    <message>
+        <source>первого</source>
+        <translation>first</translation>
+    </message>
+    <message>
+        <source>второго</source>
+        <translation>second</translation>
+    </message>
+    <message>
+        <source>третьего</source>
+        <translation>third</translation>
+    </message>
+    <message>
+        <source>четвертого</source>
+        <translation>fourth</translation>
+    </message>
+    <message>
+        <source>пятого</source>
+        <translation>fifth</translation>
+    </message>
+    <message>
+        <source>Файл кроссвордов не найден:</source>
+        <translation>Puzzle file not found:</translation>
+    </message>
+    <message>
+        <source>Файл кроссвордов не удается прочитать:</source>
+        <translation>Cannot read the puzzle file:</translation>
+    </message>
+    <message>
+        <source>В файле кроссвордов нет ни одного кроссворда:</source>
+        <translation>The puzzle file holds no puzzles:</translation>
+    </message>
+    <message>
+        <source>В файле кроссвордов не удалось прочитать ни одного кроссворда:</source>
+        <translation>Not one puzzle could be read from the puzzle file:</translation>
+    </message>
+    <message>
+        <source>Выберете кроссворд для решения</source>
+        <translation>Choose a Puzzle to Solve</translation>
+    </message>
+    <message>
+        <source>Все</source>
+        <translation>All</translation>
+    </message>
+    <message>
+        <source>Поиск по названию</source>
+        <translation>Search by name</translation>
+    </message>
+    <message>
+        <source>ОК</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Случайный...</source>
+        <translation>Random...</translation>
+    </message>
+    <message>
+        <source>Составить случайный кроссворд</source>
+        <translation>Make a random puzzle</translation>
+    </message>
+    <message>
+        <source>Порядок:</source>
+        <translation>Order:</translation>
+    </message>
+    <message>
+        <source>как в наборе</source>
+        <translation>as in the collection</translation>
+    </message>
+    <message>
+        <source>по названию</source>
+        <translation>by name</translation>
+    </message>
+    <message>
+        <source>по размеру</source>
+        <translation>by size</translation>
+    </message>
+    <message>
+        <source>по уровню</source>
+        <translation>by level</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;%1&lt;/b&gt;&lt;br&gt;Автор: %2&lt;br&gt;Размер: %3x%4&lt;br&gt;%5 уровень сложности</source>
+        <translation>&lt;b&gt;%1&lt;/b&gt;&lt;br&gt;Author: %2&lt;br&gt;Size: %3x%4&lt;br&gt;%5 difficulty level</translation>
+    </message>
+    <message>
+        <source>Решен</source>
+        <translation>Solved</translation>
+    </message>
+    <message>
+        <source>Есть сохраненная игра</source>
+        <translation>Has a saved game</translation>
+    </message>
+    <message>
+        <source>Нет кроссвордов, в названии которых есть &quot;%1&quot;.</source>
+        <translation>No puzzle has &quot;%1&quot; in its name.</translation>
+    </message>
+    <message>
+        <source>В наборе нет кроссвордов %1 уровня сложности.</source>
+        <translation>The collection has no puzzles of the %1 difficulty level.</translation>
+    </message>
+    <message>
+        <source>Размер кроссворда: %1x%2</source>
+        <translation>Puzzle size: %1x%2</translation>
+    </message>
+    <message>
+        <source>, цветной(%1)</source>
+        <translation>, colour(%1)</translation>
+    </message>
+    <message>
+        <source>, черно-белый</source>
+        <translation>, black and white</translation>
+    </message>
+    <message>
+        <source>%1 уровень сложности</source>
+        <translation>%1 difficulty level</translation>
+    </message>
+    <message>
+        <source>Лучшее время: %1</source>
+        <translation>Best time: %1</translation>
     </message>
 </context>
 <context>
@@ -985,6 +1441,50 @@ The theme list was not overwritten.</translation>
         <source>Bitmaps (*.bmp)</source>
         <translation>BMP pictures (*.bmp)</translation>
     </message>
+    <message>
+        <source>Повторить</source>
+        <translation>Redo</translation>
+    </message>
+    <message>
+        <source>Проверить</source>
+        <translation>Check</translation>
+    </message>
+    <message>
+        <source>По размеру окна</source>
+        <translation>Fit to Window</translation>
+    </message>
+    <message>
+        <source>Случайный кроссворд...</source>
+        <translation>Random Puzzle...</translation>
+    </message>
+    <message>
+        <source>Редактор кроссвордов...</source>
+        <translation>Puzzle Editor...</translation>
+    </message>
+    <message>
+        <source>Повтор</source>
+        <translation>Redo</translation>
+    </message>
+    <message>
+        <source>Цвет %1: клавишами &quot;=&quot; и &quot;-&quot; по порядку</source>
+        <translation>Colour %1: with the &quot;=&quot; and &quot;-&quot; keys in turn</translation>
+    </message>
+    <message>
+        <source>Цвет %1: клавиша %2</source>
+        <translation>Colour %1: key %2</translation>
+    </message>
+    <message>
+        <source>Проверка, как и подсказка, прибавит к времени игры одну минуту. Проверить?</source>
+        <translation>A check, like a hint, adds one minute to the game time. Check?</translation>
+    </message>
+    <message>
+        <source>Ошибок нет: ни одна отметка не противоречит решению.</source>
+        <translation>No mistakes: none of your marks contradicts the solution.</translation>
+    </message>
+    <message>
+        <source>Клеток, отмеченных неверно: %1.</source>
+        <translation>Cells marked wrongly: %1.</translation>
+    </message>
 </context>
 <context>
     <name>TFprintstatus</name>
@@ -1166,6 +1666,77 @@ The theme list was not overwritten.</translation>
 Адрес: </source>
         <translation>Could not open the link: no program was found for it.
 Address: </translation>
+    </message>
+</context>
+<context>
+    <name>TImageDialog</name>
+    <message>
+        <source>Картинки (*.png *.jpg *.jpeg *.bmp);;Все файлы (*)</source>
+        <translation>Pictures (*.png *.jpg *.jpeg *.bmp);;All files (*)</translation>
+    </message>
+    <message>
+        <source>Из картинки</source>
+        <translation>From Picture</translation>
+    </message>
+    <message>
+        <source>Картинка...</source>
+        <translation>Picture...</translation>
+    </message>
+    <message>
+        <source>(не выбрана)</source>
+        <translation>(none chosen)</translation>
+    </message>
+    <message>
+        <source>Ширина:</source>
+        <translation>Width:</translation>
+    </message>
+    <message>
+        <source>Высота:</source>
+        <translation>Height:</translation>
+    </message>
+    <message>
+        <source>Сохранять пропорции</source>
+        <translation>Keep proportions</translation>
+    </message>
+    <message>
+        <source>Получится:</source>
+        <translation>Result:</translation>
+    </message>
+    <message>
+        <source>Черно-белый</source>
+        <translation>Black and white</translation>
+    </message>
+    <message>
+        <source>Цветов:</source>
+        <translation>Colours:</translation>
+    </message>
+    <message>
+        <source>Порог:</source>
+        <translation>Threshold:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Картинка</source>
+        <translation>Picture</translation>
+    </message>
+    <message>
+        <source>Мозаика</source>
+        <translation>Mozaika</translation>
+    </message>
+    <message>
+        <source>Выберите картинку</source>
+        <translation>Choose a Picture</translation>
+    </message>
+    <message>
+        <source>%1 x %2</source>
+        <translation>%1 x %2</translation>
     </message>
 </context>
 <context>

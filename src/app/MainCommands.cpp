@@ -1,6 +1,8 @@
 // The commands of the menus, the tool band and the keys, and the board's context menu.
 #include "main.h"
 
+#include <algorithm>
+
 #include <QAction>
 #include <QComboBox>
 #include <QCursor>
@@ -57,13 +59,66 @@ void TForm1::Action11Click() {
     ComboBox2->setCurrentIndex(0);
 }
 
+namespace {
+// The key that selects colour n (1..17): 1 to 9 for themselves, 0 for colour 11; the others
+// are reached with "=" and "-" only (empty).
+QString ColorKey(int n) {
+    if (n >= 1 && n <= 9)
+        return QString::number(n);
+    return n == 11 ? QStringLiteral("0") : QString();
+}
+
+bool PuzzleUsesColor(const TCrossModel &m, int n) {
+    for (int x = 0; x < m.WidthCr(); ++x)
+        for (int y = 0; y < m.HeightCr(); ++y)
+            if (m.Solution(x, y) == n)
+                return true;
+    return false;
+}
+} // namespace
+
 void TForm1::ComboBox2DrawItem(QPainter &p, int index, const QRect &rect) const {
     if (index < 0 || index > 16)
         return;
-    p.setBrush(ToQColor(CellColors[index + 1]));
+    const int n = index + 1;
+    const bool aids = Pole->PlayOptions().ColorNumbers;
+    // A colour the puzzle does not use stays selectable (a spare colour is a player's pencil
+    // mark), but is shown faint so that it is not taken by mistake.
+    const bool unused = aids && Pole->Model().Colored() && !PuzzleUsesColor(Pole->Model(), n);
+    p.save();
+    if (unused)
+        p.setOpacity(p.opacity() * 0.25);
+    p.setBrush(ToQColor(CellColors[n]));
     p.drawRect(rect.adjusted(0, 0, -1, -1));
     if (Pole->VisibleSkin() && Pole->SkinLoaded() && !Pole->SkinPicture(4 + index).isNull())
         p.drawImage(rect, Pole->SkinPicture(4 + index));
+    const QString key = ColorKey(n);
+    if (aids && !key.isEmpty()) {
+        // The key in black or white, whichever reads on the swatch, on its left end.
+        TColor under = CellColors[n];
+        if (Pole->VisibleSkin() && Pole->SkinLoaded() && !Pole->SkinPicture(4 + index).isNull())
+            under = MeanColorOf(Pole->SkinPicture(4 + index));
+        QFont f = p.font();
+        f.setPixelSize(std::max(8, rect.height() - 3));
+        f.setBold(true);
+        p.setFont(f);
+        p.setPen(ToQColor(BlackOrWhiteOn(under)));
+        p.drawText(rect.adjusted(4, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, key);
+    }
+    p.restore();
+}
+
+void TForm1::SetColorBoxTips() {
+    for (int n = 1; n <= 17; ++n) {
+        const QString key = ColorKey(n);
+        ComboBox2->setItemData(n - 1,
+                               key.isEmpty()
+                                   ? tr("Цвет %1: клавишами \"=\" и \"-\" по порядку").arg(n)
+                                   : tr("Цвет %1: клавиша %2").arg(n).arg(key),
+                               Qt::ToolTipRole);
+    }
+    ComboBox2->setToolTip(
+        ComboBox2->itemData(std::max(0, ComboBox2->currentIndex()), Qt::ToolTipRole).toString());
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -135,6 +190,33 @@ void TForm1::RedoUndoExecute() {
     Pole->Undo();
     Pole->PaintCells();
     RedoUndo->setEnabled(Pole->Model().UndoCount() != 0);
+    RedoRedo->setEnabled(Pole->Model().RedoCount() != 0);
+}
+
+void TForm1::RedoRedoExecute() {
+    if (gamePause->isChecked())
+        return;
+    Pole->Redo();
+    Pole->PaintCells();
+    RedoUndo->setEnabled(Pole->Model().UndoCount() != 0);
+    RedoRedo->setEnabled(Pole->Model().RedoCount() != 0);
+    // The marks taken back may be the solution.
+    if (GameActive)
+        Pole->IsSolved();
+}
+
+void TForm1::RedoCheckExecute() {
+    if (!GameActive || gamePause->isChecked() || !Pole->PlayOptions().CheckCells)
+        return;
+    if (!AskYesNo(this, tr("Проверка, как и подсказка, прибавит к времени игры одну "
+                           "минуту. Проверить?")))
+        return;
+    const std::vector<QPoint> wrong = Pole->Model().WrongCells();
+    Pole->FlashCells(wrong);
+    GameSeconds += 59;
+    TimerSEcTimer();
+    ShowMessage(this, wrong.empty() ? tr("Ошибок нет: ни одна отметка не противоречит решению.")
+                                    : tr("Клеток, отмеченных неверно: %1.").arg(wrong.size()));
 }
 
 void TForm1::RedoPoskazExecute() {

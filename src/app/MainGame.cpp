@@ -17,6 +17,7 @@
 #include "ParamIni.h"
 #include "Paths.h"
 #include "Sound.h"
+#include "URandom.h"
 #include "UStopG.h"
 
 // ---------------------------------------------------------------------------------------------
@@ -70,7 +71,13 @@ void TForm1::GameNewExecute() {
     (void)dlg.CrossPole1->SetFileNameSkin(Pole->FileNameSkin());
     dlg.CrossPole1->SetVisibleSkin(Pole->VisibleSkin() && dlg.CrossPole1->SkinLoaded());
     PlayWave(10);
-    if (dlg.exec() != 1) {
+    const int chosen = dlg.exec();
+    if (chosen == TFSelectForm::RandomChosen) {
+        if (!StartOwnCross(dlg.FRandomRecord, wasActive) && ticking && GameActive)
+            TimerSEc->start();
+        return;
+    }
+    if (chosen != 1) {
         if (ticking && GameActive)
             TimerSEc->start();
         return;
@@ -84,6 +91,42 @@ void TForm1::GameNewExecute() {
     StartCross();
     if (GameActive)
         Label1->setText(QStringLiteral("(0%)"));
+}
+
+void TForm1::GameRandomExecute() {
+    if (GameActive && !AskYesNo(this, tr("Закончить текущую игру?")))
+        return;
+    const bool wasActive = GameActive;
+    // As with the selection: the game in progress ends only once a puzzle is made.
+    const bool ticking = TimerSEc->isActive();
+    TimerSEc->stop();
+    TFRandomCross dlg(this);
+    if (dlg.exec() != 1) {
+        if (ticking && GameActive)
+            TimerSEc->start();
+        return;
+    }
+    if (!StartOwnCross(dlg.Record(), wasActive) && ticking && GameActive)
+        TimerSEc->start();
+}
+
+bool TForm1::StartOwnCross(const TCrossRecord &cross, bool wasActive) {
+    TGameRecord rec{};
+    rec.Cross = cross;
+    if (QString e = TCrossPole::LoadProblem(rec.Cross); !e.isEmpty()) {
+        showFileError(tr("Кроссворд не может быть загружен: ") + e);
+        return false;
+    }
+    if (wasActive) {
+        StopGame();
+        CountLose();
+    }
+    ComboBox1->setCurrentIndex(ZoomIndex100);
+    ComboBox1Change();
+    if (!PutGameRec(rec))
+        return false;
+    Label1->setText(QStringLiteral("(0%)"));
+    return true;
 }
 
 void TForm1::StartCross() {
@@ -100,10 +143,12 @@ void TForm1::StartCross() {
     }
     Pole->hide();
     Pole->LoadCross(Crosses[size_t(CrossIndex)]);
+    ComboBox2->update(); // the colours the puzzle uses
     ++FGameSerial;
     Pole->Readonly = false;
     GameActive = true;
     Pole->show();
+    Pole->setFocus(); // keyboard play from the first key
     GameSeconds = 0;
     ShowTime();
     TimerSEc->start();
@@ -231,6 +276,9 @@ void TForm1::ActionList1Update() {
     GameSave->setEnabled(GameActive);
     ViewSkin->setEnabled(GameActive && !Pole->FileNameSkin().isEmpty());
     RedoUndo->setEnabled(Pole->Model().UndoCount() != 0 && !paused);
+    RedoRedo->setEnabled(Pole->Model().RedoCount() != 0 && !paused);
+    RedoCheck->setEnabled(GameActive && !paused && Pole->PlayOptions().CheckCells);
+    RedoCheck->setVisible(Pole->PlayOptions().CheckCells);
     RedoPoskaz->setEnabled(GameActive && !paused);
     RedoSaveFile->setEnabled(shown);
     RedoCopyClipBoard->setEnabled(shown);
@@ -239,6 +287,7 @@ void TForm1::ActionList1Update() {
     RedoClearKrest->setEnabled(shown);
     ComboBox2->setEnabled(Pole->Model().Colored() && GameActive);
     ComboBox1->setEnabled(GameActive && !paused);
+    ViewFit->setEnabled(GameActive && !paused);
     if (!Pole->Model().Colored() && ComboBox2->currentIndex() != 0)
         SelectColorIndex(0);
 }

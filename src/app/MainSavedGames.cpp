@@ -3,6 +3,7 @@
 
 #include <cstring>
 
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -32,6 +33,7 @@ bool TForm1::PutGameRec(const TGameRecord &rec) {
     }
     GameRec = rec;
     Pole->LoadCross(GameRec.Cross);
+    ComboBox2->update(); // the colours the puzzle uses
     ++FGameSerial;
     Pole->Readonly = false;
     GameSeconds = GameRec.Seconds;
@@ -45,6 +47,7 @@ bool TForm1::PutGameRec(const TGameRecord &rec) {
         Pole->update();
     else
         Pole->show();
+    Pole->setFocus();
     if (gamePause->isChecked()) {
         gamePause->setChecked(false);
         gamePauseExecute();

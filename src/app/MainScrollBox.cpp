@@ -77,6 +77,11 @@ void TForm1::buildScrollBox() {
     Pole->SetWidthCr(20);
     Pole->SetHeightCr(20);
     ApplyMainWindowBoardLook(*Pole);
+    // Keyboard play: the board takes the focus by click and Tab, and the focus the scroll box
+    // is given goes to it; keys the board does not take (no game running) still scroll the
+    // view. The small boards of the dialogs stay out of the focus chain.
+    Pole->setFocusPolicy(Qt::StrongFocus);
+    ScrollBox1->setFocusProxy(Pole);
     QPalette pp = Pole->palette();
     pp.setColor(QPalette::Window, QColor(192, 192, 192));
     Pole->setPalette(pp);
@@ -84,6 +89,7 @@ void TForm1::buildScrollBox() {
     ScrollBox1->setWidget(Pole);
     Pole->hide();
     connect(Pole, &TCrossPole::RightButtonReleased, this, &TForm1::PoleRightButtonUp);
+    connect(Pole, &TCrossPole::WheelZoom, this, &TForm1::PoleWheelZoom);
 
     QWidget *vp = ScrollBox1->viewport();
     Panel1 = new QFrame(vp);
@@ -179,18 +185,28 @@ QColor PauseTextColor(const QColor &back, const QColor &level) {
 // ---------------------------------------------------------------------------------------------
 // Zoom and resizing
 
-void TForm1::ComboBox1Change() {
-    QScrollBar *h = ScrollBox1->horizontalScrollBar(), *v = ScrollBox1->verticalScrollBar();
+int TForm1::ZoomPercent() const {
+    if (ComboBox1->currentIndex() == ZoomIndexFit)
+        return 100; // at 100% the board takes the view as far as its proportions allow
     QString t = ComboBox1->currentText();
     t.chop(1);
-    const int p = t.toInt();
-    // The point of the board at the view's centre, in units of the board as laid out now,
-    // stays at the centre through the zoom.
+    return t.toInt();
+}
+
+void TForm1::ComboBox1Change() {
+    ApplyZoom(std::nullopt);
+}
+
+void TForm1::ApplyZoom(std::optional<QPoint> anchor) {
+    QScrollBar *h = ScrollBox1->horizontalScrollBar(), *v = ScrollBox1->verticalScrollBar();
+    const int p = ZoomPercent();
+    // The point of the board at the anchor (the view's centre unless given), in units of the
+    // board as laid out now, stays there through the zoom.
     const QSize view = ScrollBox1->viewport()->size();
+    const QPoint at = anchor.value_or(QPoint(view.width() / 2, view.height() / 2));
     Pole->CalcDigits();
     const TCrossPole::TBoardLayout before = Pole->LayoutFor(Pole->width(), Pole->height());
-    const QPointF mid =
-        QPointF(Pole->mapFrom(ScrollBox1->viewport(), QPoint(view.width() / 2, view.height() / 2)));
+    const QPointF mid = QPointF(Pole->mapFrom(ScrollBox1->viewport(), at));
     const double unitX = (mid.x() - before.OffsetX) / std::max(1, before.CellSize + 1);
     const double unitY = (mid.y() - before.OffsetY) / std::max(1, before.CellSize + 1);
     h->setValue(0);
@@ -209,10 +225,31 @@ void TForm1::ComboBox1Change() {
     }
     const TCrossPole::TBoardLayout after = Pole->LayoutFor(Pole->width(), Pole->height());
     const QSize now = ScrollBox1->viewport()->size();
-    h->setValue(int(std::lround(after.OffsetX + unitX * (after.CellSize + 1) - now.width() / 2.0)));
-    v->setValue(
-        int(std::lround(after.OffsetY + unitY * (after.CellSize + 1) - now.height() / 2.0)));
+    // The view's centre moves with the view when the scroll bars come or go; a pointer stays.
+    const QPointF target =
+        anchor ? QPointF(*anchor) : QPointF(now.width() / 2.0, now.height() / 2.0);
+    h->setValue(int(std::lround(after.OffsetX + unitX * (after.CellSize + 1) - target.x())));
+    v->setValue(int(std::lround(after.OffsetY + unitY * (after.CellSize + 1) - target.y())));
     ScrollBox1->setFocus();
+}
+
+void TForm1::PoleWheelZoom(int steps, QPoint pos) {
+    if (!ComboBox1->isEnabled() || !Pole->isVisible())
+        return;
+    const int from =
+        ComboBox1->currentIndex() == ZoomIndexFit ? ZoomIndex100 : ComboBox1->currentIndex();
+    const int to = std::clamp(from + steps, 0, ZoomIndexLast);
+    if (to == ComboBox1->currentIndex())
+        return;
+    ComboBox1->setCurrentIndex(to);
+    ApplyZoom(Pole->mapTo(ScrollBox1->viewport(), pos));
+}
+
+void TForm1::ViewFitExecute() {
+    if (!ComboBox1->isEnabled())
+        return;
+    ComboBox1->setCurrentIndex(ZoomIndexFit);
+    ComboBox1Change();
 }
 
 void TForm1::FormResize() {

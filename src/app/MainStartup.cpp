@@ -17,6 +17,7 @@
 #include <utility>
 
 #include "AllFun.h"
+#include "CrossEditor.h"
 #include "CrossPole.h"
 #include "Leaders.h"
 #include "MusicPlayer.h"
@@ -76,9 +77,11 @@ bool TForm1::eventFilter(QObject *watched, QEvent *e) {
     }
     case QEvent::KeyRelease:
         ArmUpdate();
-        // The window previews keys: the scrolling keys work wherever the focus is in it.
+        // The window previews keys: the scrolling keys work wherever the focus is in it, but
+        // on the board in play they move its cursor, and the view follows that instead.
         if (auto *w = qobject_cast<QWidget *>(watched);
-            w && w->window() == this && !QApplication::activeModalWidget())
+            w && w->window() == this && !QApplication::activeModalWidget() &&
+            !(QApplication::focusWidget() == Pole && !Pole->Readonly))
             FormKeyUp(static_cast<QKeyEvent *>(e)->key());
         break;
     case QEvent::Resize:
@@ -116,6 +119,11 @@ void TForm1::showEvent(QShowEvent *e) {
 }
 
 void TForm1::closeEvent(QCloseEvent *e) {
+    // The editor's unsaved collection is asked about first; "Отмена" there keeps the game open.
+    if (!FCloseHandled && !CrossEditorMayClose()) {
+        e->ignore();
+        return;
+    }
     FormCloseQuery();
     e->accept();
 }
@@ -129,6 +137,8 @@ void TForm1::CloseBySystem() {
         if (QApplication::activeModalWidget() == m)
             m->hide();
     }
+    // Nobody may be there to answer the editor's question.
+    CrossEditorKeepUnsaved();
     close();
     // Leave the event loops that are running; outside any loop (tests) there is nothing to end.
     if (QThread::currentThread()->loopLevel() > 0)
@@ -233,6 +243,7 @@ void TForm1::ReadParams() {
     QueryLoad = o.QueryLoad;
     GridPopup = o.GridPopup;
     Pole->SetPlayOptions(o.Play);
+    ComboBox2->update(); // the swatches' numbers and greying follow the options
     SoundOn = o.Sound;
     MusicOn = o.Music;
     ViewMusic->setChecked(MusicOn);

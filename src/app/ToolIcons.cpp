@@ -23,6 +23,8 @@ static const char *themeName(int image) {
         return "application-exit";
     case 8:
         return "edit-copy";
+    case 9:
+        return "edit-redo";
     case 15:
         return "preferences-system";
     default:
@@ -74,6 +76,16 @@ QPixmap DrawnToolIcon(int image, int size) {
         p.drawPath(path);
         p.setBrush(ink);
         p.drawPolygon(QPolygon({QPoint(4, 8), QPoint(12, 6), QPoint(10, 15)}));
+        break;
+    }
+    case 9: { // the arrow of undo, mirrored: forward again
+        QPainterPath path;
+        path.moveTo(8, 24);
+        path.cubicTo(4, 10, 16, 6, 24, 12);
+        p.setBrush(Qt::NoBrush);
+        p.drawPath(path);
+        p.setBrush(ink);
+        p.drawPolygon(QPolygon({QPoint(28, 8), QPoint(20, 6), QPoint(22, 15)}));
         break;
     }
     case 4: // a note

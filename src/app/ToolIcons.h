@@ -1,6 +1,7 @@
 #pragma once
 // Images of the tool bar and the menus, by the image numbers of the tool bar (new game 0,
-// hint 1, pause 2, undo 3, music 4, about 5, help 6, exit 7, copy 8, settings 15). The
+// hint 1, pause 2, undo 3, music 4, about 5, help 6, exit 7, copy 8, redo 9,
+// settings 15). The
 // desktop's icon theme is used where it has the standard icon; otherwise our own drawing.
 
 #include <QIcon>

@@ -1,5 +1,7 @@
 #include "main.h"
 
+#include <algorithm>
+
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -15,6 +17,7 @@
 
 #include "AllFun.h"
 #include "ColorBox.h"
+#include "CrossEditor.h"
 #include "CrossPole.h"
 #include "MusicPlayer.h"
 #include "ToolIcons.h"
@@ -130,6 +133,11 @@ void TForm1::buildActions() {
     RedoSaveFile = makeAction("RedoSaveFile", tr("Сохранить в файл..."));
     RedoPrint = makeAction("RedoPrint", tr("Печать..."), QKeySequence(Qt::CTRL | Qt::Key_P));
     RedoUndo = makeAction("RedoUndo", tr("Отмена"), QKeySequence(Qt::CTRL | Qt::Key_Z));
+    RedoRedo = makeAction("RedoRedo", tr("Повторить"));
+    RedoRedo->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+    // F7 is the checking key of office programs, and free here.
+    RedoCheck = makeAction("RedoCheck", tr("Проверить"), QKeySequence(Qt::Key_F7));
     ViewSkin = makeAction("ViewSkin", tr("Использовать тему"));
     ViewSkin->setCheckable(true);
     ViewSound = makeAction("ViewSound", tr("Звуки"));
@@ -139,6 +147,7 @@ void TForm1::buildActions() {
     ViewLider = makeAction("ViewLider", tr("Список достижений..."));
     View = makeAction("View", tr("Статистика..."), QKeySequence(Qt::Key_F9));
     ViewParam = makeAction("ViewParam", tr("Параметры..."), QKeySequence(Qt::Key_F10));
+    ViewFit = makeAction("ViewFit", tr("По размеру окна"));
     HelpHelp = makeAction("HelpHelp", tr("Помощь..."), QKeySequence(Qt::Key_F1));
     HelpAbout = makeAction("HelpAbout", tr("О программе..."), QKeySequence(Qt::SHIFT | Qt::Key_F1));
     N39 = makeAction("N39", tr("Перейти на сайт игры..."));
@@ -193,12 +202,15 @@ void TForm1::buildActions() {
     connect(RedoSaveFile, &QAction::triggered, this, &TForm1::RedoSaveFileExecute);
     connect(RedoPrint, &QAction::triggered, this, &TForm1::RedoPrintExecute);
     connect(RedoUndo, &QAction::triggered, this, &TForm1::RedoUndoExecute);
+    connect(RedoRedo, &QAction::triggered, this, &TForm1::RedoRedoExecute);
+    connect(RedoCheck, &QAction::triggered, this, &TForm1::RedoCheckExecute);
     connect(ViewSkin, &QAction::triggered, this, &TForm1::ViewSkinExecute);
     connect(ViewSound, &QAction::triggered, this, &TForm1::ViewSoundExecute);
     connect(ViewMusic, &QAction::triggered, this, &TForm1::ViewMusicExecute);
     connect(ViewLider, &QAction::triggered, this, &TForm1::ViewLiderExecute);
     connect(View, &QAction::triggered, this, &TForm1::ViewExecute);
     connect(ViewParam, &QAction::triggered, this, &TForm1::ViewParamExecute);
+    connect(ViewFit, &QAction::triggered, this, &TForm1::ViewFitExecute);
     connect(HelpHelp, &QAction::triggered, this, &TForm1::HelpHelpExecute);
     connect(HelpAbout, &QAction::triggered, this, &TForm1::HelpAboutExecute);
     connect(N39, &QAction::triggered, this, &TForm1::N39Click);
@@ -215,9 +227,9 @@ void TForm1::buildActions() {
     const struct {
         QAction *a;
         int image;
-    } icons[] = {{GameNew, 0},  {RedoPoskaz, 1},        {gamePause, 2},
-                 {RedoUndo, 3}, {HelpAbout, 5},         {HelpHelp, 6},
-                 {GameExit, 7}, {RedoCopyClipBoard, 8}, {ViewParam, 15}};
+    } icons[] = {{GameNew, 0},           {RedoPoskaz, 1}, {gamePause, 2}, {RedoUndo, 3},
+                 {RedoRedo, 9},          {HelpAbout, 5},  {HelpHelp, 6},  {GameExit, 7},
+                 {RedoCopyClipBoard, 8}, {ViewParam, 15}};
     for (const auto &i : icons)
         i.a->setIcon(ToolIcon(i.image));
 }
@@ -228,6 +240,12 @@ void TForm1::buildMenus() {
     setMenuBar(MainMenu1);
     QMenu *game = MainMenu1->addMenu(tr("Игра"));
     game->addActions({GameNew, GameEndUser, GameChange});
+    GameRandom = makeAction("GameRandom", tr("Случайный кроссворд..."));
+    connect(GameRandom, &QAction::triggered, this, &TForm1::GameRandomExecute);
+    game->insertAction(GameEndUser, GameRandom);
+    QAction *editor = game->addAction(tr("Редактор кроссвордов..."));
+    editor->setObjectName(QStringLiteral("GameEditor"));
+    connect(editor, &QAction::triggered, this, [this] { OpenCrossEditor(this); });
     game->addSeparator();
     game->addActions({GameLoad, GameSave});
     game->addSeparator();
@@ -235,15 +253,17 @@ void TForm1::buildMenus() {
     game->addSeparator();
     game->addAction(GameExit);
     QMenu *edit = MainMenu1->addMenu(tr("Правка"));
-    edit->addActions({RedoPoskaz, gamePause});
+    edit->addActions({RedoPoskaz, RedoCheck, gamePause});
     edit->addSeparator();
     edit->addActions({RedoClearDigit, RedoClearKrest});
     edit->addSeparator();
     edit->addActions({RedoCopyClipBoard, RedoSaveFile, RedoPrint});
     edit->addSeparator();
-    edit->addAction(RedoUndo);
+    edit->addActions({RedoUndo, RedoRedo});
     QMenu *view = MainMenu1->addMenu(tr("Вид"));
     view->addActions({ViewSkin, ViewSound, ViewMusic});
+    view->addSeparator();
+    view->addAction(ViewFit);
     view->addSeparator();
     view->addActions({ViewLider, View, ViewParam});
     QMenu *help = MainMenu1->addMenu(tr("Помощь"));
@@ -294,6 +314,7 @@ void TForm1::buildToolBand() {
     RedoPoskaz->setIconText(tr("Хинт"));
     gamePause->setIconText(tr("Пауза"));
     RedoUndo->setIconText(tr("Отмена"));
+    RedoRedo->setIconText(tr("Повтор"));
     HelpAbout->setIconText(tr("Инфо..."));
     HelpHelp->setIconText(tr("Помощь..."));
     GameExit->setIconText(tr("Выход"));
@@ -301,6 +322,7 @@ void TForm1::buildToolBand() {
     addButton(RedoPoskaz);
     addButton(gamePause);
     addButton(RedoUndo);
+    addButton(RedoRedo);
     ToolButton7 = new QToolButton(ToolBar2);
     ToolButton7->setObjectName(QStringLiteral("ToolButton7"));
     ToolButton7->setText(tr("Музыка"));
@@ -327,8 +349,9 @@ void TForm1::buildToolBand() {
     ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
     for (const char *z : ZoomItems)
         ComboBox1->addItem(QString::fromLatin1(z));
+    ComboBox1->addItem(tr("По размеру окна"));
     ComboBox1->setCurrentIndex(ZoomIndex100);
-    ComboBox1->setMaxVisibleItems(22);
+    ComboBox1->setMaxVisibleItems(23);
     ComboBox1->setFocusPolicy(Qt::ClickFocus);
     connect(ComboBox1, &QComboBox::activated, this, &TForm1::ComboBox1Change);
     ToolBar3->addWidget(ComboBox1);
@@ -338,6 +361,10 @@ void TForm1::buildToolBand() {
     ComboBox2->setObjectName(QStringLiteral("ComboBox2"));
     ComboBox2->setFocusPolicy(Qt::ClickFocus);
     connect(ComboBox2, &QComboBox::activated, this, &TForm1::ComboBox2Change);
+    SetColorBoxTips();
+    connect(ComboBox2, &QComboBox::currentIndexChanged, this, [this](int i) {
+        ComboBox2->setToolTip(ComboBox2->itemData(std::max(0, i), Qt::ToolTipRole).toString());
+    });
     ToolBar3->addWidget(ComboBox2);
     ToolBar3->addSeparator();
     Label2 = new QLabel(tr("Время:"), ToolBar3);

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include <QMainWindow>
 #include <QPoint>
@@ -50,8 +51,10 @@ extern TForm1 *Form1;
 // Runs once, when the main window paints for the first time (start-up measurement).
 extern std::function<void()> FirstPaintHook;
 
-// The zoom box's "100%" entry.
+// The zoom box's "100%" entry, its last percentage and the "По размеру окна" entry after it.
 constexpr int ZoomIndex100 = 8;
+constexpr int ZoomIndexLast = 21;
+constexpr int ZoomIndexFit = 22;
 
 // The pause text's colour on `back`: `level` when it reads well there, else black or white.
 class QColor;
@@ -89,12 +92,16 @@ class TForm1 : public QMainWindow {
         *gameQuickLoad, *GameExit;
     QAction *RedoPoskaz, *gamePause, *RedoClearDigit, *RedoClearKrest, *RedoCopyClipBoard,
         *RedoSaveFile, *RedoPrint, *RedoUndo;
+    QAction *RedoRedo;  // "Повторить": takes back an undo
+    QAction *RedoCheck; // "Проверить": the cells that contradict the solution, for a minute
     QAction *ViewSkin, *ViewSound, *ViewMusic, *ViewLider, *View, *ViewParam;
+    QAction *ViewFit; // "По размеру окна"
     QAction *HelpHelp, *HelpAbout, *N39, *N40;
     QAction *ColorActions[10]; // Action1 .. Action10
     QAction *ActionplusColor, *ActionMinusColor;
     QAction *FillUpColor, *FillUpColorNull, *FillupKrest, *FillUpKrestNull, *FillUpClear, *Action11;
-    QAction *ActionPopup; // the menu key and Shift+F10
+    QAction *ActionPopup;          // the menu key and Shift+F10
+    QAction *GameRandom = nullptr; // "Случайный кроссворд..."
     QAction *PopupSeparators[3];
 
     // --- state -----------------------------------------------------------------------------
@@ -117,6 +124,14 @@ class TForm1 : public QMainWindow {
     bool FormCloseQuery();
     void LoadStep(const QString &text);
     void ComboBox1Change();
+    // The zoom box's percentage ("По размеру окна" is the 100% that fits the board in the view).
+    int ZoomPercent() const;
+    // Applies the zoom box's zoom keeping the board's point at `anchor` (viewport coordinates;
+    // none: the view's centre) in place.
+    void ApplyZoom(std::optional<QPoint> anchor);
+    // Ctrl+wheel over the board: zoom steps at pos (board coordinates).
+    void PoleWheelZoom(int steps, QPoint pos);
+    void ViewFitExecute();
     void ReadParams();
     // Asks the window to close as the system does (signals, end of the session).
     void CloseBySystem();
@@ -133,6 +148,12 @@ class TForm1 : public QMainWindow {
     void gamePauseExecute();
     void WMCrossSolved();
     void GameChangeExecute();
+    // Makes a random puzzle in its dialog and plays it as a puzzle of its own, as a ".non"
+    // file given to the game is played: the saved game holds its whole record.
+    void GameRandomExecute();
+    // Starts `cross`, a puzzle outside the collection, ending the game in progress (counted as
+    // given up when wasActive). False when it cannot be played; the game is then unchanged.
+    bool StartOwnCross(const TCrossRecord &cross, bool wasActive);
     void ActionList1Update();
     // Loads CrossFile and tells the player about skipped records or a read error; false after
     // a read error.
@@ -183,6 +204,8 @@ class TForm1 : public QMainWindow {
     void FillUpKrestNullExecute();
     void FillUpClearExecute();
     void RedoUndoExecute();
+    void RedoRedoExecute();
+    void RedoCheckExecute();
     void RedoPoskazExecute();
     void RedoClearDigitExecute();
     void RedoClearKrestExecute();
@@ -207,6 +230,8 @@ class TForm1 : public QMainWindow {
     void MusicHousekeeping();
     // Draws colour box item `index` into rect.
     void ComboBox2DrawItem(class QPainter &p, int index, const QRect &rect) const;
+    // The colour box's tooltips: which key selects each colour.
+    void SetColorBoxTips();
 
     // Tracks that could not be played this run (bit n for track n).
     uint16_t FailedTracks() const { return Music.FailedTracks(); }

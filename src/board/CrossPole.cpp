@@ -37,6 +37,11 @@ TCrossPole::TCrossPole(QWidget *parent) : QWidget(parent) {
     // Moves without a button end a drag of the board, as the rules expect.
     setMouseTracking(true);
     Wait = [](int ms) { QThread::msleep(ulong(ms)); };
+    // The crosshair follows the keyboard's cursor as it follows the mouse.
+    connect(this, &TCrossPole::CursorMoved, this, [this] {
+        if (FCursorShown)
+            SetCrosshairCell(FCursor);
+    });
 }
 
 TCrossPole::~TCrossPole() = default;
@@ -106,6 +111,8 @@ void TCrossPole::SetVisibleSkin(bool v) {
 
 void TCrossPole::SetPlayOptions(const TPlayOptions &o) {
     FPlayOptions = o;
+    if (ChecksOn())
+        FModel.UpdateChecks(); // the full repaint below shows them
     Repaint(StepAll);
 }
 
@@ -161,8 +168,16 @@ bool TCrossPole::LoadCross(const uint8_t (&picture)[100][100], const char (&auth
 
 bool TCrossPole::LoadCross(const TCrossRecord &rec) {
     const bool colored = FModel.LoadCross(rec);
-    if (FModel.LastLoadProblem().isEmpty())
+    if (FModel.LastLoadProblem().isEmpty()) {
         FLaidOut = false; // the new puzzle's clue bands are not laid out yet
+        FKeyDrag = KeyDrag::None;
+        FCursor = QPoint(1, 1);
+        if (FCursorShown) {
+            FCursorShown = false;
+            emit CursorMoved();
+        }
+        FCrosshair = QPoint(-1, -1);
+    }
     return colored;
 }
 
@@ -172,7 +187,18 @@ void TCrossPole::Undo() {
     if (FModel.UndoCount() <= 0)
         return;
     AskSound(6);
+    FKeyDrag = KeyDrag::None;
     FModel.Undo();
+    RefreshChecks();
+}
+
+void TCrossPole::Redo() {
+    if (FModel.RedoCount() <= 0)
+        return;
+    AskSound(6);
+    FKeyDrag = KeyDrag::None;
+    FModel.Redo();
+    RefreshChecks();
 }
 
 // --- strike-out -------------------------------------------------------------------------------
@@ -191,9 +217,9 @@ void TCrossPole::StrikeDigit(int area, int x, int y) {
                 PaintColDigit(*FDirect, ch.Pos, ch.Line);
         }
     } else if (ch.Area == 1) {
-        ShowRect(StrikeRect(B + ch.Pos, B + T + ch.Line), false);
+        ShowBandRect(StrikeRect(B + ch.Pos, B + T + ch.Line));
     } else {
-        ShowRect(StrikeRect(B + L + ch.Line, B + ch.Pos), false);
+        ShowBandRect(StrikeRect(B + L + ch.Line, B + ch.Pos));
     }
 }
 
@@ -202,6 +228,7 @@ void TCrossPole::StrikeDigit(int area, int x, int y) {
 bool TCrossPole::IsSolved() {
     if (!FModel.IsComplete())
         return false;
+    SetCrosshairCell(QPoint(-1, -1)); // the board is done with
     if (MainWnd) {
         QEvent ev(WM_CROSSSOLVED);
         QCoreApplication::sendEvent(MainWnd, &ev);
@@ -252,6 +279,7 @@ void TCrossPole::FillCol(int col, uint8_t value, bool onlyEmpty) {
 }
 
 void TCrossPole::ShowChange(const TBoardChange &change) {
+    RefreshChecks();
     if (change.AllCells) {
         PaintCells();
         return;
@@ -309,6 +337,7 @@ static int keyState(const QMouseEvent *e) {
 
 void TCrossPole::mousePressEvent(QMouseEvent *e) {
     const QPoint p = e->position().toPoint();
+    HideCursor();
     switch (e->button()) {
     case Qt::LeftButton:
         LeftDown(p.x(), p.y(), keyState(e));
@@ -328,6 +357,10 @@ void TCrossPole::mousePressEvent(QMouseEvent *e) {
 
 void TCrossPole::mouseReleaseEvent(QMouseEvent *e) {
     const QPoint p = e->position().toPoint();
+    // Gone before the release's cell is painted: the release may end the game, and its
+    // dialog opens before the handler returns.
+    if (e->button() == Qt::LeftButton || e->button() == Qt::RightButton)
+        HideRunCounter();
     switch (e->button()) {
     case Qt::LeftButton:
         LeftUp(p.x(), p.y(), keyState(e));
@@ -347,6 +380,9 @@ void TCrossPole::mouseReleaseEvent(QMouseEvent *e) {
 
 void TCrossPole::mouseMoveEvent(QMouseEvent *e) {
     const QPoint p = e->position().toPoint();
+    // A hand on the mouse, not a tremor of the table, hides the keyboard cursor.
+    if (FCursorShown && (p - FMouseAtKey).manhattanLength() > 8)
+        HideCursor();
     MouseMove(p.x(), p.y(), keyState(e));
     e->accept();
 }
@@ -382,6 +418,7 @@ void TCrossPole::LeftDown(int X, int Y, int keys) {
     }
     FGesture = Gesture::Left;
     FGestureValue = FModel.CurColor();
+    StartDrag();
     FLastX = X;
     FLastY = Y;
     if (CellOnGrid(CellAtPoint(X, Y)))
@@ -406,6 +443,7 @@ void TCrossPole::PaintAlong(int X, int Y) {
         if (c == last || c == end || !CellOnGrid(c))
             continue;
         last = c;
+        NoteDragCell(c);
         if (FModel.Cell(c.x() - 1, c.y() - 1) != FGestureValue)
             DrawCell(c.x(), c.y(), FGestureValue);
     }
@@ -413,6 +451,8 @@ void TCrossPole::PaintAlong(int X, int Y) {
 
 void TCrossPole::MouseMove(int X, int Y, int keys) {
     // A read-only board still follows a drag with the middle button.
+    if (Readonly)
+        SetCrosshairCell(QPoint(-1, -1));
     if (Readonly && !(FPanning && keys == 16))
         return;
     if (FPanning && (keys == 9 || keys == 16)) {
@@ -428,10 +468,19 @@ void TCrossPole::MouseMove(int X, int Y, int keys) {
         return;
     PaintAlong(X, Y);
     const QPoint c = CellAtPoint(X, Y);
+    FPointer = QPoint(X, Y);
+    if (FPlayOptions.Crosshair) {
+        const QRect board(FLayout.OffsetX, FLayout.OffsetY, BoardWidth(), BoardHeight());
+        SetCrosshairCell(board.contains(X, Y) ? c : QPoint(-1, -1));
+    }
+    if (FGesture != Gesture::Idle) {
+        NoteDragCell(c);
+        if (CellOnGrid(c) && FModel.Cell(c.x() - 1, c.y() - 1) != FGestureValue)
+            DrawCell(c.x(), c.y(), FGestureValue);
+        UpdateRunCounter();
+    }
     if (!CellOnGrid(c))
         return;
-    if (FGesture != Gesture::Idle && FModel.Cell(c.x() - 1, c.y() - 1) != FGestureValue)
-        DrawCell(c.x(), c.y(), FGestureValue);
     if (FPanning && keys != 9 && keys != 16) {
         FPanning = false;
         unsetCursor();
@@ -472,6 +521,7 @@ void TCrossPole::RightDown(int X, int Y, int keys) {
         return;
     FGesture = Gesture::Right;
     FGestureValue = FModel.Cell(c.x() - 1, c.y() - 1) == 0 ? CodeCross : 0;
+    StartDrag();
     FLastX = X;
     FLastY = Y;
     PushUndo();

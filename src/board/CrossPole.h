@@ -3,8 +3,10 @@
 // TCrossLayout in whatever size its owner gives it, paints itself through TPaintSurface with
 // the theme's pictures and turns mouse input into the model's operations.
 
+#include <bitset>
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 #include <QEvent>
 #include <QImage>
@@ -110,6 +112,8 @@ class TCrossPole : public QWidget {
     void FillCol(int col, uint8_t value, bool onlyEmpty);
     void PushUndo() { FModel.PushUndo(); }
     void Undo();
+    // Takes back the last Undo (sound 6, like Undo); does not repaint either.
+    void Redo();
     void StrikeDigit(int area, int x, int y);
     void ClearStruck() { FModel.ClearStruck(); }
     // True when every cell is right; then the main window hears of it.
@@ -117,6 +121,8 @@ class TCrossPole : public QWidget {
     uint8_t CorrectPercent() const { return FModel.CorrectPercent(); }
     void Hint();
     void ClearCrosses();
+    // Flashes the given cells (column, row from 1) red for about 1.5 s, through Wait.
+    void FlashCells(const std::vector<QPoint> &cells);
     // The puzzle and its play; what is changed here directly shows on the next repaint.
     TCrossModel &Model() { return FModel; }
     const TCrossModel &Model() const { return FModel; }
@@ -145,14 +151,37 @@ class TCrossPole : public QWidget {
     int32_t BoardHeight() const { return Layout().BoardHeight(); }
     int32_t LeftDigitsRight() const { return Layout().LeftDigitsRight(); }
     int32_t TopDigitsBottom() const { return Layout().TopDigitsBottom(); }
-    QPoint CellAtPoint(int X, int Y) const { return Layout().CellAtPoint(X, Y); }
-    uint8_t AreaAtPoint(int X, int Y) const { return Layout().AreaAtPoint(X, Y); }
-    QPoint ClueCellAtPoint(int X, int Y) const { return Layout().ClueCellAtPoint(X, Y); }
+    // The hit tests see what the player sees: over a clue band pinned at the view's edge they
+    // give the clue shown there, not the grid cell under it.
+    QPoint CellAtPoint(int X, int Y) const { return HitLayout(X, Y).CellAtPoint(X, Y); }
+    uint8_t AreaAtPoint(int X, int Y) const { return HitLayout(X, Y).AreaAtPoint(X, Y); }
+    QPoint ClueCellAtPoint(int X, int Y) const { return HitLayout(X, Y).ClueCellAtPoint(X, Y); }
+    // The layout in force at (X, Y): shifted where a pinned clue band covers the point.
+    TCrossLayout HitLayout(int X, int Y) const;
+
+    // --- screen aids ----------------------------------------------------------------------
+    // The crosshair's cell: its row and column are tinted; (-1, -1) for none. A coordinate of
+    // 0 tints only the other line (the pointer over a clue band).
+    void SetCrosshairCell(QPoint cell);
+    QPoint CrosshairCell() const { return FCrosshair; }
+    // The part of the control the view shows, empty outside a scroll area.
+    QRect ViewRect() const;
+    // How far the clue bands are moved to stay at the view's top and left edges, (0, 0) when
+    // they are not pinned.
+    QPoint PinShift() const;
+    // The pinned bands' strips for a shift, in control coordinates.
+    QRegion PinnedRegion(QPoint shift) const;
+    // The run counter's text and place while a drag paints; empty otherwise.
+    QString RunCounterText() const { return FRunText; }
+    QRect RunCounterRect() const { return FRunText.isEmpty() ? QRect() : FRunRect; }
+    // The board as the screen shows it within `region` (empty: everything), with the clue
+    // bands moved by `pinShift`, the crosshair and the run counter, as laid out now.
+    void PaintScreen(QPainter &p, const QRegion &region, QPoint pinShift);
 
     // --- painting -------------------------------------------------------------------------
     void Paint(TPaintSurface &s); // the full pipeline
     // The drawing steps of the full paint with the clue tables and layout in force.
-    void PaintSteps(TPaintSurface &s);
+    void PaintSteps(TPaintSurface &s, bool cells = true);
     void DrawCell(int column, int row, uint8_t code);
     void PaintCells(); // repaints every cell on screen
     // The steps of the full paint, on any surface.
@@ -200,16 +229,39 @@ class TCrossPole : public QWidget {
     // The hint's flashing waits (ms); tests may replace them.
     std::function<void(int)> Wait;
 
+    // --- keyboard play ----------------------------------------------------------------------
+    // The grid cell (column, row from 1) under the keyboard cursor, or (-1, -1) while it is
+    // hidden: it shows on the first key press and hides on mouse use.
+    QPoint CursorCell() const { return FCursorShown ? FCursor : QPoint(-1, -1); }
+    // Moves the cursor to (column, row), clamped to the grid, and shows it.
+    void SetCursorCell(QPoint cell);
+    void HideCursor();
+
+    // The clue marks of the checks in force: 0 as the player left it, 1 settled by the marks,
+    // 2 its line cannot be satisfied. area 1 rows, 2 columns; k the clue from 1 (RowDigits).
+    int ClueMark(int area, int line, int k) const;
+
   signals:
+    // The keyboard cursor moved, appeared or disappeared (see CursorCell).
+    void CursorMoved();
     // Emitted after the board has handled a right-button release (also when Readonly), with
     // the release point in board coordinates: the main window opens its context menu there.
     void RightButtonReleased(QPoint pos);
+    // Ctrl+wheel over the board: `steps` zoom steps in (positive) or out, at `pos` in board
+    // coordinates.
+    void WheelZoom(int steps, QPoint pos);
 
   protected:
     void paintEvent(QPaintEvent *e) override;
     void mousePressEvent(QMouseEvent *e) override;
     void mouseReleaseEvent(QMouseEvent *e) override;
     void mouseMoveEvent(QMouseEvent *e) override;
+    void keyPressEvent(QKeyEvent *e) override;
+    void keyReleaseEvent(QKeyEvent *e) override;
+    void focusOutEvent(QFocusEvent *e) override;
+    void wheelEvent(QWheelEvent *e) override;
+    void leaveEvent(QEvent *e) override;
+    void moveEvent(QMoveEvent *e) override;
 
     // The mouse rules, with the key-state word (left 1, right 2, Shift 4, Ctrl 8, middle 16).
     void LeftDown(int X, int Y, int keys);
@@ -249,6 +301,53 @@ class TCrossPole : public QWidget {
     // Paints the cells between the last point and (X, Y) with the gesture's value.
     void PaintAlong(int X, int Y);
 
+    // Keyboard play: the cursor, and a line painted along while Shift or Ctrl is held.
+    QPoint FCursor{1, 1};
+    bool FCursorShown = false;
+    QPoint FMouseAtKey; // where the pointer was when the cursor appeared
+    enum class KeyDrag : uint8_t { None, Cells, Crosses };
+    KeyDrag FKeyDrag = KeyDrag::None;
+    uint8_t FKeyDragValue = 0;
+    // Marks the cursor's cell as one click would: undo step, sound, completion check.
+    void KeyMark(uint8_t value);
+    void EndKeyDrag();
+    void MoveCursorBy(int dx, int dy, Qt::KeyboardModifiers mods);
+    void ShowCursorCell(); // repaints the cursor's cell and scrolls it into view
+    void PaintCursor(TPaintSurface &s);
+    int PageCells(bool vertical) const; // cells in one screenful
+    // Cells drawn red by FlashCells while it runs.
+    std::bitset<10000> FFlash; // bit (column-1) * 100 + row-1
+    bool FFlashOn = false;
+    // The clue checks after a change of marks: judged again where needed, their clue cells
+    // repainted.
+    void RefreshChecks();
+    bool ChecksOn() const { return FPlayOptions.AutoClues || FPlayOptions.ErrorLines; }
+    void ShowClueLine(int area, int line);
+    QPoint FCrosshair{-1, -1};
+    // Pinned clue bands, crosshair and run counter over the board, within `region`.
+    void PaintScreenAids(QPainter &p, const QRegion &region, QPoint pinShift);
+    // The row and column strips of a crosshair cell, in control coordinates.
+    QRegion CrosshairRegion(QPoint cell) const;
+    void PaintCrosshair(QPainter &p, const QRect &within);
+    int FWheelAngle = 0; // wheel turns below one step, kept for the next event
+    QPoint FPinShown;    // the pin shift of the last screen paint
+    // Repaints a rectangle of a clue band where it stands and where its pinned copies stand.
+    void ShowBandRect(const QRect &r);
+
+    // The drag's cells for the run counter: where it began, whether it kept to one row or
+    // one column, and which cells it passed.
+    QPoint FDragFirst{0, 0};
+    bool FDragRow = true, FDragCol = true;
+    int FDragCells = 0;
+    uint8_t FDragSeen[100][100] = {};
+    QString FRunText;
+    QRect FRunRect;
+    QPoint FPointer;
+    void StartDrag();
+    void NoteDragCell(QPoint c);
+    void UpdateRunCounter();
+    void HideRunCounter();
+
     TPaintSurface *FDirect = nullptr;
     bool FLaidOut = false; // CalcLayout ran since the puzzle was loaded
     QRegion FOwnRepaint;   // cells and strike marks the board asked to have repainted
@@ -277,8 +376,9 @@ class TCrossPole : public QWidget {
     void DrawNumber(TPaintSurface &s, int x0, int y0, const QString &text, int size, ClueFit &fit);
     // One clue number centred in the CS x CS square whose top-left pixel is (x0, y0), in the
     // number colour of its box. fits, when given, keeps the fitting of numbers 0..100.
+    // mark: as ClueMark gives it (greyed when settled, red when its line is broken).
     void DrawClueNumber(TPaintSurface &s, int x0, int y0, uint8_t value, uint8_t colour,
-                        ClueFit *fits = nullptr);
+                        ClueFit *fits = nullptr, int mark = 0);
     // Contrast ratio below which a number is hard to read; black on violet (3.4) still is.
     static constexpr double MinDigitContrast = 3.5;
     // The colour of a clue number on the box of each colour (1..17), from ColorDigit and the

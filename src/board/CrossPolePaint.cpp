@@ -141,17 +141,40 @@ TColor TCrossPole::ParentColor() const {
 
 void TCrossPole::paintEvent(QPaintEvent *e) {
     QPainter p(this);
-    TQPainterSurface s(p, e->region());
     // The board's own repaints of a cell or a strike mark draw with the layout the rest of the
     // screen shows and the hit tests use; any other paint (shown, resized, scrolled, asked
     // for by the owner) is a full paint that lays the board out anew.
     if (FLaidOut && e->region().subtracted(FOwnRepaint).isEmpty()) {
         FOwnRepaint -= e->region();
-        PaintSteps(s);
     } else {
         FOwnRepaint = QRegion(); // a full paint draws from the state, whatever was asked
-        Paint(s);
+        CalcDigits();
+        CalcLayout();
     }
+    FPinShown = PinShift();
+    PaintScreen(p, e->region(), FPinShown);
+}
+
+void TCrossPole::PaintScreen(QPainter &p, const QRegion &region, QPoint pinShift) {
+    const QRegion all = region.isEmpty() ? QRegion(rect()) : region;
+    // A few long strips (a crosshair's row and column) are cheaper one by one: each rejects
+    // nearly every unit at once by its bounds.
+    if (all.rectCount() > 1 && all.rectCount() <= 8) {
+        for (const QRect &r : all) {
+            p.save();
+            p.setClipRect(r, Qt::IntersectClip);
+            PaintScreen(p, QRegion(r), pinShift);
+            p.restore();
+        }
+        return;
+    }
+    // What the pinned bands cover is left to them.
+    const QRegion under = pinShift.isNull() ? all : all.subtracted(PinnedRegion(pinShift));
+    if (!under.isEmpty()) {
+        TQPainterSurface s(p, under);
+        PaintSteps(s);
+    }
+    PaintScreenAids(p, all, pinShift);
 }
 
 void TCrossPole::Paint(TPaintSurface &s) {
@@ -160,14 +183,16 @@ void TCrossPole::Paint(TPaintSurface &s) {
     PaintSteps(s);
 }
 
-void TCrossPole::PaintSteps(TPaintSurface &s) {
+void TCrossPole::PaintSteps(TPaintSurface &s, bool cells) {
     PaintBackground(s);
     PaintBorderBands(s);
     PaintGrid(s);
     PaintDigits(s);
     PaintStruck(s);
     PaintCornerInfo(s);
-    PaintCells(s);
+    if (cells)
+        PaintCells(s);
+    PaintCursor(s);
 }
 
 void TCrossPole::PaintBackground(TPaintSurface &s) {
@@ -294,6 +319,8 @@ void TCrossPole::PaintDigits(TPaintSurface &s) {
     const int P = CS + 1, OX = FLayout.OffsetX, OY = FLayout.OffsetY;
     SetDigitFont(s);
     CalcDigitColors();
+    if (ChecksOn())
+        FModel.UpdateChecks();
     // Every number is fitted once per paint: the sizes depend on the cell and the font only.
     ClueFit fits[101];
     auto box = [&](int left, int top, int right, int bottom, int color) {
@@ -321,7 +348,8 @@ void TCrossPole::PaintDigits(TPaintSurface &s) {
                 continue;
             const uint8_t colour = FModel.RowDigitColors()[j][r];
             box(left + 1, top, OX + (B + p) * P, OY + (B + T + r) * P - B, colour);
-            DrawClueNumber(s, left + 1, top + 1, FModel.RowDigits()[j][r], colour, fits);
+            DrawClueNumber(s, left + 1, top + 1, FModel.RowDigits()[j][r], colour, fits,
+                           ClueMark(1, r, j));
         }
     }
     for (int c = 1; c <= FModel.WidthCr() && c <= 100; ++c) {
@@ -336,7 +364,8 @@ void TCrossPole::PaintDigits(TPaintSurface &s) {
                 continue;
             const uint8_t colour = FModel.ColDigitColors()[j][c];
             box(left, top, OX + (B + L + c) * P - B, OY + (B + p) * P - 1, colour);
-            DrawClueNumber(s, left + 1, top + 1, FModel.ColDigits()[j][c], colour, fits);
+            DrawClueNumber(s, left + 1, top + 1, FModel.ColDigits()[j][c], colour, fits,
+                           ClueMark(2, c, j));
         }
     }
 }
@@ -389,10 +418,49 @@ void TCrossPole::DrawNumber(TPaintSurface &s, int x0, int y0, const QString &tex
 }
 
 void TCrossPole::DrawClueNumber(TPaintSurface &s, int x0, int y0, uint8_t value, uint8_t colour,
-                                ClueFit *fits) {
+                                ClueFit *fits, int mark) {
     ClueFit local;
     ClueFit &fit = fits ? fits[std::min<int>(value, 100)] : local;
-    s.SetFontColor(FDigitColors[std::min<int>(colour, 17)]);
+    const TColor ink = FDigitColors[std::min<int>(colour, 17)];
+    if (mark == 1) {
+        // Greyed: halfway from the number's own colour to the opposite one it is read
+        // against, readable still and plainly unlike a number the player struck out.
+        const TColor to = BlackOrWhiteOn(ink);
+        auto mix = [&](int shift) {
+            const int a = int((ink >> shift) & 0xFF), b = int((to >> shift) & 0xFF);
+            return TColor((a + (b - a) * 11 / 20) & 0xFF) << shift;
+        };
+        s.SetFontColor(mix(0) | mix(8) | mix(16));
+    } else if (mark == 2) {
+        // Red where red reads on the clue's box; on a box of a colour near red the number
+        // keeps its ink. A colour clue's box also gets a red frame (dark red on a red box),
+        // which shows on every box colour.
+        const bool boxed = FModel.Colored() && colour >= 1 && colour <= 17;
+        const TColor box =
+            boxed ? (FVisibleSkin ? FSkinMeans[colour] : CellColors[colour]) : FColorBack;
+        const TColor red = 0x0000FF;
+        s.SetFontColor(ContrastRatio(red, box) >= 2.5 ? red : ink);
+        if (boxed) {
+            const int CS = FLayout.CellSize;
+            const int w = std::max(1, CS / 12);
+            const TColor pen = s.State().PenColor; // the boxes after this one outline in it
+            s.SetBrushStyle(TBrushStyle::Clear);
+            s.SetPenWidth(1);
+            // Told apart by hue, not brightness: red shows on a dark green box too.
+            const int r = int(box & 0xFF), g = int((box >> 8) & 0xFF), b = int((box >> 16) & 0xFF);
+            s.SetPenColor(r > 150 && g < 110 && b < 110 ? 0x000080 : red);
+            for (int i = 0; i < w; ++i) {
+                s.MoveTo(x0 + i, y0 + i);
+                s.LineTo(x0 + CS - 1 - i, y0 + i);
+                s.LineTo(x0 + CS - 1 - i, y0 + CS - 1 - i);
+                s.LineTo(x0 + i, y0 + CS - 1 - i);
+                s.LineTo(x0 + i, y0 + i);
+            }
+            s.SetPenColor(pen);
+        }
+    } else {
+        s.SetFontColor(ink);
+    }
     DrawNumber(s, x0, y0, NumberText(value), SizeFor(FLayout.CellSize - 1), fit);
 }
 
@@ -452,7 +520,7 @@ void TCrossPole::PaintRowDigit(TPaintSurface &s, int a, int r) {
     CalcDigitColors();
     DrawClueNumber(s, FLayout.OffsetX + (B + a - 1) * P + 1,
                    FLayout.OffsetY + (B + T + r - 1) * P + 1, FModel.RowDigits()[k][r],
-                   FModel.RowDigitColors()[k][r]);
+                   FModel.RowDigitColors()[k][r], nullptr, ClueMark(1, r, k));
 }
 
 void TCrossPole::PaintColDigit(TPaintSurface &s, int b, int c) {
@@ -466,7 +534,7 @@ void TCrossPole::PaintColDigit(TPaintSurface &s, int b, int c) {
     CalcDigitColors();
     DrawClueNumber(s, FLayout.OffsetX + (B + L + c - 1) * P + 1,
                    FLayout.OffsetY + (B + b - 1) * P + 1, FModel.ColDigits()[k][c],
-                   FModel.ColDigitColors()[k][c]);
+                   FModel.ColDigitColors()[k][c], nullptr, ClueMark(2, c, k));
 }
 
 void TCrossPole::PaintCornerInfo(TPaintSurface &s) {
@@ -512,9 +580,23 @@ void TCrossPole::PaintCornerInfo(TPaintSurface &s) {
 }
 
 void TCrossPole::PaintCells(TPaintSurface &s) {
-    for (int c = 1; c <= FModel.WidthCr() && c <= 100; ++c)
-        for (int r = 1; r <= FModel.HeightCr() && r <= 100; ++r)
-            PaintCell(s, c, r);
+    // Lines that nothing of the paint reaches are passed over whole: a repaint of one row or
+    // column then looks at a hundred cells, not ten thousand.
+    const int W = std::min<int>(FModel.WidthCr(), 100), H = std::min<int>(FModel.HeightCr(), 100);
+    const TCrossLayout l = Layout();
+    bool rowSeen[101] = {};
+    for (int r = 1; r <= H; ++r) {
+        const QRect a = l.CellRect(1, r), b = l.CellRect(W, r);
+        rowSeen[r] = s.IsVisible(a.left(), a.top(), b.left() + b.width(), a.top() + a.height());
+    }
+    for (int c = 1; c <= W; ++c) {
+        const QRect a = l.CellRect(c, 1), b = l.CellRect(c, H);
+        if (!s.IsVisible(a.left(), a.top(), a.left() + a.width(), b.top() + b.height()))
+            continue;
+        for (int r = 1; r <= H; ++r)
+            if (rowSeen[r])
+                PaintCell(s, c, r);
+    }
 }
 
 void TCrossPole::PaintCells() {
@@ -526,13 +608,17 @@ void TCrossPole::PaintCells() {
 
 void TCrossPole::DrawCell(int column, int row, uint8_t code) {
     // Only cells of the puzzle: nothing outside the 100 x 100 grids is ever touched.
-    if (FModel.SetCell(column, row, code))
+    if (FModel.SetCell(column, row, code)) {
         ShowCell(column, row);
+        RefreshChecks();
+    }
 }
 
 void TCrossPole::ShowCell(int column, int row) {
     if (FDirect) {
         PaintCell(*FDirect, column, row);
+        if (FCursorShown && FCursor == QPoint(column, row))
+            PaintCursor(*FDirect);
     } else {
         FOwnRepaint += CellRect(column, row);
         update(CellRect(column, row));
@@ -549,6 +635,22 @@ void TCrossPole::PaintCell(TPaintSurface &s, int column, int row) {
         return;
     const uint8_t code = FModel.Cells()[column - 1][row - 1];
     s.SetBrushStyle(TBrushStyle::Solid);
+    if (FFlashOn && FFlash.test(size_t((column - 1) * 100 + row - 1))) {
+        // Red with a white ring inside: seen on a cell marked red as well.
+        s.SetBrushColor(0x0000FF);
+        s.SetPenColor(0x0000FF);
+        s.Rectangle(x0, y0, x0 + CS, y0 + CS);
+        if (CS >= 6) {
+            const int in = CS / 5, w = std::max(1, CS / 10);
+            s.SetBrushColor(0xFFFFFF);
+            s.SetPenColor(0xFFFFFF);
+            s.Rectangle(x0 + in, y0 + in, x0 + CS - in, y0 + CS - in);
+            s.SetBrushColor(0x0000FF);
+            s.SetPenColor(0x0000FF);
+            s.Rectangle(x0 + in + w, y0 + in + w, x0 + CS - in - w, y0 + CS - in - w);
+        }
+        return;
+    }
     if (code == 0)
         s.SetBrushColor(FColorBack);
     else if (code <= 17)

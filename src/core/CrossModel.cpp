@@ -7,24 +7,98 @@
 
 // --- undo ring --------------------------------------------------------------------------------
 
+void TUndoRing::Clear() {
+    FUndoCount = 0;
+    FSteps.clear();
+    FRedo.clear();
+}
+
+TUndoRing::Step TUndoRing::Diff(const uint8_t (&a)[100][100], const uint8_t (&b)[100][100],
+                                int width, int height) {
+    Step d;
+    for (int x = 0; x < width; ++x)
+        for (int y = 0; y < height; ++y)
+            if (const uint8_t v = a[x][y] ^ b[x][y]) {
+                d.Data.push_back(uint8_t(x));
+                d.Data.push_back(uint8_t(y));
+                d.Data.push_back(v);
+            }
+    if (d.Data.size() > size_t(width * height)) {
+        d.Dense = true;
+        d.Data.assign(size_t(width * height), 0);
+        for (int x = 0; x < width; ++x)
+            for (int y = 0; y < height; ++y)
+                d.Data[size_t(x * height + y)] = a[x][y] ^ b[x][y];
+    }
+    d.Data.shrink_to_fit();
+    return d;
+}
+
+void TUndoRing::Apply(const Step &d, uint8_t (&cells)[100][100], int width, int height) {
+    if (d.Dense) {
+        if (d.Data.size() < size_t(width * height))
+            return;
+        for (int x = 0; x < width; ++x)
+            for (int y = 0; y < height; ++y)
+                cells[x][y] ^= d.Data[size_t(x * height + y)];
+        return;
+    }
+    for (size_t i = 0; i + 2 < d.Data.size(); i += 3)
+        if (d.Data[i] < 100 && d.Data[i + 1] < 100)
+            cells[d.Data[i]][d.Data[i + 1]] ^= d.Data[i + 2];
+}
+
 void TUndoRing::Push(const uint8_t (&cells)[100][100], int width, int height) {
+    FRedo.clear();
+    if (FUndoCount > 0)
+        FSteps.push_back(Diff(FNewest, cells, width, height));
+    for (int x = 0; x < width; ++x)
+        std::memcpy(FNewest[x], cells[x], size_t(height));
     if (FUndoCount == Capacity)
-        FFirst = (FFirst + 1) % Capacity;
+        FSteps.pop_front();
     else
         ++FUndoCount;
-    auto &snap = FUndo[(FFirst + FUndoCount - 1) % Capacity];
-    for (int x = 0; x < width; ++x)
-        std::memcpy(snap[x], cells[x], size_t(height));
 }
 
 bool TUndoRing::Pop(uint8_t (&cells)[100][100], int width, int height) {
     if (FUndoCount == 0)
         return false;
-    const auto &snap = FUndo[(FFirst + FUndoCount - 1) % Capacity];
+    FRedo.push_back(Diff(FNewest, cells, width, height));
     for (int x = 0; x < width; ++x)
-        std::memcpy(cells[x], snap[x], size_t(height));
+        std::memcpy(cells[x], FNewest[x], size_t(height));
     --FUndoCount;
+    if (FUndoCount > 0 && !FSteps.empty()) {
+        Apply(FSteps.back(), FNewest, width, height);
+        FSteps.pop_back();
+    }
     return true;
+}
+
+bool TUndoRing::Redo(uint8_t (&cells)[100][100], int width, int height) {
+    if (FRedo.empty())
+        return false;
+    Step d = std::move(FRedo.back());
+    FRedo.pop_back();
+    // The marks in force become the newest snapshot again, as the push before the undo did.
+    if (FUndoCount > 0)
+        FSteps.push_back(Diff(FNewest, cells, width, height));
+    for (int x = 0; x < width; ++x)
+        std::memcpy(FNewest[x], cells[x], size_t(height));
+    if (FUndoCount == Capacity)
+        FSteps.pop_front();
+    else
+        ++FUndoCount;
+    Apply(d, cells, width, height);
+    return true;
+}
+
+size_t TUndoRing::StepBytes() const {
+    size_t n = 0;
+    for (const Step &d : FSteps)
+        n += d.Data.size();
+    for (const Step &d : FRedo)
+        n += d.Data.size();
+    return n;
 }
 
 // --- the puzzle -------------------------------------------------------------------------------
@@ -52,16 +126,20 @@ bool TCrossModel::LoadCross(const TCrossRecord &rec) {
             FSolution[x][y] = rec.Picture[x][y];
         }
     FColored = CountColors() != 1;
+    FCluesValid = false;
+    TouchAll();
     return FColored;
 }
 
 void TCrossModel::SetWidthCr(uint8_t v) {
     // The grids hold 100 columns.
     FWidthCr = std::clamp<uint8_t>(v, 10, 100);
+    FCluesValid = false;
 }
 
 void TCrossModel::SetHeightCr(uint8_t v) {
     FHeightCr = std::clamp<uint8_t>(v, 10, 100);
+    FCluesValid = false;
 }
 
 int TCrossModel::CountColors() const {
@@ -69,8 +147,10 @@ int TCrossModel::CountColors() const {
 }
 
 void TCrossModel::SetSolution(int x, int y, uint8_t code) {
-    if (x >= 0 && y >= 0 && x < 100 && y < 100)
+    if (x >= 0 && y >= 0 && x < 100 && y < 100) {
         FSolution[x][y] = code;
+        FCluesValid = false;
+    }
 }
 
 // --- clues ------------------------------------------------------------------------------------
@@ -179,10 +259,12 @@ bool TCrossModel::SetCell(int column, int row, uint8_t code) {
     if (column < 1 || row < 1 || column > FWidthCr || row > FHeightCr || column > 100 || row > 100)
         return false;
     FCells[column - 1][row - 1] = code;
+    Touch(column - 1, row - 1);
     return true;
 }
 
 void TCrossModel::ClearCells() {
+    TouchAll();
     for (int x = 0; x < FWidthCr; ++x)
         std::memset(FCells[x], 0, FHeightCr);
 }
@@ -192,6 +274,8 @@ TBoardChange TCrossModel::FillRow(int row, uint8_t value, bool onlyEmpty) {
     if (row < 1 || row > FHeightCr)
         return ch;
     PushUndo();
+    FRowDirty.set(size_t(row - 1));
+    FColDirty.set();
     for (int x = 1; x <= FWidthCr; ++x)
         if (!onlyEmpty || FCells[x - 1][row - 1] == 0) {
             FCells[x - 1][row - 1] = value;
@@ -205,6 +289,8 @@ TBoardChange TCrossModel::FillCol(int col, uint8_t value, bool onlyEmpty) {
     if (col < 1 || col > FWidthCr)
         return ch;
     PushUndo();
+    FColDirty.set(size_t(col - 1));
+    FRowDirty.set();
     for (int y = 1; y <= FHeightCr; ++y)
         if (!onlyEmpty || FCells[col - 1][y - 1] == 0) {
             FCells[col - 1][y - 1] = value;
@@ -215,6 +301,7 @@ TBoardChange TCrossModel::FillCol(int col, uint8_t value, bool onlyEmpty) {
 
 TBoardChange TCrossModel::ClearCrosses() {
     PushUndo();
+    TouchAll();
     for (int x = 0; x < FWidthCr; ++x)
         for (int y = 0; y < FHeightCr; ++y)
             if (FCells[x][y] > 100)
@@ -227,6 +314,16 @@ TBoardChange TCrossModel::ClearCrosses() {
 TBoardChange TCrossModel::Undo() {
     TBoardChange ch;
     ch.AllCells = FUndo.Pop(FCells, FWidthCr, FHeightCr);
+    if (ch.AllCells)
+        TouchAll();
+    return ch;
+}
+
+TBoardChange TCrossModel::Redo() {
+    TBoardChange ch;
+    ch.AllCells = FUndo.Redo(FCells, FWidthCr, FHeightCr);
+    if (ch.AllCells)
+        TouchAll();
     return ch;
 }
 
@@ -275,6 +372,67 @@ QPoint TCrossModel::HintCell(std::mt19937 &random) const {
     }
 }
 
+std::vector<QPoint> TCrossModel::WrongCells() const {
+    std::vector<QPoint> wrong;
+    for (int x = 0; x < FWidthCr; ++x)
+        for (int y = 0; y < FHeightCr; ++y) {
+            const uint8_t m = FCells[x][y], s = FSolution[x][y];
+            if ((m >= 1 && m <= 17 && m != s) || (m == CodeCross && s != 0))
+                wrong.emplace_back(x + 1, y + 1);
+        }
+    return wrong;
+}
+
+// --- the marks against the clues --------------------------------------------------------------
+
+TCrossModel::TCheckChange TCrossModel::UpdateChecks() {
+    TCheckChange ch;
+    const int W = FWidthCr, H = FHeightCr;
+    if (!FCluesValid) {
+        FClues = TPuzzleClues();
+        FClues.Width = W;
+        FClues.Height = H;
+        FClues.Colored = FColored;
+        for (int y = 0; y < H; ++y)
+            FClues.Rows.push_back(LineRuns([&](int x) { return FSolution[x][y]; }, W, FColored));
+        for (int x = 0; x < W; ++x)
+            FClues.Columns.push_back(LineRuns([&](int y) { return FSolution[x][y]; }, H, FColored));
+        FCluesValid = true;
+        TouchAll();
+    }
+    for (int y = 0; y < 100; ++y) {
+        if (!FRowDirty.test(size_t(y)))
+            continue;
+        const TLineCheck c = y < H ? CheckRow(FClues, FCells, y) : TLineCheck();
+        if (!(c == FRowCheck[y])) {
+            FRowCheck[y] = c;
+            ch.Rows.push_back(y + 1);
+        }
+    }
+    for (int x = 0; x < 100; ++x) {
+        if (!FColDirty.test(size_t(x)))
+            continue;
+        const TLineCheck c = x < W ? CheckColumn(FClues, FCells, x) : TLineCheck();
+        if (!(c == FColCheck[x])) {
+            FColCheck[x] = c;
+            ch.Columns.push_back(x + 1);
+        }
+    }
+    FRowDirty.reset();
+    FColDirty.reset();
+    return ch;
+}
+
+const TLineCheck &TCrossModel::RowCheck(int line) const {
+    static const TLineCheck none;
+    return line >= 1 && line <= 100 ? FRowCheck[line - 1] : none;
+}
+
+const TLineCheck &TCrossModel::ColCheck(int line) const {
+    static const TLineCheck none;
+    return line >= 1 && line <= 100 ? FColCheck[line - 1] : none;
+}
+
 // --- saved games ------------------------------------------------------------------------------
 
 void TCrossModel::TakeGame(TGameRecord &game) const {
@@ -289,4 +447,5 @@ void TCrossModel::PutGame(const TGameRecord &game) {
     std::memcpy(FCells, game.Cells, sizeof game.Cells);
     std::memcpy(FRowStruck, game.RowStruck, sizeof game.RowStruck);
     std::memcpy(FColStruck, game.ColStruck, sizeof game.ColStruck);
+    TouchAll();
 }

@@ -2,35 +2,57 @@
 // TCrossModel: one puzzle and its play, without a window. The board widget shows it and turns
 // the mouse into its operations; the main window saves and restores games through it.
 
+#include <bitset>
 #include <cstdint>
+#include <deque>
 #include <random>
 #include <vector>
 
 #include <QPoint>
 #include <QString>
 
+#include "LineCheck.h"
+#include "Solver.h"
 #include "Ulodfile.h"
 
 // Cell codes beyond the colours.
 constexpr uint8_t CodeCross = 128;
 constexpr uint8_t CodeQuestion = 129;
 
-// The player's marks as they were before each of the last steps, newest last. Holds at most
-// Capacity snapshots; a push beyond that forgets the oldest.
+// The player's marks as they were before each of the last steps, newest last, and the steps
+// undone since the last new one. Holds at most Capacity steps; a push beyond that forgets the
+// oldest. Only the newest snapshot is kept whole (10,000 bytes); every other step is what
+// changed between two snapshots: three bytes for each changed cell, or the whole area XORed
+// (at most 10,000 bytes) where that is smaller. Worst case: Capacity x 10,000 bytes, 10 MB.
 class TUndoRing {
   public:
-    static constexpr int Capacity = 10;
+    static constexpr int Capacity = 1000;
     int Count() const { return FUndoCount; }
-    void Clear() { FUndoCount = 0; }
-    // Keeps the width x height corner of the marks.
+    int RedoCount() const { return int(FRedo.size()); }
+    void Clear();
+    // Keeps the width x height corner of the marks; forgets the steps undone.
     void Push(const uint8_t (&cells)[100][100], int width, int height);
-    // Puts the newest snapshot back into the width x height corner and forgets it; false when
-    // there is none.
+    // Puts the newest snapshot back into the width x height corner, keeping the marks it
+    // replaces for Redo; false when there is none.
     bool Pop(uint8_t (&cells)[100][100], int width, int height);
+    // Takes back the last Pop: the marks it replaced return and become a step again; false
+    // when nothing was undone.
+    bool Redo(uint8_t (&cells)[100][100], int width, int height);
+    // Bytes held by the steps besides the newest snapshot.
+    size_t StepBytes() const;
 
   private:
-    uint8_t FUndo[Capacity][100][100] = {};
-    int FFirst = 0; // the oldest snapshot
+    // The XOR of two snapshots: sparse (column, row, xor) triples or the whole area.
+    struct Step {
+        bool Dense = false;
+        std::vector<uint8_t> Data;
+    };
+    static Step Diff(const uint8_t (&a)[100][100], const uint8_t (&b)[100][100], int width,
+                     int height);
+    static void Apply(const Step &d, uint8_t (&cells)[100][100], int width, int height);
+    uint8_t FNewest[100][100] = {};
+    std::deque<Step> FSteps; // between consecutive snapshots, oldest first
+    std::vector<Step> FRedo; // from a snapshot to the marks it replaced, last undone last
     int FUndoCount = 0;
 };
 
@@ -126,6 +148,11 @@ class TCrossModel {
     // The marks before the last step; nothing changes when there is none.
     TBoardChange Undo();
     int UndoCount() const { return FUndo.Count(); }
+    // The marks as they were before the last Undo; nothing changes when none was undone. A
+    // new step (PushUndo) forgets what was undone.
+    TBoardChange Redo();
+    int RedoCount() const { return FUndo.RedoCount(); }
+    const TUndoRing &History() const { return FUndo; }
     void ClearUndo() { FUndo.Clear(); }
 
     // --- judging --------------------------------------------------------------------------
@@ -135,6 +162,23 @@ class TCrossModel {
     // A cell the completion check counts as wrong, picked at random: (column, row) from 1, or
     // (0, 0) when there is none.
     QPoint HintCell(std::mt19937 &random) const;
+
+    // Cells whose mark contradicts the solution: a colour where the solution is background or
+    // another colour, a cross on a coloured cell; empty cells and question marks never count.
+    // (column, row) from 1, column after column.
+    std::vector<QPoint> WrongCells() const;
+
+    // --- the marks against the clues ------------------------------------------------------
+    // Judged from the clues and the marks alone, never from the solution. Only the lines
+    // whose marks changed since the last call are judged again.
+    struct TCheckChange {
+        std::vector<int> Rows, Columns; // from 1: lines whose settled clues or breakage changed
+    };
+    TCheckChange UpdateChecks();
+    // The last judgement of row (column) `line` from 1; bit k-1 of Settled is clue k as
+    // RowDigits counts them. An empty result off the puzzle.
+    const TLineCheck &RowCheck(int line) const;
+    const TLineCheck &ColCheck(int line) const;
 
     // --- saved games ----------------------------------------------------------------------
     // The marks, strike-outs, name and author into a saved game; the rest of it is the caller's.
@@ -163,4 +207,17 @@ class TCrossModel {
     uint8_t FLeftDigitCols = 0;
     TUndoRing FUndo;
     QString FLoadProblem;
+    // The clues as lines for the checks, made again when the solution or size changes.
+    TPuzzleClues FClues;
+    bool FCluesValid = false;
+    std::bitset<100> FRowDirty, FColDirty;
+    TLineCheck FRowCheck[100], FColCheck[100];
+    void Touch(int x, int y) { // from 0
+        FRowDirty.set(size_t(y));
+        FColDirty.set(size_t(x));
+    }
+    void TouchAll() {
+        FRowDirty.set();
+        FColDirty.set();
+    }
 };

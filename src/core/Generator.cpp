@@ -276,6 +276,9 @@ TGenerateResult GeneratePuzzle(const TGenerateOptions &o) {
         res.Pictures = pic;
         res.Repairs = repairs;
     };
+    // The flag goes into every solver run too: one run of a large puzzle can take seconds.
+    TSolveOptions solveOptions;
+    solveOptions.Cancel = o.Cancel;
     auto cancelled = [&] {
         if (!Cancelled(o))
             return false;
@@ -311,7 +314,7 @@ TGenerateResult GeneratePuzzle(const TGenerateOptions &o) {
                 break; // the picture itself solves its clues: cannot happen
             const int nOpen = CountOpen(open);
             if (nOpen <= keepOpen) {
-                const TSolveResult r = SolvePuzzle(clues);
+                const TSolveResult r = SolvePuzzle(clues, solveOptions);
                 if (r.Verdict == TSolveVerdict::Unique) {
                     best = r;
                     unique = true;
@@ -355,7 +358,7 @@ TGenerateResult GeneratePuzzle(const TGenerateOptions &o) {
             // A grade the lines earn must stay within the lines: no need to probe or search.
             if (byLines && CountOpen(OpenCellsAfterLines(clues)) != 0)
                 continue;
-            const TSolveResult r = SolvePuzzle(clues);
+            const TSolveResult r = SolvePuzzle(clues, solveOptions);
             if (r.Verdict != TSolveVerdict::Unique || r.Grade > o.Grade || effort(r) < effort(best))
                 continue;
             p = std::move(q);

@@ -23,7 +23,8 @@ struct TGenerateOptions {
     int Colors = 1; // 1: black and white; 2..17: that many colours
     int Grade = 3;  // 1..5, as SolvePuzzle grades
     uint32_t Seed = 0;
-    // Polled between solver runs; once true the generator stops and reports it was cancelled.
+    // Polled between and inside solver runs; once true the generator stops and reports it was
+    // cancelled.
     const std::atomic<bool> *Cancel = nullptr;
 };
 

@@ -726,21 +726,31 @@ class GridSolver {
         return found < 2;
     }
 
-    // Share of the fillings of a black-and-white line, as its cells now allow, in which cell
-    // `pos` is filled (0.5 when the line has none). Counts fillings from the left (`f`: the
-    // first j clues in the cells before p, the last of them background) and from the right.
-    double FilledShare(int line, int pos) {
+    // Filled shares of a black-and-white line's cells over its fillings, each filling weighted
+    // by the product of its filled cells' odds `odds[i]` (filled against background; a decided
+    // cell's weight is 1). Counts weighted fillings from the left (`fwd`: the first j clues in
+    // the cells before p, the last of them background) and from the right (`bwd`). False when
+    // the line has no filling left.
+    bool WeightedShares(int line, const double *odds, double *share) {
         const LineInfo &L = lines[size_t(line)];
         const int n = L.n, m = L.m;
         int noFill[MaxLen + 1]; // cells before i that cannot be filled
         bool canBg[MaxLen];
+        double prod[MaxLen + 1]; // odds of the cells before i, multiplied
+        double inv[MaxLen + 1];  // ... and its inverse: a run's weight is prod[end] * inv[start]
         noFill[0] = 0;
+        prod[0] = 1;
+        inv[0] = 1;
         for (int i = 0; i < n; ++i) {
             const Mask v = dom[size_t(L.first + i * L.stride)];
+            const bool canFill = (v & ~BgBit) != 0;
             canBg[i] = v & BgBit;
-            noFill[i + 1] = noFill[i] + ((v & ~BgBit) == 0);
+            noFill[i + 1] = noFill[i] + !canFill;
+            const double o = canFill && canBg[i] ? odds[i] : 1.0;
+            prod[i + 1] = prod[i] * o;
+            inv[i + 1] = inv[i] / o;
         }
-        work += int64_t(n) * (m + 1);
+        work += int64_t(n) * (m + 1) * 2;
         // Clue j fits at p: its cells may be filled and the cell after it, if any, background.
         auto fits = [&](int j, int p) {
             const int e = p + L.len[j];
@@ -757,7 +767,7 @@ class GridSolver {
                 if (canBg[p])
                     fwd[j][p + 1] += v;
                 if (j < m && fits(j, p) && p + L.len[j] < n)
-                    fwd[j + 1][p + L.len[j] + 1] += v;
+                    fwd[j + 1][p + L.len[j] + 1] += v * (prod[p + L.len[j]] * inv[p]);
             }
         // bwd[j][p]: clues j.. in cells p.., the cell before p background.
         for (int j = 0; j <= m; ++j)
@@ -766,17 +776,79 @@ class GridSolver {
             for (int j = m; j >= 0; --j) {
                 double v = canBg[p] ? bwd[j][p + 1] : 0;
                 if (j < m && fits(j, p))
-                    v += p + L.len[j] == n ? double(j + 1 == m) : bwd[j + 1][p + L.len[j] + 1];
+                    v += (prod[p + L.len[j]] * inv[p]) *
+                         (p + L.len[j] == n ? double(j + 1 == m) : bwd[j + 1][p + L.len[j] + 1]);
                 bwd[j][p] = v;
             }
         const double total = bwd[0][0];
         if (!(total > 0))
-            return 0.5;
-        double background = 0;
-        for (int j = 0; j <= m; ++j)
-            background += fwd[j][pos + 1] * bwd[j][pos + 1];
-        return 1 - background / total;
+            return false;
+        for (int pos = 0; pos < n; ++pos) {
+            double background = 0;
+            for (int j = 0; j <= m; ++j)
+                background += fwd[j][pos + 1] * bwd[j][pos + 1];
+            share[pos] = std::clamp(1 - background / total, 0.0, 1.0);
+        }
+        return true;
     }
+
+    // Belief propagation between the rows and columns of a black-and-white puzzle: each line
+    // tells each of its open cells the odds of it being filled, from the line's fillings
+    // weighted by what the crossing lines tell the other cells. Independent of each other as
+    // the lines are not, it still picks the likely value of a cell far better than either
+    // line alone on random puzzles, where the first guesses are made with nearly every cell
+    // open. The odds are kept from node to node; a line is worked out again when its cells
+    // changed since, or the odds it was given did by more than a little.
+    void Beliefs(int rounds) {
+        const size_t cells = dom.size();
+        if (rowOdds.size() != cells) {
+            rowOdds.assign(cells, 1.0);
+            colOdds.assign(cells, 1.0);
+            oddsAt.assign(size_t(w + h), 0);
+            oddsStale.assign(size_t(w + h), 1);
+        }
+        double in[MaxLen], share[MaxLen];
+        for (int round = 0; round < rounds; ++round)
+            for (int l = 0; l < w + h; ++l) {
+                const LineInfo &L = lines[size_t(l)];
+                // The line's cells as they are now, hashed from their sets of positions.
+                const uint64_t *key = &keys[size_t(keyOffset[size_t(l)])];
+                uint64_t cellsNow = 0;
+                for (int wd = 0; wd < 2 * (1 + L.k); ++wd)
+                    cellsNow = (cellsNow ^ key[wd]) * 0x9E3779B97F4A7C15ULL;
+                if (oddsAt[size_t(l)] == cellsNow && !oddsStale[size_t(l)])
+                    continue;
+                oddsAt[size_t(l)] = cellsNow;
+                oddsStale[size_t(l)] = 0;
+                const bool isRow = l < h;
+                const std::vector<double> &from = isRow ? colOdds : rowOdds;
+                std::vector<double> &to = isRow ? rowOdds : colOdds;
+                bool open = false;
+                for (int i = 0; i < L.n; ++i) {
+                    const size_t c = size_t(L.first + i * L.stride);
+                    in[i] = from[c];
+                    open = open || !SingleBit(dom[c]);
+                }
+                if (!open || !WeightedShares(l, in, share))
+                    continue;
+                for (int i = 0; i < L.n; ++i) {
+                    const size_t c = size_t(L.first + i * L.stride);
+                    if (SingleBit(dom[c]))
+                        continue;
+                    // The cell's own weight came from the crossing line: divide it out.
+                    const double s = share[i];
+                    const double odds =
+                        std::clamp(s >= 1 ? OddsCap : s / (1 - s) / in[i], 1 / OddsCap, OddsCap);
+                    const double ratio = odds / to[c];
+                    if (ratio > OddsTolerance || ratio * OddsTolerance < 1)
+                        oddsStale[size_t(isRow ? h + i : i)] = 1;
+                    to[c] = odds;
+                }
+            }
+    }
+    // Beyond this the products of a 100-cell line would leave the range of a double.
+    static constexpr double OddsCap = 100;
+    static constexpr double OddsTolerance = 1.1;
 
     // Random puzzles have a heavy tail: a search that goes astray in one style of choosing
     // probes and guesses is often quick in another. So each run gets twice the work of the one
@@ -786,10 +858,6 @@ class GridSolver {
         int64_t slice = std::max<int64_t>(4'000'000, 4 * work);
         for (int attempt = 0;; ++attempt) {
             style = Styles[attempt % (sizeof Styles / sizeof Styles[0])];
-            // After the first run, guesses in black and white take the value most of the
-            // fillings of the cell's two lines give it: the probes' gains alone lead the search
-            // astray on large random puzzles, where almost every cell stays open at the top.
-            byShares = attempt >= 1 && !clues.Colored;
             limit = std::min(budget, work + slice);
             Search(0);
             if (!outOfBudget || limit >= budget || found >= 2 || cancelled)
@@ -821,10 +889,12 @@ class GridSolver {
                     branch = i;
         res.MaxDepth = std::max(res.MaxDepth, depth + 1);
         const Mask values = dom[size_t(branch)];
-        if (byShares) {
-            const int y = branch / w, x = branch % w;
-            const double r = FilledShare(y, x), c = FilledShare(h + x, y);
-            firstValue = r * c > (1 - r) * (1 - c) ? values & ~BgBit : BgBit;
+        // In black and white, the value the beliefs of the cell's two lines favour: the
+        // probes' gains alone lead the search astray on large random puzzles.
+        if (!clues.Colored) {
+            Beliefs(BeliefRounds);
+            firstValue =
+                rowOdds[size_t(branch)] * colOdds[size_t(branch)] > 1 ? values & ~BgBit : BgBit;
         }
         if (!(values & firstValue))
             firstValue = values & (~values + 1);
@@ -849,7 +919,7 @@ class GridSolver {
         bool worstFirst; // try first the value that decides least
         bool reading;    // guess at the first probed cell in reading order: fills from the edge
     };
-    static constexpr Style Styles[] = {{48, false, false, false}, {48, false, false, true},
+    static constexpr Style Styles[] = {{8, false, false, false},  {48, false, false, true},
                                        {16, false, false, false}, {200, false, false, false},
                                        {48, true, false, false},  {48, false, true, false},
                                        {32, true, true, false},   {16, false, true, true}};
@@ -888,7 +958,10 @@ class GridSolver {
     uint32_t probeId = 0, trialId = 0;
     int64_t lineSolves = 0, work = 0;
     bool outOfBudget = false, cancelled = false, tooLong = false;
-    bool byShares = false; // guesses by FilledShare
+    std::vector<double> rowOdds, colOdds; // see Beliefs
+    std::vector<uint64_t> oddsAt;   // a hash of each line's cells when its odds were worked out
+    std::vector<uint8_t> oddsStale; // the odds a line was given changed since
+    static constexpr int BeliefRounds = 1;
     double fwd[MaxLen + 1][MaxLen + 2], bwd[MaxLen + 1][MaxLen + 2];
     int found = 0;
     std::vector<uint8_t> first;

@@ -12,21 +12,46 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
-#include <QStringDecoder>
 #include <QStringEncoder>
 
 QString CrossFile;
 std::vector<TCrossRecord> Crosses;
 int32_t CrossCount = 0;
 
-QString RecordText(const char (&field)[20]) {
-    int n = 0;
-    while (n < 20 && field[n] != 0)
-        ++n;
-    QStringDecoder dec("windows-1251");
-    return dec.decode(QByteArrayView(field, n));
+namespace {
+
+// Code page 1251 from 0x80 to 0xBF; below it the bytes are ASCII, above it the letters А..я in
+// order. A table of our own rather than the system's converter, whose first use loads and sets
+// up the whole ICU library to read a few names. 0x98, unassigned in the code page, stands for
+// U+0098, as the system's converter has it.
+constexpr char16_t Cp1251From80[64] = {
+    0x0402, 0x0403, 0x201A, 0x0453, 0x201E, 0x2026, 0x2020, 0x2021, 0x20AC, 0x2030, 0x0409,
+    0x2039, 0x040A, 0x040C, 0x040B, 0x040F, 0x0452, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x0098, 0x2122, 0x0459, 0x203A, 0x045A, 0x045C, 0x045B, 0x045F, 0x00A0,
+    0x040E, 0x045E, 0x0408, 0x00A4, 0x0490, 0x00A6, 0x00A7, 0x0401, 0x00A9, 0x0404, 0x00AB,
+    0x00AC, 0x00AD, 0x00AE, 0x0407, 0x00B0, 0x00B1, 0x0406, 0x0456, 0x0491, 0x00B5, 0x00B6,
+    0x00B7, 0x0451, 0x2116, 0x0454, 0x00BB, 0x0458, 0x0405, 0x0455, 0x0457};
+
+char16_t FromCp1251(uint8_t b) {
+    if (b < 0x80)
+        return b;
+    if (b < 0xC0)
+        return Cp1251From80[b - 0x80];
+    return char16_t(0x0410 + (b - 0xC0));
 }
 
+} // namespace
+
+QString RecordText(const char (&field)[20]) {
+    QString s;
+    s.reserve(20);
+    for (int n = 0; n < 20 && field[n] != 0; ++n)
+        s.append(QChar(FromCp1251(uint8_t(field[n]))));
+    return s;
+}
+
+// Writing goes through the system's converter still: it is rare (the editor, imports), and a
+// character the code page lacks is written as that converter has always written it.
 void SetRecordText(char (&field)[20], const QString &text) {
     QStringEncoder enc("windows-1251", QStringConverter::Flag::Default);
     QByteArray bytes = enc.encode(text);

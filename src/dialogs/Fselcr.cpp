@@ -1,24 +1,41 @@
 #include "Fselcr.h"
 
+#include <algorithm>
+#include <cstring>
+
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
+#include <QDirIterator>
+#include <QFile>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPushButton>
 #include <QStyleOptionTab>
 #include <QStylePainter>
 #include <QStyledItemDelegate>
 #include <QTabBar>
 
+#include "AllFun.h"
 #include "BoardLook.h"
 #include "CrossPole.h"
 #include "FormKit.h"
+#include "Leaders.h"
+#include "Paths.h"
+#include "TimeText.h"
+#include "URandom.h"
 #include "Ulodfile.h"
 
 namespace {
+
+QString trSel(const char *text) {
+    return QCoreApplication::translate("TFSelectForm", text);
+}
 
 QFont pixelFont(const QString &family, int px, bool bold) {
     QFont f(family);
@@ -94,9 +111,77 @@ class RowDelegate : public QStyledItemDelegate {
 
 // "третьего" for level 3: the level in the words "кроссвордов ... уровня сложности".
 QString levelGenitive(int level) {
-    static const char *const names[6] = {"",         "первого",    "второго",
-                                         "третьего", "четвертого", "пятого"};
-    return level >= 1 && level <= 5 ? QString::fromUtf8(names[level]) : QString();
+    static const char *const names[6] = {"",
+                                         QT_TRANSLATE_NOOP("TFSelectForm", "первого"),
+                                         QT_TRANSLATE_NOOP("TFSelectForm", "второго"),
+                                         QT_TRANSLATE_NOOP("TFSelectForm", "третьего"),
+                                         QT_TRANSLATE_NOOP("TFSelectForm", "четвертого"),
+                                         QT_TRANSLATE_NOOP("TFSelectForm", "пятого")};
+    return level >= 1 && level <= 5 ? trSel(names[level]) : QString();
+}
+
+// A row's mark: a tick for a solved puzzle, a small disk for a saved game, both side by side.
+QIcon markIcon(uint8_t mark) {
+    QPixmap pm(28, 14);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    if (mark & TFSelectForm::MarkSolved) {
+        p.setPen(QPen(QColor(0, 128, 0), 2.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.drawPolyline(QPolygonF({QPointF(2, 7), QPointF(5.5, 11), QPointF(12, 2.5)}));
+    }
+    if (mark & TFSelectForm::MarkSaved) {
+        p.setPen(QPen(QColor(0, 0, 128), 1));
+        p.setBrush(QColor(64, 96, 200));
+        p.drawRect(QRectF(16.5, 1.5, 10, 11));
+        p.setBrush(Qt::white);
+        p.drawRect(QRectF(18.5, 1.5, 6, 4));
+    }
+    return QIcon(pm);
+}
+
+// "1:02:03" (or "02:03") in seconds; -1 when it is not a time.
+int64_t timeSeconds(const QString &text) {
+    const QStringList parts = text.trimmed().split(QLatin1Char(':'));
+    if (parts.size() < 2 || parts.size() > 3)
+        return -1;
+    int64_t total = 0;
+    for (const QString &part : parts) {
+        bool ok = false;
+        const int v = part.toInt(&ok);
+        if (!ok || v < 0 || v > 1'000'000)
+            return -1;
+        total = total * 60 + v;
+    }
+    return total;
+}
+
+bool sameCross(const TCrossRecord &a, const TCrossRecord &b) {
+    return std::memcmp(a.Name, b.Name, sizeof a.Name) == 0 && a.Width == b.Width &&
+           a.Height == b.Height && std::memcmp(a.Picture, b.Picture, sizeof a.Picture) == 0;
+}
+
+// The saved games the game knows of: the quick save, and the games saved where the game's save
+// dialog opens (and beside the program). At most a few hundred are looked at.
+std::vector<TCrossRecord> savedCrosses() {
+    QStringList files{ProgramPath(QStringLiteral("\\quick.mzs"))};
+    for (const QString &folder : {FileDialogFolder(), ProgramFolder()}) {
+        QDirIterator it(folder, {QStringLiteral("*.mzs"), QStringLiteral("*.MZS")}, QDir::Files);
+        for (int n = 0; it.hasNext() && n < 300; ++n)
+            files << it.next();
+    }
+    std::vector<TCrossRecord> out;
+    QStringList seen;
+    for (const QString &f : files) {
+        const QString canon = QFileInfo(f).canonicalFilePath();
+        if (canon.isEmpty() || seen.contains(canon) || QFileInfo(f).size() != sizeof(TGameRecord))
+            continue;
+        seen << canon;
+        TGameRecord rec;
+        if (ReadGameRecord(rec, f).isEmpty())
+            out.push_back(rec.Cross);
+    }
+    return out;
 }
 
 // Why the collection gives nothing to choose.
@@ -104,13 +189,18 @@ QString emptyCollectionText() {
     const QString file = QDir::toNativeSeparators(QFileInfo(CrossFile).absoluteFilePath());
     const QFileInfo fi(CrossFile);
     if (CrossFile.isEmpty() || !fi.exists())
-        return QStringLiteral("Файл кроссвордов не найден:\n") + file;
+        return trSel(QT_TRANSLATE_NOOP("TFSelectForm", "Файл кроссвордов не найден:")) +
+               QLatin1Char('\n') + file;
     if (!fi.isFile() || !fi.isReadable())
-        return QStringLiteral("Файл кроссвордов не удается прочитать:\n") + file;
+        return trSel(QT_TRANSLATE_NOOP("TFSelectForm", "Файл кроссвордов не удается прочитать:")) +
+               QLatin1Char('\n') + file;
     if (fi.size() == 0)
-        return QStringLiteral("В файле кроссвордов нет ни одного кроссворда:\n") + file;
-    return QStringLiteral("В файле кроссвордов не удалось прочитать ни одного кроссворда:\n") +
-           file;
+        return trSel(QT_TRANSLATE_NOOP("TFSelectForm",
+                                       "В файле кроссвордов нет ни одного кроссворда:")) +
+               QLatin1Char('\n') + file;
+    return trSel(QT_TRANSLATE_NOOP(
+               "TFSelectForm", "В файле кроссвордов не удалось прочитать ни одного кроссворда:")) +
+           QLatin1Char('\n') + file;
 }
 
 // The records the rest of the program can show: levels and sizes within the rules.
@@ -131,7 +221,7 @@ QString FitListRow(const QFontMetrics &fm, int width, const QString &name, const
 }
 
 TFSelectForm::TFSelectForm(QWidget *parent) : QDialog(parent) {
-    setWindowTitle(QStringLiteral("Выберете кроссворд для решения"));
+    setWindowTitle(tr("Выберете кроссворд для решения"));
     setFixedSize(646, 459);
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
@@ -175,7 +265,8 @@ TFSelectForm::TFSelectForm(QWidget *parent) : QDialog(parent) {
     TabControl1->setExpanding(false);
     TabControl1->setDrawBase(false);
     TabControl1->setAttribute(Qt::WA_Hover);
-    for (const char *t : {"Все", "1", "2", "3", "4", "5"})
+    TabControl1->addTab(tr("Все"));
+    for (const char *t : {"1", "2", "3", "4", "5"})
         TabControl1->addTab(QString::fromUtf8(t));
     TabControl1->setCurrentIndex(0);
     TabControl1->setGeometry(1, 1, 215, 22);
@@ -185,7 +276,13 @@ TFSelectForm::TFSelectForm(QWidget *parent) : QDialog(parent) {
     ListBox1->setFont(labelFont);
     ListBox1->setUniformItemSizes(true);
     ListBox1->setSelectionMode(QAbstractItemView::SingleSelection);
-    ListBox1->setGeometry(1, 23, 215, Panel3->height() - 24);
+    EditSearch = new QLineEdit(Panel3);
+    EditSearch->setObjectName(QStringLiteral("EditSearch"));
+    EditSearch->setPlaceholderText(tr("Поиск по названию"));
+    EditSearch->setClearButtonEnabled(true);
+    EditSearch->setGeometry(1, 24, 215, 22);
+    ListBox1->setGeometry(1, 47, 215, Panel3->height() - 48);
+    ListBox1->setIconSize(QSize(28, 14));
     ListBox1->setItemDelegate(new RowDelegate(ListBox1));
 
     CrossPole1 = new TCrossPole(this);
@@ -218,24 +315,54 @@ TFSelectForm::TFSelectForm(QWidget *parent) : QDialog(parent) {
         connect(b, &QPushButton::clicked, this, [this, result] { done(result); });
         return b;
     };
-    Button1 = button("Button1", QStringLiteral("ОК"), 424, 1);
-    Button2 = button("Button2", QStringLiteral("Отмена"), 504, 2);
+    Button1 = button("Button1", tr("ОК"), 424, 1);
+    Button2 = button("Button2", tr("Отмена"), 504, 2);
     Button1->setEnabled(false);
+    ButtonRandom = new QPushButton(tr("Случайный..."), Panel2);
+    ButtonRandom->setObjectName(QStringLiteral("ButtonRandom"));
+    ButtonRandom->setGeometry(324, 13, 92, 25);
+    ButtonRandom->setAutoDefault(false);
+    ButtonRandom->setToolTip(tr("Составить случайный кроссворд"));
+    connect(ButtonRandom, &QPushButton::clicked, this, &TFSelectForm::RandomClick);
+
+    auto *sortLabel = new QLabel(tr("Порядок:"), Panel2);
+    sortLabel->setObjectName(QStringLiteral("LabelSort"));
+    sortLabel->move(8, 18);
+    sortLabel->adjustSize();
+    BoxSort = new QComboBox(Panel2);
+    BoxSort->setObjectName(QStringLiteral("BoxSort"));
+    BoxSort->addItems({tr("как в наборе"), tr("по названию"), tr("по размеру"), tr("по уровню")});
+    BoxSort->setGeometry(sortLabel->x() + sortLabel->width() + 6, 13, 130, 25);
+
+    LabelBest = new QLabel(Panel4);
+    LabelBest->setObjectName(QStringLiteral("LabelBest"));
+    LabelBest->setTextFormat(Qt::PlainText);
+    LabelBest->setFont(pixelFont(QStringLiteral("Times New Roman"), 14, true));
+    LabelBest->setPalette(black);
+    LabelBest->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    LabelBest->setGeometry(462, 25, 646 - 462 - 8, 18);
 
     for (QWidget *w : {static_cast<QWidget *>(TabControl1), static_cast<QWidget *>(ListBox1),
                        static_cast<QWidget *>(CrossPole1), static_cast<QWidget *>(Button1),
-                       static_cast<QWidget *>(Button2)})
+                       static_cast<QWidget *>(Button2), static_cast<QWidget *>(ButtonRandom),
+                       static_cast<QWidget *>(BoxSort)})
         w->installEventFilter(this);
 
     FPreviewIndex = -1;
     FRowRecords.clear();
+    ReadMarks();
     TabControl1Change();
 
     connect(TabControl1, &QTabBar::currentChanged, this, &TFSelectForm::TabControl1Change);
     connect(ListBox1, &QListWidget::currentRowChanged, this, &TFSelectForm::ListBox1Click);
+    connect(EditSearch, &QLineEdit::textChanged, this, [this] { FillList(true); });
+    connect(BoxSort, &QComboBox::currentIndexChanged, this, [this] { FillList(true); });
     // The list is the first control: it has the focus, Tab goes on to the level tabs.
     setTabOrder(ListBox1, TabControl1);
-    setTabOrder(TabControl1, Button1);
+    setTabOrder(TabControl1, EditSearch);
+    setTabOrder(EditSearch, BoxSort);
+    setTabOrder(BoxSort, ButtonRandom);
+    setTabOrder(ButtonRandom, Button1);
     setTabOrder(Button1, Button2);
     // A double-click anywhere in the list, on a row or beside the rows, chooses the selected row.
     ListBox1->viewport()->installEventFilter(this);
@@ -252,52 +379,163 @@ void TFSelectForm::showEvent(QShowEvent *e) {
     CentreOnScreen(this);
 }
 
+void TFSelectForm::ReadMarks() {
+    const int32_t n = collectionSize();
+    FMarks.assign(size_t(std::max(n, 0)), 0);
+    FBest.clear();
+    FSolved.clear();
+    if (!LeadersFileName.isEmpty())
+        for (const QString &line : ReadLeaderLines(LeadersFileName)) {
+            const QString name = LeaderField(line, 1);
+            FSolved.insert(name);
+            // A time written by hand that is no time still marks the puzzle solved.
+            const int64_t t = timeSeconds(LeaderField(line, 3));
+            if (t < 0)
+                continue;
+            auto it = FBest.find(name);
+            if (it == FBest.end())
+                FBest.insert(name, uint32_t(t));
+            else if (uint32_t(t) < *it)
+                *it = uint32_t(t);
+        }
+    const std::vector<TCrossRecord> saved = savedCrosses();
+    for (int32_t i = 0; i < n; ++i) {
+        const TCrossRecord &r = Crosses[size_t(i)];
+        // The leaders list keeps the name as stored there: without control characters.
+        if (FSolved.contains(SanitizeLeaderField(RecordText(r.Name))))
+            FMarks[size_t(i)] |= MarkSolved;
+        for (const TCrossRecord &g : saved)
+            if (sameCross(g, r)) {
+                FMarks[size_t(i)] |= MarkSaved;
+                break;
+            }
+    }
+}
+
+uint8_t TFSelectForm::Mark(int32_t index) const {
+    return index >= 0 && size_t(index) < FMarks.size() ? FMarks[size_t(index)] : 0;
+}
+
+std::vector<int32_t> TFSelectForm::RowIndexes() const {
+    std::vector<int32_t> out;
+    for (int32_t r : FRowRecords)
+        out.push_back(r - 1);
+    return out;
+}
+
 void TFSelectForm::TabControl1Change() {
+    FillList(false);
+}
+
+void TFSelectForm::FillList(bool keepSelection) {
+    const int32_t kept = FPreviewIndex;
     FRowRecords.clear();
     const QSignalBlocker quiet(ListBox1);
     ListBox1->clear();
     const int t = TabControl1->currentIndex();
     const int32_t n = collectionSize();
+    const QString search = EditSearch->text().trimmed();
+    std::vector<int32_t> listed;
     for (int32_t i = 0; i < n; ++i) {
         const TCrossRecord &r = Crosses[size_t(i)];
         if (!usable(r) || (t != 0 && r.Level != t))
             continue;
-        const QString name = PrintableText(RecordText(r.Name));
+        if (!search.isEmpty() &&
+            !PrintableText(RecordText(r.Name)).contains(search, Qt::CaseInsensitive))
+            continue;
+        listed.push_back(i);
+    }
+    // Ties keep collection order.
+    auto name = [](int32_t i) { return PrintableText(RecordText(Crosses[size_t(i)].Name)); };
+    switch (BoxSort->currentIndex()) {
+    case SortName: {
+        std::vector<QString> names(static_cast<size_t>(n));
+        for (int32_t i : listed)
+            names[size_t(i)] = name(i).toLower();
+        std::stable_sort(listed.begin(), listed.end(), [&](int32_t a, int32_t b) {
+            return QString::localeAwareCompare(names[size_t(a)], names[size_t(b)]) < 0;
+        });
+        break;
+    }
+    case SortSize:
+        std::stable_sort(listed.begin(), listed.end(), [](int32_t a, int32_t b) {
+            const TCrossRecord &x = Crosses[size_t(a)], &y = Crosses[size_t(b)];
+            return std::pair(x.Width * x.Height, int(x.Width)) <
+                   std::pair(y.Width * y.Height, int(y.Width));
+        });
+        break;
+    case SortLevel:
+        std::stable_sort(listed.begin(), listed.end(), [](int32_t a, int32_t b) {
+            return Crosses[size_t(a)].Level < Crosses[size_t(b)].Level;
+        });
+        break;
+    default:
+        break;
+    }
+    const bool anyMark = std::any_of(FMarks.begin(), FMarks.end(), [](uint8_t m) { return m; });
+    int keptRow = -1;
+    for (int32_t i : listed) {
+        const TCrossRecord &r = Crosses[size_t(i)];
+        const QString rowName = name(i);
         const QString size = QStringLiteral(" (%1x%2)").arg(r.Width).arg(r.Height);
-        auto *item = new QListWidgetItem(name + size);
-        item->setData(NameRole, name);
+        auto *item = new QListWidgetItem(rowName + size);
+        item->setData(NameRole, rowName);
         item->setData(SizeRole, size);
-        item->setToolTip(
-            QStringLiteral("<b>%1</b><br>Автор: %2<br>Размер: %3x%4<br>%5 уровень "
-                           "сложности")
-                .arg(name.toHtmlEscaped(), PrintableText(RecordText(r.Author)).toHtmlEscaped())
+        QString tip =
+            tr("<b>%1</b><br>Автор: %2<br>Размер: %3x%4<br>%5 уровень сложности")
+                .arg(rowName.toHtmlEscaped(), PrintableText(RecordText(r.Author)).toHtmlEscaped())
                 .arg(r.Width)
                 .arg(r.Height)
-                .arg(QString::fromUtf8(LevelNames[r.Level])));
+                .arg(LevelName(r.Level));
+        const uint8_t mark = Mark(i);
+        if (mark & MarkSolved)
+            tip += QStringLiteral("<br>") + tr("Решен");
+        if (mark & MarkSaved)
+            tip += QStringLiteral("<br>") + tr("Есть сохраненная игра");
+        item->setToolTip(tip);
+        // Rows stay aligned: with any mark in the collection every row has the mark's room.
+        if (anyMark)
+            item->setIcon(markIcon(mark));
         item->setSizeHint(QSize(0, 19));
         ListBox1->addItem(item);
         FRowRecords.push_back(i + 1);
+        if (i == kept)
+            keptRow = ListBox1->count() - 1;
     }
-    CrossPole1->ClearCells();
+    if (!keepSelection)
+        CrossPole1->ClearCells();
     if (ListBox1->count() > 0) {
-        ListBox1->setCurrentRow(0);
+        ListBox1->setCurrentRow(keepSelection && keptRow >= 0 ? keptRow : 0);
         ListBox1Click();
     }
     CrossPole1->setVisible(ListBox1->count() > 0);
     if (ListBox1->count() == 0) {
         // Nothing is previewed: the header goes with the preview, and the place says why.
         FPreviewIndex = -1;
-        for (QLabel *l : {Label1, Label2, Label3, Label4})
+        for (QLabel *l : {Label1, Label2, Label3, Label4, LabelBest})
             l->clear();
         bool any = false;
         for (int32_t i = 0; i < n && !any; ++i)
             any = usable(Crosses[size_t(i)]);
-        LabelEmpty->setText(any ? QStringLiteral("В наборе нет кроссвордов %1 уровня сложности.")
-                                      .arg(levelGenitive(t))
-                                : emptyCollectionText());
+        if (!any)
+            LabelEmpty->setText(emptyCollectionText());
+        else if (!search.isEmpty())
+            LabelEmpty->setText(
+                tr("Нет кроссвордов, в названии которых есть \"%1\".").arg(PrintableText(search)));
+        else
+            LabelEmpty->setText(
+                tr("В наборе нет кроссвордов %1 уровня сложности.").arg(levelGenitive(t)));
     }
     LabelEmpty->setVisible(ListBox1->count() == 0);
     Button1->setEnabled(ListBox1->currentRow() >= 0);
+}
+
+void TFSelectForm::RandomClick() {
+    TFRandomCross dlg(this);
+    if (dlg.exec() != 1)
+        return;
+    FRandomRecord = dlg.Record();
+    done(RandomChosen);
 }
 
 void TFSelectForm::FitCornerText() {
@@ -326,15 +564,18 @@ void TFSelectForm::PreviewCrossword(int32_t index) {
     CrossPole1->repaint();
     Label1->setText(PrintableText(RecordText(r.Name)));
     Label2->setText(PrintableText(RecordText(r.Author)));
-    QString size = QStringLiteral("Размер кроссворда: %1x%2").arg(r.Width).arg(r.Height);
+    QString size = tr("Размер кроссворда: %1x%2").arg(r.Width).arg(r.Height);
     if (CrossPole1->Model().Colored())
-        size += QStringLiteral(", цветной(%1)").arg(CrossPole1->CountColors());
+        size += tr(", цветной(%1)").arg(CrossPole1->CountColors());
     else
-        size += QStringLiteral(", черно-белый");
+        size += tr(", черно-белый");
     Label3->setText(size);
-    Label4->setText(r.Level >= 1 && r.Level <= 5 ? QString::fromUtf8(LevelNames[r.Level]) +
-                                                       QStringLiteral(" уровень сложности")
-                                                 : QString());
+    Label4->setText(r.Level >= 1 && r.Level <= 5
+                        ? tr("%1 уровень сложности").arg(LevelName(r.Level))
+                        : QString());
+    const auto best = FBest.constFind(SanitizeLeaderField(RecordText(r.Name)));
+    LabelBest->setText(best == FBest.cend() ? QString()
+                                            : tr("Лучшее время: %1").arg(TimeText(*best)));
     // Name and author end where size and level begin; a long one gets a smaller font.
     for (QLabel *l : {Label1, Label2}) {
         QFont f = l->font();

@@ -164,6 +164,9 @@ TFParam::TFParam(QWidget *parent) : QDialog(parent) {
     TabSheet1->setObjectName(QStringLiteral("TabSheet1"));
     PageControl1->addTab(TabSheet2, tr("Настройка"));
     PageControl1->addTab(TabSheet1, tr("Оформление"));
+    TabSheet3 = new TToolPictureBackground;
+    TabSheet3->setObjectName(QStringLiteral("TabSheet3"));
+    PageControl1->addTab(TabSheet3, tr("Игра"));
 
     // "Настройка"
     QWidget *s = TabSheet2;
@@ -187,6 +190,31 @@ TFParam::TFParam(QWidget *parent) : QDialog(parent) {
     GroupBox4 = MakeFrame(s, "GroupBox4", 8, 224, 289, 33);
     CheckBox8 = makeBox(s, "CheckBox8", 16, 234);
     Label9 = MakeLabel(s, "Label9", tr("Меню по правой кнопке на поле"), 34, 235);
+
+    // "Игра"
+    {
+        QWidget *g = TabSheet3;
+        auto box = [g](const char *name, const QString &text, int y) {
+            auto *c = new QCheckBox(text, g);
+            c->setObjectName(QLatin1String(name));
+            c->setGeometry(16, y, 281, 17);
+            return c;
+        };
+        MakeFrame(g, "GroupBox5", 8, 0, 289, 105);
+        PlayCrosshair = box("PlayCrosshair", tr("Подсвечивать строку и столбец"), 6);
+        PlayRunCounter = box("PlayRunCounter", tr("Показывать длину линии"), 25);
+        PlayPinnedClues = box("PlayPinnedClues", tr("Закреплять цифры у краёв"), 44);
+        PlayColorNumbers = box("PlayColorNumbers", tr("Нумеровать цвета"), 63);
+        PlayWheelZoom = box("PlayWheelZoom", tr("Масштаб колесом с Ctrl"), 82);
+        MakeFrame(g, "GroupBox6", 8, 112, 289, 67);
+        PlayAutoClues = box("PlayAutoClues", tr("Отмечать решённые цифры"), 118);
+        PlayErrorLines = box("PlayErrorLines", tr("Выделять красным строки с ошибкой"), 137);
+        PlayCheckCells = box("PlayCheckCells", tr("Команда \"Проверить\" (F7, минута)"), 156);
+        auto *note =
+            MakeLabel(g, "Label10", tr("Проверки меняют игру и по умолчанию выключены."), 16, 186);
+        note->setWordWrap(true);
+        note->resize(281, 30);
+    }
 
     // "Оформление"
     QWidget *t = TabSheet1;
@@ -263,8 +291,10 @@ TFParam::TFParam(QWidget *parent) : QDialog(parent) {
     connect(PageControl1, &QTabWidget::currentChanged, this, [this](int i) {
         if (i == 0)
             TabSheet2Show();
-        else
+        else if (i == 1)
             TabSheet1Show();
+        else
+            TabSheet3->update();
     });
 }
 
@@ -362,7 +392,14 @@ void TFParam::FormShow() {
     // What could be read is shown: a file that could not be read whole refuses the write on
     // OK, and that refusal is shown then.
     const TParamOptions o = ReadParamSettings().Settings.Options;
-    FPlay = o.Play;
+    PlayCrosshair->setChecked(o.Play.Crosshair);
+    PlayRunCounter->setChecked(o.Play.RunCounter);
+    PlayPinnedClues->setChecked(o.Play.PinnedClues);
+    PlayColorNumbers->setChecked(o.Play.ColorNumbers);
+    PlayWheelZoom->setChecked(o.Play.WheelZoom);
+    PlayAutoClues->setChecked(o.Play.AutoClues);
+    PlayErrorLines->setChecked(o.Play.ErrorLines);
+    PlayCheckCells->setChecked(o.Play.CheckCells);
     if (ComboBox1->count() > 0) {
         const int sel = o.ThemeSelected.value_or(0);
         // An index outside the list (a hand-edited file) selects nothing.
@@ -549,7 +586,14 @@ QString TFParam::FormCloseQuery() {
     o.Sound = CheckBox6->isChecked();
     o.Music = CheckBox7->isChecked();
     o.GridPopup = CheckBox8->isChecked();
-    o.Play = FPlay;
+    o.Play.Crosshair = PlayCrosshair->isChecked();
+    o.Play.RunCounter = PlayRunCounter->isChecked();
+    o.Play.PinnedClues = PlayPinnedClues->isChecked();
+    o.Play.ColorNumbers = PlayColorNumbers->isChecked();
+    o.Play.WheelZoom = PlayWheelZoom->isChecked();
+    o.Play.AutoClues = PlayAutoClues->isChecked();
+    o.Play.ErrorLines = PlayErrorLines->isChecked();
+    o.Play.CheckCells = PlayCheckCells->isChecked();
     return WriteParamOptions(o);
 }
 
@@ -600,7 +644,7 @@ void TFParam::showEvent(QShowEvent *e) {
         TabSheet1Show();
         // What is written straight on the pages stands over the tiled picture.
         QList<QWidget *> over;
-        for (QWidget *page : {TabSheet1, TabSheet2})
+        for (QWidget *page : {TabSheet1, TabSheet2, TabSheet3})
             for (QWidget *w : page->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
                 if (qobject_cast<QLabel *>(w) || qobject_cast<QCheckBox *>(w))
                     over << w;

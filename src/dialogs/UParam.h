@@ -55,6 +55,7 @@ class TFParam : public QDialog {
     QTabWidget *PageControl1;
     QWidget *TabSheet2;             // "Настройка"
     QWidget *TabSheet1;             // "Оформление"
+    QWidget *TabSheet3;             // "Игра": the play aids
     QPushButton *Button1, *Button2; // "ОК", "Отмена"
 
     // "Настройка"
@@ -79,8 +80,11 @@ class TFParam : public QDialog {
     QLabel *LabelPreviewNote; // why the selected theme is shown without its pictures
     TCrossPole *CrossPole1;
 
+    // "Игра": one box for each play aid, in the order of TPlayOptions.
+    QCheckBox *PlayCrosshair, *PlayRunCounter, *PlayPinnedClues, *PlayColorNumbers, *PlayWheelZoom,
+        *PlayAutoClues, *PlayErrorLines, *PlayCheckCells;
+
     QStringList FThemePaths;
-    TPlayOptions FPlay;      // the play aids as read, written back with the other options
     QString FThemeListError; // a list that could not be read whole is not written back // parallel
                              // to ComboBox1's entries
 

@@ -136,8 +136,10 @@ class TestLanguage : public QObject {
         QTest::addColumn<QString>("helpTitle");
         QTest::newRow("ru") << "ru_RU" << QStringList{"Игра", "Правка", "Вид", "Помощь"}
                             << QStringList{"Новая..",
+                                           "Случайный кроссворд...",
                                            "Закончить...",
                                            "Сменить кроссворды...",
+                                           "Редактор кроссвордов...",
                                            "Загрузить игру...",
                                            "Сохранить игру...",
                                            "Быстрое сохранение",
@@ -151,16 +153,20 @@ class TestLanguage : public QObject {
                             << "\"Мозаика\" - Статистика"
                             << "Отмена"
                             << "Мозаика — как играть";
-        QTest::newRow("en")
-            << "en_US" << QStringList{"Game", "Edit", "View", "Help"}
-            << QStringList{"New...",       "End Game...", "Change Collection...", "Load Game...",
-                           "Save Game...", "Quick Save",  "Quick Load",           "Exit"}
-            << QStringList{"Mozaika", "Undo", "Time:", "Hint"}
-            << QStringList{"Mozaika Settings", "Settings", "Appearance", "Sounds", "Cancel"}
-            << QStringList{"About", "Programming, ideas, graphics", "About the authors"}
-            << "Mozaika - Statistics"
-            << "Cancel"
-            << "Mozaika — How to Play";
+        QTest::newRow("en") << "en_US" << QStringList{"Game", "Edit", "View", "Help"}
+                            << QStringList{"New...",           "Random Puzzle...",
+                                           "End Game...",      "Change Collection...",
+                                           "Puzzle Editor...", "Load Game...",
+                                           "Save Game...",     "Quick Save",
+                                           "Quick Load",       "Exit"}
+                            << QStringList{"Mozaika", "Undo", "Time:", "Hint"}
+                            << QStringList{"Mozaika Settings", "Settings", "Appearance", "Sounds",
+                                           "Cancel"}
+                            << QStringList{"About", "Programming, ideas, graphics",
+                                           "About the authors"}
+                            << "Mozaika - Statistics"
+                            << "Cancel"
+                            << "Mozaika — How to Play";
     }
     void windowSpeaksTheLocalesLanguage() {
         QFETCH(QString, locale);

@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QPainter>
 #include <QPrinter>
 #include <QProcess>
 #include <QProgressBar>
@@ -31,6 +32,7 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
+#include <QWheelEvent>
 
 #include "About.h"
 #include "AllFun.h"
@@ -746,6 +748,122 @@ class TestWindow : public QObject {
             QVERIFY2(a->isEnabled(), qPrintable(a->objectName()));
     }
 
+    // A whole game with the keyboard alone: the board has the focus, the shortcuts of undo
+    // and redo work beside the mark keys, and the solved dialog comes.
+    void keyboardGame() {
+        auto w = startWindow();
+        newGame(*w, 0);
+        QApplication::setActiveWindow(w.get());
+        QVERIFY(QTest::qWaitForWindowActive(w.get()));
+        QCOMPARE(QApplication::focusWidget(), w->Pole);
+        // Each key as a player's: the idle update of the commands runs between them.
+        auto key = [&](Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) {
+            QTest::keyClick(QApplication::focusWidget(), k, m);
+            w->ActionList1Update();
+        };
+        key(Qt::Key_Right); // shows the cursor on (1, 1)
+        QCOMPARE(w->Pole->CursorCell(), QPoint(1, 1));
+        key(Qt::Key_Space);
+        QCOMPARE(int(w->Pole->Model().Cell(0, 0)), 1);
+        key(Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(int(w->Pole->Model().Cell(0, 0)), 0);
+        QVERIFY(w->RedoRedo->isEnabled());
+        key(Qt::Key_Y, Qt::ControlModifier);
+        QCOMPARE(int(w->Pole->Model().Cell(0, 0)), 1);
+        key(Qt::Key_Z, Qt::ControlModifier);
+        key(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(int(w->Pole->Model().Cell(0, 0)), 1);
+        key(Qt::Key_X); // a cross on a background cell is right
+        QVERIFY(!w->RedoRedo->isEnabled());
+        // The cross of the puzzle: row 3 and column 3.
+        onModal<TFStopGame>([](TFStopGame *d) { d->Button2->click(); });
+        for (int y = 1; y <= 5 && w->GameActive; ++y) {
+            key(Qt::Key_Home);
+            for (int x = 1; x <= 5 && w->GameActive; ++x) {
+                if (x == 3 || y == 3)
+                    key(Qt::Key_Space);
+                if (!w->GameActive)
+                    QCOMPARE(QPoint(x, y), QPoint(3, 5)); // the last cell of the cross
+                if (x < 5 && w->GameActive)
+                    key(Qt::Key_Right);
+            }
+            if (y < 5 && w->GameActive)
+                key(Qt::Key_Down);
+        }
+        QVERIFY2(!w->GameActive, qPrintable(messages.join(QLatin1Char('\n'))));
+        QVERIFY(!readAll(LeadersFileName).isEmpty());
+        QCOMPARE(w->Pole->Model().UndoCount(), 0);
+        QCOMPARE(w->Pole->Model().RedoCount(), 0);
+    }
+
+    // No two commands share a key, and none takes a key of keyboard play.
+    void shortcutsDoNotCollide() {
+        auto w = startWindow();
+        QList<QKeySequence> board;
+        for (Qt::Key k : {Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down, Qt::Key_Home,
+                          Qt::Key_End, Qt::Key_PageUp, Qt::Key_PageDown})
+            for (Qt::KeyboardModifiers m :
+                 {Qt::KeyboardModifiers(), Qt::KeyboardModifiers(Qt::ShiftModifier),
+                  Qt::KeyboardModifiers(Qt::ControlModifier)})
+                board << QKeySequence(m | k);
+        for (Qt::Key k : {Qt::Key_Space, Qt::Key_X, Qt::Key_Delete, Qt::Key_Backspace})
+            board << QKeySequence(k);
+        board << QKeySequence(Qt::SHIFT | Qt::Key_Space) << QKeySequence(Qt::Key_Question)
+              << QKeySequence(Qt::SHIFT | Qt::Key_Question);
+        QMap<QString, QString> seen;
+        for (QAction *a : w->findChildren<QAction *>())
+            for (const QKeySequence &k : a->shortcuts()) {
+                const QString text = k.toString(QKeySequence::PortableText);
+                QVERIFY2(!seen.contains(text),
+                         qPrintable(text + ": " + seen.value(text) + ", " + a->objectName()));
+                seen.insert(text, a->objectName());
+                QVERIFY2(!board.contains(k), qPrintable(text + ": " + a->objectName()));
+            }
+        QVERIFY(seen.contains(QStringLiteral("Ctrl+Y")));
+        QVERIFY(seen.contains(QStringLiteral("Ctrl+Shift+Z")));
+        QCOMPARE(seen.value(QStringLiteral("F7")), QStringLiteral("RedoCheck"));
+    }
+
+    // "Проверить" asks first, costs a minute like the hint and counts the wrong marks; without
+    // its switch it is not offered.
+    void checkCommand() {
+        writeIni(QStringLiteral("[Play]\r\nCheckCells=1\r\n"));
+        auto w = startWindow();
+        newGame(*w, 0);
+        w->ActionList1Update();
+        QVERIFY(w->RedoCheck->isVisible() && w->RedoCheck->isEnabled());
+        TCrossModel &m = w->Pole->Model();
+        m.SetCell(1, 1, 1);         // colour on background
+        m.SetCell(3, 1, CodeCross); // cross on a colour
+        m.SetCell(3, 2, 1);         // right
+        m.SetCell(2, 2, CodeQuestion);
+        w->GameSeconds = 10;
+        messages.clear();
+        answers = {false};
+        w->RedoCheckExecute();
+        QCOMPARE(w->GameSeconds, 10u);
+        QCOMPARE(messages.size(), 1);
+        QVERIFY(messages[0].contains(QStringLiteral("минуту")));
+        messages.clear();
+        int waits = 0;
+        w->Pole->Wait = [&](int) { ++waits; };
+        w->RedoCheckExecute();
+        QCOMPARE(w->GameSeconds, 70u);
+        QCOMPARE(waits, 6);
+        QCOMPARE(messages.size(), 2);
+        QCOMPARE(messages[1], QStringLiteral("Мозаика|Клеток, отмеченных неверно: 2."));
+        QCOMPARE(int(m.Cell(0, 0)), 1); // the marks stay as they were
+
+        writeIni(QStringLiteral("[Play]\r\nCheckCells=0\r\n"));
+        w->ReadParams();
+        w->ActionList1Update();
+        QVERIFY(!w->RedoCheck->isVisible());
+        messages.clear();
+        w->RedoCheckExecute();
+        QVERIFY(messages.isEmpty());
+        QCOMPARE(w->GameSeconds, 70u);
+    }
+
     void colourKeys_data() {
         QTest::addColumn<int>("start"); // colour before the key
         QTest::addColumn<int>("key");
@@ -1180,6 +1298,139 @@ class TestWindow : public QObject {
         QCOMPARE(centreCell(), before);
     }
 
+    // Ctrl+wheel steps through the zoom box keeping the board's point under the pointer where
+    // it was; the plain wheel scrolls; "По размеру окна" shows the whole board.
+    void wheelZoomAndFitToWindow() {
+        auto w = startWindow();
+        newGame(*w, 0);
+        w->ActionList1Update(); // the zoom box is open during a game
+        QVERIFY(w->ComboBox1->isEnabled());
+        QWidget *vp = w->ScrollBox1->viewport();
+        QScrollBar *h = w->ScrollBox1->horizontalScrollBar(),
+                   *v = w->ScrollBox1->verticalScrollBar();
+        w->ComboBox1->setCurrentIndex(13); // "200%"
+        w->ComboBox1Change();
+        h->setValue(h->maximum() / 3);
+        v->setValue(v->maximum() / 4);
+        const QPoint pointer(vp->width() / 3, vp->height() / 3);
+        // Where a board point given in units of the layout lands in the view.
+        auto unitsAt = [&](QPoint inView) {
+            const auto l = w->Pole->LayoutFor(w->Pole->width(), w->Pole->height());
+            const QPointF b = QPointF(w->Pole->mapFrom(vp, inView));
+            return QPointF((b.x() - l.OffsetX) / (l.CellSize + 1),
+                           (b.y() - l.OffsetY) / (l.CellSize + 1));
+        };
+        auto viewAt = [&](QPointF units) {
+            const auto l = w->Pole->LayoutFor(w->Pole->width(), w->Pole->height());
+            const QPointF b(l.OffsetX + units.x() * (l.CellSize + 1),
+                            l.OffsetY + units.y() * (l.CellSize + 1));
+            return QPointF(w->Pole->mapTo(vp, QPoint(0, 0))) + b;
+        };
+        auto wheel = [&](int delta, Qt::KeyboardModifiers mods) {
+            const QPoint at = w->Pole->mapFrom(vp, pointer);
+            QWheelEvent e(QPointF(at), QPointF(w->Pole->mapToGlobal(at)), QPoint(),
+                          QPoint(0, delta), Qt::NoButton, mods, Qt::NoScrollPhase, false);
+            QApplication::sendEvent(w->Pole, &e);
+            return e.isAccepted();
+        };
+        const QPointF units = unitsAt(pointer);
+        const int size200 = w->Pole->LayoutFor(w->Pole->width(), w->Pole->height()).CellSize;
+        for (int step : {1, 1, -1, -1, -1}) {
+            const int index = w->ComboBox1->currentIndex();
+            const int before = w->Pole->LayoutFor(w->Pole->width(), w->Pole->height()).CellSize;
+            wheel(120 * step, Qt::ControlModifier);
+            QCOMPARE(w->ComboBox1->currentIndex(), index + step);
+            const int after = w->Pole->LayoutFor(w->Pole->width(), w->Pole->height()).CellSize;
+            QVERIFY2(step > 0 ? after > before : after < before,
+                     qPrintable(QStringLiteral("%1 -> %2").arg(before).arg(after)));
+            const QPointF now = viewAt(units);
+            QVERIFY2(std::abs(now.x() - pointer.x()) <= 1 && std::abs(now.y() - pointer.y()) <= 1,
+                     qPrintable(QStringLiteral("%1,%2").arg(now.x()).arg(now.y())));
+        }
+        // Half a step from a fine wheel waits for the other half.
+        wheel(60, Qt::ControlModifier);
+        QCOMPARE(w->ComboBox1->currentIndex(), 12);
+        wheel(60, Qt::ControlModifier);
+        QCOMPARE(w->ComboBox1->currentIndex(), 13);
+        QCOMPARE(w->Pole->LayoutFor(w->Pole->width(), w->Pole->height()).CellSize, size200);
+        // The plain wheel keeps the zoom and is left to the scroll box, which scrolls.
+        QVERIFY(!wheel(-120, Qt::NoModifier));
+        QCOMPARE(w->ComboBox1->currentIndex(), 13);
+
+        // The whole board in the view, from the menu entry as from the zoom box.
+        w->ComboBox1->setCurrentIndex(21);
+        w->ComboBox1Change();
+        w->ViewFit->trigger();
+        QCOMPARE(w->ComboBox1->currentIndex(), int(ZoomIndexFit));
+        QCOMPARE(w->ComboBox1->currentText(), QStringLiteral("По размеру окна"));
+        const auto l = w->Pole->LayoutFor(w->Pole->width(), w->Pole->height());
+        const QRect board(w->Pole->mapTo(vp, QPoint(l.OffsetX, l.OffsetY)),
+                          QSize(l.Width, l.Height));
+        // The outer line may fall one pixel outside, as at 100%.
+        QVERIFY2(vp->rect().adjusted(-1, -1, 1, 1).contains(board),
+                 qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                .arg(board.x())
+                                .arg(board.y())
+                                .arg(board.width())
+                                .arg(board.height())));
+        QCOMPARE(h->maximum(), 0);
+        QCOMPARE(v->maximum(), 0);
+        // Ctrl+wheel goes on from there as from 100%.
+        wheel(120, Qt::ControlModifier);
+        QCOMPARE(w->ComboBox1->currentIndex(), ZoomIndex100 + 1);
+        // Switched off, Ctrl+wheel leaves the zoom alone.
+        TPlayOptions off = w->Pole->PlayOptions();
+        off.WheelZoom = false;
+        w->Pole->SetPlayOptions(off);
+        wheel(120, Qt::ControlModifier);
+        QCOMPARE(w->ComboBox1->currentIndex(), ZoomIndex100 + 1);
+    }
+
+    // The colour box numbers the swatches with their keys and greys the colours the puzzle
+    // does not use (they stay selectable); its tooltips name the keys.
+    void colourBoxNumbersAndGreying() {
+        auto w = startWindow();
+        newGame(*w, 1); // the flag: colours 2 and 3
+        auto item = [&](int index) {
+            QImage img(60, 16, QImage::Format_RGB32);
+            img.fill(Qt::white);
+            QPainter p(&img);
+            p.setPen(Qt::black);
+            w->ComboBox2DrawItem(p, index, img.rect());
+            return img;
+        };
+        // Colour 2 (red) is used: a full red swatch with its key; colour 5 is not: faint.
+        const QImage used = item(1), unused = item(4);
+        QCOMPARE(QColor(used.pixel(50, 8)), QColor(255, 0, 0));
+        const QColor faint(unused.pixel(50, 8));
+        QVERIFY2(faint.red() > 150 && faint.green() > 150 && faint.blue() > 200,
+                 qPrintable(faint.name()));
+        // The key's digit stands on the swatch's left end: with the aid off, it is gone.
+        auto differs = [](const QImage &a, const QImage &b, QRect r) {
+            for (int y = r.top(); y <= r.bottom(); ++y)
+                for (int x = r.left(); x <= r.right(); ++x)
+                    if (a.pixel(x, y) != b.pixel(x, y))
+                        return true;
+            return false;
+        };
+        TPlayOptions off = w->Pole->PlayOptions();
+        off.ColorNumbers = false;
+        w->Pole->SetPlayOptions(off);
+        const QImage plainUsed = item(1), plainUnused = item(4);
+        QVERIFY(differs(used, plainUsed, QRect(2, 2, 14, 12)));
+        QCOMPARE(QColor(plainUnused.pixel(50, 8)), QColor(0, 0, 255));
+        w->Pole->SetPlayOptions(TPlayOptions());
+        // Unused colours still select.
+        w->ColorKeyExecute(5);
+        QCOMPARE(int(w->Pole->Model().CurColor()), 5);
+        QCOMPARE(w->ComboBox2->itemData(0, Qt::ToolTipRole).toString(),
+                 QStringLiteral("Цвет 1: клавиша 1"));
+        QCOMPARE(w->ComboBox2->itemData(10, Qt::ToolTipRole).toString(),
+                 QStringLiteral("Цвет 11: клавиша 0"));
+        QVERIFY(w->ComboBox2->itemData(9, Qt::ToolTipRole).toString().contains(QLatin1String("=")));
+        QCOMPARE(w->ComboBox2->toolTip(), QStringLiteral("Цвет 5: клавиша 5"));
+    }
+
     // A board smaller than the scroll box sits centred, a half pixel going to the even side.
     void boardCentredWithEvenRounding_data() {
         QTest::addColumn<int>("margin"); // client size minus board size, both directions
@@ -1211,6 +1462,26 @@ class TestWindow : public QObject {
         QScrollBar *h = w->ScrollBox1->horizontalScrollBar(),
                    *v = w->ScrollBox1->verticalScrollBar();
         QVERIFY(h->maximum() > 0 && v->maximum() > 0);
+        // In play the keys move the board's cursor and the view follows it.
+        QApplication::setActiveWindow(w.get());
+        QVERIFY(QTest::qWaitForWindowActive(w.get()));
+        w->Pole->setFocus();
+        w->Pole->repaint(); // laid out at the new zoom, as on the screen
+        QCOMPARE(QApplication::focusWidget(), w->Pole);
+        h->setValue(0);
+        v->setValue(0);
+        QTest::keyClick(w->Pole, Qt::Key_End); // shows the cursor
+        QTest::keyClick(w->Pole, Qt::Key_End);
+        QCOMPARE(w->Pole->CursorCell(), QPoint(5, 1));
+        QVERIFY(h->value() > 0);
+        QVERIFY(w->ScrollBox1->viewport()->rect().contains(
+            w->Pole->mapTo(w->ScrollBox1->viewport(), w->Pole->CellRect(5, 1).center())));
+        QTest::keyClick(w->Pole, Qt::Key_PageDown);
+        QVERIFY(w->Pole->CursorCell().y() > 1);
+        QVERIFY(w->ScrollBox1->viewport()->rect().contains(w->Pole->mapTo(
+            w->ScrollBox1->viewport(), w->Pole->CellRect(5, w->Pole->CursorCell().y()).center())));
+        // Without a game they scroll the view to its edges.
+        w->StopGame();
         QTest::keyRelease(w->ScrollBox1, Qt::Key_End);
         QCOMPARE(h->value(), h->maximum());
         QTest::keyRelease(w->ScrollBox1, Qt::Key_Home);

@@ -42,7 +42,7 @@ class TestBoardModel : public QObject {
         MainWnd = nullptr;
     }
 
-    // Each undo that restores marks sounds once; none with nothing to undo.
+    // Each undo or redo that restores marks sounds once; none with nothing to take back.
     void undoSound() {
         TCrossPole p;
         p.LoadCross(FilledRecord(20, 20));
@@ -50,12 +50,18 @@ class TestBoardModel : public QObject {
             p.PushUndo();
             p.DrawCell(i + 1, 1, uint8_t(i));
         }
-        for (int i = 0; i < 10; ++i)
+        for (int i = 0; i < 12; ++i)
             p.Undo();
-        QCOMPARE(sounds, std::vector<int>(10, 6));
+        QCOMPARE(sounds, std::vector<int>(12, 6));
         p.Undo();
-        QCOMPARE(sounds.size(), size_t(10));
-        QCOMPARE(int(p.Model().Cell(2, 0)), 2);
+        QCOMPARE(sounds.size(), size_t(12));
+        QCOMPARE(int(p.Model().Cell(2, 0)), 0);
+        p.Redo();
+        QCOMPARE(sounds.size(), size_t(13));
+        QCOMPARE(int(p.Model().Cell(1, 0)), 1);
+        p.PushUndo(); // a new step: nothing left to redo
+        p.Redo();
+        QCOMPARE(sounds.size(), size_t(13));
     }
 
     void solvedCheck_data() {

@@ -4,6 +4,8 @@
 
 #include <tuple>
 
+#include <cstring>
+
 #include <QTest>
 
 #include "Puzzles.h"
@@ -205,15 +207,33 @@ class TestCrossModel : public QObject {
             m.PushUndo();
             m.SetCell(i + 1, 1, uint8_t(i));
         }
-        QCOMPARE(m.UndoCount(), 10);
+        QCOMPARE(m.UndoCount(), 12);
         for (int i = 0; i < 10; ++i)
             QVERIFY(m.Undo().AllCells);
-        // The two oldest steps were forgotten.
         for (int i = 1; i <= 12; ++i)
             QCOMPARE(int(m.Cell(i, 0)), i <= 2 ? i : 0);
-        QVERIFY(!m.Undo().Any());
+        QCOMPARE(m.RedoCount(), 10);
+
+        // Redo brings the undone steps back in order; a new step forgets the rest.
+        QVERIFY(m.Redo().AllCells);
+        QVERIFY(m.Redo().AllCells);
+        QCOMPARE(int(m.Cell(4, 0)), 4);
+        QCOMPARE(int(m.Cell(5, 0)), 0);
+        QCOMPARE(m.UndoCount(), 4);
+        QCOMPARE(m.RedoCount(), 8);
+        m.PushUndo();
+        m.SetCell(20, 20, CodeCross);
+        QCOMPARE(m.RedoCount(), 0);
+        QVERIFY(!m.Redo().Any());
+        QCOMPARE(int(m.Cell(5, 0)), 0);
+        QVERIFY(m.Undo().AllCells);
+        QCOMPARE(int(m.Cell(19, 19)), 0);
+        QCOMPARE(int(m.Cell(4, 0)), 4);
+        while (m.Undo().Any()) {
+        }
         QCOMPARE(m.UndoCount(), 0);
-        QCOMPARE(int(m.Cell(2, 0)), 2);
+        for (int i = 1; i <= 12; ++i)
+            QCOMPARE(int(m.Cell(i, 0)), 0);
 
         // Undo leaves strike-out alone.
         m.CalcDigits();
@@ -224,34 +244,160 @@ class TestCrossModel : public QObject {
         QCOMPARE(int(m.Cell(0, 0)), 0);
         QCOMPARE(int(m.RowStruck(1, 1)), 1);
 
-        // A new puzzle starts with none; ClearUndo forgets them too.
+        // A new puzzle starts with none either way; ClearUndo forgets them too.
+        m.PushUndo();
+        m.Undo();
+        QCOMPARE(m.RedoCount(), 1);
         m.PushUndo();
         m.LoadCross(FilledRecord(20, 20));
         QCOMPARE(m.UndoCount(), 0);
+        QCOMPARE(m.RedoCount(), 0);
         m.PushUndo();
+        m.PushUndo();
+        m.Undo();
         m.ClearUndo();
         QCOMPARE(m.UndoCount(), 0);
+        QCOMPARE(m.RedoCount(), 0);
     }
 
-    // The ring itself: only the pushed corner comes back, newest first, and a full ring keeps
-    // its last Capacity steps however often it wrapped.
-    void undoRingWraps() {
+    // The history itself over more steps than it holds: every step comes back newest first,
+    // all the way, and forward again; the oldest beyond Capacity are forgotten; only the pushed
+    // corner is touched; whole-board steps stay within one snapshot's size each.
+    void undoHistoryLong() {
         TUndoRing ring;
-        uint8_t cells[100][100] = {};
-        for (int i = 1; i <= 3 * TUndoRing::Capacity + 4; ++i) {
-            cells[0][0] = uint8_t(i);
-            cells[50][50] = uint8_t(i);
-            ring.Push(cells, 2, 2);
+        static uint8_t cells[100][100];
+        std::memset(cells, 0, sizeof cells);
+        constexpr int N = TUndoRing::Capacity + 205;
+        auto stateOf = [](int i) { return uint8_t(i % 251); };
+        for (int i = 1; i <= N; ++i) {
+            ring.Push(cells, 100, 100);
+            // A step changes one cell, a run of cells, or (every 100th) the whole board.
+            cells[i % 100][(i / 100) % 100] = stateOf(i);
+            if (i % 100 == 0)
+                for (auto &col : cells)
+                    std::memset(col, stateOf(i), 100);
         }
         QCOMPARE(ring.Count(), TUndoRing::Capacity);
-        cells[50][50] = 0;
+        QVERIFY(ring.StepBytes() <= size_t(TUndoRing::Capacity) * 10000);
+        static uint8_t now[100][100];
+        std::memcpy(now, cells, sizeof now);
+        // Replaying the pushes gives each state to compare with.
+        auto stateAfter = [&](int k, uint8_t(&out)[100][100]) {
+            std::memset(out, 0, sizeof out);
+            for (int i = 1; i <= k; ++i) {
+                out[i % 100][(i / 100) % 100] = stateOf(i);
+                if (i % 100 == 0)
+                    for (auto &col : out)
+                        std::memset(col, stateOf(i), 100);
+            }
+        };
+        static uint8_t want[100][100];
         for (int k = 0; k < TUndoRing::Capacity; ++k) {
-            QVERIFY(ring.Pop(cells, 2, 2));
-            QCOMPARE(int(cells[0][0]), 3 * TUndoRing::Capacity + 4 - k);
+            QVERIFY(ring.Pop(cells, 100, 100));
+            if (k % 97 == 0 || k == TUndoRing::Capacity - 1) {
+                stateAfter(N - 1 - k, want);
+                QVERIFY(std::memcmp(cells, want, sizeof want) == 0);
+            }
         }
-        QCOMPARE(int(cells[50][50]), 0);
-        QVERIFY(!ring.Pop(cells, 2, 2));
-        QCOMPARE(int(cells[0][0]), 2 * TUndoRing::Capacity + 5);
+        QVERIFY(!ring.Pop(cells, 100, 100));
+        QCOMPARE(ring.RedoCount(), TUndoRing::Capacity);
+        while (ring.Redo(cells, 100, 100)) {
+        }
+        QVERIFY(std::memcmp(cells, now, sizeof now) == 0);
+
+        // A corner only: cells outside it are never written.
+        TUndoRing small;
+        std::memset(cells, 0, sizeof cells);
+        cells[50][50] = 7;
+        small.Push(cells, 2, 2);
+        cells[0][0] = 3;
+        cells[50][50] = 9;
+        QVERIFY(small.Pop(cells, 2, 2));
+        QCOMPARE(int(cells[0][0]), 0);
+        QCOMPARE(int(cells[50][50]), 9);
+        QVERIFY(small.Redo(cells, 2, 2));
+        QCOMPARE(int(cells[0][0]), 3);
+    }
+
+    // "Проверить": marks that contradict the solution; empty cells and question marks never.
+    void wrongCells_data() {
+        QTest::addColumn<QString>("solution"); // one row
+        QTest::addColumn<QString>("marks");
+        QTest::addColumn<QString>("wrong"); // 1 where the cell counts as wrong
+        QTest::newRow("black and white right") << "11..1"
+                                               << "11xx1"
+                                               << ".....";
+        QTest::newRow("black and white errors") << "11..1"
+                                                << "x.1?."
+                                                << "x.x..";
+        QTest::newRow("open and question marks") << "1111."
+                                                 << ".???."
+                                                 << ".....";
+        QTest::newRow("colour on another colour") << "2233."
+                                                  << "2323x"
+                                                  << ".xx..";
+        QTest::newRow("colour on background, cross on colour") << "22..3"
+                                                               << "x.25x"
+                                                               << "x.xxx";
+    }
+    void wrongCells() {
+        QFETCH(QString, solution);
+        QFETCH(QString, marks);
+        QFETCH(QString, wrong);
+        TCrossModel m;
+        const QByteArray sol = solution.toLatin1(), mk = marks.toLatin1();
+        m.LoadCross(MakeRecord({sol.constData(), "....."}));
+        SetMarks(m, {mk.constData(), "....."});
+        QString got(wrong.size(), '.');
+        for (const QPoint &c : m.WrongCells()) {
+            QCOMPARE(c.y(), 1);
+            got[c.x() - 1] = 'x';
+        }
+        QCOMPARE(got, wrong);
+    }
+
+    // The clue checks follow the marks: only lines whose judgement changed are reported, a
+    // line fill touches its row and every column, an undo everything.
+    void lineChecksFollowMarks() {
+        TCrossModel m;
+        m.LoadCross(MakeRecord({"11.1.", ".....", "1111."}));
+        m.CalcDigits();
+        m.UpdateChecks();
+        QVERIFY(!m.RowCheck(1).Broken);
+        QVERIFY(m.RowCheck(1).Settled.none());
+        // "2 1": the first run marked from the edge with its end crossed settles the 2.
+        m.SetCell(1, 1, 1);
+        m.SetCell(2, 1, 1);
+        m.SetCell(3, 1, CodeCross);
+        TCrossModel::TCheckChange ch = m.UpdateChecks();
+        QCOMPARE(ch.Rows, std::vector<int>{1});
+        QVERIFY(m.RowCheck(1).Settled.test(0));
+        QVERIFY(!m.RowCheck(1).Settled.test(1));
+        // Nothing changed: nothing reported.
+        QVERIFY(m.UpdateChecks().Rows.empty());
+        // A filled cell in an empty row breaks it; the solution plays no part.
+        m.PushUndo();
+        m.SetCell(5, 2, 1);
+        ch = m.UpdateChecks();
+        QCOMPARE(ch.Rows, std::vector<int>{2});
+        QVERIFY(m.RowCheck(2).Broken);
+        QVERIFY(m.ColCheck(5).Broken);
+        m.Undo();
+        ch = m.UpdateChecks();
+        QCOMPARE(ch.Rows, std::vector<int>{2});
+        QVERIFY(!m.RowCheck(2).Broken);
+        // The whole row 3 filled: all its clues settled at once.
+        m.FillRow(3, 1, false);
+        m.UpdateChecks();
+        QVERIFY(m.RowCheck(3).Broken); // "4" cannot take five cells
+        m.FillRow(3, 0, false);
+        for (int x = 1; x <= 4; ++x)
+            m.SetCell(x, 3, 1);
+        m.UpdateChecks();
+        QVERIFY(m.RowCheck(3).Settled.test(0));
+        QVERIFY(!m.RowCheck(3).Broken);
+        // Nothing of it reaches the saved game's strike-out tables.
+        QCOMPARE(int(m.RowStruck(1, 3)), 0);
     }
 
     void completion_data() {

@@ -47,7 +47,7 @@ class TestHelp : public QObject {
         for (const auto &[folder, lang, style] :
              {std::tuple<QString, QString, QString>{"", "ru", "style.css"},
               std::tuple<QString, QString, QString>{"/en", "en", "../style.css"}})
-            for (const QString &p : pageNames)
+            for (const QString &p : pageNames + QStringList{"editor.html"})
                 QTest::newRow(qPrintable(lang + " " + p)) << folder << lang << style << p;
     }
     void linkedPages() {

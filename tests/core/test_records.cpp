@@ -1,3 +1,4 @@
+#include <QStringDecoder>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -114,6 +115,21 @@ class TestRecords : public QObject {
         QCOMPARE(RecordText(r.Name), QString::fromUtf8("Кот"));
         std::memset(r.Name, 'q', 20); // exactly 20 characters, no terminator
         QCOMPARE(RecordText(r.Name), QString(20, 'q'));
+    }
+
+    // Names are read with a code page table of our own: every byte as the system's converter
+    // reads it, and up to the first zero byte.
+    void cp1251AsTheSystemReadsIt() {
+        QStringDecoder dec("windows-1251");
+        for (int b = 1; b < 256; ++b) {
+            const char field[20] = {char(b), 'x', 0, 'y'};
+            const char one = char(b);
+            QCOMPARE(RecordText(field), dec.decode(QByteArrayView(&one, 1)) + QChar(u'x'));
+        }
+        char all[20];
+        for (int i = 0; i < 20; ++i)
+            all[i] = char(0xC0 + i * 3);
+        QCOMPARE(RecordText(all), dec.decode(QByteArrayView(all, 20)));
     }
 
     void savedGameRoundTripAndLayout() {

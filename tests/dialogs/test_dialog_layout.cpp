@@ -30,8 +30,8 @@ namespace {
 // The designed controls, by the prefixes of their names; panels and frames only hold them.
 bool designed(const QWidget *w) {
     static const char *const kinds[] = {
-        "Label", "WebLabel", "Button", "Edit",  "CheckBox",   "ComboBox", "CBModeprint",
-        "Memo",  "ListBox",  "Table",  "Image", "TabControl", "CrossPole"};
+        "Label", "WebLabel", "Button", "Edit",  "CheckBox",   "ComboBox",  "CBModeprint",
+        "Memo",  "ListBox",  "Table",  "Image", "TabControl", "CrossPole", "Play"};
     for (const char *k : kinds)
         if (w->objectName().startsWith(QLatin1String(k)))
             return true;

@@ -1,8 +1,11 @@
 #include <cstring>
 #include <functional>
 
+#include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPainter>
 #include <QPushButton>
@@ -14,11 +17,14 @@
 #include <QTimer>
 
 #include "CrossPole.h"
+#include "DialogFixture.h"
 #include "Fselcr.h"
 #include "RecordFixture.h"
+#include "URandom.h"
 #include "Ulodfile.h"
 
 Q_DECLARE_METATYPE(std::function<void(TFSelectForm &)>)
+Q_DECLARE_METATYPE(std::vector<int32_t>)
 
 namespace {
 
@@ -365,6 +371,170 @@ class TestSelectForm : public QObject {
         TFSelectForm d;
         QCOMPARE(execWith(d, act), result);
         QCOMPARE(d.FPreviewIndex, index);
+    }
+
+    // The search narrows the list by name as it is typed, within the level tab; the puzzle
+    // previewed stays selected while it is listed.
+    void searchByName_data() {
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QStringList>("rows");
+        QTest::newRow("any case") << 0 << "КО" << QStringList{"Кошка (15x20)"};
+        QTest::newRow("two") << 0 << "е" << QStringList{"Лес (5x5)", "Река (100x100)"};
+        QTest::newRow("within the tab") << 3 << "о" << QStringList{"Дом (10x10)", "Пусто (3x3)"};
+        QTest::newRow("latin") << 0 << "klm" << QStringList{"ABCDEFGHIJKLMNOPQRST (12x8)"};
+        QTest::newRow("none") << 0 << "щ" << QStringList{};
+    }
+    void searchByName() {
+        QFETCH(int, tab);
+        QFETCH(QString, typed);
+        QFETCH(QStringList, rows);
+        DialogFixture fx;
+        TFSelectForm d;
+        d.TabControl1->setCurrentIndex(tab);
+        for (QChar c : typed) // as typed: the list follows each character
+            d.EditSearch->insert(QString(c));
+        QCOMPARE(::rows(d.ListBox1), rows);
+        QCOMPARE(d.Button1->isEnabled(), !rows.isEmpty());
+        QCOMPARE(d.LabelEmpty->isHidden(), !rows.isEmpty());
+        if (rows.isEmpty()) {
+            QCOMPARE(d.LabelEmpty->text(),
+                     QStringLiteral("Нет кроссвордов, в названии которых есть \"%1\".").arg(typed));
+            QCOMPARE(
+                execWith(d, [](TFSelectForm &f) { QTest::keyClick(f.ListBox1, Qt::Key_Return); }),
+                -7);
+        }
+        d.EditSearch->clear();
+        QCOMPARE(d.ListBox1->count(), tab == 0 ? 6 : 3);
+    }
+    void searchKeepsTheSelection() {
+        DialogFixture fx;
+        TFSelectForm d;
+        d.ListBox1->setCurrentRow(5); // Река
+        QCOMPARE(d.FPreviewIndex, 6);
+        d.EditSearch->insert(QStringLiteral("е"));
+        QCOMPARE(d.ListBox1->currentRow(), 1);
+        QCOMPARE(d.FPreviewIndex, 6);
+        QCOMPARE(execWith(d, [](TFSelectForm &f) { QTest::keyClick(f.ListBox1, Qt::Key_Return); }),
+                 1);
+        QCOMPARE(d.FPreviewIndex, 6);
+    }
+
+    // Orders keep collection order among equals; the choice is still a collection index.
+    void sorting_data() {
+        QTest::addColumn<int>("order");
+        QTest::addColumn<std::vector<int32_t>>("indexes");
+        QTest::newRow("collection")
+            << int(TFSelectForm::SortCollection) << std::vector<int32_t>{0, 1, 2, 3, 5, 6};
+        QTest::newRow("name") << int(TFSelectForm::SortName)
+                              << std::vector<int32_t>{3, 1, 0, 2, 5, 6};
+        QTest::newRow("size") << int(TFSelectForm::SortSize)
+                              << std::vector<int32_t>{5, 2, 3, 1, 0, 6};
+        QTest::newRow("level") << int(TFSelectForm::SortLevel)
+                               << std::vector<int32_t>{0, 6, 3, 1, 2, 5};
+    }
+    void sorting() {
+        QFETCH(int, order);
+        QFETCH(std::vector<int32_t>, indexes);
+        DialogFixture fx;
+        TFSelectForm d;
+        d.BoxSort->setCurrentIndex(order);
+        QCOMPARE(d.RowIndexes(), indexes);
+        QCOMPARE(d.FPreviewIndex, 0); // the puzzle previewed stays selected
+        QCOMPARE(d.RowIndexes()[size_t(d.ListBox1->currentRow())], 0);
+        d.ListBox1->setCurrentRow(1);
+        QCOMPARE(d.FPreviewIndex, indexes[1]);
+        // A level tab keeps the order.
+        d.TabControl1->setCurrentIndex(3);
+        std::vector<int32_t> level3;
+        for (int32_t i : indexes)
+            if (Crosses[size_t(i)].Level == 3)
+                level3.push_back(i);
+        QCOMPARE(d.RowIndexes(), level3);
+    }
+
+    // Solved puzzles (by name in the leaders list) and those with a saved game (the quick save
+    // or a game saved where the game saves, the same record) are marked; the header shows the
+    // best time of the puzzle previewed.
+    void marksAndBestTime() {
+        DialogFixture fx;
+        auto line = [](const char *cross, const char *player, const char *time) {
+            return QString::fromUtf8(cross) + QChar(8) + QString::fromUtf8(player) + QChar(8) +
+                   QString::fromUtf8(time) + QStringLiteral("\r\n");
+        };
+        fx.write(
+            QStringLiteral("lider.dat"),
+            DialogFixture::cp1251(line("Дом", "Вася", "0:05:00") + line("Дом", "Ира", "00:03:07") +
+                                  line("Лес", "Ира", "когда-то") + line("Дом", "Вася", "1:00:00")));
+        auto saved = [&](const QString &file, const TCrossRecord &r) {
+            TGameRecord g{};
+            g.Cross = r;
+            g.Seconds = 5;
+            QCOMPARE(WriteGameRecord(g, fx.path(file)), QString());
+        };
+        saved(QStringLiteral("quick.mzs"), Crosses[0]); // Кошка
+        saved(QStringLiteral("дом.mzs"), Crosses[1]);   // Дом
+        TCrossRecord otherRiver = Crosses[6];           // the name of Река, another picture
+        otherRiver.Picture[5][5] ^= 1;
+        saved(QStringLiteral("река.mzs"), otherRiver);
+        fx.write(QStringLiteral("broken.mzs"), QByteArray(25300, '\xff'));
+
+        TFSelectForm d;
+        QCOMPARE(d.Mark(0), uint8_t(TFSelectForm::MarkSaved));
+        QCOMPARE(d.Mark(1), uint8_t(TFSelectForm::MarkSolved | TFSelectForm::MarkSaved));
+        QCOMPARE(d.Mark(2), uint8_t(TFSelectForm::MarkSolved));
+        QCOMPARE(d.Mark(3), uint8_t(0));
+        QCOMPARE(d.Mark(6), uint8_t(0));
+        // Every row has the mark's room, so the names stay aligned; the tooltip says it.
+        for (int row = 0; row < d.ListBox1->count(); ++row)
+            QVERIFY(!d.ListBox1->item(row)->icon().isNull());
+        QVERIFY(d.ListBox1->item(1)->toolTip().contains(QStringLiteral("Решен")));
+        QVERIFY(d.ListBox1->item(1)->toolTip().contains(QStringLiteral("Есть сохраненная игра")));
+        QVERIFY(!d.ListBox1->item(3)->toolTip().contains(QStringLiteral("Решен")));
+
+        QCOMPARE(d.LabelBest->text(), QString()); // Кошка: not solved
+        d.ListBox1->setCurrentRow(1);
+        QCOMPARE(d.LabelBest->text(), QStringLiteral("Лучшее время: 00:03:07"));
+        d.ListBox1->setCurrentRow(2); // Лес: solved, but its time is no time
+        QCOMPARE(d.LabelBest->text(), QString());
+    }
+
+    // "Случайный..." opens the random puzzle dialog; a puzzle made there closes the selection
+    // with RandomChosen and the puzzle, a cancelled one leaves the selection open.
+    void randomButton() {
+        DialogFixture fx;
+        TFSelectForm d;
+        QCOMPARE(execWith(d,
+                          [](TFSelectForm &f) {
+                              QTimer::singleShot(0, &f, [] {
+                                  auto *r = qobject_cast<TFRandomCross *>(
+                                      QApplication::activeModalWidget());
+                                  QVERIFY(r);
+                                  r->ButtonCancel->click();
+                              });
+                              f.ButtonRandom->click();
+                          }),
+                 -7);
+        QCOMPARE(execWith(d,
+                          [](TFSelectForm &f) {
+                              QTimer::singleShot(0, &f, [] {
+                                  auto *r = qobject_cast<TFRandomCross *>(
+                                      QApplication::activeModalWidget());
+                                  QVERIFY(r);
+                                  TGenerateOptions o = r->Options();
+                                  o.Width = 6;
+                                  o.Height = 7;
+                                  o.Colors = 1;
+                                  o.Grade = 1;
+                                  o.Seed = 55;
+                                  r->SetOptions(o);
+                                  r->ButtonMake->click();
+                              });
+                              f.ButtonRandom->click();
+                          }),
+                 TFSelectForm::RandomChosen);
+        QCOMPARE(RecordText(d.FRandomRecord.Name), QStringLiteral("Случайный 6x7 #55"));
+        QCOMPARE(d.FRandomRecord.Width, uint8_t(6));
     }
 
     void previewNotReloadedForSameIndex() {

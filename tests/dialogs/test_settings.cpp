@@ -140,6 +140,7 @@ class TestSettings : public QObject {
     void startsFromThemeInForce();
     void unmatchedLinesKept();
     void longNamesCut();
+    void playPageRoundTrip();
 
   private:
     QStringList FBrowseAnswers;
@@ -953,6 +954,59 @@ void TestSettings::longNamesCut() {
     QVERIFY(fx.messages.back().text.endsWith(longName));
     click(dlg.Button1);
     QCOMPARE(fx.read(QStringLiteral("theme.lst")), names);
+}
+
+// The page "Игра" shows the [Play] section as read and writes its boxes back; Cancel keeps the
+// file; a file without the section shows the defaults.
+void TestSettings::playPageRoundTrip() {
+    SettingsFixture fx;
+    fx.write(QStringLiteral("param.ini"),
+             "[MCI]\r\nSound=1\r\n[Play]\r\nCrosshair=0\r\nRunCounter=1\r\nPinnedClues=0\r\n"
+             "ColorNumbers=1\r\nWheelZoom=0\r\nAutoClues=1\r\nErrorLines=0\r\nCheckCells=1\r\n");
+    {
+        TFParam dlg;
+        dlg.show();
+        QCOMPARE(dlg.PageControl1->count(), 3);
+        QCOMPARE(dlg.PageControl1->tabText(2), QStringLiteral("Игра"));
+        dlg.PageControl1->setCurrentWidget(dlg.TabSheet3);
+        QCheckBox *const boxes[] = {dlg.PlayCrosshair,    dlg.PlayRunCounter, dlg.PlayPinnedClues,
+                                    dlg.PlayColorNumbers, dlg.PlayWheelZoom,  dlg.PlayAutoClues,
+                                    dlg.PlayErrorLines,   dlg.PlayCheckCells};
+        const bool read[] = {false, true, false, true, false, true, false, true};
+        for (int i = 0; i < 8; ++i) {
+            QCOMPARE(boxes[i]->isChecked(), read[i]);
+            QVERIFY(boxes[i]->isVisibleTo(&dlg));
+            QVERIFY(!boxes[i]->text().isEmpty());
+        }
+        // Clicked like a player: every box flips.
+        for (QCheckBox *b : boxes)
+            QTest::mouseClick(b, Qt::LeftButton, Qt::NoModifier, QPoint(6, b->height() / 2));
+        click(dlg.Button1);
+        QCOMPARE(dlg.result(), 1);
+    }
+    const QByteArray ini = fx.read(QStringLiteral("param.ini"));
+    QVERIFY2(ini.contains("[Play]\r\nCrosshair=1\r\nRunCounter=0\r\nPinnedClues=1\r\n"
+                          "ColorNumbers=0\r\nWheelZoom=1\r\nAutoClues=0\r\nErrorLines=1\r\n"
+                          "CheckCells=0\r\n"),
+             ini.constData());
+    {
+        TFParam dlg;
+        dlg.show();
+        QVERIFY(dlg.PlayErrorLines->isChecked());
+        dlg.PlayErrorLines->setChecked(false);
+        click(dlg.Button2);
+    }
+    QCOMPARE(fx.read(QStringLiteral("param.ini")), ini);
+
+    fx.write(QStringLiteral("param.ini"), "[MCI]\r\nSound=1\r\n");
+    TFParam dlg;
+    dlg.show();
+    const TPlayOptions d;
+    QCOMPARE(dlg.PlayCrosshair->isChecked(), d.Crosshair);
+    QCOMPARE(dlg.PlayWheelZoom->isChecked(), d.WheelZoom);
+    QCOMPARE(dlg.PlayAutoClues->isChecked(), d.AutoClues);
+    QCOMPARE(dlg.PlayCheckCells->isChecked(), d.CheckCells);
+    click(dlg.Button2);
 }
 
 QTEST_MAIN(TestSettings)

@@ -51,6 +51,20 @@ def main():
                              capture_output=True, env=dict(os.environ, QT_QPA_PLATFORM="offscreen")).stdout
         put(f"{out}/non", f"puzzle{i}.non", non)
 
+    xml = subprocess.run([tool, "export-xml", coll], check=True, capture_output=True,
+                         env=dict(os.environ, QT_QPA_PLATFORM="offscreen")).stdout
+    put(f"{out}/xml", "three.xml", xml)
+    # The reader's other ways in: clues without a picture, a character map, a document type.
+    put(f"{out}/xml", "clues.xml",
+        b'<?xml version="1.0"?>\n<!DOCTYPE puzzleset>\n<puzzleset><puzzle type="grid" '
+        b'defaultcolor="white"><title>&lt;Clues&gt; &amp; more</title><color name="white" '
+        b'char=".">fff</color><color name="black" char="X">000</color><color name="red" '
+        b'char="r">#ff0000</color><clues type="rows"><line><count color="red">2</count>'
+        b'</line><line><count>1</count><count>1</count></line></clues><clues type="columns">'
+        b'<line><count>1</count></line><line><count color="red">1</count></line><line>'
+        b'<count>2</count></line></clues><solution><image>|rr.|\n|X.X|</image></solution>'
+        b'</puzzle></puzzleset>\n')
+
     skins = os.path.join(bin_dir, "skins")
     themes = sorted(os.listdir(skins))
     for t in themes:

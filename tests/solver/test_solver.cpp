@@ -214,6 +214,8 @@ class TestSolver : public QObject {
     void openAfterLines();
     void openAfterLinesGenerated();
     void blocksPicture();
+    void randomFoundTwice_data();
+    void randomFoundTwice();
     void cancel();
 };
 
@@ -500,6 +502,49 @@ void TestSolver::blocksPicture() {
     const TSolveResult r = SolvePuzzle(CluesOfRecord(blocksRecord(100)));
     QVERIFY2(r.Verdict == TSolveVerdict::Multiple || r.Verdict == TSolveVerdict::Unknown,
              QByteArray::number(int(r.Verdict)));
+}
+
+// A grid as a record: `cells` row by row, the way the solver gives its solutions.
+TCrossRecord recordOfGrid(const TCrossRecord &like, const std::vector<uint8_t> &cells) {
+    TCrossRecord back = like;
+    for (int y = 0; y < like.Height; ++y)
+        for (int x = 0; x < like.Width; ++x)
+            back.Picture[x][y] = cells[size_t(y * like.Width + x)];
+    return back;
+}
+
+void TestSolver::randomFoundTwice_data() {
+    QTest::addColumn<int>("size");
+    QTest::addColumn<double>("density");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<int>("least"); // decided within the default budget, at least
+    // Random pictures of these sizes and densities leave nearly every cell open after probing
+    // at the top, and have many solutions: the search has to find two of them. Their search
+    // times have a long tail, so one of a few may run out of work.
+    QTest::newRow("30x30 at 0.4") << 30 << 0.4 << 4 << 3;
+    QTest::newRow("35x35 at 0.3") << 35 << 0.3 << 3 << 2;
+    QTest::newRow("40x40 at 0.4") << 40 << 0.4 << 3 << 2;
+}
+
+void TestSolver::randomFoundTwice() {
+    QFETCH(int, size);
+    QFETCH(double, density);
+    QFETCH(int, count);
+    QFETCH(int, least);
+    std::mt19937 rng{uint32_t(size * 131 + int(density * 10))};
+    int decided = 0;
+    for (int i = 0; i < count; ++i) {
+        const TCrossRecord rec = randomRecord(rng, size, size, 1, density);
+        const TSolveResult r = SolvePuzzle(CluesOfRecord(rec));
+        if (r.Verdict == TSolveVerdict::Unknown)
+            continue;
+        QVERIFY2(r.Verdict == TSolveVerdict::Multiple, QByteArray::number(i));
+        QVERIFY(r.Solution != r.SecondSolution);
+        QVERIFY(CluesOfRecord(recordOfGrid(rec, r.Solution)) == CluesOfRecord(rec));
+        QVERIFY(CluesOfRecord(recordOfGrid(rec, r.SecondSolution)) == CluesOfRecord(rec));
+        ++decided;
+    }
+    QVERIFY2(decided >= least, QByteArray::number(decided));
 }
 
 void TestSolver::cancel() {

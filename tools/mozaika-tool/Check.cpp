@@ -51,19 +51,24 @@ QString VerdictText(TSolveVerdict v) {
 int CmdCheck(const QStringList &args) {
     if (args.size() < 1 || args.size() > 2)
         throw ToolError(QStringLiteral("Команде check нужен файл коллекции и, может быть, номер."));
-    const auto recs = LoadCollection(args[0]);
-    size_t from = 0, to = recs.size();
+    std::vector<TCrossRecord> recs;
+    size_t from = 0;
     if (args.size() == 2) {
-        from = size_t(ParseIndex(args[1], recs.size()));
-        to = from + 1;
+        // One record: the file is read only as far as it.
+        int index = 0;
+        recs.push_back(LoadRecord(args[0], args[1], index));
+        from = size_t(index);
+    } else {
+        recs = LoadCollection(args[0]);
     }
     bool allUnique = true;
-    for (size_t i = from; i < to; ++i) {
+    for (size_t k = 0; k < recs.size(); ++k) {
+        const size_t i = from + k;
         const auto t0 = std::chrono::steady_clock::now();
-        const TSolveResult r = SolvePuzzle(CluesOfRecord(recs[i]));
+        const TSolveResult r = SolvePuzzle(CluesOfRecord(recs[k]));
         const std::chrono::duration<double, std::milli> ms = std::chrono::steady_clock::now() - t0;
         allUnique = allUnique && r.Verdict == TSolveVerdict::Unique;
-        Out(QStringList{QString::number(i), Field(recs[i].Name), VerdictText(r.Verdict),
+        Out(QStringList{QString::number(i), Field(recs[k].Name), VerdictText(r.Verdict),
                         r.ByLines ? QStringLiteral("lines") : QStringLiteral("search"),
                         QString::number(r.Grade),
                         QString::number(ms.count(), 'f', 1) + QStringLiteral("ms")}

@@ -14,9 +14,9 @@
 int CmdExportNon(const QStringList &args) {
     if (args.size() != 2)
         throw ToolError(QStringLiteral("Команде export-non нужны файл коллекции и номер."));
-    const auto recs = LoadCollection(args[0]);
-    const int i = ParseIndex(args[1], recs.size());
-    const QByteArray text = RecordToNon(recs[size_t(i)], GamePalette()).toUtf8();
+    int i = 0;
+    const TCrossRecord rec = LoadRecord(args[0], args[1], i);
+    const QByteArray text = RecordToNon(rec, GamePalette()).toUtf8();
     std::fwrite(text.constData(), 1, size_t(text.size()), stdout);
     return 0;
 }

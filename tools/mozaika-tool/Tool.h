@@ -23,6 +23,9 @@ void Err(const QString &line);
 
 // Reads a collection; a missing or unreadable file is an error, skipped records are reported.
 std::vector<TCrossRecord> LoadCollection(const QString &fileName);
+// The record of a collection a command line's index names, reading the file only as far as
+// that record where the records before it are all sound; `index` receives the number.
+TCrossRecord LoadRecord(const QString &fileName, const QString &indexText, int &index);
 // A record index given on the command line, within the collection.
 int ParseIndex(const QString &text, size_t count);
 // A non-negative integer argument, or an error naming `what`.

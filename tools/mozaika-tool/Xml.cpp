@@ -12,10 +12,12 @@ int CmdExportXml(const QStringList &args) {
     if (args.size() < 1 || args.size() > 2)
         throw ToolError(
             QStringLiteral("Команде export-xml нужен файл коллекции и, может быть, номер."));
-    auto recs = LoadCollection(args[0]);
+    std::vector<TCrossRecord> recs;
     if (args.size() == 2) {
-        const int i = ParseIndex(args[1], recs.size());
-        recs = {recs[size_t(i)]};
+        int i = 0;
+        recs = {LoadRecord(args[0], args[1], i)};
+    } else {
+        recs = LoadCollection(args[0]);
     }
     const QByteArray xml = RecordsToXml(recs, GamePalette());
     std::fwrite(xml.constData(), 1, size_t(xml.size()), stdout);

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <new>
 
+#include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
 
@@ -38,26 +39,60 @@ void Err(const QString &line) {
     std::fwrite(b.constData(), 1, size_t(b.size()), stderr);
 }
 
-std::vector<TCrossRecord> LoadCollection(const QString &fileName) {
+// A collection is an ordinary file: a device or a pipe may never end.
+static QFileInfo CollectionFile(const QString &fileName) {
     QFileInfo fi(fileName);
     if (!fi.exists())
         throw ToolError(QStringLiteral("Файл \"%1\" не найден.").arg(fileName));
     if (fi.isDir())
         throw ToolError(QStringLiteral("\"%1\" - папка, а не файл коллекции.").arg(fileName));
-    // A device or a pipe may never end: a collection is an ordinary file.
     if (!fi.isFile())
         throw ToolError(QStringLiteral("\"%1\" - не обычный файл.").arg(fileName));
+    return fi;
+}
+
+static void WarnTrailingPiece(const QFileInfo &fi, const QString &fileName) {
+    if (fi.size() % qint64(sizeof(TCrossRecord)) != 0)
+        Err(QStringLiteral("%1: в конце файла неполная запись (%2 байт), она пропущена")
+                .arg(fileName, QString::number(fi.size() % qint64(sizeof(TCrossRecord)))));
+}
+
+std::vector<TCrossRecord> LoadCollection(const QString &fileName) {
+    const QFileInfo fi = CollectionFile(fileName);
     std::vector<TCrossRecord> recs;
     LoadResult r = ReadCollection(fileName, recs);
     if (!r.error.isEmpty())
         throw ToolError(r.error);
-    if (fi.size() % qint64(sizeof(TCrossRecord)) != 0)
-        Err(QStringLiteral("%1: в конце файла неполная запись (%2 байт), она пропущена")
-                .arg(fileName, QString::number(fi.size() % qint64(sizeof(TCrossRecord)))));
+    WarnTrailingPiece(fi, fileName);
     if (r.skipped > 0)
         Err(QStringLiteral("%1: пропущено записей с ошибками: %2")
                 .arg(fileName, QString::number(r.skipped)));
     return recs;
+}
+
+TCrossRecord LoadRecord(const QString &fileName, const QString &indexText, int &index) {
+    const QFileInfo fi = CollectionFile(fileName);
+    index = ParseNumber(indexText, QStringLiteral("номера"));
+    // The records up to this one through the same reader: when none of them is left out, the
+    // record's number is its place in the file, and the rest of the file is not needed.
+    QFile f(fileName);
+    if (index < MaxCollectionRecords && f.open(QIODevice::ReadOnly)) {
+        QByteArray head = f.read(qint64(index + 1) * qint64(sizeof(TCrossRecord)));
+        f.close();
+        QBuffer buf(&head);
+        buf.open(QIODevice::ReadOnly);
+        std::vector<TCrossRecord> recs;
+        const LoadResult r = ReadCollection(buf, fileName, recs);
+        if (r.error.isEmpty() && r.skipped == 0 && recs.size() == size_t(index) + 1) {
+            WarnTrailingPiece(fi, fileName);
+            return recs.back();
+        }
+    }
+    // Records left out, an index past the end, a read error: the whole file, as every
+    // command reads it, with its messages.
+    const auto recs = LoadCollection(fileName);
+    index = ParseIndex(indexText, recs.size());
+    return recs[size_t(index)];
 }
 
 int ParseNumber(const QString &text, const QString &what) {

@@ -1,0 +1,361 @@
+// Keyboard play on the board: the cell cursor, its moves and the mark keys, and the clue checks
+// and cell flashes that follow a change of marks.
+
+#include <algorithm>
+
+#include <QCursor>
+#include <QKeyEvent>
+#include <QScrollArea>
+#include <QScrollBar>
+
+#include "CrossPole.h"
+#include "PaintSurface.h"
+
+void TCrossPole::SetCursorCell(QPoint cell) {
+    const int W = WidthCr(), H = HeightCr();
+    if (W < 1 || H < 1)
+        return;
+    cell = QPoint(std::clamp(cell.x(), 1, W), std::clamp(cell.y(), 1, H));
+    if (FCursorShown && cell == FCursor)
+        return;
+    const QPoint old = FCursor;
+    const bool wasShown = FCursorShown;
+    FCursor = cell;
+    if (!FCursorShown) {
+        FCursorShown = true;
+        FMouseAtKey = mapFromGlobal(QCursor::pos());
+    }
+    if (wasShown && old != cell && !FDirect) {
+        const QRect r = CellRect(old.x(), old.y()).adjusted(-1, -1, 1, 1);
+        FOwnRepaint += r;
+        update(r);
+    }
+    ShowCursorCell();
+    emit CursorMoved();
+}
+
+void TCrossPole::HideCursor() {
+    EndKeyDrag();
+    if (!FCursorShown)
+        return;
+    FCursorShown = false;
+    if (FDirect) {
+        PaintCell(*FDirect, FCursor.x(), FCursor.y());
+    } else {
+        const QRect r = CellRect(FCursor.x(), FCursor.y()).adjusted(-1, -1, 1, 1);
+        FOwnRepaint += r;
+        update(r);
+    }
+    emit CursorMoved();
+}
+
+void TCrossPole::ShowCursorCell() {
+    const QRect r = CellRect(FCursor.x(), FCursor.y()).adjusted(-1, -1, 1, 1);
+    if (FDirect) {
+        PaintCursor(*FDirect);
+        return;
+    }
+    FOwnRepaint += r;
+    update(r);
+    // Inside a scroll area the view follows, with a cell's room to spare on every side where
+    // the view is large enough for that.
+    if (QWidget *vp = parentWidget())
+        if (auto *area = qobject_cast<QScrollArea *>(vp->parentWidget())) {
+            const int xm = std::min(r.width() * 3 / 2 + 2, std::max(0, vp->width() / 2 - 1));
+            const int ym = std::min(r.height() * 3 / 2 + 2, std::max(0, vp->height() / 2 - 1));
+            area->ensureVisible(r.center().x(), r.center().y(), xm, ym);
+            // Pinned clue bands cover the view's top and left edges: the cell must come out
+            // from under them too.
+            const QPoint pin = PinShift();
+            if (pin.isNull())
+                return;
+            const TCrossLayout l = Layout();
+            const int P = l.CellSize + 1;
+            const QRect view = ViewRect();
+            const int coverW = (l.BorderCells + l.LeftDigitCols) * P + 1;
+            const int coverH = (l.BorderCells + l.TopDigitRows) * P + 1;
+            if (pin.x() > 0 && r.left() < view.left() + coverW)
+                area->horizontalScrollBar()->setValue(area->horizontalScrollBar()->value() -
+                                                      (view.left() + coverW - r.left()) - P / 2);
+            if (pin.y() > 0 && r.top() < view.top() + coverH)
+                area->verticalScrollBar()->setValue(area->verticalScrollBar()->value() -
+                                                    (view.top() + coverH - r.top()) - P / 2);
+        }
+}
+
+void TCrossPole::PaintCursor(TPaintSurface &s) {
+    if (!FCursorShown || s.IsPage() || FCursor.x() < 1 || FCursor.y() < 1 ||
+        FCursor.x() > WidthCr() || FCursor.y() > HeightCr())
+        return;
+    // A dark frame on the grid lines around the cell and a light one just inside: one of the
+    // two stands out on any theme and any mark.
+    const QRect r = CellRect(FCursor.x(), FCursor.y());
+    if (!s.IsVisible(r.left() - 1, r.top() - 1, r.right() + 2, r.bottom() + 2))
+        return;
+    s.SetBrushStyle(TBrushStyle::Clear);
+    s.SetPenWidth(1);
+    s.SetPenMode(TPenMode::Copy);
+    auto frame = [&](int l, int t, int rr, int b, TColor c) {
+        s.SetPenColor(c);
+        s.MoveTo(l, t);
+        s.LineTo(rr, t);
+        s.LineTo(rr, b);
+        s.LineTo(l, b);
+        s.LineTo(l, t);
+    };
+    const int l = r.left(), t = r.top(), rr = r.right() + 1, b = r.bottom() + 1;
+    // Lines grow with the cell, so that the frame is seen on a big cell as on a small one.
+    const int w = std::max(1, r.width() / 16);
+    for (int i = 0; i < w; ++i)
+        frame(l - 1 + i, t - 1 + i, rr - i, b - i, 0x000000);
+    if (r.width() >= 4)
+        for (int i = 0; i < w; ++i)
+            frame(l - 1 + w + i, t - 1 + w + i, rr - w - i, b - w - i, 0xFFFFFF);
+    if (r.width() >= 8)
+        frame(l - 1 + 2 * w, t - 1 + 2 * w, rr - 2 * w, b - 2 * w, 0x000000);
+}
+
+int TCrossPole::PageCells(bool vertical) const {
+    int pixels = vertical ? height() : width();
+    if (QWidget *vp = parentWidget())
+        if (qobject_cast<QScrollArea *>(vp->parentWidget()))
+            pixels = vertical ? vp->height() : vp->width();
+    // A screenful of the grid, less the cell the cursor leaves from.
+    return std::max(1, pixels / (FLayout.CellSize + 1) - 1);
+}
+
+void TCrossPole::EndKeyDrag() {
+    if (FKeyDrag == KeyDrag::None)
+        return;
+    FKeyDrag = KeyDrag::None;
+}
+
+void TCrossPole::KeyMark(uint8_t value) {
+    const QPoint c = FCursor;
+    PushUndo();
+    DrawCell(c.x(), c.y(), value);
+    IsSolved();
+    // The sounds of the mouse's marks.
+    if (value == 1)
+        AskSound(0);
+    else if (value == CodeQuestion)
+        AskSound(2);
+    else if (value == CodeCross)
+        AskSound(1);
+    else if (value == 0)
+        AskSound(3);
+}
+
+void TCrossPole::MoveCursorBy(int dx, int dy, Qt::KeyboardModifiers mods) {
+    // Shift paints the current colour along, Ctrl crosses along (or clears along from a marked
+    // cell), as a drag with the left or right button does: one undo step for the whole line.
+    const KeyDrag want = (mods & Qt::ShiftModifier)     ? KeyDrag::Cells
+                         : (mods & Qt::ControlModifier) ? KeyDrag::Crosses
+                                                        : KeyDrag::None;
+    if (want != FKeyDrag) {
+        EndKeyDrag();
+        if (want != KeyDrag::None) {
+            FKeyDrag = want;
+            const uint8_t here = FModel.Cell(FCursor.x() - 1, FCursor.y() - 1);
+            FKeyDragValue = want == KeyDrag::Cells ? FModel.CurColor() : here == 0 ? CodeCross : 0;
+            PushUndo();
+            if (here != FKeyDragValue)
+                DrawCell(FCursor.x(), FCursor.y(), FKeyDragValue);
+        }
+    }
+    const QPoint from = FCursor;
+    SetCursorCell(FCursor + QPoint(dx, dy));
+    if (FKeyDrag == KeyDrag::None)
+        return;
+    // Every cell passed over, also on a jump by a screenful.
+    const int steps = std::max(std::abs(FCursor.x() - from.x()), std::abs(FCursor.y() - from.y()));
+    for (int i = 1; i <= steps; ++i) {
+        const int x = from.x() + (FCursor.x() - from.x()) * i / steps;
+        const int y = from.y() + (FCursor.y() - from.y()) * i / steps;
+        if (FModel.Cell(x - 1, y - 1) != FKeyDragValue)
+            DrawCell(x, y, FKeyDragValue);
+    }
+    if (steps == 0)
+        return;
+    IsSolved();
+    if (FKeyDragValue == 1)
+        AskSound(0);
+    else if (FKeyDragValue == CodeCross)
+        AskSound(1);
+    else if (FKeyDragValue == 0)
+        AskSound(3);
+}
+
+void TCrossPole::keyPressEvent(QKeyEvent *e) {
+    if (Readonly || WidthCr() < 1 || HeightCr() < 1) {
+        QWidget::keyPressEvent(e);
+        return;
+    }
+    const Qt::KeyboardModifiers mods = e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier);
+    const int key = e->key();
+    const QString text = e->text().toLower();
+    enum { Move, Mark, Other } kind = Other;
+    int dx = 0, dy = 0;
+    switch (key) {
+    case Qt::Key_Left:
+        dx = -1;
+        kind = Move;
+        break;
+    case Qt::Key_Right:
+        dx = 1;
+        kind = Move;
+        break;
+    case Qt::Key_Up:
+        dy = -1;
+        kind = Move;
+        break;
+    case Qt::Key_Down:
+        dy = 1;
+        kind = Move;
+        break;
+    case Qt::Key_Home:
+        dx = -WidthCr();
+        kind = Move;
+        break;
+    case Qt::Key_End:
+        dx = WidthCr();
+        kind = Move;
+        break;
+    case Qt::Key_PageUp:
+        dy = -PageCells(true);
+        kind = Move;
+        break;
+    case Qt::Key_PageDown:
+        dy = PageCells(true);
+        kind = Move;
+        break;
+    case Qt::Key_Space:
+    case Qt::Key_X:
+    case Qt::Key_Question:
+    case Qt::Key_Delete:
+    case Qt::Key_Backspace:
+        kind = Mark;
+        break;
+    default:
+        // "Ч" sits on the X key of the Russian layout.
+        if (text == QStringLiteral("x") || text == QStringLiteral("ч") ||
+            text == QStringLiteral("?"))
+            kind = Mark;
+        break;
+    }
+    if (kind == Other) {
+        QWidget::keyPressEvent(e);
+        return;
+    }
+    e->accept();
+    if (!FCursorShown) {
+        // The first key only shows where the cursor is.
+        SetCursorCell(FCursor);
+        return;
+    }
+    if (kind == Move) {
+        MoveCursorBy(dx, dy, mods);
+        return;
+    }
+    EndKeyDrag();
+    const uint8_t here = FModel.Cell(FCursor.x() - 1, FCursor.y() - 1);
+    uint8_t value = 0;
+    if (key == Qt::Key_Space && (mods & Qt::ShiftModifier))
+        value = here == CodeQuestion ? 0 : CodeQuestion;
+    else if (key == Qt::Key_Space)
+        value = here == FModel.CurColor() ? 0 : FModel.CurColor();
+    else if (key == Qt::Key_Question || text == QStringLiteral("?"))
+        value = here == CodeQuestion ? 0 : CodeQuestion;
+    else if (key == Qt::Key_Delete || key == Qt::Key_Backspace)
+        value = 0;
+    else
+        value = here == CodeCross ? 0 : CodeCross;
+    KeyMark(value);
+}
+
+void TCrossPole::keyReleaseEvent(QKeyEvent *e) {
+    // Letting go of Shift or Ctrl ends the line painted along.
+    if (e->key() == Qt::Key_Shift || e->key() == Qt::Key_Control)
+        EndKeyDrag();
+    QWidget::keyReleaseEvent(e);
+}
+
+void TCrossPole::focusOutEvent(QFocusEvent *e) {
+    EndKeyDrag();
+    QWidget::focusOutEvent(e);
+}
+
+// --- checks -----------------------------------------------------------------------------------
+
+int TCrossPole::ClueMark(int area, int line, int k) const {
+    if (!ChecksOn() || k < 1 || k > MaxLineCells)
+        return 0;
+    const TLineCheck &c = area == 1 ? FModel.RowCheck(line) : FModel.ColCheck(line);
+    if (FPlayOptions.ErrorLines && c.Broken)
+        return 2;
+    if (FPlayOptions.AutoClues && c.Settled.test(size_t(k - 1)))
+        return 1;
+    return 0;
+}
+
+void TCrossPole::RefreshChecks() {
+    if (!ChecksOn())
+        return;
+    const TCrossModel::TCheckChange ch = FModel.UpdateChecks();
+    for (int r : ch.Rows)
+        ShowClueLine(1, r);
+    for (int c : ch.Columns)
+        ShowClueLine(2, c);
+}
+
+void TCrossPole::ShowClueLine(int area, int line) {
+    const int B = FLayout.BorderCells, L = FModel.LeftDigitCols(), T = FModel.TopDigitRows();
+    const int n = DigitCount(area, line);
+    if (n == 0 || !FModel.VisibleDigit())
+        return;
+    if (FDirect) {
+        for (int p = (area == 1 ? L : T) - n + 1; p <= (area == 1 ? L : T); ++p)
+            if (area == 1)
+                PaintRowDigit(*FDirect, p, line);
+            else
+                PaintColDigit(*FDirect, p, line);
+        return;
+    }
+    // Only the clue cells of the line, from its first clue to the grid.
+    QRect r = area == 1
+                  ? UnitRect(B + L - n + 1, B + T + line).united(UnitRect(B + L, B + T + line))
+                  : UnitRect(B + L + line, B + T - n + 1).united(UnitRect(B + L + line, B + T));
+    ShowRect(r, false);
+}
+
+void TCrossPole::FlashCells(const std::vector<QPoint> &cells) {
+    FFlash.reset();
+    for (const QPoint &c : cells)
+        if (c.x() >= 1 && c.y() >= 1 && c.x() <= 100 && c.y() <= 100)
+            FFlash.set(size_t((c.x() - 1) * 100 + c.y() - 1));
+    if (FFlash.none())
+        return;
+    // The flashes block like the hint's: what a closed message box covered is drawn first.
+    if (!FDirect)
+        repaint();
+    auto show = [&] {
+        for (const QPoint &c : cells) {
+            if (FDirect)
+                PaintCell(*FDirect, c.x(), c.y());
+            else
+                ShowRect(CellRect(c.x(), c.y()), false);
+        }
+        if (!FDirect)
+            repaint(FOwnRepaint);
+    };
+    // Three times on and off, 1.5 s in all.
+    for (int i = 0; i < 3; ++i) {
+        FFlashOn = true;
+        show();
+        Wait(300);
+        FFlashOn = false;
+        show();
+        Wait(200);
+    }
+    FFlash.reset();
+}

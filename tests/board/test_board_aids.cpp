@@ -1,0 +1,315 @@
+// The screen's play aids on the real widget in a scroll area: the crosshair, the clue bands
+// pinned while the grid scrolls, the run counter of a drag, and that pictures of the board
+// carry none of them.
+
+#include <QApplication>
+#include <QPainter>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTest>
+
+#include "BoardFixture.h"
+
+namespace {
+// Collects the regions a widget is asked to paint.
+struct PaintRegions : QObject {
+    QRegion region;
+    bool eventFilter(QObject *, QEvent *e) override {
+        if (e->type() == QEvent::Paint)
+            region += static_cast<QPaintEvent *>(e)->region();
+        return false;
+    }
+};
+
+// 30 x 30 with a few runs in every line: clue bands narrow enough to be pinned.
+TCrossRecord Diagonals() {
+    TCrossRecord r = FilledRecord(30, 30, 0);
+    for (int x = 0; x < 30; ++x)
+        for (int y = 0; y < 30; ++y)
+            r.Picture[x][y] = (x + 2 * y) % 9 == 0 || (x + y) % 11 == 0 ? 1 : 0;
+    return r;
+}
+} // namespace
+
+class TestBoardAids : public QObject {
+    Q_OBJECT
+    std::unique_ptr<QScrollArea> area;
+    TCrossPole *pole = nullptr;
+    int B = 0, L = 0, T = 0, P = 0, OX = 0, OY = 0;
+
+    void setUp(QSize control = QSize(1200, 1200)) {
+        area = std::make_unique<QScrollArea>();
+        area->setWidgetResizable(false);
+        area->resize(640, 560);
+        pole = new TCrossPole;
+        pole->LoadCross(Diagonals());
+        pole->SetColorBack(0xFFFFFF);
+        pole->resize(control);
+        area->setWidget(pole);
+        area->show();
+        QVERIFY(QTest::qWaitForWindowExposed(area.get()));
+        pole->repaint();
+        const TCrossLayout l = pole->Layout();
+        B = l.BorderCells;
+        L = l.LeftDigitCols;
+        T = l.TopDigitRows;
+        P = l.CellSize + 1;
+        OX = l.OffsetX;
+        OY = l.OffsetY;
+        QVERIFY(l.CellSize > 10);
+        QVERIFY(L >= 2 && T >= 2);
+    }
+    QImage shown() const {
+        QImage img(pole->size(), QImage::Format_RGB32);
+        pole->render(&img);
+        return img;
+    }
+    void move(QPoint pt, Qt::MouseButtons buttons = Qt::NoButton) {
+        QMouseEvent e(QEvent::MouseMove, QPointF(pt), QPointF(pole->mapToGlobal(pt)), Qt::NoButton,
+                      buttons, Qt::NoModifier);
+        QApplication::sendEvent(pole, &e);
+    }
+    QPoint cell(int c, int r) const { return pole->CellRect(c, r).center(); }
+    // The middle of clue position p (from the left) of grid row r, unpinned.
+    QPoint rowClue(int p, int r) const { return pole->UnitRect(B + p, B + T + r).center(); }
+    void scrollTo(int x, int y) {
+        area->horizontalScrollBar()->setValue(x);
+        area->verticalScrollBar()->setValue(y);
+        QCoreApplication::processEvents();
+    }
+
+  private slots:
+    void cleanup() {
+        area.reset();
+        pole = nullptr;
+    }
+
+    // The row and column under the pointer are tinted up to their clue cells, only their
+    // strips are painted again, and the board is as before once the pointer leaves.
+    void crosshairTintsItsLinesAndLeaves() {
+        setUp();
+        const QImage before = shown();
+        // The row's leftmost clue position: empty, in the background colour.
+        const QPoint clue = rowClue(1, 6);
+        const QPoint far = cell(25, 25);
+        QCOMPARE(before.pixel(clue), qRgb(255, 255, 255));
+        PaintRegions painted;
+        pole->installEventFilter(&painted);
+        move(cell(8, 6));
+        QCoreApplication::processEvents();
+        QCOMPARE(pole->CrosshairCell(), QPoint(8, 6));
+        QVERIFY(painted.region.contains(clue));
+        QVERIFY(!painted.region.intersects(pole->CellRect(25, 25)));
+        const QImage on = shown();
+        const QRgb tinted = on.pixel(clue);
+        QVERIFY2(qBlue(tinted) > qRed(tinted) + 30, qPrintable(QString::number(tinted, 16)));
+        QVERIFY(on.pixel(rowClue(1, 8)) == before.pixel(rowClue(1, 8)));
+        QCOMPARE(on.pixel(far), before.pixel(far));
+        // The column's clue cells too, above the grid.
+        const QPoint colClue = pole->UnitRect(B + L + 8, B + 1).center();
+        QVERIFY(on.pixel(colClue) != before.pixel(colClue));
+
+        QEvent leave(QEvent::Leave);
+        QApplication::sendEvent(pole, &leave);
+        QCOMPARE(pole->CrosshairCell(), QPoint(-1, -1));
+        QCOMPARE(shown(), before);
+    }
+
+    // Scrolled into the board, the view's top rows and left columns show the clue bands (and
+    // the corner block above both) exactly as they look unscrolled, over the grid's hidden
+    // cells; a click there strikes the clue shown, not the cell under it.
+    void pinnedBandsWhileScrolled() {
+        setUp();
+        const QImage ref = shown();
+        const int bandW = (B + L) * P + 1, bandH = (B + T) * P + 1;
+        scrollTo(OX + 12 * P + 3, OY + 12 * P + 5);
+        const QRect view = pole->ViewRect();
+        QVERIFY(view.left() > OX + bandW && view.top() > OY + bandH);
+        const QPoint shift = pole->PinShift();
+        QCOMPARE(shift, QPoint(view.left() - OX, view.top() - OY));
+        QImage img = shown();
+        auto same = [&](QRect atRef, QPoint atView) {
+            for (int y = 0; y < atRef.height(); ++y)
+                for (int x = 0; x < atRef.width(); ++x)
+                    if (img.pixel(atView + QPoint(x, y)) !=
+                        ref.pixel(atRef.topLeft() + QPoint(x, y)))
+                        return false;
+            return true;
+        };
+        // Top band: the columns seen right of the pinned left band.
+        const int seenW = view.width() - bandW;
+        QVERIFY(same(QRect(view.left() + bandW, OY, seenW, bandH),
+                     QPoint(view.left() + bandW, view.top())));
+        // Left band: the rows seen below the pinned top band.
+        const int seenH = view.height() - bandH;
+        QVERIFY(same(QRect(OX, view.top() + bandH, bandW, seenH),
+                     QPoint(view.left(), view.top() + bandH)));
+        // The corner block.
+        QVERIFY(same(QRect(OX, OY, bandW, bandH), view.topLeft()));
+        // Without the aid the grid shows there.
+        TPlayOptions off = pole->PlayOptions();
+        off.PinnedClues = false;
+        pole->SetPlayOptions(off);
+        QCOMPARE(pole->PinShift(), QPoint());
+        img = shown();
+        QVERIFY(!same(QRect(OX, OY, bandW, bandH), view.topLeft()));
+        pole->SetPlayOptions(TPlayOptions());
+        img = shown();
+
+        // A click on the lowest clue of a column seen in the pinned top band.
+        const int c = (view.left() + bandW - OX) / P - B - L + 2;
+        QVERIFY(c >= 1 && c <= 30);
+        const int hiddenRow = (view.top() + (B + T - 1) * P + P / 2 - OY) / P - B - T + 1;
+        QVERIFY(hiddenRow >= 1); // a grid row lies under the pinned clue
+        const QPoint at(pole->UnitRect(B + L + c, 1).center().x(),
+                        view.top() + (B + T - 1) * P + P / 2);
+        QCOMPARE(int(pole->AreaAtPoint(at.x(), at.y())), 2);
+        QTest::mouseClick(pole, Qt::LeftButton, {}, at);
+        QCOMPARE(int(pole->Model().ColStruck(T, c)), 1);
+        QCOMPARE(int(pole->Model().Cell(c - 1, hiddenRow - 1)), 0);
+        QCOMPARE(pole->Model().UndoCount(), 0);
+        // The same in the pinned left band, on the rightmost clue of a row seen.
+        const int r = (view.top() + bandH - OY) / P - B - T + 2;
+        const QPoint atRow(view.left() + (B + L - 1) * P + P / 2,
+                           pole->UnitRect(1, B + T + r).center().y());
+        QCOMPARE(int(pole->AreaAtPoint(atRow.x(), atRow.y())), 1);
+        QTest::mouseClick(pole, Qt::LeftButton, {}, atRow);
+        QCOMPARE(int(pole->Model().RowStruck(L, r)), 1);
+        QCOMPARE(pole->Model().UndoCount(), 0);
+    }
+
+    // The crosshair follows the keyboard's cursor, and a cursor walked to the view's edges
+    // comes out from under the pinned bands instead of hiding beneath them.
+    void keyboardCursorAndPinnedBands() {
+        setUp();
+        scrollTo(OX + 12 * P + 3, OY + 12 * P + 5);
+        QVERIFY(!pole->PinShift().isNull());
+        pole->setFocus();
+        const QRect view0 = pole->ViewRect();
+        const QPoint start = pole->CellAtPoint(view0.center().x(), view0.center().y());
+        QVERIFY(start.x() > 10 && start.y() > 10);
+        pole->SetCursorCell(start);
+        QCOMPARE(pole->CrosshairCell(), start);
+        for (const Qt::Key key : {Qt::Key_Left, Qt::Key_Up}) {
+            for (int i = 0; i < 8; ++i) {
+                QTest::keyClick(pole, key);
+                QCoreApplication::processEvents();
+                const QPoint c = pole->CursorCell();
+                QCOMPARE(pole->CrosshairCell(), c);
+                const QRect r = pole->CellRect(c.x(), c.y());
+                QVERIFY(pole->ViewRect().contains(r));
+                QVERIFY2(!pole->PinnedRegion(pole->PinShift()).intersects(r),
+                         qPrintable(QStringLiteral("cell %1,%2").arg(c.x()).arg(c.y())));
+            }
+        }
+        QVERIFY(pole->CursorCell().x() < start.x() && pole->CursorCell().y() < start.y());
+    }
+
+    // While a drag paints, the label beside the pointer counts the run (with the marks it
+    // joins) and the cell's place in the line; off a straight line, the cells passed. It is
+    // gone on release.
+    void runCounterDuringADrag() {
+        setUp();
+        TPlayOptions noCross;
+        noCross.Crosshair = false; // the label alone changes the pixels looked at
+        pole->SetPlayOptions(noCross);
+        pole->Model().SetCurColor(1);
+        pole->Model().SetCell(1, 5, 1);
+        pole->Model().SetCell(2, 5, 1);
+        pole->update();
+        const QImage before = shown();
+        QTest::mousePress(pole, Qt::LeftButton, {}, cell(3, 5));
+        QCOMPARE(pole->RunCounterText(), QString());
+        move(cell(4, 5), Qt::LeftButton);
+        move(cell(6, 5), Qt::LeftButton);
+        QCOMPARE(pole->RunCounterText(), QStringLiteral("6 \u00B7 6"));
+        const QRect label = pole->RunCounterRect();
+        QVERIFY(label.isValid() && pole->rect().contains(label));
+        const QImage during = shown();
+        const QRgb back = during.pixel(label.left() + 2, label.center().y());
+        QVERIFY2(qGray(back) < 60, qPrintable(QString::number(back, 16)));
+        move(cell(6, 8), Qt::LeftButton);
+        QCOMPARE(pole->RunCounterText(), QStringLiteral("7")); // 3..6 of row 5, 6..8 of col 6
+        const QRect last = pole->RunCounterRect();
+        QTest::mouseRelease(pole, Qt::LeftButton, {}, cell(6, 8));
+        QCOMPARE(pole->RunCounterText(), QString());
+        const QImage after = shown();
+        QCOMPARE(after.pixel(last.left() + 2, last.center().y()),
+                 before.pixel(last.left() + 2, last.center().y()));
+        // A right drag down a column counts its crosses.
+        QTest::mousePress(pole, Qt::RightButton, {}, cell(20, 10));
+        move(cell(20, 12), Qt::RightButton);
+        QCOMPARE(pole->RunCounterText(), QStringLiteral("3 \u00B7 12"));
+        QTest::mouseRelease(pole, Qt::RightButton, {}, cell(20, 12));
+        QCOMPARE(pole->RunCounterText(), QString());
+        // Switched off, no label.
+        TPlayOptions off = noCross;
+        off.RunCounter = false;
+        pole->SetPlayOptions(off);
+        QTest::mousePress(pole, Qt::LeftButton, {}, cell(3, 20));
+        move(cell(8, 20), Qt::LeftButton);
+        QCOMPARE(pole->RunCounterText(), QString());
+        QTest::mouseRelease(pole, Qt::LeftButton, {}, cell(8, 20));
+    }
+
+    // A drag that solves the puzzle: the solved dialog opens inside the release, and by then
+    // the label and the crosshair are gone.
+    void solvingDragLeavesNoAidsOnTheBoard() {
+        struct Sink : QObject {
+            TCrossPole *pole = nullptr;
+            QString label = QStringLiteral("not solved");
+            QPoint cross;
+            bool event(QEvent *e) override {
+                if (e->type() != WM_CROSSSOLVED)
+                    return QObject::event(e);
+                label = pole->RunCounterText();
+                cross = pole->CrosshairCell();
+                return true;
+            }
+        } sink;
+        setUp();
+        TCrossRecord r = FilledRecord(10, 10, 0);
+        for (int x = 0; x < 4; ++x)
+            r.Picture[x][2] = 1;
+        pole->LoadCross(r);
+        pole->repaint();
+        sink.pole = pole;
+        MainWnd = &sink;
+        pole->Model().SetCurColor(1);
+        QTest::mousePress(pole, Qt::LeftButton, {}, cell(1, 3));
+        move(cell(3, 3), Qt::LeftButton);
+        move(cell(4, 3), Qt::LeftButton);
+        QCOMPARE(pole->RunCounterText(), QStringLiteral("4 \u00B7 4"));
+        QTest::mouseRelease(pole, Qt::LeftButton, {}, cell(4, 3));
+        MainWnd = nullptr;
+        QCOMPARE(sink.label, QString());
+        QCOMPARE(sink.cross, QPoint(-1, -1));
+    }
+
+    // Pictures of the board (snapshot, page, clipboard) show the whole board unpinned and
+    // without crosshair, however the screen shows it.
+    void picturesCarryNoScreenAids() {
+        setUp();
+        const QImage plain = pole->Snapshot();
+        scrollTo(OX + 7 * P, OY + 9 * P);
+        QVERIFY(!pole->PinShift().isNull());
+        pole->SetCrosshairCell(QPoint(12, 14));
+        QCOMPARE(pole->Snapshot(), plain);
+        QImage page(pole->BoardWidth(), pole->BoardHeight(), QImage::Format_RGB32);
+        QImage pageRef = page;
+        {
+            QPainter p(&page);
+            pole->PaintBoard(p, pole->CellSize());
+        }
+        pole->SetCrosshairCell(QPoint(-1, -1));
+        scrollTo(0, 0);
+        {
+            QPainter p(&pageRef);
+            pole->PaintBoard(p, pole->CellSize());
+        }
+        QCOMPARE(page, pageRef);
+    }
+};
+
+QTEST_MAIN(TestBoardAids)
+#include "test_board_aids.moc"
