@@ -1033,7 +1033,7 @@ The theme list was not overwritten.</translation>
     </message>
     <message>
         <source>как в наборе</source>
-        <translation>as in the collection</translation>
+        <translation>file order</translation>
     </message>
     <message>
         <source>по названию</source>

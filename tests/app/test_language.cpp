@@ -4,6 +4,7 @@
 #include <functional>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QLibraryInfo>
@@ -134,25 +135,26 @@ class TestLanguage : public QObject {
         QTest::addColumn<QString>("statistics");
         QTest::addColumn<QString>("qtCancel"); // Qt's own standard button
         QTest::addColumn<QString>("helpTitle");
-        QTest::newRow("ru") << "ru_RU" << QStringList{"Игра", "Правка", "Вид", "Помощь"}
-                            << QStringList{"Новая..",
-                                           "Случайный кроссворд...",
-                                           "Закончить...",
-                                           "Сменить кроссворды...",
-                                           "Редактор кроссвордов...",
-                                           "Загрузить игру...",
-                                           "Сохранить игру...",
-                                           "Быстрое сохранение",
-                                           "Быстрая загрузка",
-                                           "Выход"}
-                            << QStringList{"Мозаика", "Отмена", "Время:", "Хинт"}
-                            << QStringList{"Настройка \"Мозаики\"", "Настройка", "Оформление",
-                                           "Звуки", "Отмена"}
-                            << QStringList{"О программе", "Программирование, идеи, графика",
-                                           "Об авторах"}
-                            << "\"Мозаика\" - Статистика"
-                            << "Отмена"
-                            << "Мозаика — как играть";
+        QTest::addColumn<QStringList>("select"); // title, the first order, cancel
+        QTest::newRow("ru")
+            << "ru_RU" << QStringList{"Игра", "Правка", "Вид", "Помощь"}
+            << QStringList{"Новая..",
+                           "Случайный кроссворд...",
+                           "Закончить...",
+                           "Сменить кроссворды...",
+                           "Редактор кроссвордов...",
+                           "Загрузить игру...",
+                           "Сохранить игру...",
+                           "Быстрое сохранение",
+                           "Быстрая загрузка",
+                           "Выход"}
+            << QStringList{"Мозаика", "Отмена", "Время:", "Хинт"}
+            << QStringList{"Настройка \"Мозаики\"", "Настройка", "Оформление", "Звуки", "Отмена"}
+            << QStringList{"О программе", "Программирование, идеи, графика", "Об авторах"}
+            << "\"Мозаика\" - Статистика"
+            << "Отмена"
+            << "Мозаика — как играть"
+            << QStringList{"Выберете кроссворд для решения", "как в наборе", "Отмена"};
         QTest::newRow("en") << "en_US" << QStringList{"Game", "Edit", "View", "Help"}
                             << QStringList{"New...",           "Random Puzzle...",
                                            "End Game...",      "Change Collection...",
@@ -166,7 +168,8 @@ class TestLanguage : public QObject {
                                            "About the authors"}
                             << "Mozaika - Statistics"
                             << "Cancel"
-                            << "Mozaika — How to Play";
+                            << "Mozaika — How to Play"
+                            << QStringList{"Choose a Puzzle to Solve", "file order", "Cancel"};
     }
     void windowSpeaksTheLocalesLanguage() {
         QFETCH(QString, locale);
@@ -178,6 +181,7 @@ class TestLanguage : public QObject {
         QFETCH(QString, statistics);
         QFETCH(QString, qtCancel);
         QFETCH(QString, helpTitle);
+        QFETCH(QStringList, select);
         // As the program's start-up does it, from the locale it is given.
         QLocale::setDefault(QLocale(locale));
         QCOMPARE(InstallTranslations(), locale.left(2));
@@ -185,11 +189,17 @@ class TestLanguage : public QObject {
 
         // The start-up opens the selection for a new game: it is cancelled.
         bool selection = false;
-        onModal<TFSelectForm>([](TFSelectForm *) {}, &selection);
+        QStringList shown;
+        onModal<TFSelectForm>(
+            [&shown](TFSelectForm *d) {
+                shown << d->windowTitle() << d->BoxSort->itemText(0) << d->Button2->text();
+            },
+            &selection);
         TForm1 w;
         w.show();
         QTRY_VERIFY(w.Activated());
         QTRY_VERIFY(selection);
+        QCOMPARE(shown, select);
         QCOMPARE(textsOf(w.MainMenu1->actions()), menus);
         QCOMPARE(textsOf(w.MainMenu1->actions().first()->menu()->actions()), gameMenu);
         QCOMPARE(w.windowTitle(), texts[0]);
@@ -198,7 +208,7 @@ class TestLanguage : public QObject {
         QCOMPARE(w.RedoPoskaz->iconText(), texts[3]);
 
         bool seen = false;
-        QStringList shown;
+        shown.clear();
         onModal<TFParam>(
             [&shown](TFParam *d) {
                 shown << d->windowTitle() << d->PageControl1->tabText(0)

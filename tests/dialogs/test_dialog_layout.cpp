@@ -6,9 +6,12 @@
 #include <memory>
 
 #include <QAbstractButton>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QtTest>
 
 #include "About.h"
@@ -120,6 +123,18 @@ void TestDialogLayout::textsFitAndStayApart() {
         if (designed(w) && !w->isHidden())
             controls << w;
     QVERIFY(controls.size() >= 4);
+    // Every choice of a drop-down list reads whole in its closed box.
+    for (const QComboBox *c : dlg->findChildren<QComboBox *>()) {
+        if (c->isHidden())
+            continue;
+        QStyleOptionComboBox opt;
+        opt.initFrom(c);
+        const QRect field =
+            c->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, c);
+        for (int i = 0; i < c->count(); ++i)
+            QVERIFY2(c->fontMetrics().horizontalAdvance(c->itemText(i)) <= field.width(),
+                     qPrintable(describe(c) + QLatin1Char(' ') + c->itemText(i)));
+    }
     for (QWidget *w : controls) {
         QVERIFY2(w->parentWidget()->rect().contains(w->geometry()), qPrintable(describe(w)));
         const auto *l = qobject_cast<QLabel *>(w);
