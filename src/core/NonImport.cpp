@@ -45,7 +45,7 @@ int MaxClues(const TPuzzleClues &c) {
 QString PuzzleProblem(const TNonPuzzle &p, const QString &goalName, TSolveResult &solved) {
     if (MaxClues(p.Clues) > MaxCluesPerLine)
         return QStringLiteral("в строке или столбце больше %1 чисел").arg(MaxCluesPerLine);
-    solved = SolvePuzzle(p.Clues);
+    solved = SolvePuzzle(p.Clues, {.Known = p.Goal});
     if (QString e = UniquenessProblem(solved); !e.isEmpty())
         return e;
     if (!p.Goal.empty() && p.Goal != solved.Solution)
