@@ -388,8 +388,10 @@ class GridSolver {
         style = Styles[0];
         nearKnown = true;
         // A picture shifted or turned over has the same clues: the values other than the known
-        // one first, everywhere, on a share of the budget.
-        limit = std::min(fullBudget, work + (fullBudget - work) / 8);
+        // one first, everywhere. Such a dive either goes straight down or gets lost, so it has
+        // little work: about a thousand steps of propagation per cell.
+        limit = std::min(fullBudget, work + std::min<int64_t>((fullBudget - work) / 8,
+                                                              1000 * int64_t(dom.size())));
         DiveAway();
         if (found >= 2 || cancelled || (outOfBudget && limit >= fullBudget))
             return;
