@@ -621,7 +621,10 @@ void TestSolver::knownIgnored() {
     TSolveOptions o;
     o.Budget = Budget;
     o.Known = SolutionOfRecord(rec);
-    QVERIFY(SolvePuzzle(c, o).Work != plain.Work || plain.Verdict != TSolveVerdict::Unknown);
+    QCOMPARE(plain.Verdict, TSolveVerdict::Unknown);
+    const TSolveResult taken = SolvePuzzle(c, o);
+    QVERIFY(taken.Work != plain.Work);
+    QVERIFY(taken.Verdict != TSolveVerdict::Unknown);
 }
 
 void TestSolver::knownAgrees_data() {
