@@ -36,14 +36,23 @@ TCrossRecord RandomRecord(std::mt19937 &rng, int size, int colours, double densi
 }
 
 // 25 x 25 to 40 x 40 at densities 0.3 to 0.6, three of each.
-const std::vector<TPuzzleClues> &RandomBw() {
-    static const std::vector<TPuzzleClues> set = [] {
-        std::vector<TPuzzleClues> out;
+const std::vector<TCrossRecord> &RandomBwRecords() {
+    static const std::vector<TCrossRecord> set = [] {
+        std::vector<TCrossRecord> out;
         std::mt19937 rng(20261221);
         for (int size : {25, 30, 35, 40})
             for (double d : {0.3, 0.4, 0.5, 0.6})
                 for (int i = 0; i < 3; ++i)
-                    out.push_back(CluesOfRecord(RandomRecord(rng, size, 1, d)));
+                    out.push_back(RandomRecord(rng, size, 1, d));
+        return out;
+    }();
+    return set;
+}
+const std::vector<TPuzzleClues> &RandomBw() {
+    static const std::vector<TPuzzleClues> set = [] {
+        std::vector<TPuzzleClues> out;
+        for (const TCrossRecord &r : RandomBwRecords())
+            out.push_back(CluesOfRecord(r));
         return out;
     }();
     return set;
@@ -83,22 +92,25 @@ const std::vector<TPuzzleClues> &Large() {
     return set;
 }
 
+TCrossRecord BlocksRecord(int size) {
+    TCrossRecord rec{};
+    rec.Level = 1;
+    rec.Width = rec.Height = uint8_t(size);
+    for (int x = 0; x < size; ++x)
+        for (int y = 0; y < size; ++y)
+            rec.Picture[x][y] = uint8_t(((x / 2) + (y / 2)) % 2 == 0 ? 1 : 0);
+    return rec;
+}
+
 const std::vector<TPuzzleClues> &Blocks() {
-    static const std::vector<TPuzzleClues> set = [] {
-        TCrossRecord rec{};
-        rec.Level = 1;
-        rec.Width = rec.Height = 100;
-        for (int x = 0; x < 100; ++x)
-            for (int y = 0; y < 100; ++y)
-                rec.Picture[x][y] = uint8_t(((x / 2) + (y / 2)) % 2 == 0 ? 1 : 0);
-        return std::vector<TPuzzleClues>{CluesOfRecord(rec)};
-    }();
+    static const std::vector<TPuzzleClues> set{CluesOfRecord(BlocksRecord(100))};
     return set;
 }
 
 using SolveFn = std::function<TSolveResult(const TPuzzleClues &)>;
 
-void Run(benchmark::State &state, const std::vector<TPuzzleClues> &set, const SolveFn &solve) {
+template <typename Set, typename Solve>
+void Run(benchmark::State &state, const Set &set, const Solve &solve) {
     if (set.empty()) {
         state.SkipWithError("no puzzles");
         return;
@@ -110,7 +122,7 @@ void Run(benchmark::State &state, const std::vector<TPuzzleClues> &set, const So
         ms.clear();
         known.clear();
         std::fill(std::begin(counts), std::end(counts), 0);
-        for (const TPuzzleClues &c : set) {
+        for (const auto &c : set) {
             const auto t0 = std::chrono::steady_clock::now();
             const TSolveResult r = solve(c);
             ms.push_back(
@@ -154,5 +166,31 @@ KIND(RandomColour, RandomColour)
 KIND(Collection, Collection)
 KIND(Large100, Large)
 KIND(Blocks100, Blocks)
+
+// With the picture given as the known solution, as the tool's check, the generator and the
+// editor solve: the random squares above, and the blocks picture at several sizes, with and
+// without it.
+TSolveResult SolveKnown(const TCrossRecord &rec) {
+    TSolveOptions o;
+    o.Known = SolutionOfRecord(rec);
+    return SolvePuzzle(CluesOfRecord(rec), o);
+}
+void RandomBwKnown(benchmark::State &s) {
+    Run(s, RandomBwRecords(), SolveKnown);
+}
+BENCHMARK(RandomBwKnown)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void BlocksBySize(benchmark::State &s) {
+    const std::vector<TCrossRecord> set{BlocksRecord(int(s.range(0)))};
+    if (s.range(1))
+        Run(s, set, SolveKnown);
+    else
+        Run(s, set, [](const TCrossRecord &r) { return SolvePuzzle(CluesOfRecord(r)); });
+}
+BENCHMARK(BlocksBySize)
+    ->ArgsProduct({{50, 60, 80, 100}, {0, 1}})
+    ->ArgNames({"size", "known"})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 
 } // namespace

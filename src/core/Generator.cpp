@@ -314,6 +314,7 @@ TGenerateResult GeneratePuzzle(const TGenerateOptions &o) {
                 break; // the picture itself solves its clues: cannot happen
             const int nOpen = CountOpen(open);
             if (nOpen <= keepOpen) {
+                solveOptions.Known = SolutionOfRecord(rec);
                 const TSolveResult r = SolvePuzzle(clues, solveOptions);
                 if (r.Verdict == TSolveVerdict::Unique) {
                     best = r;
@@ -358,6 +359,7 @@ TGenerateResult GeneratePuzzle(const TGenerateOptions &o) {
             // A grade the lines earn must stay within the lines: no need to probe or search.
             if (byLines && CountOpen(OpenCellsAfterLines(clues)) != 0)
                 continue;
+            solveOptions.Known = SolutionOfRecord(rec);
             const TSolveResult r = SolvePuzzle(clues, solveOptions);
             if (r.Verdict != TSolveVerdict::Unique || r.Grade > o.Grade || effort(r) < effort(best))
                 continue;

@@ -50,7 +50,7 @@ QString PuzzleProblem(const TNonPuzzle &p, const QString &goalName, TSolveResult
     if (MaxClues(p.Clues) > MaxCluesPerLine)
         return QCoreApplication::translate("NonImport", "в строке или столбце больше %1 чисел")
             .arg(MaxCluesPerLine);
-    solved = SolvePuzzle(p.Clues);
+    solved = SolvePuzzle(p.Clues, {.Known = p.Goal});
     if (QString e = UniquenessProblem(solved); !e.isEmpty())
         return e;
     if (!p.Goal.empty() && p.Goal != solved.Solution)

@@ -263,7 +263,16 @@ class LineCache {
 class GridSolver {
   public:
     GridSolver(const TPuzzleClues &c, const TSolveOptions &o)
-        : clues(c), w(c.Width), h(c.Height), budget(o.Budget), cancel(o.Cancel) {}
+        : clues(c), w(c.Width), h(c.Height), budget(o.Budget), cancel(o.Cancel),
+          fullBudget(o.Budget) {
+        if (!o.Known.empty() && KnownFits(o.Known)) {
+            known = o.Known;
+            if (!clues.Colored)
+                for (uint8_t &v : known)
+                    v = v != 0;
+            budget = limit = fullBudget / 2;
+        }
+    }
 
     TSolveResult Run() {
         if (w < 1 || h < 1 || w > MaxLen || h > MaxLen || int(clues.Rows.size()) != h ||
@@ -296,6 +305,8 @@ class GridSolver {
                     SearchWithRestarts();
             }
         }
+        if (outOfBudget && !cancelled && found < 2 && !known.empty())
+            DifferentFromKnown();
         if (found >= 2)
             res.Verdict = TSolveVerdict::Multiple;
         else if (Stopped())
@@ -326,6 +337,205 @@ class GridSolver {
     }
 
   private:
+    // The known solution has a cell for every cell and gives exactly the clues.
+    bool KnownFits(const std::vector<uint8_t> &k) const {
+        if (w < 1 || h < 1 || w > MaxLen || h > MaxLen || int(clues.Rows.size()) != h ||
+            int(clues.Columns.size()) != w || k.size() != size_t(w) * h)
+            return false;
+        for (int y = 0; y < h; ++y)
+            if (LineRuns([&](int x) { return k[size_t(y) * w + x]; }, w, clues.Colored) !=
+                clues.Rows[size_t(y)])
+                return false;
+        for (int x = 0; x < w; ++x)
+            if (LineRuns([&](int y) { return k[size_t(y) * w + x]; }, h, clues.Colored) !=
+                clues.Columns[size_t(x)])
+                return false;
+        return true;
+    }
+
+    // The search for any solution ran out of its share of the budget, but one solution is
+    // known: look for another where some cell differs from it. Each open cell in turn is given
+    // the values other than the known one and searched with a small share of work; a solution
+    // there proves Multiple, and a subtree ruled out decides the cell as known for good, which
+    // narrows the searches of the cells after it. Rounds double the share until every cell is
+    // decided (Unique) or the budget is spent.
+    void DifferentFromKnown() {
+        budget = limit = fullBudget;
+        outOfBudget = false;
+        if (searchMark != SIZE_MAX)
+            Undo(searchMark);
+        if (found == 1 && first != known) {
+            second = known;
+            found = 2;
+            return;
+        }
+        first = known;
+        found = 1;
+        for (size_t i = 0; i < dom.size(); ++i)
+            if (!(dom[i] & (Mask(1) << known[i])))
+                return; // cannot be: only sound deductions were made
+        if (!useCache) {
+            cache.Init(w + h, maxLineColours);
+            useCache = true;
+        }
+        // A stop before the search may have left lines unsolved.
+        if (searchMark == SIZE_MAX) {
+            for (int l = 0; l < w + h; ++l)
+                Push(l);
+            if (!Propagate())
+                return;
+        }
+        style = Styles[0];
+        nearKnown = true;
+        // A picture shifted or turned over has the same clues: the values other than the known
+        // one first, everywhere. Such a dive either goes straight down or gets lost, so it has
+        // little work: about a thousand steps of propagation per cell.
+        limit = std::min(fullBudget, work + std::min<int64_t>((fullBudget - work) / 8,
+                                                              1000 * int64_t(dom.size())));
+        DiveAway();
+        if (found >= 2 || cancelled || (outOfBudget && limit >= fullBudget))
+            return;
+        if (!outOfBudget)
+            return; // the whole tree was searched: no other solution
+        outOfBudget = false;
+        limit = fullBudget;
+        if (SearchWindows())
+            return;
+        std::vector<std::pair<double, int>> order;
+        for (int64_t slice = 200'000; undecided > 0; slice *= 2) {
+            // Cells most likely to differ first: in black and white, those whose lines'
+            // beliefs lean furthest from the known value.
+            order.clear();
+            if (!clues.Colored)
+                Beliefs(3);
+            for (int i = 0; i < int(dom.size()); ++i) {
+                if (SingleBit(dom[size_t(i)]))
+                    continue;
+                double away = 0;
+                if (!clues.Colored) {
+                    const double filled = rowOdds[size_t(i)] * colOdds[size_t(i)];
+                    away = known[size_t(i)] ? 1 / filled : filled;
+                }
+                order.push_back({-away, i});
+            }
+            std::stable_sort(order.begin(), order.end(),
+                             [](const auto &a, const auto &b) { return a.first < b.first; });
+            for (const auto &[score, i] : order) {
+                (void)score;
+                if (SingleBit(dom[size_t(i)]))
+                    continue;
+                const Mask value = Mask(1) << known[size_t(i)];
+                const size_t mark = trail.size();
+                limit = std::min(fullBudget, work + slice);
+                SetCell(i, dom[size_t(i)] & ~value, -1);
+                ++res.Branches;
+                if (Propagate())
+                    Search(1);
+                Undo(mark);
+                if (found >= 2 || cancelled)
+                    return;
+                if (outOfBudget) {
+                    if (limit >= fullBudget)
+                        return;
+                    outOfBudget = false; // only this cell's share ran out
+                    continue;
+                }
+                // No solution has another value here.
+                limit = fullBudget;
+                SetCell(i, value, -1);
+                if (!Propagate())
+                    return;
+            }
+        }
+    }
+
+    // Another solution often differs from the known one in a small patch only: each square
+    // window of the grid in turn (overlapping by half, growing from 4 x 4) is searched with
+    // every cell outside it fixed as known. A different solution found there is one of the
+    // whole puzzle; none found proves nothing. True when the verdict is settled (or stopped).
+    bool SearchWindows() {
+        const int most = std::max(w, h);
+        for (int size = 4; size < most; size *= 2) {
+            const int step = size / 2;
+            const int64_t share = 20'000 + 4'000 * int64_t(size) * size;
+            for (int y0 = 0; y0 + step < h || y0 == 0; y0 += step)
+                for (int x0 = 0; x0 + step < w || x0 == 0; x0 += step) {
+                    const size_t mark = trail.size();
+                    limit = std::min(fullBudget, work + share);
+                    bool open = false;
+                    for (int y = 0; y < h; ++y)
+                        for (int x = 0; x < w; ++x) {
+                            const size_t i = size_t(y) * w + x;
+                            if (SingleBit(dom[i]))
+                                continue;
+                            if (x >= x0 && x < x0 + size && y >= y0 && y < y0 + size)
+                                open = true;
+                            else
+                                SetCell(int(i), Mask(1) << known[i], -1);
+                        }
+                    work += int64_t(w) * h;
+                    if (open && Propagate())
+                        Search(1);
+                    Undo(mark);
+                    if (found >= 2 || cancelled)
+                        return true;
+                    if (outOfBudget) {
+                        if (limit >= fullBudget)
+                            return true;
+                        outOfBudget = false;
+                    }
+                }
+        }
+        limit = fullBudget;
+        return false;
+    }
+
+    // Depth-first over the open cells in reading order, a value other than the known one
+    // first, by propagation alone: cheap enough per cell to reach the bottom of a large grid.
+    // Leaves the grid as it found it.
+    void DiveAway() {
+        struct Frame {
+            int cell;
+            size_t mark;
+            Mask tried;
+        };
+        std::vector<Frame> stack;
+        bool descend = true;
+        for (;;) {
+            if (descend) {
+                if (undecided == 0) {
+                    Found();
+                } else {
+                    int i = stack.empty() ? 0 : stack.back().cell;
+                    const int from = i;
+                    while (SingleBit(dom[size_t(i)]))
+                        ++i;
+                    work += i - from + 1;
+                    stack.push_back({i, trail.size(), 0});
+                }
+            }
+            if (found >= 2 || Stopped() || stack.empty()) {
+                if (!stack.empty())
+                    Undo(stack.front().mark);
+                return;
+            }
+            Frame &f = stack.back();
+            Undo(f.mark);
+            const Mask left = dom[size_t(f.cell)] & ~f.tried;
+            if (left == 0) {
+                stack.pop_back();
+                descend = false;
+                continue;
+            }
+            const Mask other = left & ~(Mask(1) << known[size_t(f.cell)]);
+            const Mask v = other ? other & (~other + 1) : left & (~left + 1);
+            f.tried |= v;
+            ++res.Branches;
+            SetCell(f.cell, v, -1);
+            descend = Propagate();
+        }
+    }
+
     bool CluesValid() const {
         for (const auto *lines : {&clues.Rows, &clues.Columns})
             for (const TClueLine &line : *lines)
@@ -854,7 +1064,7 @@ class GridSolver {
     // probes and guesses is often quick in another. So each run gets twice the work of the one
     // before and the next style, until one run is complete; solutions found stay known.
     void SearchWithRestarts() {
-        const size_t rootMark = trail.size();
+        const size_t rootMark = searchMark = trail.size();
         int64_t slice = std::max<int64_t>(4'000'000, 4 * work);
         for (int attempt = 0;; ++attempt) {
             style = Styles[attempt % (sizeof Styles / sizeof Styles[0])];
@@ -891,11 +1101,15 @@ class GridSolver {
         const Mask values = dom[size_t(branch)];
         // In black and white, the value the beliefs of the cell's two lines favour: the
         // probes' gains alone lead the search astray on large random puzzles.
-        if (!clues.Colored) {
+        if (!clues.Colored && !nearKnown) {
             Beliefs(BeliefRounds);
             firstValue =
                 rowOdds[size_t(branch)] * colOdds[size_t(branch)] > 1 ? values & ~BgBit : BgBit;
         }
+        // Looking for a solution beside the known one: its values first, so that only the cells
+        // that have to differ do.
+        if (nearKnown && (values & (Mask(1) << known[size_t(branch)])))
+            firstValue = Mask(1) << known[size_t(branch)];
         if (!(values & firstValue))
             firstValue = values & (~values + 1);
         Mask order[MaxColours + 1];
@@ -933,9 +1147,13 @@ class GridSolver {
 
     const TPuzzleClues &clues;
     const int w, h;
-    const int64_t budget;
+    int64_t budget;         // work allowed to the search for any solution
     int64_t limit = budget; // work allowed to the current run of the search
     const std::atomic<bool> *cancel;
+    const int64_t fullBudget;
+    std::vector<uint8_t> known;   // the caller's solution, once checked (see TSolveOptions)
+    size_t searchMark = SIZE_MAX; // the trail where the search started
+    bool nearKnown = false;       // searching for a solution other than the known one
     TSolveResult res;
     std::vector<LineInfo> lines;
     LineSolver ls;
@@ -995,6 +1213,18 @@ TSolveResult SolvePuzzle(const TPuzzleClues &clues, int64_t budget) {
     TSolveOptions o;
     o.Budget = budget;
     return SolvePuzzle(clues, o);
+}
+
+std::vector<uint8_t> SolutionOfRecord(const TCrossRecord &rec) {
+    const int w = std::clamp<int>(rec.Width, 0, 100), h = std::clamp<int>(rec.Height, 0, 100);
+    const bool colored = CountColors(rec) != 1;
+    std::vector<uint8_t> s(size_t(w) * h);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const uint8_t v = rec.Picture[x][y];
+            s[size_t(y) * w + x] = colored ? v : v != 0;
+        }
+    return s;
 }
 
 std::vector<uint8_t> OpenCellsAfterLines(const TPuzzleClues &clues) {

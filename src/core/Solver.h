@@ -63,7 +63,17 @@ struct TSolveOptions {
     // Polled while solving; once it holds true the solver stops with Unknown and Cancelled set.
     // A plain atomic flag, so a signal handler or another thread may set it.
     const std::atomic<bool> *Cancel = nullptr;
+    // A solution the caller already has (the picture the puzzle was drawn from), row by row
+    // from the top-left cell as TSolveResult::Solution; empty when there is none, and ignored
+    // when it does not satisfy the clues. The solve runs as without it, on half the budget;
+    // only when that ends undecided does the rest go to looking for a solution different
+    // from this one, cell by cell: one found proves Multiple, none anywhere proves Unique.
+    std::vector<uint8_t> Known;
 };
+
+// A record's picture as the solver gives its solutions (0 background, 1 filled in black and
+// white, else the colour): the known solution of a puzzle drawn from it.
+std::vector<uint8_t> SolutionOfRecord(const TCrossRecord &rec);
 
 // Solves the puzzle and proves whether its solution is unique. Searches for at most two
 // solutions; the grade follows from what the first solution needed and the size.

@@ -43,9 +43,11 @@ const char *const FileFilter = QT_TRANSLATE_NOOP(
     "Кроссворды (*.mzc *.xml);;Набор кроссвордов (*.mzc);;Кроссворды XML (*.xml);;Все файлы (*)");
 } // namespace
 
-TEditorCheck CheckClues(const TPuzzleClues &clues, const std::atomic<bool> *cancel) {
+TEditorCheck CheckClues(const TPuzzleClues &clues, const std::atomic<bool> *cancel,
+                        std::vector<uint8_t> known) {
     TSolveOptions o;
     o.Cancel = cancel;
+    o.Known = std::move(known);
     const TSolveResult r = SolvePuzzle(clues, o);
     TEditorCheck c;
     c.Verdict = r.Verdict;
@@ -87,7 +89,7 @@ TEditorCheck CheckRecord(const TCrossRecord &rec, const std::atomic<bool> *cance
     TCrossRecord shown = rec;
     shown.Width = uint8_t(ShownWidth(rec));
     shown.Height = uint8_t(ShownHeight(rec));
-    return CheckClues(CluesOfRecord(shown), cancel);
+    return CheckClues(CluesOfRecord(shown), cancel, SolutionOfRecord(shown));
 }
 
 TCrossEditor::TCrossEditor(QWidget *parent) : QMainWindow(parent, Qt::Window) {

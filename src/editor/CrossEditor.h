@@ -34,7 +34,8 @@ struct TEditorCheck {
     std::vector<uint8_t> Differ;
 };
 // Runs the solver over the clues; `cancel` may stop it from another thread.
-TEditorCheck CheckClues(const TPuzzleClues &clues, const std::atomic<bool> *cancel = nullptr);
+TEditorCheck CheckClues(const TPuzzleClues &clues, const std::atomic<bool> *cancel = nullptr,
+                        std::vector<uint8_t> known = {});
 // The same for a record's picture (its clues as the board shows them).
 TEditorCheck CheckRecord(const TCrossRecord &rec, const std::atomic<bool> *cancel = nullptr);
 

@@ -217,6 +217,10 @@ class TestSolver : public QObject {
     void randomFoundTwice_data();
     void randomFoundTwice();
     void cancel();
+    void knownBlocks();
+    void knownIgnored();
+    void knownAgrees_data();
+    void knownAgrees();
 };
 
 void TestSolver::handCases_data() {
@@ -564,6 +568,117 @@ void TestSolver::cancel() {
     r = SolvePuzzle(c, 50'000);
     QCOMPARE(r.Verdict, TSolveVerdict::Unknown);
     QVERIFY(!r.Cancelled);
+}
+
+namespace {
+// Both solutions of a Multiple verdict are solutions of the record's clues, and they differ.
+void verifyTwoSolutions(const TCrossRecord &rec, const TSolveResult &r) {
+    QVERIFY(r.Solution != r.SecondSolution);
+    const TPuzzleClues c = CluesOfRecord(rec);
+    QVERIFY(CluesOfRecord(recordOfGrid(rec, r.Solution)) == c);
+    QVERIFY(CluesOfRecord(recordOfGrid(rec, r.SecondSolution)) == c);
+}
+} // namespace
+
+void TestSolver::knownBlocks() {
+    // Searching from nothing, the blocks picture at this size outlasts the budget; with the
+    // picture known, a solution that differs from it is found.
+    for (int size : {60, 100}) {
+        const TCrossRecord rec = blocksRecord(size);
+        TSolveOptions o;
+        o.Known = SolutionOfRecord(rec);
+        const TSolveResult r = SolvePuzzle(CluesOfRecord(rec), o);
+        QCOMPARE(r.Verdict, TSolveVerdict::Multiple);
+        QVERIFY(!r.Cancelled);
+        QCOMPARE(int(r.Solution.size()), size * size);
+        verifyTwoSolutions(rec, r);
+    }
+}
+
+void TestSolver::knownIgnored() {
+    // A known solution that does not give the clues changes nothing at all: the same work and
+    // the same answer as without one. One that does halves the first search's budget, so its
+    // work shows whether it was taken.
+    std::mt19937 rng(77);
+    const TCrossRecord rec = randomRecord(rng, 30, 30, 1, 0.45);
+    const TPuzzleClues c = CluesOfRecord(rec);
+    constexpr int64_t Budget = 3'000'000;
+    const TSolveResult plain = SolvePuzzle(c, Budget);
+    std::vector<uint8_t> flipped = SolutionOfRecord(rec);
+    flipped[size_t(rec.Width) * 7 + 11] ^= 1;
+    std::vector<uint8_t> shorter(flipped.begin(), flipped.end() - 1);
+    std::vector<uint8_t> colour(flipped.size(), 2);
+    for (const std::vector<uint8_t> *bad : {&flipped, &shorter, &colour}) {
+        TSolveOptions o;
+        o.Budget = Budget;
+        o.Known = *bad;
+        const TSolveResult r = SolvePuzzle(c, o);
+        QCOMPARE(r.Verdict, plain.Verdict);
+        QCOMPARE(r.Work, plain.Work);
+        QCOMPARE(r.Branches, plain.Branches);
+        QCOMPARE(r.Solution, plain.Solution);
+    }
+    TSolveOptions o;
+    o.Budget = Budget;
+    o.Known = SolutionOfRecord(rec);
+    QCOMPARE(plain.Verdict, TSolveVerdict::Unknown);
+    const TSolveResult taken = SolvePuzzle(c, o);
+    QVERIFY(taken.Work != plain.Work);
+    QVERIFY(taken.Verdict != TSolveVerdict::Unknown);
+}
+
+void TestSolver::knownAgrees_data() {
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("height");
+    QTest::addColumn<int>("colours");
+    QTest::addColumn<double>("density");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<bool>("gains");
+    // The search alone runs out of some of these budgets, the first search given a known
+    // solution out of more (it has half); where "gains", the search from the known solution
+    // decides some that the search alone left undecided.
+    QTest::newRow("bw 5x5") << 5 << 5 << 1 << 0.4 << 40 << true;
+    QTest::newRow("bw 5x4 dense") << 5 << 4 << 1 << 0.6 << 40 << false;
+    QTest::newRow("bw 5x5 half") << 5 << 5 << 1 << 0.5 << 40 << true;
+    QTest::newRow("two colours 4x4") << 4 << 4 << 2 << 0.5 << 40 << true;
+    QTest::newRow("three colours 4x3") << 4 << 3 << 3 << 0.7 << 40 << false;
+}
+
+void TestSolver::knownAgrees() {
+    QFETCH(int, width);
+    QFETCH(int, height);
+    QFETCH(int, colours);
+    QFETCH(double, density);
+    QFETCH(int, count);
+    QFETCH(bool, gains);
+    std::mt19937 rng(uint32_t(width * 7919 + height * 31 + colours));
+    int onlyWithKnown = 0;
+    for (int i = 0; i < count; ++i) {
+        const TCrossRecord rec = randomRecord(rng, width, height, colours, density);
+        const TPuzzleClues c = CluesOfRecord(rec);
+        const int n = bruteCount(c, c.Colored ? colours : 1);
+        for (const int64_t budget : {300, 600, 1'200, 2'400, 5'000}) {
+            const TSolveResult plain = SolvePuzzle(c, budget);
+            TSolveOptions o;
+            o.Budget = budget;
+            o.Known = SolutionOfRecord(rec);
+            const TSolveResult r = SolvePuzzle(c, o);
+            const QByteArray which = QByteArray::number(i) + " at " + QByteArray::number(budget);
+            for (const TSolveResult *x : {&plain, &r}) {
+                if (x->Verdict == TSolveVerdict::Unknown)
+                    continue;
+                QVERIFY2(x->Verdict == (n == 1 ? TSolveVerdict::Unique : TSolveVerdict::Multiple),
+                         which);
+                if (x->Verdict == TSolveVerdict::Multiple)
+                    verifyTwoSolutions(rec, *x);
+                else
+                    QCOMPARE(x->Solution, recordPicture(rec, c.Colored));
+            }
+            onlyWithKnown += plain.Verdict == TSolveVerdict::Unknown && r.Verdict != plain.Verdict;
+        }
+    }
+    if (gains)
+        QVERIFY2(onlyWithKnown > 0, "no puzzle was decided by the known solution alone");
 }
 
 QTEST_APPLESS_MAIN(TestSolver)

@@ -65,7 +65,8 @@ int CmdCheck(const QStringList &args) {
     for (size_t k = 0; k < recs.size(); ++k) {
         const size_t i = from + k;
         const auto t0 = std::chrono::steady_clock::now();
-        const TSolveResult r = SolvePuzzle(CluesOfRecord(recs[k]));
+        const TSolveResult r =
+            SolvePuzzle(CluesOfRecord(recs[k]), {.Known = SolutionOfRecord(recs[k])});
         const std::chrono::duration<double, std::milli> ms = std::chrono::steady_clock::now() - t0;
         allUnique = allUnique && r.Verdict == TSolveVerdict::Unique;
         Out(QStringList{QString::number(i), Field(recs[k].Name), VerdictText(r.Verdict),
