@@ -255,15 +255,30 @@ void TForm1::GameChangeExecute() {
     dlg.setOption(QFileDialog::DontUseNativeDialog);
     if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty())
         return;
-    CrossFile = dlg.selectedFiles().constFirst();
-    showFileError(WriteFileOfCross(QDir::toNativeSeparators(CrossFile)));
+    // The new collection is read before anything switches to it: one that cannot be read ends
+    // the command with its message, and the collection in use stays, in the settings too.
+    const QString file = dlg.selectedFiles().constFirst();
+    std::vector<TCrossRecord> records;
+    const LoadResult r = ReadCollection(file, records);
+    if (!r.error.isEmpty()) {
+        ShowMessage(this, r.error, tr("Мозаика"), MsgKind::Error);
+        return;
+    }
     // The game in progress keeps its own record: the index would count in the new collection.
     if (CrossIndex >= 0 && CrossIndex < CrossCount)
         GameRec.Cross = Crosses[size_t(CrossIndex)];
     CrossIndex = -1;
-    // A collection that could not be read ends the command with its message.
-    if (LoadCollection())
-        GameNewExecute();
+    CrossFile = file;
+    Crosses = std::move(records);
+    CrossCount = int32_t(Crosses.size());
+    showFileError(WriteFileOfCross(QDir::toNativeSeparators(CrossFile)));
+    if (r.skipped > 0)
+        ShowMessage(this,
+                    tr("В наборе кроссвордов \"%1\" пропущено испорченных записей: %2.")
+                        .arg(QFileInfo(CrossFile).fileName())
+                        .arg(r.skipped),
+                    tr("Мозаика"), MsgKind::Info);
+    GameNewExecute();
 }
 
 void TForm1::ActionList1Update() {

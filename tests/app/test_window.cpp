@@ -1582,6 +1582,9 @@ class TestWindow : public QObject {
             QSKIP("no file here fails on reading");
         auto w = startWindow();
         newGame(*w, 0);
+        const QString fileBefore = CrossFile;
+        const int countBefore = CrossCount;
+        const QByteArray iniBefore = readAll(path(QStringLiteral("param.ini")));
         onModal<QFileDialog>([&](QFileDialog *d) {
             d->selectFile(broken);
             static_cast<QDialog *>(d)->accept();
@@ -1594,6 +1597,11 @@ class TestWindow : public QObject {
         QVERIFY2(messages[0].contains(broken), qPrintable(messages[0]));
         QVERIFY(w->GameActive);
         QCOMPARE(RecordText(w->Pole->Model().Name()), QStringLiteral("Крест"));
+        // The collection in use stays, for this run and the next start.
+        QCOMPARE(CrossFile, fileBefore);
+        QCOMPARE(CrossCount, countBefore);
+        QCOMPARE(readAll(path(QStringLiteral("param.ini"))), iniBefore);
+        QVERIFY(w->CrossIndex >= 0);
     }
 
     void themeUseNeedsALoadedTheme() {
