@@ -344,6 +344,7 @@ class TCrossPole : public QWidget {
     // the checks' clue marks, the device's pixel ratio. A picture made from another is stale.
     void BandKey(std::vector<uint8_t> &key, qreal dpr);
     std::vector<uint8_t> FBandKey; // reused between paints
+    size_t FBandKeyLines = 0;      // where its blocks of each row and column begin
     // Shows the part `need` (unpinned control coordinates) of band picture i, moved by
     // `shift`, within `clip`; paints the picture anew when stale or not holding `need`.
     void DrawBandPicture(QPainter &p, int i, const QRect &band, const QRect &need, QPoint shift,

@@ -285,32 +285,30 @@ void TCrossPole::BandKey(std::vector<uint8_t> &key, qreal dpr) {
     for (const QImage &pic : FSkinPictures)
         PutBytes(key, pic.isNull() ? qint64(0) : pic.cacheKey());
     const QByteArray font = FFontName.toUtf8();
+    PutBytes(key, font.size());
     key.insert(key.end(), font.begin(), font.end());
     PutBytes(key, FModel.Author());
     PutBytes(key, FModel.Level());
-    PutBytes(key, FModel.RowDigits());
-    PutBytes(key, FModel.ColDigits());
-    PutBytes(key, FModel.RowDigitColors());
-    PutBytes(key, FModel.ColDigitColors());
-    for (int a = 1; a <= MaxCluesPerLine; ++a)
-        for (int r = 1; r <= 100; ++r) {
-            key.push_back(FModel.RowStruck(a, r));
-            key.push_back(FModel.ColStruck(a, r));
-        }
-    if (ChecksOn()) {
-        // What the marks settle or break is judged again first, as the clues' paint does.
-        FModel.UpdateChecks();
-        for (int r = 1; r <= l.HeightCr; ++r) {
-            const TLineCheck &c = FModel.RowCheck(r);
+    // Then a block for each row and each column: what its clues show.
+    FBandKeyLines = key.size();
+    const bool checks = ChecksOn();
+    if (checks)
+        FModel.UpdateChecks(); // judged again first, as the clues' paint does
+    for (int area = 1; area <= 2; ++area)
+        for (int line = 1; line <= 100; ++line) {
+            const auto &digits = area == 1 ? FModel.RowDigits() : FModel.ColDigits();
+            const auto &colours = area == 1 ? FModel.RowDigitColors() : FModel.ColDigitColors();
+            for (int k = 1; k <= MaxCluesPerLine; ++k) {
+                key.push_back(digits[k][line]);
+                key.push_back(colours[k][line]);
+                key.push_back(area == 1 ? FModel.RowStruck(k, line) : FModel.ColStruck(k, line));
+            }
+            TLineCheck c;
+            if (checks && line <= (area == 1 ? l.HeightCr : l.WidthCr))
+                c = area == 1 ? FModel.RowCheck(line) : FModel.ColCheck(line);
             PutBytes(key, c.Broken);
             PutBytes(key, c.Settled);
         }
-        for (int col = 1; col <= l.WidthCr; ++col) {
-            const TLineCheck &c = FModel.ColCheck(col);
-            PutBytes(key, c.Broken);
-            PutBytes(key, c.Settled);
-        }
-    }
 }
 
 void TCrossPole::DrawBandPicture(QPainter &p, int i, const QRect &band, const QRect &need,
@@ -346,7 +344,39 @@ void TCrossPole::DrawBandPicture(QPainter &p, int i, const QRect &band, const QR
         return;
     }
     TBandPicture &bp = FBandPictures[i];
-    if (bp.Picture.isNull() || bp.Made != FBandKey || !bp.Area.contains(need)) {
+    const size_t lines = FBandKeyLines;
+    const bool sameLook =
+        !bp.Picture.isNull() && bp.Made.size() == FBandKey.size() &&
+        std::equal(FBandKey.begin(), FBandKey.begin() + qsizetype(lines), bp.Made.begin()) &&
+        bp.Area.contains(need);
+    if (sameLook && bp.Made != FBandKey) {
+        // Only the lines whose clues, strike-outs or clue marks changed are painted again: a
+        // strike-out or a mark must stay cheap. Strike strokes reach a pixel past the unit.
+        const TCrossLayout l = Layout();
+        const int P = l.CellSize + 1, B = l.BorderCells;
+        const size_t block = (FBandKey.size() - lines) / 200;
+        QRegion dirty;
+        for (int k = 0; k < 200; ++k) {
+            const auto at = qsizetype(lines + size_t(k) * block);
+            if (std::equal(FBandKey.begin() + at, FBandKey.begin() + at + qsizetype(block),
+                           bp.Made.begin() + at))
+                continue;
+            if (k < 100)
+                dirty += QRect(OX, OY + (B + l.TopDigitRows + k) * P - 1, l.BoardWidth(), P + 3);
+            else
+                dirty +=
+                    QRect(OX + (B + l.LeftDigitCols + k - 100) * P - 1, OY, P + 3, l.BoardHeight());
+        }
+        dirty &= bp.Area;
+        if (!dirty.isEmpty()) {
+            QPainter ip(&bp.Picture);
+            ip.translate(-bp.Area.left(), -bp.Area.top());
+            ip.setClipRegion(dirty);
+            TQPainterSurface s(ip, dirty);
+            paintBand(s, dirty.boundingRect());
+        }
+        bp.Made = FBandKey;
+    } else if (!sameLook) {
         // The whole band where the budget allows, else the longest part of it around what is
         // needed now: the scrolls after this one copy from it.
         QRect area = band;
