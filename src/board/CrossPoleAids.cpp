@@ -431,6 +431,13 @@ void TCrossPole::DrawBandPicture(QPainter &p, int i, const QRect &band, const QR
 
 void TCrossPole::PaintScreenAids(QPainter &p, const QRegion &region, QPoint pinShift) {
     PaintCrosshair(p, region.boundingRect());
+    const bool kept = std::any_of(std::begin(FBandPictures), std::end(FBandPictures),
+                                  [](const TBandPicture &bp) { return !bp.Picture.isNull(); });
+    if (pinShift.isNull() && kept) {
+        // Nothing pinned: the pictures' memory goes back (tens of megabytes on a big board).
+        for (TBandPicture &bp : FBandPictures)
+            bp = TBandPicture();
+    }
     if (!pinShift.isNull()) {
         const TCrossLayout l = Layout();
         const int P = l.CellSize + 1;
