@@ -95,7 +95,7 @@ void FullPaintThemed(benchmark::State &state) {
 // of the view), scrolled into the middle: a 1920 x 1080 view painted as the widget paints it
 // (no direct pixel access: the painter is clipped to the view), without and with the crosshair
 // and the pinned bands (the corner block and both bands drawn again at the view's edges).
-void ScrolledScreen(benchmark::State &state, bool aids) {
+void ScrolledScreen(benchmark::State &state, bool aids, bool newLook = false) {
     EnsureApp();
     Board b(false);
     b.pole.resize(2560, 2560);
@@ -112,7 +112,10 @@ void ScrolledScreen(benchmark::State &state, bool aids) {
     TPlayOptions o;
     o.Crosshair = o.PinnedClues = aids;
     b.pole.SetPlayOptions(o);
+    int i = 0;
     for (auto _ : state) {
+        if (newLook)
+            b.pole.SetColorDigit(++i % 2 ? 0x000080 : 0x000000);
         QPainter p(&b.image);
         p.translate(-view.left(), -view.top());
         p.setClipRect(view);
@@ -125,6 +128,11 @@ void ScrolledScreenPlain(benchmark::State &state) {
 }
 void ScrolledScreenWithAids(benchmark::State &state) {
     ScrolledScreen(state, true);
+}
+// The same after every change of the look (here the clue colour): the pinned bands' pictures
+// are painted anew, whole.
+void ScrolledScreenNewLook(benchmark::State &state) {
+    ScrolledScreen(state, true, true);
 }
 
 // The scrolled screen of ScrolledScreen with the aids, one scroll step (20 pixels down) at a
@@ -270,6 +278,7 @@ BENCHMARK(FullPaintFlat)->Unit(benchmark::kMillisecond);
 BENCHMARK(FullPaintThemed)->Unit(benchmark::kMillisecond);
 BENCHMARK(ScrolledScreenPlain)->Unit(benchmark::kMillisecond);
 BENCHMARK(ScrolledScreenWithAids)->Unit(benchmark::kMillisecond);
+BENCHMARK(ScrolledScreenNewLook)->Unit(benchmark::kMillisecond);
 BENCHMARK(ScrollStep)->Unit(benchmark::kMillisecond);
 BENCHMARK(PinnedStrike)->Unit(benchmark::kMillisecond);
 BENCHMARK(CrosshairMove)->Unit(benchmark::kMicrosecond);
