@@ -95,7 +95,7 @@ void FullPaintThemed(benchmark::State &state) {
 // of the view), scrolled into the middle: a 1920 x 1080 view painted as the widget paints it
 // (no direct pixel access: the painter is clipped to the view), without and with the crosshair
 // and the pinned bands (the corner block and both bands drawn again at the view's edges).
-void ScrolledScreen(benchmark::State &state, bool aids) {
+void ScrolledScreen(benchmark::State &state, bool aids, bool newLook = false) {
     EnsureApp();
     Board b(false);
     b.pole.resize(2560, 2560);
@@ -112,7 +112,10 @@ void ScrolledScreen(benchmark::State &state, bool aids) {
     TPlayOptions o;
     o.Crosshair = o.PinnedClues = aids;
     b.pole.SetPlayOptions(o);
+    int i = 0;
     for (auto _ : state) {
+        if (newLook)
+            b.pole.SetColorDigit(++i % 2 ? 0x000080 : 0x000000);
         QPainter p(&b.image);
         p.translate(-view.left(), -view.top());
         p.setClipRect(view);
@@ -125,6 +128,77 @@ void ScrolledScreenPlain(benchmark::State &state) {
 }
 void ScrolledScreenWithAids(benchmark::State &state) {
     ScrolledScreen(state, true);
+}
+// The same after every change of the look (here the clue colour): the pinned bands' pictures
+// are painted anew, whole.
+void ScrolledScreenNewLook(benchmark::State &state) {
+    ScrolledScreen(state, true, true);
+}
+
+// The scrolled screen of ScrolledScreen with the aids, one scroll step (20 pixels down) at a
+// time, repainted as the widget is after Qt has moved the pixels: the strip scrolled into the
+// view and the pinned bands where they stood and where they stand now.
+void ScrollStep(benchmark::State &state) {
+    EnsureApp();
+    Board b(false);
+    b.pole.resize(2560, 2560);
+    b.pole.CalcDigits();
+    b.pole.CalcLayout();
+    const TCrossLayout l = b.pole.Layout();
+    TPlayOptions o;
+    b.pole.SetPlayOptions(o);
+    b.pole.SetCrosshairCell(QPoint(60, 60));
+    int step = 0;
+    auto paint = [&](int s, bool whole) {
+        const QRect view(l.OffsetX + 400, l.OffsetY + 600 + (s % 30) * 20, 1920, 1080);
+        const QPoint shift = view.topLeft() - QPoint(l.OffsetX, l.OffsetY);
+        const QPoint before = shift - QPoint(0, 20);
+        const QRegion region = whole ? QRegion(view)
+                                     : (QRegion(view.left(), view.bottom() - 19, view.width(), 20) +
+                                        b.pole.PinnedRegion(before) + b.pole.PinnedRegion(shift)) &
+                                           view;
+        QPainter p(&b.image);
+        p.translate(-view.left(), -view.top());
+        p.setClipRegion(region);
+        b.pole.PaintScreen(p, region, shift);
+    };
+    paint(0, true);
+    for (auto _ : state) {
+        paint(++step, false);
+        benchmark::DoNotOptimize(b.image.constBits());
+    }
+}
+
+// A strike-out in the pinned left band of the scrolled screen: the struck clue's place in the
+// band is painted again.
+void PinnedStrike(benchmark::State &state) {
+    EnsureApp();
+    Board b(false);
+    b.pole.resize(2560, 2560);
+    b.pole.CalcDigits();
+    b.pole.CalcLayout();
+    const TCrossLayout l = b.pole.Layout();
+    const QRect view(l.OffsetX + 400, l.OffsetY + 900, 1920, 1080);
+    const QPoint shift = view.topLeft() - QPoint(l.OffsetX, l.OffsetY);
+    TPlayOptions o;
+    b.pole.SetPlayOptions(o);
+    auto paint = [&](const QRegion &region) {
+        QPainter p(&b.image);
+        p.translate(-view.left(), -view.top());
+        p.setClipRegion(region);
+        b.pole.PaintScreen(p, region, shift);
+    };
+    paint(QRegion(view));
+    const int P = l.CellSize + 1, B = l.BorderCells, T = l.TopDigitRows;
+    const int row = (view.center().y() - l.OffsetY) / P - B - T + 1;
+    int i = 0;
+    for (auto _ : state) {
+        const int a = i % 25 + 1;
+        b.pole.Model().SetRowStruck(a, row, (i / 25) % 2 == 0);
+        paint(QRegion(b.pole.StrikeRect(B + a, B + T + row).translated(shift.x(), 0)) & view);
+        benchmark::DoNotOptimize(b.image.constBits());
+        ++i;
+    }
 }
 
 // A pointer move on the worst case at full size: the crosshair's old and new row and column
@@ -204,6 +278,9 @@ BENCHMARK(FullPaintFlat)->Unit(benchmark::kMillisecond);
 BENCHMARK(FullPaintThemed)->Unit(benchmark::kMillisecond);
 BENCHMARK(ScrolledScreenPlain)->Unit(benchmark::kMillisecond);
 BENCHMARK(ScrolledScreenWithAids)->Unit(benchmark::kMillisecond);
+BENCHMARK(ScrolledScreenNewLook)->Unit(benchmark::kMillisecond);
+BENCHMARK(ScrollStep)->Unit(benchmark::kMillisecond);
+BENCHMARK(PinnedStrike)->Unit(benchmark::kMillisecond);
 BENCHMARK(CrosshairMove)->Unit(benchmark::kMicrosecond);
 BENCHMARK(DrawCell)->Unit(benchmark::kMicrosecond);
 BENCHMARK(HintOneWrongCell)->Unit(benchmark::kMillisecond);

@@ -333,6 +333,25 @@ class TCrossPole : public QWidget {
     QPoint FPinShown;    // the pin shift of the last screen paint
     // Repaints a rectangle of a clue band where it stands and where its pinned copies stand.
     void ShowBandRect(const QRect &r);
+    // The pinned bands' pictures (left band, top band, corner block), each painted at the
+    // unpinned board's place by the band's own paint and copied to where the view pins it:
+    // a scroll or a crosshair move then draws no clue twice. A picture holds the whole band
+    // or, where that would take too much memory, the part around what the view shows.
+    struct TBandPicture {
+        QImage Picture;            // at the device's pixel ratio
+        QRect Area;                // what it holds, in control coordinates, unpinned
+        std::vector<uint8_t> Made; // BandKey when it was painted
+    };
+    TBandPicture FBandPictures[3];
+    // Everything a band's pixels are drawn from: layout, colours, theme, clues, strike-outs,
+    // the checks' clue marks, the device's pixel ratio. A picture made from another is stale.
+    void BandKey(std::vector<uint8_t> &key, qreal dpr);
+    std::vector<uint8_t> FBandKey; // reused between paints
+    size_t FBandKeyLines = 0;      // where its blocks of each row and column begin
+    // Shows the part `need` (unpinned control coordinates) of band picture i, moved by
+    // `shift`, within `clip`; paints the picture anew when stale or not holding `need`.
+    void DrawBandPicture(QPainter &p, int i, const QRect &band, const QRect &need, QPoint shift,
+                         const QRegion &clip, qreal dpr);
 
     // The drag's cells for the run counter: where it began, whether it kept to one row or
     // one column, and which cells it passed.

@@ -9,6 +9,7 @@
 #include <QAbstractScrollArea>
 #include <QCursor>
 #include <QMoveEvent>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QWheelEvent>
 
@@ -256,49 +257,219 @@ void TCrossPole::HideRunCounter() {
 
 // --- the screen's paint --------------------------------------------------------------------
 
+namespace {
+
+template <class T> void PutBytes(std::vector<uint8_t> &key, const T &v) {
+    const auto *b = reinterpret_cast<const uint8_t *>(&v);
+    key.insert(key.end(), b, b + sizeof v);
+}
+
+// Device pixels one band picture may take (about 24 MB); a longer band keeps a part of it.
+constexpr qint64 BandPictureBudget = 6'000'000;
+
+} // namespace
+
+void TCrossPole::BandKey(std::vector<uint8_t> &key, qreal dpr) {
+    key.clear();
+    const TCrossLayout l = Layout();
+    PutBytes(key, dpr);
+    for (int v :
+         {l.WidthCr, l.HeightCr, l.LeftDigitCols, l.TopDigitRows, l.BorderCells, l.CellSize})
+        PutBytes(key, v);
+    for (TColor c : {FColorBorder, FColorDigitBorder, FColorFiveLine, FColorGrid, FColorBack,
+                     FColorDigit, FColorLevel})
+        PutBytes(key, c);
+    for (bool b : {FModel.VisibleDigit(), FModel.Colored(), FVisibleSkin, FSkinLoaded,
+                   FPlayOptions.AutoClues, FPlayOptions.ErrorLines})
+        PutBytes(key, b);
+    for (const QImage &pic : FSkinPictures)
+        PutBytes(key, pic.isNull() ? qint64(0) : pic.cacheKey());
+    const QByteArray font = FFontName.toUtf8();
+    PutBytes(key, font.size());
+    key.insert(key.end(), font.begin(), font.end());
+    PutBytes(key, FModel.Author());
+    PutBytes(key, FModel.Level());
+    // Then a block for each row and each column: what its clues show.
+    FBandKeyLines = key.size();
+    const bool checks = ChecksOn();
+    if (checks)
+        FModel.UpdateChecks(); // judged again first, as the clues' paint does
+    for (int area = 1; area <= 2; ++area)
+        for (int line = 1; line <= 100; ++line) {
+            const auto &digits = area == 1 ? FModel.RowDigits() : FModel.ColDigits();
+            const auto &colours = area == 1 ? FModel.RowDigitColors() : FModel.ColDigitColors();
+            for (int k = 1; k <= MaxCluesPerLine; ++k) {
+                key.push_back(digits[k][line]);
+                key.push_back(colours[k][line]);
+                key.push_back(area == 1 ? FModel.RowStruck(k, line) : FModel.ColStruck(k, line));
+            }
+            TLineCheck c;
+            if (checks && line <= (area == 1 ? l.HeightCr : l.WidthCr))
+                c = area == 1 ? FModel.RowCheck(line) : FModel.ColCheck(line);
+            PutBytes(key, c.Broken);
+            PutBytes(key, c.Settled);
+        }
+}
+
+void TCrossPole::DrawBandPicture(QPainter &p, int i, const QRect &band, const QRect &need,
+                                 QPoint shift, const QRegion &clip, qreal dpr) {
+    auto paintBand = [&](TPaintSurface &s, const QRect &r) {
+        // A band lies inside the board: its background is the board's, and it holds no
+        // cells.
+        s.SetBrushStyle(TBrushStyle::Solid);
+        s.SetBrushColor(FColorBack);
+        s.FillRect(r.left(), r.top(), r.right() + 1, r.bottom() + 1);
+        PaintBorderBands(s);
+        PaintGrid(s);
+        PaintDigits(s);
+        PaintStruck(s);
+        PaintCornerInfo(s);
+    };
+    const int OX = FLayout.OffsetX, OY = FLayout.OffsetY;
+    p.save();
+    p.setClipRegion(clip, Qt::IntersectClip);
+    if (dpr != std::round(dpr)) {
+        // At a fractional ratio a picture copied to a moved place falls between the device's
+        // pixels: the band is painted there itself.
+        FLayout.OffsetX += shift.x();
+        FLayout.OffsetY += shift.y();
+        {
+            TQPainterSurface s(p, clip);
+            paintBand(s, need.translated(shift));
+        }
+        PaintCrosshair(p, clip.boundingRect());
+        FLayout.OffsetX = OX;
+        FLayout.OffsetY = OY;
+        p.restore();
+        return;
+    }
+    TBandPicture &bp = FBandPictures[i];
+    const size_t lines = FBandKeyLines;
+    const bool sameLook =
+        !bp.Picture.isNull() && bp.Made.size() == FBandKey.size() &&
+        std::equal(FBandKey.begin(), FBandKey.begin() + qsizetype(lines), bp.Made.begin()) &&
+        bp.Area.contains(need);
+    if (sameLook && bp.Made != FBandKey) {
+        // Only the lines whose clues, strike-outs or clue marks changed are painted again: a
+        // strike-out or a mark must stay cheap. Strike strokes reach a pixel past the unit.
+        const TCrossLayout l = Layout();
+        const int P = l.CellSize + 1, B = l.BorderCells;
+        const size_t block = (FBandKey.size() - lines) / 200;
+        QRegion dirty;
+        for (int k = 0; k < 200; ++k) {
+            const auto at = qsizetype(lines + size_t(k) * block);
+            if (std::equal(FBandKey.begin() + at, FBandKey.begin() + at + qsizetype(block),
+                           bp.Made.begin() + at))
+                continue;
+            if (k < 100)
+                dirty += QRect(OX, OY + (B + l.TopDigitRows + k) * P - 1, l.BoardWidth(), P + 3);
+            else
+                dirty +=
+                    QRect(OX + (B + l.LeftDigitCols + k - 100) * P - 1, OY, P + 3, l.BoardHeight());
+        }
+        dirty &= bp.Area;
+        if (!dirty.isEmpty()) {
+            QPainter ip(&bp.Picture);
+            ip.translate(-bp.Area.left(), -bp.Area.top());
+            ip.setClipRegion(dirty);
+            TQPainterSurface s(ip, dirty);
+            paintBand(s, dirty.boundingRect());
+        }
+        bp.Made = FBandKey;
+    } else if (!sameLook) {
+        // The whole band where the budget allows, else the longest part of it around what is
+        // needed now: the scrolls after this one copy from it.
+        QRect area = band;
+        const qreal px = dpr * dpr;
+        if (qint64(band.width()) * band.height() * px > BandPictureBudget) {
+            if (band.height() > band.width()) { // the left band, long downwards
+                const int len = std::max(need.height(), int(BandPictureBudget / px / band.width()));
+                const int top = std::clamp(need.center().y() - len / 2, band.top(),
+                                           std::max(band.top(), band.bottom() + 1 - len));
+                area = QRect(band.left(), top, band.width(), len) & band;
+            } else {
+                const int len = std::max(need.width(), int(BandPictureBudget / px / band.height()));
+                const int left = std::clamp(need.center().x() - len / 2, band.left(),
+                                            std::max(band.left(), band.right() + 1 - len));
+                area = QRect(left, band.top(), len, band.height()) & band;
+            }
+        }
+        QImage img(std::max(1, int(std::ceil(area.width() * dpr))),
+                   std::max(1, int(std::ceil(area.height() * dpr))),
+                   QImage::Format_ARGB32_Premultiplied);
+        img.setDevicePixelRatio(dpr);
+        {
+            QPainter ip(&img);
+            ip.translate(-area.left(), -area.top());
+            TQPainterSurface s(ip, QRegion(area));
+            paintBand(s, area);
+        }
+        bp.Picture = std::move(img);
+        bp.Area = area;
+        bp.Made = FBandKey;
+    }
+    // A copy: whatever mode the board's last line left on the painter.
+    p.setCompositionMode(QPainter::CompositionMode_Source);
+    // In bands of a few lines, as the crosshair's tint: a large copy goes to Qt's thread pool,
+    // whose start costs more than the copy.
+    for (int y = need.top(); y <= need.bottom(); y += 32) {
+        const int h = std::min(32, need.bottom() + 1 - y);
+        const QPoint src = QPoint(need.left(), y) - bp.Area.topLeft();
+        p.drawImage(QPoint(need.left(), y) + shift, bp.Picture,
+                    QRectF(src.x() * dpr, src.y() * dpr, need.width() * dpr, h * dpr));
+    }
+    p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    // The tint goes over the picture, which a crosshair move then leaves as it is; laid out
+    // with the band's shift, it tints the lines the band shows, not those hidden under it.
+    FLayout.OffsetX += shift.x();
+    FLayout.OffsetY += shift.y();
+    PaintCrosshair(p, clip.boundingRect());
+    FLayout.OffsetX = OX;
+    FLayout.OffsetY = OY;
+    p.restore();
+}
+
 void TCrossPole::PaintScreenAids(QPainter &p, const QRegion &region, QPoint pinShift) {
     PaintCrosshair(p, region.boundingRect());
+    const bool kept = std::any_of(std::begin(FBandPictures), std::end(FBandPictures),
+                                  [](const TBandPicture &bp) { return !bp.Picture.isNull(); });
+    if (pinShift.isNull() && kept) {
+        // Nothing pinned: the pictures' memory goes back (tens of megabytes on a big board).
+        for (TBandPicture &bp : FBandPictures)
+            bp = TBandPicture();
+    }
     if (!pinShift.isNull()) {
         const TCrossLayout l = Layout();
         const int P = l.CellSize + 1;
         const int bandW = (l.BorderCells + l.LeftDigitCols) * P + 1;
         const int bandH = (l.BorderCells + l.TopDigitRows) * P + 1;
         const int OX = l.OffsetX, OY = l.OffsetY;
-        // Each band is painted again with the board moved by the shift, clipped to where it
-        // stands now; the corner block above both takes both shifts.
-        auto strip = [&](const QRect &r, int dx, int dy) {
+        const QPaintDevice *dev = p.paintEngine() && p.paintEngine()->paintDevice()
+                                      ? p.paintEngine()->paintDevice()
+                                      : p.device();
+        const qreal dpr = dev ? std::max<qreal>(1, dev->devicePixelRatioF()) : 1;
+        bool keyed = false;
+        // Each band is shown moved by the shift, clipped to where it stands now; the corner
+        // block above both takes both shifts.
+        auto strip = [&](int i, const QRect &band, int dx, int dy) {
+            const QRect r = band.translated(dx, dy);
             const QRegion rg = region.intersected(r);
             if (rg.isEmpty())
                 return;
-            FLayout.OffsetX = OX + dx;
-            FLayout.OffsetY = OY + dy;
-            p.save();
-            p.setClipRegion(rg, Qt::IntersectClip);
-            {
-                // A band lies inside the board: its background is the board's, and it holds
-                // no cells.
-                TQPainterSurface s(p, rg);
-                s.SetBrushStyle(TBrushStyle::Solid);
-                s.SetBrushColor(FColorBack);
-                s.FillRect(r.left(), r.top(), r.right() + 1, r.bottom() + 1);
-                PaintBorderBands(s);
-                PaintGrid(s);
-                PaintDigits(s);
-                PaintStruck(s);
-                PaintCornerInfo(s);
+            if (!keyed) {
+                BandKey(FBandKey, dpr);
+                keyed = true;
             }
-            PaintCrosshair(p, rg.boundingRect());
-            p.restore();
-            FLayout.OffsetX = OX;
-            FLayout.OffsetY = OY;
+            DrawBandPicture(p, i, band, rg.boundingRect().translated(-dx, -dy), QPoint(dx, dy), rg,
+                            dpr);
         };
         const int dx = pinShift.x(), dy = pinShift.y();
         if (dx > 0)
-            strip(QRect(OX + dx, OY, bandW, l.BoardHeight()), dx, 0);
+            strip(0, QRect(OX, OY, bandW, l.BoardHeight()), dx, 0);
         if (dy > 0)
-            strip(QRect(OX, OY + dy, l.BoardWidth(), bandH), 0, dy);
+            strip(1, QRect(OX, OY, l.BoardWidth(), bandH), 0, dy);
         if (dx > 0 && dy > 0)
-            strip(QRect(OX + dx, OY + dy, bandW, bandH), dx, dy);
+            strip(2, QRect(OX, OY, bandW, bandH), dx, dy);
     }
     if (!FRunText.isEmpty() && (region.isEmpty() || region.intersects(FRunRect))) {
         p.save();

@@ -325,7 +325,7 @@ void TCrossPole::ShowClueLine(int area, int line) {
     QRect r = area == 1
                   ? UnitRect(B + L - n + 1, B + T + line).united(UnitRect(B + L, B + T + line))
                   : UnitRect(B + L + line, B + T - n + 1).united(UnitRect(B + L + line, B + T));
-    ShowRect(r, false);
+    ShowBandRect(r); // and where the view pins it
 }
 
 void TCrossPole::FlashCells(const std::vector<QPoint> &cells) {

@@ -2,6 +2,8 @@
 // pinned while the grid scrolls, the run counter of a drag, and that pictures of the board
 // carry none of them.
 
+#include <vector>
+
 #include <QApplication>
 #include <QPainter>
 #include <QScrollArea>
@@ -176,6 +178,205 @@ class TestBoardAids : public QObject {
         QTest::mouseClick(pole, Qt::LeftButton, {}, atRow);
         QCOMPARE(int(pole->Model().RowStruck(L, r)), 1);
         QCOMPARE(pole->Model().UndoCount(), 0);
+    }
+
+    // What the screen shows of the view now, after the repaints the board asked for; (0, 0)
+    // is the view's top-left pixel.
+    QImage onScreen() const {
+        QCoreApplication::processEvents();
+        const QRect view = pole->ViewRect();
+        const QPoint at = pole->mapTo(pole->window(), view.topLeft());
+        return pole->screen()
+            ->grabWindow(pole->window()->winId(), at.x(), at.y(), view.width(), view.height())
+            .toImage()
+            .convertToFormat(QImage::Format_RGB32);
+    }
+    // The pinned bands (the seen parts of the top and left bands, the corner block) as the
+    // screen `screen` shows them, against the unpinned board `board` (a Snapshot).
+    bool bandsAsUnpinned(const QImage &screen, const QImage &board, QString &where) const {
+        const TCrossLayout l = pole->Layout();
+        const int p = l.CellSize + 1;
+        const int bandW = (l.BorderCells + l.LeftDigitCols) * p + 1;
+        const int bandH = (l.BorderCells + l.TopDigitRows) * p + 1;
+        const QRect view = pole->ViewRect();
+        const QPoint boardAt(l.OffsetX, l.OffsetY);
+        const QPoint sh = pole->PinShift();
+        // Each part in control coordinates unpinned, and where the view shows it. A band too
+        // wide for the view is not pinned, and the other then runs along the whole view.
+        const int top = sh.x() > 0 ? bandW : 0, left = sh.y() > 0 ? bandH : 0;
+        struct Part {
+            QRect unpinned;
+            QPoint seenAt;
+        };
+        std::vector<Part> parts;
+        if (sh.y() > 0)
+            parts.push_back(
+                {QRect(view.left() + top, l.OffsetY, view.width() - top, bandH), QPoint(top, 0)});
+        if (sh.x() > 0)
+            parts.push_back({QRect(l.OffsetX, view.top() + left, bandW, view.height() - left),
+                             QPoint(0, left)});
+        if (sh.x() > 0 && sh.y() > 0)
+            parts.push_back({QRect(l.OffsetX, l.OffsetY, bandW, bandH), QPoint(0, 0)});
+        if (parts.empty()) {
+            where = QStringLiteral("nothing pinned");
+            return false;
+        }
+        for (const auto &part : parts)
+            for (int y = 0; y < part.unpinned.height(); ++y)
+                for (int x = 0; x < part.unpinned.width(); ++x) {
+                    const QPoint b = part.unpinned.topLeft() - boardAt + QPoint(x, y);
+                    const QPoint v = part.seenAt + QPoint(x, y);
+                    if (screen.pixel(v) != board.pixel(b)) {
+                        where = QStringLiteral("view %1,%2: %3, unpinned %4")
+                                    .arg(v.x())
+                                    .arg(v.y())
+                                    .arg(screen.pixel(v), 0, 16)
+                                    .arg(board.pixel(b), 0, 16);
+                        return false;
+                    }
+                }
+        return true;
+    }
+    // The pinned strips of the view, all else blanked: to tell whether a change showed there.
+    QImage bandsOnly(const QImage &screen) const {
+        QImage img = screen;
+        QPainter p(&img);
+        const QRegion grid =
+            QRegion(img.rect())
+                .subtracted(
+                    pole->PinnedRegion(pole->PinShift()).translated(-pole->ViewRect().topLeft()));
+        p.setClipRegion(grid);
+        p.fillRect(img.rect(), Qt::black);
+        return img;
+    }
+    // A visible grid cell of a row seen below the pinned top band, right of the left band.
+    QPoint seenCell(int dRow, int dCol = 0) const {
+        const TCrossLayout l = pole->Layout();
+        const int p = l.CellSize + 1;
+        const QRect view = pole->ViewRect();
+        return pole->CellAtPoint(
+            view.left() + (l.BorderCells + l.LeftDigitCols + 1 + dCol) * p + p / 2,
+            view.top() + (l.BorderCells + l.TopDigitRows + 1 + dRow) * p + p / 2);
+    }
+
+    // Scrolled into the board, the pinned bands show every change of what they draw as the
+    // unpinned board does: a pinned picture kept past a change is a wrong board. The change
+    // must show in the bands, and the crosshair's tint passing over them must leave nothing.
+    void pinnedBandsFollowChanges_data() {
+        QTest::addColumn<QString>("change");
+        for (const char *c :
+             {"strike-out by a click", "strike-out in the model", "automatic clue mark",
+              "error line", "zoom", "clue colour", "new puzzle"})
+            QTest::newRow(c) << QString::fromLatin1(c);
+    }
+    void pinnedBandsFollowChanges() {
+        QFETCH(QString, change);
+        setUp();
+        TPlayOptions o;
+        o.AutoClues = change == QLatin1String("automatic clue mark");
+        o.ErrorLines = change == QLatin1String("error line");
+        pole->SetPlayOptions(o);
+        scrollTo(OX + 12 * P + 3, OY + 12 * P + 5);
+        QVERIFY(!pole->PinShift().isNull());
+        const QRect view = pole->ViewRect();
+        const QPoint row = seenCell(2, 1); // a grid cell the view shows, row and column
+        QVERIFY(row.x() >= 1 && row.y() >= 1);
+        // Every row mark but the one clicked below is made beforehand.
+        auto markRowBut = [&](int r, int skip) {
+            for (int x = 1; x <= 30; ++x)
+                pole->Model().SetCell(x, r, x == skip ? 0 : pole->Model().Solution(x - 1, r - 1));
+            pole->update();
+        };
+        int target = 0; // the cell of the row clicked to make the change
+        if (change == QLatin1String("automatic clue mark")) {
+            for (int x = row.x(); x < row.x() + 6 && !target; ++x)
+                if (pole->Model().Solution(x - 1, row.y() - 1) != 0)
+                    target = x;
+            QVERIFY(target);
+            markRowBut(row.y(), target);
+        } else if (change == QLatin1String("error line")) {
+            for (int x = row.x(); x < row.x() + 6 && !target; ++x)
+                if (pole->Model().Solution(x - 1, row.y() - 1) == 0)
+                    target = x;
+            QVERIFY(target);
+            markRowBut(row.y(), target);
+        }
+        const QImage before = onScreen();
+        QString where;
+        QVERIFY2(bandsAsUnpinned(before, pole->Snapshot(), where), qPrintable(where));
+
+        pole->Model().SetCurColor(1);
+        if (change == QLatin1String("strike-out by a click")) {
+            // The lowest clue of the column seen, in the pinned top band.
+            const QPoint at(pole->CellRect(row.x(), 1).center().x(),
+                            view.top() + (B + T - 1) * P + P / 2);
+            QCOMPARE(int(pole->AreaAtPoint(at.x(), at.y())), 2);
+            QTest::mouseClick(pole, Qt::LeftButton, {}, at);
+            QCOMPARE(int(pole->Model().ColStruck(T, row.x())), 1);
+        } else if (change == QLatin1String("strike-out in the model")) {
+            pole->Model().SetRowStruck(L, row.y(), true);
+            pole->update();
+        } else if (change == QLatin1String("automatic clue mark") ||
+                   change == QLatin1String("error line")) {
+            QTest::mouseClick(pole, Qt::LeftButton, {}, cell(target, row.y()));
+            QCOMPARE(int(pole->Model().Cell(target - 1, row.y() - 1)), 1);
+        } else if (change == QLatin1String("zoom")) {
+            pole->resize(1300, 1300);
+            QCoreApplication::processEvents();
+            QVERIFY(pole->CellSize() > P - 1);
+        } else if (change == QLatin1String("clue colour")) {
+            pole->SetColorDigit(0x0000C0);
+        } else {
+            TCrossRecord r = Diagonals();
+            for (int x = 0; x < 30; ++x)
+                r.Picture[x][(x * 7) % 30] ^= 1;
+            pole->LoadCross(r);
+            QCOMPARE(pole->LastLoadProblem(), QString());
+            pole->update();
+        }
+        const QImage after = onScreen();
+        QVERIFY(!pole->PinShift().isNull());
+        QVERIFY2(bandsOnly(after) != bandsOnly(before), "the change does not show in the bands");
+        QVERIFY2(bandsAsUnpinned(after, pole->Snapshot(), where), qPrintable(where));
+
+        // The crosshair tints the row in the pinned left band, and takes its tint along.
+        const QPoint c = seenCell(3, 2);
+        move(pole->CellRect(c.x(), c.y()).center());
+        QCOMPARE(pole->CrosshairCell(), c);
+        const QImage tinted = onScreen();
+        QVERIFY(bandsOnly(tinted) != bandsOnly(after));
+        move(pole->CellRect(c.x() + 1, c.y() + 1).center());
+        QEvent leave(QEvent::Leave);
+        QApplication::sendEvent(pole, &leave);
+        QCOMPARE(pole->CrosshairCell(), QPoint(-1, -1));
+        QVERIFY2(bandsAsUnpinned(onScreen(), pole->Snapshot(), where), qPrintable(where));
+    }
+
+    // The pinned bands are drawn at the device's pixel ratio: after a paint at one ratio, a
+    // paint at another shows them as the unpinned board does at that ratio. (At a fractional
+    // ratio a band moved by a shift falls between device pixels: it cannot match exactly.)
+    void pinnedBandsAtEachPixelRatio() {
+        setUp();
+        scrollTo(OX + 12 * P + 3, OY + 12 * P + 5);
+        const QPoint shift = pole->PinShift();
+        QVERIFY(!shift.isNull());
+        const QRect corner(OX, OY, (B + L) * P + 1, (B + T) * P + 1);
+        auto paint = [&](qreal dpr, QPoint sh) {
+            QImage img(pole->size() * dpr, QImage::Format_RGB32);
+            img.setDevicePixelRatio(dpr);
+            img.fill(Qt::black);
+            QPainter p(&img);
+            const QRect r = corner.translated(sh);
+            p.setClipRect(r);
+            pole->PaintScreen(p, QRegion(r), sh);
+            return img;
+        };
+        for (qreal dpr : {1.0, 2.0, 3.0, 1.0}) {
+            const QImage pinned = paint(dpr, shift), plain = paint(dpr, QPoint());
+            const QRect dev(QPointF(corner.topLeft()).toPoint() * dpr,
+                            QSize(int(corner.width() * dpr), int(corner.height() * dpr)));
+            QCOMPARE(pinned.copy(dev.translated(shift * dpr)), plain.copy(dev));
+        }
     }
 
     // The crosshair follows the keyboard's cursor, and a cursor walked to the view's edges
