@@ -313,6 +313,9 @@ void TForm1::MusicHousekeeping() {
 
 void TForm1::ViewLiderExecute() {
     TFTlider dlg(this);
+    // An unreadable list is said so, not shown as one without results.
+    if (!dlg.ReadError.isEmpty())
+        ShowMessage(this, dlg.ReadError, tr("Мозаика"), MsgKind::Error);
     dlg.exec();
 }
 

@@ -61,7 +61,7 @@ TFTlider::TFTlider(QWidget *parent) : QDialog(parent) {
     connect(Button1, &QPushButton::clicked, this, [this] { done(2); });
 
     if (!LeadersFileName.isEmpty())
-        FLines = ReadLeaderLines(LeadersFileName);
+        ReadError = ReadLeaderLines(LeadersFileName, FLines);
     // Names differing only in letter case share the entry of the first one met; a set of
     // case-folded names keeps a long hand-made list from taking quadratic time.
     QSet<QString> known;

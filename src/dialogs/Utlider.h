@@ -21,6 +21,9 @@ class TFTlider : public QDialog {
     QPushButton *Button1;
     // Every line of the leaders list in file order.
     QStringList FLines;
+    // Why the leaders list could not be read (the table then shows nothing); empty when it
+    // was read or is missing.
+    QString ReadError;
 
   public slots:
     void reject() override;

@@ -47,6 +47,7 @@
 #include "UParam.h"
 #include "UStopG.h"
 #include "Ulodfile.h"
+#include "Utlider.h"
 #include "main.h"
 #include "uprint.h"
 
@@ -1146,6 +1147,24 @@ class TestWindow : public QObject {
         QCOMPARE(QByteArray(reinterpret_cast<const char *>(w->Pole->Model().Cells()), 10000),
                  before);
         QVERIFY(w->GameActive);
+    }
+
+    // The achievements table of a leaders list that cannot be read says why instead of
+    // showing an empty table as if nobody had won.
+    void unreadableLeadersListIsSaid() {
+        QVERIFY(QDir(dir->path()).mkdir(QStringLiteral("lider.dat")));
+        auto w = startWindow();
+        messages.clear();
+        bool shown = false;
+        onModal<TFTlider>([&](TFTlider *d) {
+            shown = true;
+            QCOMPARE(d->ComboBox1->count(), 0);
+            d->Button1->click();
+        });
+        w->ViewLiderExecute();
+        QVERIFY(shown);
+        QCOMPARE(messages.size(), 1);
+        QVERIFY2(messages[0].contains(QStringLiteral("lider.dat")), qPrintable(messages[0]));
     }
 
     void failedWritesShowAMessage_data() {
