@@ -48,3 +48,10 @@ inline TCrossRecord RecordFromRows(const QStringList &rows,
         rows.isEmpty() ? 0 : int(rows[0].size()), int(rows.size()),
         [&](int x, int y) { return RecordCell(rows[y][x]); }, name, author, level);
 }
+
+// The window tests' puzzle: a 5 x 5 cross (column 3 and row 3 filled), level 1, author "Тест".
+inline TCrossRecord CrossRecord(const QString &name) {
+    return SizedRecord(
+        5, 5, [](int x, int y) { return uint8_t((x == 2 || y == 2) ? 1 : 0); }, name,
+        QStringLiteral("Тест"), 1);
+}

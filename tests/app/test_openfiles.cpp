@@ -25,27 +25,13 @@
 #include "IniFile.h"
 #include "MusicPlayer.h"
 #include "Paths.h"
+#include "RecordFixture.h"
 #include "SingleGame.h"
 #include "Sound.h"
 #include "Ulodfile.h"
 #include "main.h"
 
 namespace {
-
-// A 5 x 5 cross: column 3 and row 3 filled.
-TCrossRecord makeCross(const QString &name) {
-    TCrossRecord r;
-    std::memset(&r, 0, sizeof r);
-    SetRecordText(r.Name, name);
-    SetRecordText(r.Author, QStringLiteral("Тест"));
-    r.Level = 1;
-    r.Width = 5;
-    r.Height = 5;
-    for (int x = 0; x < 5; ++x)
-        for (int y = 0; y < 5; ++y)
-            r.Picture[x][y] = (x == 2 || y == 2) ? 1 : 0;
-    return r;
-}
 
 bool writeFile(const QString &file, const QByteArray &bytes) {
     QFile f(file);
@@ -55,7 +41,7 @@ bool writeFile(const QString &file, const QByteArray &bytes) {
 QByteArray collection(const QStringList &names) {
     QByteArray bytes;
     for (const QString &n : names) {
-        const TCrossRecord r = makeCross(n);
+        const TCrossRecord r = CrossRecord(n);
         bytes.append(reinterpret_cast<const char *>(&r), sizeof r);
     }
     return bytes;
@@ -64,7 +50,7 @@ QByteArray collection(const QStringList &names) {
 QByteArray savedGame(const QString &name, uint32_t seconds) {
     TGameRecord g;
     std::memset(&g, 0, sizeof g);
-    g.Cross = makeCross(name);
+    g.Cross = CrossRecord(name);
     g.Cells[2][2] = 1;
     g.Seconds = seconds;
     return GameRecordBytes(g);

@@ -24,6 +24,7 @@
 #include "IniFile.h"
 #include "MusicPlayer.h"
 #include "Paths.h"
+#include "RecordFixture.h"
 #include "Sound.h"
 #include "URandom.h"
 #include "UStopG.h"
@@ -31,20 +32,6 @@
 #include "main.h"
 
 namespace {
-
-TCrossRecord makeCross(const QString &name) {
-    TCrossRecord r;
-    std::memset(&r, 0, sizeof r);
-    SetRecordText(r.Name, name);
-    SetRecordText(r.Author, QStringLiteral("Тест"));
-    r.Level = 1;
-    r.Width = 5;
-    r.Height = 5;
-    for (int x = 0; x < 5; ++x)
-        for (int y = 0; y < 5; ++y)
-            r.Picture[x][y] = (x == 2 || y == 2) ? 1 : 0;
-    return r;
-}
 
 QByteArray readAll(const QString &file) {
     QFile f(file);
@@ -115,7 +102,7 @@ class TestRandomGame : public QObject {
         QVERIFY(program->isValid() && home->isValid());
         qputenv("HOME", QFile::encodeName(home->path()));
         SetProgramFolder(program->path());
-        const TCrossRecord cross = makeCross(QStringLiteral("Крест"));
+        const TCrossRecord cross = CrossRecord(QStringLiteral("Крест"));
         QFile f(path(QStringLiteral("default.mzc")));
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write(reinterpret_cast<const char *>(&cross), sizeof cross);

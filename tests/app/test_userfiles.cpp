@@ -26,6 +26,7 @@
 #include "IniFile.h"
 #include "MusicPlayer.h"
 #include "Paths.h"
+#include "RecordFixture.h"
 #include "Sound.h"
 #include "UParam.h"
 #include "UStopG.h"
@@ -37,21 +38,6 @@ namespace {
 QByteArray cp1251(const QString &s) {
     QStringEncoder enc("windows-1251");
     return enc.encode(s);
-}
-
-// A 5 x 5 cross: column 3 and row 3 filled.
-TCrossRecord makeCross(const QString &name) {
-    TCrossRecord r;
-    std::memset(&r, 0, sizeof r);
-    SetRecordText(r.Name, name);
-    SetRecordText(r.Author, QStringLiteral("Тест"));
-    r.Level = 1;
-    r.Width = 5;
-    r.Height = 5;
-    for (int x = 0; x < 5; ++x)
-        for (int y = 0; y < 5; ++y)
-            r.Picture[x][y] = (x == 2 || y == 2) ? 1 : 0;
-    return r;
 }
 
 QByteArray readAll(const QString &file) {
@@ -180,7 +166,7 @@ class TestUserFiles : public QObject {
         QFile f(programFile(QStringLiteral("default.mzc")));
         QVERIFY(f.open(QIODevice::WriteOnly));
         for (const QString &name : {QStringLiteral("Крест"), QStringLiteral("Второй")}) {
-            const TCrossRecord r = makeCross(name);
+            const TCrossRecord r = CrossRecord(name);
             f.write(reinterpret_cast<const char *>(&r), sizeof r);
         }
         f.close();
