@@ -96,6 +96,8 @@ TCrossEditor::TCrossEditor(QWidget *parent) : QMainWindow(parent, Qt::Window) {
     setObjectName(QStringLiteral("CrossEditor"));
     setAttribute(Qt::WA_DeleteOnClose);
     buildUi();
+    // The keys draw from the start.
+    Board->setFocus();
     resize(1000, 700);
     refreshAll();
 }
@@ -205,6 +207,10 @@ void TCrossEditor::buildUi() {
         refreshFields();
         refreshCommands();
     });
+    // A puzzle picked with the mouse (or Enter) is drawn next: the board takes the keys. The
+    // arrows that walk the list leave the focus in it.
+    connect(List, &QListWidget::itemClicked, this, [this] { Board->setFocus(); });
+    connect(List, &QListWidget::itemActivated, this, [this] { Board->setFocus(); });
 
     // The current puzzle.
     auto *right = new QWidget(split);

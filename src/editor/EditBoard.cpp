@@ -4,8 +4,11 @@
 #include <cstdlib>
 
 #include <QAbstractScrollArea>
+#include <QCursor>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QWheelEvent>
 
@@ -30,6 +33,7 @@ QColor TextOn(const QColor &c) {
 TEditBoard::TEditBoard(TEditorDoc *doc, QWidget *parent) : QWidget(parent), FDoc(doc) {
     setObjectName(QStringLiteral("EditBoard"));
     setMouseTracking(false);
+    setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
     relayout();
 }
@@ -87,6 +91,14 @@ void TEditBoard::relayout() {
     FH = h;
     FLeftCols = left;
     FTopRows = top;
+    if (FW > 0 && FH > 0)
+        FCursor = QPoint(std::clamp(FCursor.x(), 0, FW - 1), std::clamp(FCursor.y(), 0, FH - 1));
+    else if (FCursorShown) {
+        // No puzzle: nothing to point at (the document closed its stroke itself).
+        FCursorShown = false;
+        FKeyDrag = false;
+        setMouseTracking(false);
+    }
     const QSize sz((FLeftCols + FW) * FCell + 2, (FTopRows + FH) * FCell + 2);
     setFixedSize(sz.expandedTo(QSize(1, 1)));
     update();
@@ -182,6 +194,31 @@ void TEditBoard::paintEvent(QPaintEvent *) {
                     p.drawLine(c.topRight(), c.bottomLeft());
                 }
     }
+
+    // The keyboard's cursor, as the game draws it: a dark frame on the grid lines and a light
+    // one just inside, so that one of them shows on any colour; the lines grow with the cell.
+    if (FCursorShown && FCursor.x() < FW && FCursor.y() < FH) {
+        const QRect c = cellRect(FCursor);
+        const int w = std::max(1, S / 16);
+        p.setBrush(Qt::NoBrush);
+        auto frame = [&](int inset, const QColor &col) {
+            p.setPen(QPen(col, 1));
+            p.drawRect(c.adjusted(inset, inset, -1 - inset, -1 - inset));
+        };
+        for (int i = 0; i < w; ++i)
+            frame(i, Qt::black);
+        if (S >= 4)
+            for (int i = 0; i < w; ++i)
+                frame(w + i, Qt::white);
+        if (S >= 8)
+            frame(2 * w, Qt::black);
+    }
+}
+
+QRect TEditBoard::cellRect(QPoint cell) const {
+    // The cell with the grid lines on its four sides.
+    return QRect(1 + (FLeftCols + cell.x()) * FCell, 1 + (FTopRows + cell.y()) * FCell, FCell + 1,
+                 FCell + 1);
 }
 
 void TEditBoard::panBy(QPoint delta) {
@@ -194,6 +231,7 @@ void TEditBoard::panBy(QPoint delta) {
 }
 
 void TEditBoard::mousePressEvent(QMouseEvent *e) {
+    HideCursor();
     const Qt::KeyboardModifiers mods = e->modifiers();
     if (e->button() == Qt::MiddleButton ||
         (e->button() == Qt::LeftButton && (mods & Qt::ControlModifier))) {
@@ -242,6 +280,9 @@ void TEditBoard::paintTo(QPoint c) {
 }
 
 void TEditBoard::mouseMoveEvent(QMouseEvent *e) {
+    // A hand on the mouse, not a tremor of the table, hides the keyboard's cursor.
+    if (FCursorShown && (e->position().toPoint() - FMouseAtKey).manhattanLength() > 8)
+        HideCursor();
     if (FGesture == Gesture::Pan) {
         const QPoint g = e->globalPosition().toPoint();
         panBy(g - FPanFrom);
@@ -279,4 +320,220 @@ void TEditBoard::wheelEvent(QWheelEvent *e) {
         return;
     }
     QWidget::wheelEvent(e);
+}
+
+// --- the keyboard ------------------------------------------------------------------------------
+
+void TEditBoard::setCursorCell(QPoint cell) {
+    if (FW < 1 || FH < 1)
+        return;
+    cell = QPoint(std::clamp(cell.x(), 0, FW - 1), std::clamp(cell.y(), 0, FH - 1));
+    if (!FCursorShown) {
+        FCursorShown = true;
+        FMouseAtKey = mapFromGlobal(QCursor::pos());
+        // Only while the cursor shows: a move of the mouse hides it.
+        setMouseTracking(true);
+    } else if (cell == FCursor) {
+        return;
+    }
+    update(cellRect(FCursor));
+    FCursor = cell;
+    const QRect r = cellRect(FCursor);
+    update(r);
+    // The view follows, with a cell's room to spare where the view is large enough for that.
+    if (QWidget *vp = parentWidget())
+        if (auto *area = qobject_cast<QScrollArea *>(vp->parentWidget())) {
+            const int xm = std::min(r.width() * 3 / 2 + 2, std::max(0, vp->width() / 2 - 1));
+            const int ym = std::min(r.height() * 3 / 2 + 2, std::max(0, vp->height() / 2 - 1));
+            area->ensureVisible(r.center().x(), r.center().y(), xm, ym);
+        }
+}
+
+void TEditBoard::HideCursor() {
+    endKeyDrag();
+    if (!FCursorShown)
+        return;
+    FCursorShown = false;
+    setMouseTracking(false);
+    update(cellRect(FCursor));
+}
+
+int TEditBoard::pageCells(bool vertical) const {
+    int pixels = vertical ? height() : width();
+    if (QWidget *vp = parentWidget())
+        if (qobject_cast<QScrollArea *>(vp->parentWidget()))
+            pixels = vertical ? vp->height() : vp->width();
+    // A screenful of the grid, less the cell the cursor leaves from.
+    return std::max(1, pixels / FCell - 1);
+}
+
+void TEditBoard::endKeyDrag() {
+    if (!FKeyDrag)
+        return;
+    FKeyDrag = false;
+    FDoc->EndStroke();
+    Refresh();
+    emit edited();
+}
+
+void TEditBoard::moveCursorBy(int dx, int dy, Qt::KeyboardModifiers mods) {
+    // Shift paints the current colour along, Ctrl clears along, as a drag with the left or the
+    // right button does: one undo step for the whole stretch the key is held.
+    const bool drag = mods & (Qt::ShiftModifier | Qt::ControlModifier);
+    const uint8_t value = (mods & Qt::ShiftModifier) ? uint8_t(FColor) : 0;
+    bool changed = false;
+    if (!drag || !FKeyDrag || value != FKeyValue) {
+        endKeyDrag();
+        if (drag) {
+            FKeyDrag = true;
+            FKeyValue = value;
+            FDoc->BeginStroke();
+            if (FDoc->Record(FDoc->Current()).Picture[FCursor.x()][FCursor.y()] != value) {
+                FDoc->SetCell(FCursor.x(), FCursor.y(), value);
+                changed = true;
+            }
+        }
+    }
+    const QPoint from = FCursor;
+    setCursorCell(FCursor + QPoint(dx, dy));
+    if (FKeyDrag) {
+        // Every cell passed over, also on a jump to the line's end or by a screenful.
+        const int steps =
+            std::max(std::abs(FCursor.x() - from.x()), std::abs(FCursor.y() - from.y()));
+        for (int i = 1; i <= steps; ++i) {
+            const int x = from.x() + (FCursor.x() - from.x()) * i / steps;
+            const int y = from.y() + (FCursor.y() - from.y()) * i / steps;
+            if (FDoc->Record(FDoc->Current()).Picture[x][y] != FKeyValue) {
+                FDoc->SetCell(x, y, FKeyValue);
+                changed = true;
+            }
+        }
+    }
+    if (changed) {
+        Refresh();
+        emit edited();
+    }
+}
+
+bool TEditBoard::moveKey(const QKeyEvent *e, int *dx, int *dy) const {
+    if (e->modifiers() & ~(Qt::ShiftModifier | Qt::ControlModifier | Qt::KeypadModifier))
+        return false;
+    *dx = *dy = 0;
+    switch (e->key()) {
+    case Qt::Key_Left:
+        *dx = -1;
+        return true;
+    case Qt::Key_Right:
+        *dx = 1;
+        return true;
+    case Qt::Key_Up:
+        *dy = -1;
+        return true;
+    case Qt::Key_Down:
+        *dy = 1;
+        return true;
+    case Qt::Key_Home:
+        *dx = -FW;
+        return true;
+    case Qt::Key_End:
+        *dx = FW;
+        return true;
+    case Qt::Key_PageUp:
+        *dy = -pageCells(true);
+        return true;
+    case Qt::Key_PageDown:
+        *dy = pageCells(true);
+        return true;
+    default:
+        return false;
+    }
+}
+
+namespace {
+
+// F, or the same key on the Russian layout ("А"): flood fill from the cursor.
+bool isFillKey(const QKeyEvent *e) {
+    if (e->modifiers() & ~Qt::KeypadModifier)
+        return false;
+    const QString t = e->text().toLower();
+    return e->key() == Qt::Key_F || t == QStringLiteral("f") || t == QStringLiteral("а");
+}
+
+} // namespace
+
+bool TEditBoard::event(QEvent *e) {
+    if (e->type() == QEvent::ShortcutOverride) {
+        auto *ke = static_cast<QKeyEvent *>(e);
+        int dx = 0, dy = 0;
+        // The board's keys win over the window's shortcuts while it has the focus: Ctrl with
+        // the arrows clears along here, and F fills from the cursor once the cursor shows (the
+        // fill tool's shortcut otherwise).
+        if (FW > 0 && FH > 0 && (moveKey(ke, &dx, &dy) || (FCursorShown && isFillKey(ke)))) {
+            ke->accept();
+            return true;
+        }
+        // Any other command (Ctrl+Z among them) first closes the stretch painted along.
+        const int k = ke->key();
+        if (k != Qt::Key_Shift && k != Qt::Key_Control && k != Qt::Key_Alt && k != Qt::Key_Meta)
+            endKeyDrag();
+    }
+    return QWidget::event(e);
+}
+
+void TEditBoard::keyPressEvent(QKeyEvent *e) {
+    if (FDoc->Current() < 0 || FW < 1 || FH < 1) {
+        QWidget::keyPressEvent(e);
+        return;
+    }
+    const int key = e->key();
+    const QString text = e->text().toLower();
+    const bool plain =
+        !(e->modifiers() & ~(Qt::ShiftModifier | Qt::ControlModifier | Qt::KeypadModifier));
+    int dx = 0, dy = 0;
+    const bool move = moveKey(e, &dx, &dy);
+    const bool fill = isFillKey(e);
+    // A cross is the background in a picture: X (and "Ч", the X key of the Russian layout)
+    // clears as Delete does.
+    const bool clear =
+        plain && (key == Qt::Key_Delete || key == Qt::Key_Backspace || key == Qt::Key_X ||
+                  text == QStringLiteral("x") || text == QStringLiteral("ч"));
+    const bool paint = plain && key == Qt::Key_Space;
+    if (!move && !fill && !clear && !paint) {
+        QWidget::keyPressEvent(e);
+        return;
+    }
+    e->accept();
+    if (!FCursorShown) {
+        // The first key only shows where the cursor is.
+        setCursorCell(FCursor);
+        return;
+    }
+    if (move) {
+        moveCursorBy(dx, dy, e->modifiers());
+        return;
+    }
+    endKeyDrag();
+    const uint8_t here = FDoc->Record(FDoc->Current()).Picture[FCursor.x()][FCursor.y()];
+    const uint8_t value = (paint || fill) && here != FColor ? uint8_t(FColor) : 0;
+    if (fill) {
+        FDoc->FloodFill(FCursor.x(), FCursor.y(), value);
+    } else {
+        if (here == value)
+            return;
+        FDoc->SetCell(FCursor.x(), FCursor.y(), value);
+    }
+    Refresh();
+    emit edited();
+}
+
+void TEditBoard::keyReleaseEvent(QKeyEvent *e) {
+    // Letting go of Shift or Ctrl ends the stretch painted along.
+    if (e->key() == Qt::Key_Shift || e->key() == Qt::Key_Control)
+        endKeyDrag();
+    QWidget::keyReleaseEvent(e);
+}
+
+void TEditBoard::focusOutEvent(QFocusEvent *e) {
+    endKeyDrag();
+    QWidget::focusOutEvent(e);
 }

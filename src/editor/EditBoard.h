@@ -2,7 +2,9 @@
 // The editor's drawing board: the current puzzle's picture with its clues worked out afresh
 // from it after every change. The mouse works as on the game's board (left paints the colour,
 // right clears, both along a drag, Ctrl with the left button or the middle button drags the
-// view); Shift with a button, or the fill tool, floods an area instead.
+// view); Shift with a button, or the fill tool, floods an area instead. The keyboard works as
+// in play too: a cell cursor moved by the arrows, Space paints, Delete clears, Shift or Ctrl held
+// while moving paints or clears along, F floods from the cursor.
 //
 // A widget of its own rather than the game's board: that board paints a play (marks, crosses,
 // struck clues, a solution to judge against), while here the cells are the solution itself.
@@ -12,6 +14,7 @@
 
 #include <QColor>
 #include <QPoint>
+#include <QRect>
 #include <QWidget>
 
 #include "Solver.h"
@@ -46,8 +49,13 @@ class TEditBoard : public QWidget {
     // The cell (x, y from 0) under a point, or (-1, -1).
     QPoint CellAt(QPoint p) const;
 
+    // The keyboard's cell cursor (x, y from 0); shown from the first key, hidden by the mouse.
+    bool CursorShown() const { return FCursorShown; }
+    QPoint CursorCell() const { return FCursor; }
+    void HideCursor();
+
   signals:
-    // The picture was changed by the mouse.
+    // The picture was changed by the mouse or the keyboard.
     void edited();
 
   protected:
@@ -56,11 +64,22 @@ class TEditBoard : public QWidget {
     void mouseMoveEvent(QMouseEvent *e) override;
     void mouseReleaseEvent(QMouseEvent *e) override;
     void wheelEvent(QWheelEvent *e) override;
+    bool event(QEvent *e) override;
+    void keyPressEvent(QKeyEvent *e) override;
+    void keyReleaseEvent(QKeyEvent *e) override;
+    void focusOutEvent(QFocusEvent *e) override;
 
   private:
     void relayout();
     void paintTo(QPoint cell);
     void panBy(QPoint delta);
+    QRect cellRect(QPoint cell) const;
+    void setCursorCell(QPoint cell);
+    void moveCursorBy(int dx, int dy, Qt::KeyboardModifiers mods);
+    void endKeyDrag();
+    int pageCells(bool vertical) const;
+    // The key moves the cursor by (dx, dy), or it is not a move key.
+    bool moveKey(const QKeyEvent *e, int *dx, int *dy) const;
 
     TEditorDoc *FDoc;
     int FCell = 20;
@@ -75,4 +94,10 @@ class TEditBoard : public QWidget {
     uint8_t FValue = 0;
     QPoint FLast{-1, -1};
     QPoint FPanFrom;
+    QPoint FCursor{0, 0};
+    bool FCursorShown = false;
+    QPoint FMouseAtKey;
+    // Shift or Ctrl held while the cursor moves: the cells passed take FKeyValue, one undo step.
+    bool FKeyDrag = false;
+    uint8_t FKeyValue = 0;
 };

@@ -284,6 +284,14 @@ void TEditorDoc::endChange() {
     }
 }
 
+bool TEditorDoc::Modified() const {
+    if (FInStroke && FStrokeIndex >= 0 && FStrokeIndex < Count() &&
+        std::memcmp(&FEntries[size_t(FStrokeIndex)].Rec, &FStrokeBefore.Rec,
+                    sizeof(TCrossRecord)) != 0)
+        return true;
+    return FSavedAt != FUndoPos;
+}
+
 void TEditorDoc::BeginStroke() {
     if (FInStroke)
         EndStroke();

@@ -42,7 +42,8 @@ class TEditorDoc {
     // Adds the puzzles of a ".non" file at the end. Returns an error text, or empty.
     [[nodiscard]] QString ImportNon(const QString &fileName);
     QString FileName() const { return FFileName; }
-    bool Modified() const { return FSavedAt != FUndoPos; }
+    // Changed since saved or opened, a stroke still going (a key held down) included.
+    bool Modified() const;
     // Why the record could not be saved as it stands, or empty.
     static QString RecordProblem(const TCrossRecord &rec);
 

@@ -1,6 +1,6 @@
 // The crossword editor: its checks, saving (foreign records kept byte for byte, broken records
 // refused), undo, resizing, flood fill, the board's mouse, the unsaved-changes question and the
-// picture dialog.
+// picture dialog, and the board's keyboard.
 
 #include <cstring>
 
@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -52,6 +53,13 @@ QStringList rowsOf(const TCrossRecord &r) {
         rows << row;
     }
     return rows;
+}
+
+// A key pressed and let go while Shift or Ctrl stays held (QTest would let go of them too).
+void keyWhileHeld(QWidget *w, Qt::Key key, Qt::KeyboardModifiers held) {
+    QKeyEvent press(QEvent::KeyPress, key, held), release(QEvent::KeyRelease, key, held);
+    QApplication::sendEvent(w, &press);
+    QApplication::sendEvent(w, &release);
 }
 
 // Clicks the button of the next question box once it shows.
@@ -456,6 +464,127 @@ class TestEditor : public QObject {
         QCOMPARE(ed.Board->PaintColor(), 5);
         QTest::keyClick(&ed, Qt::Key_Minus);
         QCOMPARE(ed.Board->PaintColor(), 4);
+        ed.Doc().New();
+    }
+
+    // The cursor stops at the grid's edges; Home/End go to the line's ends, the page keys by a
+    // screenful (here past the bottom: to the last row).
+    void keyCursorMoves_data() {
+        QTest::addColumn<QList<int>>("keys");
+        QTest::addColumn<QPoint>("cell");
+        QTest::newRow("left edge") << QList<int>{Qt::Key_Left} << QPoint(0, 0);
+        QTest::newRow("top edge") << QList<int>{Qt::Key_Up} << QPoint(0, 0);
+        QTest::newRow("right edge") << QList<int>{Qt::Key_End, Qt::Key_Right} << QPoint(4, 0);
+        QTest::newRow("bottom edge") << QList<int>{Qt::Key_PageDown, Qt::Key_Down} << QPoint(0, 2);
+        QTest::newRow("home") << QList<int>{Qt::Key_Down, Qt::Key_Right, Qt::Key_Right,
+                                            Qt::Key_Home}
+                              << QPoint(0, 1);
+        QTest::newRow("page up") << QList<int>{Qt::Key_Right, Qt::Key_Down, Qt::Key_Down,
+                                               Qt::Key_PageUp}
+                                 << QPoint(1, 0);
+    }
+    void keyCursorMoves() {
+        QFETCH(QList<int>, keys);
+        QFETCH(QPoint, cell);
+        TCrossEditor ed;
+        ed.Doc().AddRecord(RecordFromRows({".....", ".....", "....."}));
+        ed.Refresh();
+        ed.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&ed));
+        ed.Board->setFocus();
+        QVERIFY(!ed.Board->CursorShown());
+        // The first key only shows the cursor.
+        QTest::keyClick(ed.Board, Qt::Key_Right);
+        QVERIFY(ed.Board->CursorShown());
+        QCOMPARE(ed.Board->CursorCell(), QPoint(0, 0));
+        for (int k : keys)
+            QTest::keyClick(ed.Board, Qt::Key(k));
+        QCOMPARE(ed.Board->CursorCell(), cell);
+        QCOMPARE(rowsOf(ed.Doc().Record(0)), (QStringList{".....", ".....", "....."}));
+    }
+
+    // Drawing with the keys goes through the document as the mouse does: undo steps, the
+    // clues, the stale verdict, the unsaved mark; the mouse hides the cursor.
+    void keyDrawing() {
+        TCrossEditor ed;
+        ed.Doc().AddRecord(RecordFromRows({"....", "....", "####"}));
+        ed.Doc().AddRecord(RecordFromRows({"..", ".."}));
+        ed.Doc().SetCurrent(0);
+        ed.Refresh();
+        ed.show();
+        ed.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&ed));
+        ed.Board->setFocus();
+        ed.StartCheck();
+        QVERIFY(ed.WaitCheck(10000));
+        QVERIFY(!ed.CheckLabel->text().isEmpty());
+        ed.SelectColor(3);
+        QTest::keyClick(ed.Board, Qt::Key_Space); // shows the cursor only
+        QCOMPARE(rowsOf(ed.Doc().Record(0)), (QStringList{"....", "....", "####"}));
+        QTest::keyClick(ed.Board, Qt::Key_Space);
+        QCOMPARE(rowsOf(ed.Doc().Record(0)), (QStringList{"3...", "....", "####"}));
+        QVERIFY(ed.isWindowModified());
+        QVERIFY(ed.CheckLabel->text().contains(QStringLiteral("изменен")));
+        QCOMPARE(ed.Board->TopRows(), 2);         // the clues follow
+        QTest::keyClick(ed.Board, Qt::Key_Space); // again: clears
+        QCOMPARE(rowsOf(ed.Doc().Record(0)), (QStringList{"....", "....", "####"}));
+
+        // Shift held: the cells passed take the colour, one undo step for the stretch.
+        QTest::keyPress(ed.Board, Qt::Key_Shift);
+        keyWhileHeld(ed.Board, Qt::Key_Right, Qt::ShiftModifier);
+        keyWhileHeld(ed.Board, Qt::Key_Right, Qt::ShiftModifier);
+        keyWhileHeld(ed.Board, Qt::Key_Down, Qt::ShiftModifier);
+        QVERIFY(ed.isWindowModified()); // while still held
+        QTest::keyRelease(ed.Board, Qt::Key_Shift);
+        QCOMPARE(rowsOf(ed.Doc().Record(0)), (QStringList{"333.", "..3.", "####"}));
+        QTest::keyClick(&ed, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(rowsOf(ed.Doc().Record(0)), (QStringList{"....", "....", "####"}));
+        QTest::keyClick(&ed, Qt::Key_Y, Qt::ControlModifier);
+        QCOMPARE(rowsOf(ed.Doc().Record(0)), (QStringList{"333.", "..3.", "####"}));
+
+        // Ctrl held clears along; Ctrl+Z while it is still held undoes the stretch whole.
+        QTest::keyPress(ed.Board, Qt::Key_Control);
+        keyWhileHeld(ed.Board, Qt::Key_Up, Qt::ControlModifier);
+        keyWhileHeld(ed.Board, Qt::Key_Left, Qt::ControlModifier);
+        QCOMPARE(rowsOf(ed.Doc().Record(0)), (QStringList{"3...", "....", "####"}));
+        QTest::keyClick(ed.Board, Qt::Key_Z, Qt::ControlModifier);
+        QTest::keyRelease(ed.Board, Qt::Key_Control);
+        QCOMPARE(rowsOf(ed.Doc().Record(0)), (QStringList{"333.", "..3.", "####"}));
+        // Ctrl with the arrows is the board's, not the list's "Ниже".
+        QTest::keyClick(ed.Board, Qt::Key_Down, Qt::ControlModifier);
+        QCOMPARE(ed.Doc().Current(), 0);
+        QCOMPARE(rowsOf(ed.Doc().Record(0)), (QStringList{"3.3.", "..3.", "####"}));
+        QTest::keyClick(ed.Board, Qt::Key_Z, Qt::ControlModifier);
+        QTest::keyClick(ed.Board, Qt::Key_Up);
+
+        // Delete, X and "Ч" clear; F floods from the cursor (again: with the
+        // background).
+        QCOMPARE(ed.Board->CursorCell(), QPoint(1, 0));
+        QTest::keyClick(ed.Board, Qt::Key_Delete);
+        QTest::keyClick(ed.Board, Qt::Key_Right);
+        QTest::keyClick(ed.Board, Qt::Key_X);
+        QTest::keyClick(ed.Board, Qt::Key_Down);
+        QKeyEvent che(QEvent::KeyPress, 0x0427, Qt::NoModifier, QStringLiteral("ч"));
+        QApplication::sendEvent(ed.Board, &che);
+        QCOMPARE(rowsOf(ed.Doc().Record(0)), (QStringList{"3...", "....", "####"}));
+        QTest::keyClick(ed.Board, Qt::Key_Down);
+        ed.SelectColor(5);
+        QTest::keyClick(ed.Board, Qt::Key_F);
+        QCOMPARE(rowsOf(ed.Doc().Record(0)), (QStringList{"3...", "....", "5555"}));
+        QTest::qWait(200); // long enough for the fill tool's button to have been clicked
+        QVERIFY(!ed.FillButton->isChecked()); // not the fill tool's key while the cursor shows
+        QTest::keyClick(ed.Board, Qt::Key_F);
+        QCOMPARE(rowsOf(ed.Doc().Record(0)), (QStringList{"3...", "....", "...."}));
+
+        // A mouse press hides the cursor and paints where it is; F is the fill tool's again.
+        QTest::mouseClick(ed.Board, Qt::LeftButton, {}, ed.Board->CellCentre(3, 1));
+        QVERIFY(!ed.Board->CursorShown());
+        QCOMPARE(rowsOf(ed.Doc().Record(0)), (QStringList{"3...", "...5", "...."}));
+        QTest::keyClick(ed.Board, Qt::Key_F);
+        QTRY_VERIFY(ed.FillButton->isChecked()); // the button's shortcut clicks it a little later
+        // The colour keys stay the window's.
+        QTest::keyClick(ed.Board, Qt::Key_7);
+        QCOMPARE(ed.Board->PaintColor(), 7);
         ed.Doc().New();
     }
 
