@@ -92,6 +92,12 @@ uint64_t Reverse64(uint64_t x) {
 Bits Reverse(Bits a) {
     return {Reverse64(a.hi), Reverse64(a.lo)};
 }
+// Shr(Reverse(a), k): a line of up to 64 cells needs one word reversed, not two.
+Bits ReverseShr(Bits a, int k) {
+    if (a.hi == 0 && k >= 64)
+        return {Reverse64(a.lo) >> (k - 64), 0};
+    return Shr(Reverse(a), k);
+}
 
 // Positions p reachable from a start in `from` over cells that may all be background: some
 // a <= p in `from` with cells a..p-1 in `bg`. The carry of an addition runs along each stretch
@@ -157,14 +163,14 @@ class LineSolver {
         }
         Bits canR[MaxColours];
         for (int c = 0; c < L.k; ++c)
-            canR[c] = Shr(Reverse(can[c]), 128 - n);
-        const Bits bgR = Shr(Reverse(bg), 128 - n);
+            canR[c] = ReverseShr(can[c], 128 - n);
+        const Bits bgR = ReverseShr(bg, 128 - n);
         if (!Forward(L, can, bg, false, g, s) || !Forward(L, canR, bgR, true, gR, sR))
             return false;
         for (int c = 0; c < L.k; ++c)
             outCol[c] = {};
         for (int j = 0; j < m; ++j) {
-            const Bits back = Shr(Reverse(sR[m - 1 - j]), 127 - n + L.len[j]);
+            const Bits back = ReverseShr(sR[m - 1 - j], 127 - n + L.len[j]);
             const Bits v = s[j] & back;
             if (v.Empty())
                 return false;
@@ -172,7 +178,7 @@ class LineSolver {
         }
         Bits b;
         for (int j = 0; j <= m; ++j) {
-            const Bits after = Shr(Reverse(gR[m - j]), 127 - n); // clues j.. fit from here on
+            const Bits after = ReverseShr(gR[m - j], 127 - n); // clues j.. fit from here on
             b = b | (g[j] & Shr(after, 1));
         }
         outBg = b & bg;
@@ -966,11 +972,32 @@ class GridSolver {
             const int e = p + L.len[j];
             return e <= n && noFill[e] == noFill[p] && (e == n || canBg[e]);
         };
+        // Only the clues that can meet at a boundary by their lengths alone are counted there:
+        // clues 0..j-1 need minBefore[j] cells before it, clues j.. need minAfter[j] after it.
+        // The counts left out are zero or lead only to zeros, so the shares come out the same.
+        int minBefore[MaxLen + 1], minAfter[MaxLen + 1];
+        minBefore[0] = 0;
+        for (int j = 0; j < m; ++j)
+            minBefore[j + 1] = minBefore[j] + L.len[j] + 1;
+        minAfter[m] = 0;
+        for (int j = m - 1; j >= 0; --j)
+            minAfter[j] = minAfter[j + 1] + L.len[j] + (j + 1 < m);
+        if (minAfter[0] > n)
+            return false;
+        int lo[MaxLen + 2], hi[MaxLen + 2]; // clues lo[p]..hi[p] at boundary p
+        for (int p = 0, a = 0, b = 0; p <= n; ++p) {
+            while (a < m && minAfter[a] > n - p)
+                ++a;
+            while (b < m && minBefore[b + 1] <= p)
+                ++b;
+            lo[p] = a;
+            hi[p] = b;
+        }
         for (int j = 0; j <= m; ++j)
             std::fill_n(fwd[j], n + 2, 0.0);
         fwd[0][0] = 1;
         for (int p = 0; p < n; ++p)
-            for (int j = 0; j <= m; ++j) {
+            for (int j = lo[p]; j <= hi[p]; ++j) {
                 const double v = fwd[j][p];
                 if (v == 0)
                     continue;
@@ -983,8 +1010,8 @@ class GridSolver {
         for (int j = 0; j <= m; ++j)
             bwd[j][n] = j == m;
         for (int p = n - 1; p >= 0; --p)
-            for (int j = m; j >= 0; --j) {
-                double v = canBg[p] ? bwd[j][p + 1] : 0;
+            for (int j = hi[p]; j >= lo[p]; --j) {
+                double v = canBg[p] && j >= lo[p + 1] ? bwd[j][p + 1] : 0;
                 if (j < m && fits(j, p))
                     v += (prod[p + L.len[j]] * inv[p]) *
                          (p + L.len[j] == n ? double(j + 1 == m) : bwd[j + 1][p + L.len[j] + 1]);
@@ -995,7 +1022,7 @@ class GridSolver {
             return false;
         for (int pos = 0; pos < n; ++pos) {
             double background = 0;
-            for (int j = 0; j <= m; ++j)
+            for (int j = lo[pos + 1]; j <= hi[pos + 1]; ++j)
                 background += fwd[j][pos + 1] * bwd[j][pos + 1];
             share[pos] = std::clamp(1 - background / total, 0.0, 1.0);
         }
