@@ -92,16 +92,56 @@ uint64_t Reverse64(uint64_t x) {
 Bits Reverse(Bits a) {
     return {Reverse64(a.hi), Reverse64(a.lo)};
 }
+// Shr(Reverse(a), k): a line of up to 64 cells needs one word reversed, not two.
+Bits ReverseShr(Bits a, int k) {
+    if (a.hi == 0 && k >= 64)
+        return {Reverse64(a.lo) >> (k - 64), 0};
+    return Shr(Reverse(a), k);
+}
+
+// A line of up to 63 cells has its 64 boundaries in one word: the same operations on a
+// uint64_t, shifts below 64 only.
+uint64_t Shl(uint64_t a, int k) {
+    return a << k;
+}
+uint64_t Shr(uint64_t a, int k) {
+    return a >> k;
+}
+uint64_t Add(uint64_t a, uint64_t b) {
+    return a + b;
+}
+// Shr(Reverse(a), k) of the two-word set.
+uint64_t ReverseShr(uint64_t a, int k) {
+    return Reverse64(a) >> (k - 64);
+}
+bool IsEmpty(Bits a) {
+    return a.Empty();
+}
+bool IsEmpty(uint64_t a) {
+    return a == 0;
+}
+bool TestBit(Bits a, int i) {
+    return a.Test(i);
+}
+bool TestBit(uint64_t a, int i) {
+    return a >> i & 1;
+}
+uint64_t ToWord(Bits a) {
+    return a.lo;
+}
+Bits ToBits(uint64_t a) {
+    return {a, 0};
+}
 
 // Positions p reachable from a start in `from` over cells that may all be background: some
 // a <= p in `from` with cells a..p-1 in `bg`. The carry of an addition runs along each stretch
 // of background cells at once.
-Bits Reach(Bits from, Bits bg) {
+template <typename W> W Reach(W from, W bg) {
     return ((Add(bg, from & bg)) ^ bg) | from;
 }
 // Starts s with cells s..s+len-1 all in `cells`.
-Bits Fits(Bits cells, int len) {
-    Bits acc = cells;
+template <typename W> W Fits(W cells, int len) {
+    W acc = cells;
     for (int have = 1; have < len;) {
         const int step = std::min(have, len - have);
         acc = acc & Shr(acc, step);
@@ -110,8 +150,8 @@ Bits Fits(Bits cells, int len) {
     return acc;
 }
 // Cells covered by a run of `len` starting anywhere in `starts`.
-Bits Smear(Bits starts, int len) {
-    Bits acc = starts;
+template <typename W> W Smear(W starts, int len) {
+    W acc = starts;
     for (int have = 1; have < len;) {
         const int step = std::min(have, len - have);
         acc = acc | Shl(acc, step);
@@ -155,28 +195,18 @@ class LineSolver {
             outBg = all;
             return true;
         }
-        Bits canR[MaxColours];
-        for (int c = 0; c < L.k; ++c)
-            canR[c] = Shr(Reverse(can[c]), 128 - n);
-        const Bits bgR = Shr(Reverse(bg), 128 - n);
-        if (!Forward(L, can, bg, false, g, s) || !Forward(L, canR, bgR, true, gR, sR))
-            return false;
-        for (int c = 0; c < L.k; ++c)
-            outCol[c] = {};
-        for (int j = 0; j < m; ++j) {
-            const Bits back = Shr(Reverse(sR[m - 1 - j]), 127 - n + L.len[j]);
-            const Bits v = s[j] & back;
-            if (v.Empty())
-                return false;
-            outCol[L.col[j]] = outCol[L.col[j]] | Smear(v, L.len[j]);
+        if (n >= 64) {
+            for (int c = 0; c < L.k; ++c)
+                canR[c] = ReverseShr(can[c], 128 - n);
+            return Meet(L, can, bg, canR, ReverseShr(bg, 128 - n), g, s, gR, sR);
         }
-        Bits b;
-        for (int j = 0; j <= m; ++j) {
-            const Bits after = Shr(Reverse(gR[m - j]), 127 - n); // clues j.. fit from here on
-            b = b | (g[j] & Shr(after, 1));
+        uint64_t can1[MaxColours], canR1[MaxColours];
+        for (int c = 0; c < L.k; ++c) {
+            can1[c] = ToWord(can[c]);
+            canR1[c] = ReverseShr(can1[c], 128 - n);
         }
-        outBg = b & bg;
-        return true;
+        const uint64_t bg1 = ToWord(bg);
+        return Meet(L, can1, bg1, canR1, ReverseShr(bg1, 128 - n), g1, s1, gR1, sR1);
     }
 
     static Bits Low(int n) {
@@ -187,13 +217,42 @@ class LineSolver {
     }
 
   private:
+    // Both passes and their meet: each clue's starts both allow, and the background cells
+    // between clues that fit on either side.
+    template <typename W>
+    bool Meet(const LineInfo &L, const W *cells, W bgCells, const W *cellsR, W bgCellsR, W *gf,
+              W *sf, W *gb, W *sb) {
+        const int n = L.n, m = L.m;
+        if (!Forward(L, cells, bgCells, false, gf, sf) ||
+            !Forward(L, cellsR, bgCellsR, true, gb, sb))
+            return false;
+        W col[MaxColours] = {};
+        for (int j = 0; j < m; ++j) {
+            const W back = ReverseShr(sb[m - 1 - j], 127 - n + L.len[j]);
+            const W v = sf[j] & back;
+            if (IsEmpty(v))
+                return false;
+            col[L.col[j]] = col[L.col[j]] | Smear(v, L.len[j]);
+        }
+        W b{};
+        for (int j = 0; j <= m; ++j) {
+            const W after = ReverseShr(gb[m - j], 127 - n); // clues j.. fit from here on
+            b = b | (gf[j] & Shr(after, 1));
+        }
+        for (int c = 0; c < L.k; ++c)
+            outCol[c] = Widen(col[c]);
+        outBg = Widen(b & bgCells);
+        return true;
+    }
+    static Bits Widen(Bits a) { return a; }
+    static Bits Widen(uint64_t a) { return ToBits(a); }
+
     // g[j]: boundaries p where clues 0..j-1 fit before p with background after them up to p;
     // s[j]: starts of clue j that the clues before it allow. Reversed: clues taken from the end.
-    static bool Forward(const LineInfo &L, const Bits *cells, Bits bgCells, bool reversed, Bits *g,
-                        Bits *s) {
+    template <typename W>
+    static bool Forward(const LineInfo &L, const W *cells, W bgCells, bool reversed, W *g, W *s) {
         const int m = L.m;
-        Bits from;
-        from.Set(0);
+        W from{1};
         for (int t = 0; t < m; ++t) {
             const int j = reversed ? m - 1 - t : t;
             if (L.len[j] > L.n)
@@ -201,17 +260,19 @@ class LineSolver {
             g[t] = Reach(from, bgCells);
             // The clue that came before in this direction has the same colour: a gap.
             const bool needGap = t > 0 && (reversed ? L.gap[j + 1] : L.gap[j]);
-            const Bits allowed = needGap ? Shl(g[t] & bgCells, 1) : g[t];
+            const W allowed = needGap ? Shl(g[t] & bgCells, 1) : g[t];
             s[t] = allowed & Fits(cells[L.col[j]], L.len[j]);
-            if (s[t].Empty())
+            if (IsEmpty(s[t]))
                 return false;
             from = Shl(s[t], L.len[j]);
         }
         g[m] = Reach(from, bgCells);
-        return g[m].Test(L.n);
+        return TestBit(g[m], L.n);
     }
 
+    Bits canR[MaxColours];
     Bits g[MaxLen + 1], s[MaxLen], gR[MaxLen + 1], sR[MaxLen];
+    uint64_t g1[MaxLen + 1], s1[MaxLen], gR1[MaxLen + 1], sR1[MaxLen];
 };
 
 // Results of recent line solves, keyed by the line and its cells' sets of values.
@@ -966,11 +1027,32 @@ class GridSolver {
             const int e = p + L.len[j];
             return e <= n && noFill[e] == noFill[p] && (e == n || canBg[e]);
         };
+        // Only the clues that can meet at a boundary by their lengths alone are counted there:
+        // clues 0..j-1 need minBefore[j] cells before it, clues j.. need minAfter[j] after it.
+        // The counts left out are zero or lead only to zeros, so the shares come out the same.
+        int minBefore[MaxLen + 1], minAfter[MaxLen + 1];
+        minBefore[0] = 0;
+        for (int j = 0; j < m; ++j)
+            minBefore[j + 1] = minBefore[j] + L.len[j] + 1;
+        minAfter[m] = 0;
+        for (int j = m - 1; j >= 0; --j)
+            minAfter[j] = minAfter[j + 1] + L.len[j] + (j + 1 < m);
+        if (minAfter[0] > n)
+            return false;
+        int lo[MaxLen + 2], hi[MaxLen + 2]; // clues lo[p]..hi[p] at boundary p
+        for (int p = 0, a = 0, b = 0; p <= n; ++p) {
+            while (a < m && minAfter[a] > n - p)
+                ++a;
+            while (b < m && minBefore[b + 1] <= p)
+                ++b;
+            lo[p] = a;
+            hi[p] = b;
+        }
         for (int j = 0; j <= m; ++j)
             std::fill_n(fwd[j], n + 2, 0.0);
         fwd[0][0] = 1;
         for (int p = 0; p < n; ++p)
-            for (int j = 0; j <= m; ++j) {
+            for (int j = lo[p]; j <= hi[p]; ++j) {
                 const double v = fwd[j][p];
                 if (v == 0)
                     continue;
@@ -983,8 +1065,8 @@ class GridSolver {
         for (int j = 0; j <= m; ++j)
             bwd[j][n] = j == m;
         for (int p = n - 1; p >= 0; --p)
-            for (int j = m; j >= 0; --j) {
-                double v = canBg[p] ? bwd[j][p + 1] : 0;
+            for (int j = hi[p]; j >= lo[p]; --j) {
+                double v = canBg[p] && j >= lo[p + 1] ? bwd[j][p + 1] : 0;
                 if (j < m && fits(j, p))
                     v += (prod[p + L.len[j]] * inv[p]) *
                          (p + L.len[j] == n ? double(j + 1 == m) : bwd[j + 1][p + L.len[j] + 1]);
@@ -995,7 +1077,7 @@ class GridSolver {
             return false;
         for (int pos = 0; pos < n; ++pos) {
             double background = 0;
-            for (int j = 0; j <= m; ++j)
+            for (int j = lo[pos + 1]; j <= hi[pos + 1]; ++j)
                 background += fwd[j][pos + 1] * bwd[j][pos + 1];
             share[pos] = std::clamp(1 - background / total, 0.0, 1.0);
         }
