@@ -1,8 +1,32 @@
 #pragma once
 // The board widget over the shared text puzzles.
 
+#include <memory>
+
+#include <QScrollArea>
+#include <QTest>
+
 #include "CrossPole.h"
 #include "Puzzles.h"
+
+// A board holding r, of the given size, shown in a scroll area as the main window holds it and
+// laid out; returns the board (owned by the area).
+inline TCrossPole *ShowBoard(std::unique_ptr<QScrollArea> &area, const TCrossRecord &r,
+                             QSize size = QSize(400, 300)) {
+    area = std::make_unique<QScrollArea>();
+    area->setWidgetResizable(false);
+    area->resize(420, 320);
+    auto *pole = new TCrossPole;
+    pole->LoadCross(r);
+    pole->resize(size);
+    area->setWidget(pole);
+    area->show();
+    if (!QTest::qWaitForWindowExposed(area.get()))
+        return nullptr;
+    pole->CalcDigits();
+    pole->CalcLayout();
+    return pole;
+}
 
 inline void SolveAll(TCrossPole &p) {
     SolveAll(p.Model());

@@ -31,17 +31,8 @@ class TestBoardMouse : public QObject {
     TCrossPole *pole = nullptr;
 
     void setUp(const TCrossRecord &r, QSize size = QSize(400, 300)) {
-        area = std::make_unique<QScrollArea>();
-        area->setWidgetResizable(false);
-        area->resize(420, 320);
-        pole = new TCrossPole;
-        pole->LoadCross(r);
-        pole->resize(size);
-        area->setWidget(pole);
-        area->show();
-        QVERIFY(QTest::qWaitForWindowExposed(area.get()));
-        pole->CalcDigits();
-        pole->CalcLayout();
+        pole = ShowBoard(area, r, size);
+        QVERIFY(pole);
         QVERIFY(pole->CellSize() > 4);
     }
     QPoint cell(int c, int r) const { return pole->CellRect(c, r).center(); }
