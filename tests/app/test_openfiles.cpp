@@ -29,23 +29,10 @@
 #include "SingleGame.h"
 #include "Sound.h"
 #include "Ulodfile.h"
+#include "WindowFixture.h"
 #include "main.h"
 
 namespace {
-
-bool writeFile(const QString &file, const QByteArray &bytes) {
-    QFile f(file);
-    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
-}
-
-QByteArray collection(const QStringList &names) {
-    QByteArray bytes;
-    for (const QString &n : names) {
-        const TCrossRecord r = CrossRecord(n);
-        bytes.append(reinterpret_cast<const char *>(&r), sizeof r);
-    }
-    return bytes;
-}
 
 QByteArray savedGame(const QString &name, uint32_t seconds) {
     TGameRecord g;
@@ -60,13 +47,6 @@ QByteArray savedGame(const QString &name, uint32_t seconds) {
 const QByteArray Cat = "title \"Кот\"\nby \"Мозаика\"\nwidth 3\nheight 2\n"
                        "rows\n1,1\n2\ncolumns\n1\n1\n2\ngoal \"101011\"\n";
 
-struct SilentPlayer : TMusicPlayer {
-    bool DeviceExists() override { return false; }
-    bool Play(const QString &) override { return false; }
-    bool Playing() override { return false; }
-    void Stop() override {}
-};
-
 } // namespace
 
 class TestOpenFiles : public QObject {
@@ -80,23 +60,6 @@ class TestOpenFiles : public QObject {
     QTimer selectPoll;
 
     QString file(const QString &name) const { return files->path() + '/' + name; }
-
-    // The window after its start-up, with `startFile` as given on the command line.
-    std::unique_ptr<TForm1> startWindow(const QString &startFile = {}) {
-        auto w = std::make_unique<TForm1>();
-        w->StartFile = startFile;
-        w->show();
-        [&] { QTRY_VERIFY(w->Activated() && !QApplication::activeModalWidget()); }();
-        w->Pole->Wait = [](int) {};
-        w->TimerSEc->stop();
-        return w;
-    }
-
-    // The game on the board: its name and one cell of the player's.
-    static QString gameName(TForm1 &w) {
-        w.TakeGameRec();
-        return RecordText(w.GameRec.Cross.Name);
-    }
 
     void newGame(TForm1 &w, int row) {
         selectRow = row;
@@ -116,8 +79,8 @@ class TestOpenFiles : public QObject {
         qunsetenv("XDG_DATA_HOME");
         qunsetenv("XDG_CONFIG_HOME");
         SetProgramFolder(program->path());
-        QVERIFY(writeFile(program->path() + QStringLiteral("/default.mzc"),
-                          collection({QStringLiteral("Крест"), QStringLiteral("Второй")})));
+        QVERIFY(WriteFile(program->path() + QStringLiteral("/default.mzc"),
+                          CollectionBytes({QStringLiteral("Крест"), QStringLiteral("Второй")})));
         messages.clear();
         selection.clear();
         answer = true;
@@ -163,7 +126,8 @@ class TestOpenFiles : public QObject {
         QTest::newRow("saved game")
             << "game.mzs" << savedGame(QStringLiteral("Сохраненный"), 77) << "Сохраненный";
         QTest::newRow("collection")
-            << "more.mzc" << collection({QStringLiteral("Третий"), QStringLiteral("Четвертый")})
+            << "more.mzc"
+            << CollectionBytes({QStringLiteral("Третий"), QStringLiteral("Четвертый")})
             << "Четвертый";
         QTest::newRow("puzzle") << "cat.non" << Cat << "Кот";
         QTest::newRow("untitled puzzle, upper-case suffix")
@@ -174,12 +138,12 @@ class TestOpenFiles : public QObject {
         QFETCH(QString, name);
         QFETCH(QByteArray, bytes);
         QFETCH(QString, expected);
-        QVERIFY(writeFile(file(name), bytes));
+        QVERIFY(WriteFile(file(name), bytes));
         const bool isCollection = name.endsWith(QLatin1String(".mzc"));
         selectRow = isCollection ? 1 : -1;
-        auto w = startWindow(file(name));
+        auto w = StartedWindow(file(name));
         QVERIFY2(w->GameActive, qPrintable(messages.join('\n')));
-        QCOMPARE(gameName(*w), expected);
+        QCOMPARE(GameName(*w), expected);
         QVERIFY2(messages.isEmpty(), qPrintable(messages.join('\n')));
         if (isCollection) {
             // The collection is the current one, kept for the next start, and was offered.
@@ -226,7 +190,7 @@ class TestOpenFiles : public QObject {
             << "goal.non" << QByteArray(Cat).replace("101011", "110011") << "не сходится";
         QTest::newRow("not a puzzle") << "junk.non" << QByteArray("\x01\x02 hello\n") << "junk.non";
         QTest::newRow("collection cut short")
-            << "cut.mzc" << collection({QStringLiteral("Обрывок")}).left(5000) << "cut.mzc";
+            << "cut.mzc" << CollectionBytes({QStringLiteral("Обрывок")}).left(5000) << "cut.mzc";
         QTest::newRow("empty collection") << "empty.mzc" << QByteArray("") << "empty.mzc";
         QTest::newRow("another kind of file") << "notes.txt" << QByteArray("x") << ".non";
     }
@@ -235,8 +199,8 @@ class TestOpenFiles : public QObject {
         QFETCH(QByteArray, bytes);
         QFETCH(QString, reason);
         if (!bytes.isNull())
-            QVERIFY(writeFile(file(name), bytes));
-        auto w = startWindow();
+            QVERIFY(WriteFile(file(name), bytes));
+        auto w = StartedWindow();
         newGame(*w, 1);
         w->Pole->repaint();
         QTest::mouseClick(w->Pole, Qt::LeftButton, Qt::NoModifier,
@@ -268,7 +232,7 @@ class TestOpenFiles : public QObject {
         QTest::newRow("saved game, no") << "g.mzs" << game << false << "Второй";
         QTest::newRow("puzzle, yes") << "cat.non" << Cat << true << "Кот";
         QTest::newRow("puzzle, no") << "cat.non" << Cat << false << "Второй";
-        const QByteArray more = collection({QStringLiteral("Третий")});
+        const QByteArray more = CollectionBytes({QStringLiteral("Третий")});
         QTest::newRow("collection, yes") << "m.mzc" << more << true << "Третий";
         QTest::newRow("collection, no") << "m.mzc" << more << false << "Второй";
     }
@@ -277,8 +241,8 @@ class TestOpenFiles : public QObject {
         QFETCH(QByteArray, bytes);
         QFETCH(bool, yes);
         QFETCH(QString, expected);
-        QVERIFY(writeFile(file(name), bytes));
-        auto w = startWindow();
+        QVERIFY(WriteFile(file(name), bytes));
+        auto w = StartedWindow();
         newGame(*w, 1);
         messages.clear();
         answer = yes;
@@ -286,7 +250,7 @@ class TestOpenFiles : public QObject {
         w->OpenGivenFile(file(name));
         QCOMPARE(messages, QStringList{QStringLiteral("question|Закончить текущую игру?")});
         QVERIFY(w->GameActive);
-        QCOMPARE(gameName(*w), expected);
+        QCOMPARE(GameName(*w), expected);
         // The game given up counts as lost, as with "Новая..".
         QCOMPARE(TIniFile(program->path() + QStringLiteral("/param.ini"))
                      .ReadInteger(QStringLiteral("Statistic"), QStringLiteral("Lose"), 0),
@@ -295,8 +259,8 @@ class TestOpenFiles : public QObject {
 
     // A file handed over while a dialog waits for the player is opened once it is closed.
     void handedOverFileWaitsForTheDialog() {
-        QVERIFY(writeFile(file(QStringLiteral("cat.non")), Cat));
-        auto w = startWindow();
+        QVERIFY(WriteFile(file(QStringLiteral("cat.non")), Cat));
+        auto w = StartedWindow();
         selectPoll.stop();
         QTimer::singleShot(0, this, [&] { w->FileHandedOver(file(QStringLiteral("cat.non"))); });
         QTimer::singleShot(300, this, [&] {
@@ -307,23 +271,23 @@ class TestOpenFiles : public QObject {
         });
         w->GameNewExecute();
         QTRY_VERIFY(w->GameActive);
-        QCOMPARE(gameName(*w), QStringLiteral("Кот"));
+        QCOMPARE(GameName(*w), QStringLiteral("Кот"));
     }
 
     // A second `mozaika` started with a file gives it, as an absolute path, to the running
     // window and ends; the running window opens it.
     void secondStartHandsItsFileOver() {
-        QVERIFY(writeFile(file(QStringLiteral("game.mzs")),
+        QVERIFY(WriteFile(file(QStringLiteral("game.mzs")),
                           savedGame(QStringLiteral("Сохраненный"), 9)));
         // The second game's own program folder: its name is that folder's and the user's.
         QTemporaryDir exeDir;
         const QString exe = exeDir.path() + QStringLiteral("/mozaika");
         QVERIFY(
             QFile::copy(qEnvironmentVariable("MOZAIKA_BIN_DIR") + QStringLiteral("/mozaika"), exe));
-        QVERIFY(writeFile(exeDir.path() + QStringLiteral("/default.mzc"),
-                          collection({QStringLiteral("Крест")})));
+        QVERIFY(WriteFile(exeDir.path() + QStringLiteral("/default.mzc"),
+                          CollectionBytes({QStringLiteral("Крест")})));
         qputenv("XDG_RUNTIME_DIR", QFile::encodeName(home->path()));
-        auto w = startWindow();
+        auto w = StartedWindow();
         newGame(*w, 0);
         // The question waits for the player in an event loop of its own, as a message box does:
         // the second start ends and its connection goes meanwhile.
@@ -349,7 +313,7 @@ class TestOpenFiles : public QObject {
         QTRY_VERIFY_WITH_TIMEOUT(second.state() == QProcess::NotRunning, 20000);
         QCOMPARE(second.exitStatus(), QProcess::NormalExit);
         QCOMPARE(second.exitCode(), 0);
-        QTRY_COMPARE(gameName(*w), QStringLiteral("Сохраненный"));
+        QTRY_COMPARE(GameName(*w), QStringLiteral("Сохраненный"));
         QCOMPARE(messages, QStringList{QStringLiteral("Закончить текущую игру?")});
         QCOMPARE(w->GameSeconds, 9u);
         // It opened no window of its own: nothing of its files was written.
@@ -359,13 +323,13 @@ class TestOpenFiles : public QObject {
 
     // Started first with a file, the real program opens it in place of the selection.
     void firstStartOpensItsFile() {
-        QVERIFY(writeFile(file(QStringLiteral("cat.non")), Cat));
+        QVERIFY(WriteFile(file(QStringLiteral("cat.non")), Cat));
         QTemporaryDir exeDir;
         const QString exe = exeDir.path() + QStringLiteral("/mozaika");
         QVERIFY(
             QFile::copy(qEnvironmentVariable("MOZAIKA_BIN_DIR") + QStringLiteral("/mozaika"), exe));
-        QVERIFY(writeFile(exeDir.path() + QStringLiteral("/default.mzc"),
-                          collection({QStringLiteral("Крест")})));
+        QVERIFY(WriteFile(exeDir.path() + QStringLiteral("/default.mzc"),
+                          CollectionBytes({QStringLiteral("Крест")})));
         qputenv("XDG_RUNTIME_DIR", QFile::encodeName(home->path()));
         QProcess game;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();

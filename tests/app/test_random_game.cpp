@@ -29,21 +29,10 @@
 #include "URandom.h"
 #include "UStopG.h"
 #include "Ulodfile.h"
+#include "WindowFixture.h"
 #include "main.h"
 
 namespace {
-
-QByteArray readAll(const QString &file) {
-    QFile f(file);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-struct SilentPlayer : TMusicPlayer {
-    bool DeviceExists() override { return false; }
-    bool Play(const QString &) override { return false; }
-    bool Playing() override { return false; }
-    void Stop() override {}
-};
 
 TGenerateOptions options(int w, int h, int grade, uint32_t seed) {
     TGenerateOptions o;
@@ -70,20 +59,6 @@ class TestRandomGame : public QObject {
     QTimer selectPoll, randomPoll;
 
     QString path(const QString &name) const { return program->path() + '/' + name; }
-
-    std::unique_ptr<TForm1> startWindow() {
-        auto w = std::make_unique<TForm1>();
-        w->show();
-        [&] { QTRY_VERIFY(w->Activated() && !QApplication::activeModalWidget()); }();
-        w->Pole->Wait = [](int) {};
-        w->TimerSEc->stop();
-        return w;
-    }
-
-    static QString gameName(TForm1 &w) {
-        w.TakeGameRec();
-        return RecordText(w.GameRec.Cross.Name);
-    }
 
     // Fills every cell of the solution; the last click solves the puzzle.
     static void solve(TForm1 &w, const TCrossRecord &r) {
@@ -166,7 +141,7 @@ class TestRandomGame : public QObject {
     }
     void playedToTheEnd() {
         QFETCH(bool, fromSelection);
-        auto w = startWindow();
+        auto w = StartedWindow();
         QVERIFY(!w->GameActive);
         make = options(8, 6, 1, 4242);
         if (fromSelection) {
@@ -181,7 +156,7 @@ class TestRandomGame : public QObject {
         QVERIFY(expected.Error.isEmpty());
         w->TakeGameRec();
         QVERIFY(std::memcmp(&w->GameRec.Cross, &expected.Record, sizeof expected.Record) == 0);
-        QCOMPARE(gameName(*w), QStringLiteral("Случайный 8x6 #4242"));
+        QCOMPARE(GameName(*w), QStringLiteral("Случайный 8x6 #4242"));
         QCOMPARE(w->LTime->text(), QStringLiteral("00:00:00"));
         w->TimerSEcTimer();
 
@@ -197,7 +172,7 @@ class TestRandomGame : public QObject {
         QVERIFY(!w->GameActive);
         QCOMPARE(shownName, QStringLiteral("Случайный 8x6 #4242"));
         QStringEncoder enc("windows-1251");
-        QCOMPARE(readAll(LeadersFileName),
+        QCOMPARE(ReadAll(LeadersFileName),
                  QByteArray(enc.encode(QStringLiteral("Случайный 8x6 #4242\bВася\b00:00:01\r\n"))));
         QVERIFY2(messages.isEmpty(), qPrintable(messages.join('\n')));
     }
@@ -205,7 +180,7 @@ class TestRandomGame : public QObject {
     // "Отмена" in the random dialog, after agreeing to end the game: the game goes on as it was,
     // and nothing is counted.
     void cancelLeavesTheGame() {
-        auto w = startWindow();
+        auto w = StartedWindow();
         selectRow = 0;
         w->GameNew->trigger();
         selectRow = -1;
@@ -218,7 +193,7 @@ class TestRandomGame : public QObject {
         answer = true;
         w->GameRandom->trigger();
         QVERIFY(w->GameActive);
-        QCOMPARE(gameName(*w), QStringLiteral("Крест"));
+        QCOMPARE(GameName(*w), QStringLiteral("Крест"));
         QCOMPARE(w->GameRec.Cells[0][0], uint8_t(1));
         QCOMPARE(w->GameSeconds, 42u);
         QVERIFY(w->TimerSEc->isActive());
@@ -231,7 +206,7 @@ class TestRandomGame : public QObject {
     void savedGameResumedAfterRestart() {
         TCrossRecord made{};
         {
-            auto w = startWindow();
+            auto w = StartedWindow();
             make = options(12, 10, 2, 777);
             w->GameRandom->trigger();
             QVERIFY2(w->GameActive, qPrintable(messages.join('\n')));
@@ -248,11 +223,11 @@ class TestRandomGame : public QObject {
         QCOMPARE(ReadGameRecord(saved, path(QStringLiteral("quick.mzs"))), QString());
         QCOMPARE(saved.Seconds, 65u);
         make.reset();
-        auto w = startWindow();
+        auto w = StartedWindow();
         QVERIFY2(w->GameActive, qPrintable(messages.join('\n')));
         w->TakeGameRec();
         QVERIFY(std::memcmp(&w->GameRec.Cross, &made, sizeof made) == 0);
-        QCOMPARE(gameName(*w), QStringLiteral("Случайный 12x10 #777"));
+        QCOMPARE(GameName(*w), QStringLiteral("Случайный 12x10 #777"));
         QCOMPARE(w->GameRec.Cells[1][2], uint8_t(128));
         QVERIFY(w->GameSeconds >= 65); // and the start-up's tick
         // ... and is played to the end as any other.
@@ -262,7 +237,7 @@ class TestRandomGame : public QObject {
         });
         solve(*w, made);
         QVERIFY(!w->GameActive);
-        QVERIFY(readAll(LeadersFileName)
+        QVERIFY(ReadAll(LeadersFileName)
                     .startsWith(QByteArray("\xd1\xeb\xf3\xf7\xe0\xe9\xed\xfb\xe9 12x10 #777\b")));
     }
 };

@@ -31,24 +31,10 @@
 #include "UParam.h"
 #include "UStopG.h"
 #include "Ulodfile.h"
+#include "WindowFixture.h"
 #include "main.h"
 
 namespace {
-
-QByteArray cp1251(const QString &s) {
-    QStringEncoder enc("windows-1251");
-    return enc.encode(s);
-}
-
-QByteArray readAll(const QString &file) {
-    QFile f(file);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-bool writeFile(const QString &file, const QByteArray &bytes) {
-    QFile f(file);
-    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
-}
 
 // Every file and folder under root with its bytes: what a run must leave as it was.
 QMap<QString, QByteArray> snapshot(const QString &root) {
@@ -58,7 +44,7 @@ QMap<QString, QByteArray> snapshot(const QString &root) {
     while (it.hasNext()) {
         const QString f = it.next();
         files.insert(QDir(root).relativeFilePath(f),
-                     QFileInfo(f).isDir() ? QByteArray("<folder>") : readAll(f));
+                     QFileInfo(f).isDir() ? QByteArray("<folder>") : ReadAll(f));
     }
     return files;
 }
@@ -68,13 +54,6 @@ void copyFolder(const QString &from, const QString &to) {
     for (const QString &f : QDir(from).entryList(QDir::Files))
         QVERIFY(QFile::copy(from + QLatin1Char('/') + f, to + QLatin1Char('/') + f));
 }
-
-struct SilentPlayer : TMusicPlayer {
-    bool DeviceExists() override { return false; }
-    bool Play(const QString &) override { return false; }
-    bool Playing() override { return false; }
-    void Stop() override {}
-};
 
 } // namespace
 
@@ -101,23 +80,8 @@ class TestUserFiles : public QObject {
     }
 
     // Runs `handler` on the next modal dialog of the kind, from inside its exec().
-    template <class Dialog> void onModal(std::function<void(Dialog *)> handler, int tries = 400) {
-        QTimer::singleShot(tries == 400 ? 0 : 5, this, [this, handler, tries, test = testSerial] {
-            if (test != testSerial)
-                return;
-            auto *d = qobject_cast<Dialog *>(QApplication::activeModalWidget());
-            if (d && d->isVisible()) {
-                handler(d);
-                return;
-            }
-            if (tries > 0) {
-                onModal<Dialog>(handler, tries - 1);
-                return;
-            }
-            messages << QStringLiteral("no modal dialog of the expected kind");
-            if (QWidget *m = QApplication::activeModalWidget())
-                m->close();
-        });
+    template <class Dialog> void onModal(std::function<void(Dialog *)> handler) {
+        OnModal<Dialog>(this, &testSerial, &messages, handler);
     }
 
     // The window after its start-up; a selection the start-up opens is cancelled.
@@ -226,15 +190,15 @@ class TestUserFiles : public QObject {
 
     // A build folder or a portable copy keeps everything beside the program, as it always did.
     void writableFolderKeepsTheFilesBesideTheProgram() {
-        QVERIFY(writeFile(programFile(QStringLiteral("lider.dat")),
-                          cp1251(QStringLiteral("Старый\bИгрок\b00:01:00\r\n"))));
+        QVERIFY(WriteFile(programFile(QStringLiteral("lider.dat")),
+                          Cp1251(QStringLiteral("Старый\bИгрок\b00:01:00\r\n"))));
         auto w = startWindow();
         QCOMPARE(QuickFile, programFile(QStringLiteral("quick.mzs")));
         QCOMPARE(LeadersFileName, programFile(QStringLiteral("lider.dat")));
         newGame(*w, 0);
         click(*w, 1, 1);
         w->close();
-        QCOMPARE(readAll(programFile(QStringLiteral("quick.mzs"))).size(), 25300);
+        QCOMPARE(ReadAll(programFile(QStringLiteral("quick.mzs"))).size(), 25300);
         QCOMPARE(TIniFile(programFile(QStringLiteral("param.ini")))
                      .ReadInteger(QStringLiteral("Statistic"), QStringLiteral("Use"), 0),
                  1);
@@ -245,10 +209,10 @@ class TestUserFiles : public QObject {
     // A saved game, a result and a setting made in one run are there in the next, all in the
     // user's folder, which the first start made from the program folder's copies.
     void gameResultAndSettingsSurviveARestart() {
-        const QByteArray oldLeaders = cp1251(QStringLiteral("Старый\bИгрок\b00:01:00\r\n"));
-        QVERIFY(writeFile(programFile(QStringLiteral("lider.dat")), oldLeaders));
-        QVERIFY(writeFile(programFile(QStringLiteral("param.ini")),
-                          cp1251(QStringLiteral("[Param]\r\nPlayerName=Петя\r\n"
+        const QByteArray oldLeaders = Cp1251(QStringLiteral("Старый\bИгрок\b00:01:00\r\n"));
+        QVERIFY(WriteFile(programFile(QStringLiteral("lider.dat")), oldLeaders));
+        QVERIFY(WriteFile(programFile(QStringLiteral("param.ini")),
+                          Cp1251(QStringLiteral("[Param]\r\nPlayerName=Петя\r\n"
                                                 "[Statistic]\r\nUse=7\r\n"))));
         makeProgramReadOnly();
         const auto before = snapshot(program->path());
@@ -256,7 +220,7 @@ class TestUserFiles : public QObject {
         auto w = startWindow();
         QCOMPARE(QuickFile, userFile(QStringLiteral("quick.mzs")));
         QCOMPARE(LeadersFileName, userFile(QStringLiteral("lider.dat")));
-        QCOMPARE(readAll(userFile(QStringLiteral("lider.dat"))), oldLeaders);
+        QCOMPARE(ReadAll(userFile(QStringLiteral("lider.dat"))), oldLeaders);
         // The copied settings are read and counted on.
         QCOMPARE(userIni().ReadInteger(QStringLiteral("Statistic"), QStringLiteral("Use"), 0), 8);
         QVERIFY(QFileInfo(userFile(QStringLiteral("skins"))).isDir());
@@ -275,8 +239,8 @@ class TestUserFiles : public QObject {
         }
         QVERIFY(!w->GameActive);
         QCOMPARE(offered, QStringLiteral("Петя"));
-        const QByteArray leaders = oldLeaders + cp1251(QStringLiteral("Крест\bПетя\b00:00:00\r\n"));
-        QCOMPARE(readAll(userFile(QStringLiteral("lider.dat"))), leaders);
+        const QByteArray leaders = oldLeaders + Cp1251(QStringLiteral("Крест\bПетя\b00:00:00\r\n"));
+        QCOMPARE(ReadAll(userFile(QStringLiteral("lider.dat"))), leaders);
 
         // A setting.
         onModal<TFParam>([](TFParam *d) {
@@ -295,7 +259,7 @@ class TestUserFiles : public QObject {
         w->GameExit->trigger();
         QVERIFY(!w->isVisible());
         w.reset();
-        QCOMPARE(readAll(userFile(QStringLiteral("quick.mzs"))).size(), 25300);
+        QCOMPARE(ReadAll(userFile(QStringLiteral("quick.mzs"))).size(), 25300);
 
         SoundOn = true;
         auto again = startWindow();
@@ -303,7 +267,7 @@ class TestUserFiles : public QObject {
         QCOMPARE(RecordText(again->Pole->Model().Name()), QStringLiteral("Второй"));
         QCOMPARE(std::memcmp(again->Pole->Model().Cells(), cells, sizeof cells), 0);
         QVERIFY(!SoundOn);
-        QCOMPARE(readAll(LeadersFileName), leaders);
+        QCOMPARE(ReadAll(LeadersFileName), leaders);
         const TIniFile ini = userIni();
         QCOMPARE(ini.ReadInteger(QStringLiteral("Statistic"), QStringLiteral("Use"), 0), 9);
         QCOMPARE(ini.ReadInteger(QStringLiteral("Statistic"), QStringLiteral("Win"), 0), 1);
@@ -317,8 +281,8 @@ class TestUserFiles : public QObject {
 
     // Only the first start copies: a file the player's games removed does not come back.
     void copiedOnlyAtTheFirstStart() {
-        QVERIFY(writeFile(programFile(QStringLiteral("lider.dat")),
-                          cp1251(QStringLiteral("Старый\bИгрок\b00:01:00\r\n"))));
+        QVERIFY(WriteFile(programFile(QStringLiteral("lider.dat")),
+                          Cp1251(QStringLiteral("Старый\bИгрок\b00:01:00\r\n"))));
         makeProgramReadOnly();
         startWindow().reset();
         QVERIFY(QFileInfo::exists(userFile(QStringLiteral("lider.dat"))));
@@ -331,7 +295,7 @@ class TestUserFiles : public QObject {
     // A user folder that cannot be made: the player is told, the program folder is untouched.
     void userFolderThatCannotBeMade() {
         QVERIFY(QDir().mkpath(home->path() + QStringLiteral("/.local")));
-        QVERIFY(writeFile(home->path() + QStringLiteral("/.local/share"), "not a folder"));
+        QVERIFY(WriteFile(home->path() + QStringLiteral("/.local/share"), "not a folder"));
         makeProgramReadOnly();
         const auto before = snapshot(program->path());
         auto w = startWindow();
@@ -410,7 +374,7 @@ class TestUserFiles : public QObject {
         QVERIFY(w->Pole->FileNameSkin().startsWith(programFile(QStringLiteral("skins/wood"))));
         w.reset();
         // And the player's theme again after a restart.
-        QVERIFY(writeFile(userFile(QStringLiteral("param.ini")),
+        QVERIFY(WriteFile(userFile(QStringLiteral("param.ini")),
                           "[Theme]\r\nSelected=1\r\nPath=\\mine\\skin.mzs\r\n"));
         auto again = startWindow();
         QVERIFY(again->Pole->SkinLoaded());

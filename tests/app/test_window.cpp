@@ -48,15 +48,11 @@
 #include "UStopG.h"
 #include "Ulodfile.h"
 #include "Utlider.h"
+#include "WindowFixture.h"
 #include "main.h"
 #include "uprint.h"
 
 namespace {
-
-QByteArray cp1251(const QString &s) {
-    QStringEncoder enc("windows-1251");
-    return enc.encode(s);
-}
 
 // A 5 x 5 black-and-white cross and a 5 x 5 colour flag (rows of colours 2 and 3).
 TCrossRecord makeCross(const QString &name, bool coloured) {
@@ -77,11 +73,6 @@ void writeCollection(const QString &file, const std::vector<TCrossRecord> &recs,
     for (const TCrossRecord &r : recs)
         f.write(reinterpret_cast<const char *>(&r), sizeof r);
     f.write(tail);
-}
-
-QByteArray readAll(const QString &file) {
-    QFile f(file);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 // A music player that plays nothing and remembers what it was asked.
@@ -131,7 +122,7 @@ class TestWindow : public QObject {
     void writeIni(const QString &text) {
         QFile f(path(QStringLiteral("param.ini")));
         QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write(cp1251(text));
+        f.write(Cp1251(text));
     }
     TIniFile ini() const { return TIniFile(path(QStringLiteral("param.ini"))); }
 
@@ -167,23 +158,8 @@ class TestWindow : public QObject {
     }
 
     // Runs `handler` on the next modal dialog of the kind, from inside its exec().
-    template <class Dialog> void onModal(std::function<void(Dialog *)> handler, int tries = 400) {
-        QTimer::singleShot(tries == 400 ? 0 : 5, this, [this, handler, tries, test = testSerial] {
-            if (test != testSerial)
-                return; // left over from an earlier test
-            auto *d = qobject_cast<Dialog *>(QApplication::activeModalWidget());
-            if (d && d->isVisible()) {
-                handler(d);
-                return;
-            }
-            if (tries > 0) {
-                onModal<Dialog>(handler, tries - 1);
-                return;
-            }
-            messages << QStringLiteral("no modal dialog of the expected kind");
-            if (QWidget *m = QApplication::activeModalWidget())
-                m->close();
-        });
+    template <class Dialog> void onModal(std::function<void(Dialog *)> handler) {
+        OnModal<Dialog>(this, &testSerial, &messages, handler);
     }
 
     // A new game on collection record `row` through the selection dialog.
@@ -275,7 +251,7 @@ class TestWindow : public QObject {
         QVERIFY(!w->ViewSkin->isChecked());
         QCOMPARE(QFileInfo(CrossFile).fileName(), QStringLiteral("default.mzc"));
         QCOMPARE(CrossCount, 2);
-        QCOMPARE(readAll(path(QStringLiteral("param.ini"))),
+        QCOMPARE(ReadAll(path(QStringLiteral("param.ini"))),
                  QByteArray("[Statistic]\r\nUse=1\r\n"));
         // AutoLoad without a quick save: the selection opens at once, as "Новая.." does.
         QCOMPARE(startSelections, 1);
@@ -329,7 +305,7 @@ class TestWindow : public QObject {
         QCOMPARE(w->ViewSound->isChecked(), sound);
         QCOMPARE(w->AutoSave, autoSave);
         // The file keeps what it had and gains the start count.
-        QVERIFY(readAll(path(QStringLiteral("param.ini"))).startsWith(cp1251(text)));
+        QVERIFY(ReadAll(path(QStringLiteral("param.ini"))).startsWith(Cp1251(text)));
     }
 
     void missingCollectionFallsBackAndBrokenRecordsAreReported() {
@@ -381,7 +357,7 @@ class TestWindow : public QObject {
         QVERIFY(w->Pole->isVisible());
         QCOMPARE(w->LTime->text(), QString());
         QVERIFY(sounds.contains(10));
-        QCOMPARE(readAll(LeadersFileName), cp1251(QStringLiteral("Крест\bВася\b00:00:03\r\n")));
+        QCOMPARE(ReadAll(LeadersFileName), Cp1251(QStringLiteral("Крест\bВася\b00:00:03\r\n")));
         QCOMPARE(ini().ReadInteger(QStringLiteral("Statistic"), QStringLiteral("Win"), 0), 1);
         QCOMPARE(ini().ReadInteger(QStringLiteral("Statistic"), QStringLiteral("Lose"), 0), 0);
         QVERIFY(messages.isEmpty());
@@ -408,8 +384,8 @@ class TestWindow : public QObject {
                                        QStringLiteral("Вася")}));
         QCOMPARE(ini().ReadString(QStringLiteral("Param"), QStringLiteral("PlayerName"), {}),
                  QStringLiteral("Вася"));
-        QCOMPARE(readAll(LeadersFileName),
-                 cp1251(QStringLiteral("Крест\bВася\b00:00:00\r\nКрест\bВася\b00:00:00\r\n"
+        QCOMPARE(ReadAll(LeadersFileName),
+                 Cp1251(QStringLiteral("Крест\bВася\b00:00:00\r\nКрест\bВася\b00:00:00\r\n"
                                        "Крест\bВася\b00:00:00\r\n")));
     }
 
@@ -608,8 +584,8 @@ class TestWindow : public QObject {
             d->Button1->click(); // "Новый кроссворд..."
         });
         w->RedoPoskazExecute();
-        QCOMPARE(readAll(LeadersFileName),
-                 cp1251(QStringLiteral("Крест\bБез имени\b00:00:42\r\n")));
+        QCOMPARE(ReadAll(LeadersFileName),
+                 Cp1251(QStringLiteral("Крест\bБез имени\b00:00:42\r\n")));
         QVERIFY(w->GameActive);
         QCOMPARE(RecordText(w->Pole->Model().Name()), QStringLiteral("Флаг"));
         QCOMPARE(w->GameSeconds, 0u);
@@ -792,7 +768,7 @@ class TestWindow : public QObject {
                 key(Qt::Key_Down);
         }
         QVERIFY2(!w->GameActive, qPrintable(messages.join(QLatin1Char('\n'))));
-        QVERIFY(!readAll(LeadersFileName).isEmpty());
+        QVERIFY(!ReadAll(LeadersFileName).isEmpty());
         QCOMPARE(w->Pole->Model().UndoCount(), 0);
         QCOMPARE(w->Pole->Model().RedoCount(), 0);
     }
@@ -1053,7 +1029,7 @@ class TestWindow : public QObject {
         w->Pole->Model().SetColStruck(1, 3, true);
         w->GameSeconds = 0x01020304;
         w->gameQuickSaveExecute();
-        const QByteArray saved = readAll(QuickFile);
+        const QByteArray saved = ReadAll(QuickFile);
         QCOMPARE(saved.size(), 25300);
         TGameRecord game{};
         w->Pole->Model().TakeGame(game);
@@ -1086,7 +1062,7 @@ class TestWindow : public QObject {
         w2->GameSeconds = 0x01020304;
         QVERIFY(QFile::remove(QuickFile));
         w2->gameQuickSaveExecute(); // no quick file: no question at all
-        QCOMPARE(readAll(QuickFile), saved);
+        QCOMPARE(ReadAll(QuickFile), saved);
     }
 
     void quickSaveQuestions_data() {
@@ -1108,7 +1084,7 @@ class TestWindow : public QObject {
         w->gameQuickSaveExecute();
         QCOMPARE(messages, QStringList{QStringLiteral(
                                "Мозаика|Сохраненная игра уже существует, переписать ее?")});
-        QCOMPARE(readAll(QuickFile).size(), answer ? 25300 : 3);
+        QCOMPARE(ReadAll(QuickFile).size(), answer ? 25300 : 3);
     }
 
     void brokenSavedGameIsRefused_data() {
@@ -1214,7 +1190,7 @@ class TestWindow : public QObject {
             static_cast<QDialog *>(d)->accept();
         });
         w->GameSaveExecute();
-        QCOMPARE(readAll(file).size(), 25300);
+        QCOMPARE(ReadAll(file).size(), 25300);
         w->ComboBox1->setCurrentIndex(13); // "200%"
         w->ComboBox1Change();
         w->gamePause->trigger();
@@ -1556,7 +1532,7 @@ class TestWindow : public QObject {
         QVERIFY(!w->isVisible());
         QCOMPARE(sounds.value(0), 8);
         QCOMPARE(messages.size(), quickBefore ? 1 : 0);
-        const QByteArray quick = readAll(path(QStringLiteral("quick.mzs")));
+        const QByteArray quick = ReadAll(path(QStringLiteral("quick.mzs")));
         QCOMPARE(quick.size(), saved ? 25300 : (quickBefore ? 3 : 0));
         QCOMPARE(ini().ReadInteger(QStringLiteral("Statistic"), QStringLiteral("Lose"), 0), losses);
         QCOMPARE(ini().ReadInteger(QStringLiteral("Statistic"), QStringLiteral("Win"), 0), 0);
@@ -1588,7 +1564,7 @@ class TestWindow : public QObject {
                  QStringLiteral("other.mzc"));
         // A save still holds the game's own crossword, not a record of the new collection.
         w->gameQuickSaveExecute();
-        QCOMPARE(readAll(QuickFile).left(10044),
+        QCOMPARE(ReadAll(QuickFile).left(10044),
                  QByteArray(reinterpret_cast<const char *>(&playing), 10044));
     }
 
@@ -1603,7 +1579,7 @@ class TestWindow : public QObject {
         newGame(*w, 0);
         const QString fileBefore = CrossFile;
         const int countBefore = CrossCount;
-        const QByteArray iniBefore = readAll(path(QStringLiteral("param.ini")));
+        const QByteArray iniBefore = ReadAll(path(QStringLiteral("param.ini")));
         onModal<QFileDialog>([&](QFileDialog *d) {
             d->selectFile(broken);
             static_cast<QDialog *>(d)->accept();
@@ -1619,7 +1595,7 @@ class TestWindow : public QObject {
         // The collection in use stays, for this run and the next start.
         QCOMPARE(CrossFile, fileBefore);
         QCOMPARE(CrossCount, countBefore);
-        QCOMPARE(readAll(path(QStringLiteral("param.ini"))), iniBefore);
+        QCOMPARE(ReadAll(path(QStringLiteral("param.ini"))), iniBefore);
         QVERIFY(w->CrossIndex >= 0);
     }
 

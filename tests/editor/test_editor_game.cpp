@@ -26,16 +26,10 @@
 #include "Paths.h"
 #include "RecordFixture.h"
 #include "UStopG.h"
+#include "WindowFixture.h"
 #include "main.h"
 
 namespace {
-
-struct SilentPlayer : TMusicPlayer {
-    bool DeviceExists() override { return false; }
-    bool Play(const QString &) override { return false; }
-    bool Playing() override { return false; }
-    void Stop() override {}
-};
 
 QAction *menuAction(QMenuBar *bar, const QString &menu, const QString &text) {
     for (QAction *m : bar->actions())
@@ -56,15 +50,6 @@ class TestEditorGame : public QObject {
     QMessageBox::StandardButton answer = QMessageBox::Cancel;
     int questions = 0;
     QString solvedName; // the crossword the solved dialog named
-
-    std::unique_ptr<TForm1> startWindow() {
-        auto w = std::make_unique<TForm1>();
-        w->show();
-        [&] { QTRY_VERIFY(w->Activated() && !QApplication::activeModalWidget()); }();
-        w->Pole->Wait = [](int) {};
-        w->TimerSEc->stop();
-        return w;
-    }
 
   private slots:
     void init() {
@@ -113,7 +98,7 @@ class TestEditorGame : public QObject {
     }
 
     void openedFromTheMenuAndAskedOnClosing() {
-        auto w = startWindow();
+        auto w = StartedWindow();
         QAction *a = menuAction(w->menuBar(), QStringLiteral("Игра"),
                                 QStringLiteral("Редактор кроссвордов..."));
         QVERIFY(a);
@@ -146,7 +131,7 @@ class TestEditorGame : public QObject {
     void closedBySystemKeepsTheCollection() {
         const QString kept = UnsavedCopyPath();
         {
-            auto w = startWindow();
+            auto w = StartedWindow();
             TCrossEditor *ed = OpenCrossEditor(w.get());
             ed->Doc().AddNew(3, 3);
             ed->Doc().SetCell(1, 1, 5);
@@ -157,7 +142,7 @@ class TestEditorGame : public QObject {
             QTRY_VERIFY(!CrossEditorWindow());
             QVERIFY(QFileInfo(kept).isFile());
         }
-        auto w = startWindow();
+        auto w = StartedWindow();
         QStringList infos;
         MessageHook = [&](MsgKind, const QString &, const QString &text) {
             infos << text;
@@ -176,7 +161,7 @@ class TestEditorGame : public QObject {
 
     // A puzzle drawn in the editor, saved, opened in the game and solved there.
     void madeInTheEditorPlayedInTheGame() {
-        auto w = startWindow();
+        auto w = StartedWindow();
         TCrossEditor *ed = OpenCrossEditor(w.get());
         ed->Doc().AddNew(3, 2);
         ed->Doc().SetName(QStringLiteral("Мой"));
