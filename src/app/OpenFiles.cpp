@@ -109,16 +109,21 @@ bool TForm1::OpenGivenFile(const QString &given) {
     return PutGameRec(rec);
 }
 
-void TForm1::FileHandedOver(const QString &fileName) {
+void TForm1::ShowWanted() {
     if (isMinimized())
         showNormal();
     raise();
     activateWindow();
-    // A dialog waiting for the player stays in front: the file is opened once it is closed.
+    // A dialog waiting for the player stays in front of the window.
     if (QWidget *modal = QApplication::activeModalWidget(); modal && modal != this) {
         modal->raise();
         modal->activateWindow();
     }
+}
+
+void TForm1::FileHandedOver(const QString &fileName) {
+    // A dialog waiting for the player stays in front: the file is opened once it is closed.
+    ShowWanted();
     FHandedOver << fileName;
     // Opened from the event loop: its questions must not run inside the caller's signal.
     QTimer::singleShot(0, this, &TForm1::OpenHandedOver);

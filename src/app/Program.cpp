@@ -169,15 +169,17 @@ int main(int argc, char **argv) try {
                     static_cast<long long>(sinceStart.elapsed()),
                     static_cast<long long>(QDateTime::currentMSecsSinceEpoch()));
         };
-    // One game for the user's files: a file given while it runs goes to its window.
+    // One game for the user's files: a start while it runs brings its window forward, with the
+    // file given if there is one, and ends.
     const QString given = GivenFile(argc, argv);
     const QString gameName = SingleGameName();
-    if (!given.isEmpty() && HandOverFile(gameName, given))
+    if (HandOverFile(gameName, given))
         return 0;
     TSingleGame single(gameName);
     TForm1 window;
     window.StartFile = given;
     QObject::connect(&single, &TSingleGame::FileGiven, &window, &TForm1::FileHandedOver);
+    QObject::connect(&single, &TSingleGame::ShowWanted, &window, &TForm1::ShowWanted);
     if (qEnvironmentVariableIsSet("MOZAIKA_STARTUP_REPORT"))
         ReportStartup(window);
     window.show();

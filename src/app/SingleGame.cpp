@@ -48,7 +48,8 @@ bool HandOverFile(const QString &name, const QString &fileName, int timeoutMs) {
     QString path = fileName;
     if (path.startsWith(QLatin1String("file:")))
         path = QUrl(path).toLocalFile();
-    path = QFileInfo(path).absoluteFilePath();
+    if (!path.isEmpty())
+        path = QFileInfo(path).absoluteFilePath();
     QLocalSocket socket;
     socket.connectToServer(name);
     if (!socket.waitForConnected(timeoutMs))
@@ -95,9 +96,15 @@ TSingleGame::TSingleGame(const QString &name, QObject *parent) : QObject(parent)
                 // questions wait for the player in loops of their own, in which the socket
                 // that brought it goes away.
                 const QString file = QString::fromUtf8(buffer.left(end));
-                if (!file.isEmpty())
-                    QMetaObject::invokeMethod(
-                        this, [this, file] { emit FileGiven(file); }, Qt::QueuedConnection);
+                QMetaObject::invokeMethod(
+                    this,
+                    [this, file] {
+                        if (file.isEmpty())
+                            emit ShowWanted();
+                        else
+                            emit FileGiven(file);
+                    },
+                    Qt::QueuedConnection);
             });
         }
     });

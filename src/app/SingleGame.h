@@ -1,7 +1,8 @@
 #pragma once
-// One running game for each user and set of player's files: a start given a file while the
-// game runs hands the file to the running window and ends, instead of opening a second window
-// that would write the same settings and results.
+// One running game for each user and set of player's files: a start while the game runs hands
+// its file, if it was given one, to the running window, brings that window forward and ends,
+// instead of opening a second window that would write the same settings, results and quick
+// save.
 
 #include <QObject>
 #include <QString>
@@ -15,8 +16,9 @@ QString SingleGameName(unsigned userId, const QString &filesFolder);
 // This run's name: the user running it and the folder its files are in.
 QString SingleGameName();
 
-// Gives fileName (made absolute) to the game listening under name. True when that game took
-// it; false when none listens or it does not answer within timeoutMs.
+// Gives fileName (made absolute) to the game listening under name; an empty fileName only asks
+// it to come forward. True when that game took it; false when none listens or it does not
+// answer within timeoutMs.
 bool HandOverFile(const QString &name, const QString &fileName, int timeoutMs = 3000);
 
 // The running game's side: listens under the name and reports each file handed over.
@@ -30,6 +32,8 @@ class TSingleGame : public QObject {
 
   signals:
     void FileGiven(const QString &fileName);
+    // A start without a file: the running window is wanted in front.
+    void ShowWanted();
 
   private:
     QLocalServer *FServer = nullptr;

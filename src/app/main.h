@@ -180,6 +180,8 @@ class TForm1 : public QMainWindow {
     bool OpenGivenFile(const QString &fileName);
     // A file from a second start: the window comes forward and opens it as soon as it is free.
     void FileHandedOver(const QString &fileName);
+    // A second start without a file: the window (or its dialog) comes forward.
+    void ShowWanted();
 
     // --- results ---------------------------------------------------------------------------
     void CountWin();

@@ -321,6 +321,39 @@ class TestOpenFiles : public QObject {
         qunsetenv("XDG_RUNTIME_DIR");
     }
 
+    // A second start of the real program without a file opens no second window, which would
+    // write the same settings and quick save: it asks the running one forward and ends.
+    void secondStartWithoutFileShowsTheRunningGame() {
+        QTemporaryDir exeDir;
+        const QString exe = exeDir.path() + QStringLiteral("/mozaika");
+        QVERIFY(
+            QFile::copy(qEnvironmentVariable("MOZAIKA_BIN_DIR") + QStringLiteral("/mozaika"), exe));
+        QVERIFY(WriteFile(exeDir.path() + QStringLiteral("/default.mzc"),
+                          CollectionBytes({QStringLiteral("Крест")})));
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(home->path()));
+        TSingleGame single(SingleGameName(unsigned(::getuid()), exeDir.path()));
+        QVERIFY(single.Listening());
+        int shown = 0;
+        QStringList given;
+        connect(&single, &TSingleGame::ShowWanted, this, [&] { ++shown; });
+        connect(&single, &TSingleGame::FileGiven, this, [&](const QString &f) { given << f; });
+
+        QProcess second;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        second.setProcessEnvironment(env);
+        second.start(exe, {});
+        QVERIFY(second.waitForStarted());
+        QTRY_VERIFY_WITH_TIMEOUT(second.state() == QProcess::NotRunning, 20000);
+        QCOMPARE(second.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(second.exitCode(), 0);
+        QTRY_COMPARE(shown, 1);
+        QVERIFY(given.isEmpty());
+        QVERIFY(!QFileInfo::exists(exeDir.path() + QStringLiteral("/param.ini")));
+        QVERIFY(!QFileInfo::exists(exeDir.path() + QStringLiteral("/quick.mzs")));
+        qunsetenv("XDG_RUNTIME_DIR");
+    }
+
     // Started first with a file, the real program opens it in place of the selection.
     void firstStartOpensItsFile() {
         QVERIFY(WriteFile(file(QStringLiteral("cat.non")), Cat));
