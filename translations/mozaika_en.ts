@@ -901,6 +901,10 @@ The theme list was not overwritten.</translation>
         <source>Проверки меняют игру и по умолчанию выключены.</source>
         <translation>The checks change the game and are off by default.</translation>
     </message>
+    <message>
+        <source>Начинать с цвета из кроссворда</source>
+        <translation>Start with a colour of the puzzle</translation>
+    </message>
 </context>
 <context>
     <name>TFRandomCross</name>

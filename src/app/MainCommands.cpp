@@ -77,6 +77,18 @@ bool PuzzleUsesColor(const TCrossModel &m, int n) {
 }
 } // namespace
 
+void TForm1::PuzzleColorsChanged() {
+    ComboBox2->update(); // the swatches of unused colours are greyed
+    const TCrossModel &m = Pole->Model();
+    if (!Pole->PlayOptions().PuzzleColor || !m.Colored() || PuzzleUsesColor(m, m.CurColor()))
+        return;
+    for (int n = 1; n <= 17; ++n)
+        if (PuzzleUsesColor(m, n)) {
+            SelectColorIndex(n - 1);
+            return;
+        }
+}
+
 void TForm1::ComboBox2DrawItem(QPainter &p, int index, const QRect &rect) const {
     if (index < 0 || index > 16)
         return;

@@ -143,7 +143,7 @@ void TForm1::StartCross() {
     }
     Pole->hide();
     Pole->LoadCross(Crosses[size_t(CrossIndex)]);
-    ComboBox2->update(); // the colours the puzzle uses
+    PuzzleColorsChanged();
     ++FGameSerial;
     Pole->Readonly = false;
     GameActive = true;

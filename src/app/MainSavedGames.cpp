@@ -33,7 +33,7 @@ bool TForm1::PutGameRec(const TGameRecord &rec) {
     }
     GameRec = rec;
     Pole->LoadCross(GameRec.Cross);
-    ComboBox2->update(); // the colours the puzzle uses
+    PuzzleColorsChanged();
     ++FGameSerial;
     Pole->Readonly = false;
     GameSeconds = GameRec.Seconds;

@@ -191,6 +191,9 @@ class TForm1 : public QMainWindow {
     // --- commands --------------------------------------------------------------------------
     void ComboBox2Change();
     void SelectColorIndex(int index);
+    // After a puzzle is put on the board: the colour box greys what it does not use and, when
+    // the player wants it, the pen moves to a colour of the puzzle.
+    void PuzzleColorsChanged();
     void ColorKeyExecute(int key); // Action1Execute .. Action10Execute: key 1..9, 0
     void ActionplusColorExecute();
     void ActionMinusColorExecute();

@@ -42,6 +42,7 @@ const QString KeyWheelZoom = QStringLiteral("WheelZoom");
 const QString KeyAutoClues = QStringLiteral("AutoClues");
 const QString KeyErrorLines = QStringLiteral("ErrorLines");
 const QString KeyCheckCells = QStringLiteral("CheckCells");
+const QString KeyPuzzleColor = QStringLiteral("PuzzleColor");
 
 const QString &keyOf(TStatistic counter) {
     switch (counter) {
@@ -100,6 +101,7 @@ TParamRead ReadParamSettings() {
     p.AutoClues = ini.ReadBool(SecPlay, KeyAutoClues, d.AutoClues);
     p.ErrorLines = ini.ReadBool(SecPlay, KeyErrorLines, d.ErrorLines);
     p.CheckCells = ini.ReadBool(SecPlay, KeyCheckCells, d.CheckCells);
+    p.PuzzleColor = ini.ReadBool(SecPlay, KeyPuzzleColor, d.PuzzleColor);
     r.Settings.FileOfCross = ini.ReadString(SecParam, KeyFileOfCross, QString());
     r.Settings.PlayerName = ini.ReadString(SecParam, KeyPlayerName, QString());
     return r;
@@ -126,6 +128,7 @@ QString WriteParamOptions(const TParamOptions &o) {
     ini.WriteBool(SecPlay, KeyAutoClues, p.AutoClues);
     ini.WriteBool(SecPlay, KeyErrorLines, p.ErrorLines);
     ini.WriteBool(SecPlay, KeyCheckCells, p.CheckCells);
+    ini.WriteBool(SecPlay, KeyPuzzleColor, p.PuzzleColor);
     return ini.UpdateFile();
 }
 

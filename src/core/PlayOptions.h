@@ -8,8 +8,10 @@ struct TPlayOptions {
     bool PinnedClues = true;  // clue bands kept at the view's edges while the grid scrolls
     bool ColorNumbers = true; // the colour box numbers its swatches and greys unused colours
     bool WheelZoom = true;    // Ctrl+wheel zooms the board
-    bool AutoClues = false;   // clues the marks settle beyond doubt drawn as done
-    bool ErrorLines = false;  // clues of a line the marks cannot satisfy drawn in red
-    bool CheckCells = false;  // "Проверить" shows the cells that contradict the solution
+    // A colour puzzle that does not use the current colour starts with the first one it uses.
+    bool PuzzleColor = true;
+    bool AutoClues = false;  // clues the marks settle beyond doubt drawn as done
+    bool ErrorLines = false; // clues of a line the marks cannot satisfy drawn in red
+    bool CheckCells = false; // "Проверить" shows the cells that contradict the solution
     bool operator==(const TPlayOptions &) const = default;
 };

@@ -200,18 +200,19 @@ TFParam::TFParam(QWidget *parent) : QDialog(parent) {
             c->setGeometry(16, y, 281, 17);
             return c;
         };
-        MakeFrame(g, "GroupBox5", 8, 0, 289, 105);
+        MakeFrame(g, "GroupBox5", 8, 0, 289, 124);
         PlayCrosshair = box("PlayCrosshair", tr("Подсвечивать строку и столбец"), 6);
         PlayRunCounter = box("PlayRunCounter", tr("Показывать длину линии"), 25);
         PlayPinnedClues = box("PlayPinnedClues", tr("Закреплять цифры у краёв"), 44);
         PlayColorNumbers = box("PlayColorNumbers", tr("Нумеровать цвета"), 63);
         PlayWheelZoom = box("PlayWheelZoom", tr("Масштаб колесом с Ctrl"), 82);
-        MakeFrame(g, "GroupBox6", 8, 112, 289, 67);
-        PlayAutoClues = box("PlayAutoClues", tr("Отмечать решённые цифры"), 118);
-        PlayErrorLines = box("PlayErrorLines", tr("Выделять красным строки с ошибкой"), 137);
-        PlayCheckCells = box("PlayCheckCells", tr("Команда \"Проверить\" (F7, минута)"), 156);
+        PlayPuzzleColor = box("PlayPuzzleColor", tr("Начинать с цвета из кроссворда"), 101);
+        MakeFrame(g, "GroupBox6", 8, 131, 289, 67);
+        PlayAutoClues = box("PlayAutoClues", tr("Отмечать решённые цифры"), 137);
+        PlayErrorLines = box("PlayErrorLines", tr("Выделять красным строки с ошибкой"), 156);
+        PlayCheckCells = box("PlayCheckCells", tr("Команда \"Проверить\" (F7, минута)"), 175);
         auto *note =
-            MakeLabel(g, "Label10", tr("Проверки меняют игру и по умолчанию выключены."), 16, 186);
+            MakeLabel(g, "Label10", tr("Проверки меняют игру и по умолчанию выключены."), 16, 205);
         note->setWordWrap(true);
         note->resize(281, 30);
     }
@@ -397,6 +398,7 @@ void TFParam::FormShow() {
     PlayPinnedClues->setChecked(o.Play.PinnedClues);
     PlayColorNumbers->setChecked(o.Play.ColorNumbers);
     PlayWheelZoom->setChecked(o.Play.WheelZoom);
+    PlayPuzzleColor->setChecked(o.Play.PuzzleColor);
     PlayAutoClues->setChecked(o.Play.AutoClues);
     PlayErrorLines->setChecked(o.Play.ErrorLines);
     PlayCheckCells->setChecked(o.Play.CheckCells);
@@ -591,6 +593,7 @@ QString TFParam::FormCloseQuery() {
     o.Play.PinnedClues = PlayPinnedClues->isChecked();
     o.Play.ColorNumbers = PlayColorNumbers->isChecked();
     o.Play.WheelZoom = PlayWheelZoom->isChecked();
+    o.Play.PuzzleColor = PlayPuzzleColor->isChecked();
     o.Play.AutoClues = PlayAutoClues->isChecked();
     o.Play.ErrorLines = PlayErrorLines->isChecked();
     o.Play.CheckCells = PlayCheckCells->isChecked();

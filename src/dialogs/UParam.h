@@ -82,7 +82,7 @@ class TFParam : public QDialog {
 
     // "Игра": one box for each play aid, in the order of TPlayOptions.
     QCheckBox *PlayCrosshair, *PlayRunCounter, *PlayPinnedClues, *PlayColorNumbers, *PlayWheelZoom,
-        *PlayAutoClues, *PlayErrorLines, *PlayCheckCells;
+        *PlayPuzzleColor, *PlayAutoClues, *PlayErrorLines, *PlayCheckCells;
 
     QStringList FThemePaths;
     QString FThemeListError; // a list that could not be read whole is not written back // parallel

@@ -1381,6 +1381,36 @@ class TestWindow : public QObject {
         QCOMPARE(w->ComboBox1->currentIndex(), ZoomIndex100 + 1);
     }
 
+    // A colour puzzle that does not use the pen's colour starts with the first colour it uses,
+    // a new game and a saved one alike, unless the player turned that off; a colour it uses stays.
+    void colourPuzzleStartsWithItsColour_data() {
+        QTest::addColumn<QString>("ini");
+        QTest::addColumn<int>("pen");    // the colour before the game
+        QTest::addColumn<int>("colour"); // ... and once the flag (colours 2 and 3) is on the board
+        QTest::newRow("black is not in the flag") << "" << 1 << 2;
+        QTest::newRow("a colour of the flag stays") << "" << 3 << 3;
+        QTest::newRow("turned off") << "[Play]\r\nPuzzleColor=0\r\n" << 1 << 1;
+    }
+    void colourPuzzleStartsWithItsColour() {
+        QFETCH(QString, ini);
+        QFETCH(int, pen);
+        QFETCH(int, colour);
+        writeIni(ini);
+        auto w = startWindow();
+        w->SelectColorIndex(pen - 1);
+        newGame(*w, 1);
+        QCOMPARE(int(w->Pole->Model().CurColor()), colour);
+        QCOMPARE(w->ComboBox2->currentIndex(), colour - 1);
+        w->GameEndUserExecute();
+        w->SelectColorIndex(pen - 1);
+        TGameRecord g;
+        std::memset(&g, 0, sizeof g);
+        g.Cross = makeCross(QStringLiteral("Флаг"), true);
+        QVERIFY(w->PutGameRec(g));
+        QCOMPARE(int(w->Pole->Model().CurColor()), colour);
+        QCOMPARE(w->ComboBox2->currentIndex(), colour - 1);
+    }
+
     // The colour box numbers the swatches with their keys and greys the colours the puzzle
     // does not use (they stay selectable); its tooltips name the keys.
     void colourBoxNumbersAndGreying() {
