@@ -905,6 +905,10 @@ The theme list was not overwritten.</translation>
         <source>Начинать с цвета из кроссворда</source>
         <translation>Start with a colour of the puzzle</translation>
     </message>
+    <message>
+        <source>Крестики в заполненных строках</source>
+        <translation>Cross out the rest of finished lines</translation>
+    </message>
 </context>
 <context>
     <name>TFRandomCross</name>

@@ -225,6 +225,13 @@ void TCrossPole::StrikeDigit(int area, int x, int y) {
 
 // --- judging the marks ------------------------------------------------------------------------
 
+void TCrossPole::CrossFinishedLines(uint8_t value) {
+    // Only after colour: a stretch of crosses or clearing is the player's own doing, and a line
+    // the player clears of crosses keeps them off.
+    if (FPlayOptions.AutoCross && value >= 1 && value <= 17)
+        ShowChange(FModel.CrossFinishedLines());
+}
+
 bool TCrossPole::IsSolved() {
     if (!FModel.IsComplete())
         return false;
@@ -501,10 +508,13 @@ void TCrossPole::LeftUp(int X, int Y, int keys) {
     PaintAlong(X, Y); // the cells between the last move and the release
     FGesture = Gesture::Idle;
     const QPoint c = CellAtPoint(X, Y);
-    if (!CellOnGrid(c))
+    if (!CellOnGrid(c)) {
+        CrossFinishedLines(FGestureValue);
         return;
+    }
     if (FModel.Cell(c.x() - 1, c.y() - 1) != FGestureValue)
         DrawCell(c.x(), c.y(), FGestureValue);
+    CrossFinishedLines(FGestureValue);
     IsSolved();
     if (FGestureValue == 1)
         AskSound(0);

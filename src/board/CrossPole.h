@@ -118,6 +118,9 @@ class TCrossPole : public QWidget {
     void ClearStruck() { FModel.ClearStruck(); }
     // True when every cell is right; then the main window hears of it.
     bool IsSolved();
+    // After a stretch of marks in `value`: with AutoCross on and a colour value, the lines the
+    // marks finished get crosses in their empty cells, shown at once.
+    void CrossFinishedLines(uint8_t value);
     uint8_t CorrectPercent() const { return FModel.CorrectPercent(); }
     void Hint();
     void ClearCrosses();

@@ -134,6 +134,7 @@ void TCrossPole::KeyMark(uint8_t value) {
     const QPoint c = FCursor;
     PushUndo();
     DrawCell(c.x(), c.y(), value);
+    CrossFinishedLines(value);
     IsSolved();
     // The sounds of the mouse's marks.
     if (value == 1)
@@ -177,6 +178,7 @@ void TCrossPole::MoveCursorBy(int dx, int dy, Qt::KeyboardModifiers mods) {
     }
     if (steps == 0)
         return;
+    CrossFinishedLines(FKeyDragValue);
     IsSolved();
     if (FKeyDragValue == 1)
         AskSound(0);

@@ -260,6 +260,8 @@ bool TCrossModel::SetCell(int column, int row, uint8_t code) {
         return false;
     FCells[column - 1][row - 1] = code;
     Touch(column - 1, row - 1);
+    FRowMarked.set(size_t(row - 1));
+    FColMarked.set(size_t(column - 1));
     return true;
 }
 
@@ -385,21 +387,58 @@ std::vector<QPoint> TCrossModel::WrongCells() const {
 
 // --- the marks against the clues --------------------------------------------------------------
 
+void TCrossModel::EnsureClues() {
+    if (FCluesValid)
+        return;
+    const int W = FWidthCr, H = FHeightCr;
+    FClues = TPuzzleClues();
+    FClues.Width = W;
+    FClues.Height = H;
+    FClues.Colored = FColored;
+    for (int y = 0; y < H; ++y)
+        FClues.Rows.push_back(LineRuns([&](int x) { return FSolution[x][y]; }, W, FColored));
+    for (int x = 0; x < W; ++x)
+        FClues.Columns.push_back(LineRuns([&](int y) { return FSolution[x][y]; }, H, FColored));
+    FCluesValid = true;
+    TouchAll();
+}
+
+TBoardChange TCrossModel::CrossFinishedLines() {
+    TBoardChange ch;
+    EnsureClues();
+    const int W = std::min<int>(FWidthCr, 100), H = std::min<int>(FHeightCr, 100);
+    // Every run of a finished line is marked whole, so no placement but that one agrees with
+    // the marks: a cross can never finish another line. A line without clues is finished by
+    // no marks and is left to the player.
+    auto finished = [](const TClueLine &clues, const TLineCheck &c) {
+        return !clues.empty() && !c.Broken && c.Settled.count() == clues.size();
+    };
+    auto cross = [&](int x, int y) {
+        FCells[x][y] = CodeCross;
+        Touch(x, y);
+        ch.Cells.emplace_back(x + 1, y + 1);
+    };
+    for (int y = 0; y < H; ++y)
+        if (FRowMarked.test(size_t(y)) &&
+            finished(FClues.Rows[size_t(y)], CheckRow(FClues, FCells, y)))
+            for (int x = 0; x < W; ++x)
+                if (FCells[x][y] == 0)
+                    cross(x, y);
+    for (int x = 0; x < W; ++x)
+        if (FColMarked.test(size_t(x)) &&
+            finished(FClues.Columns[size_t(x)], CheckColumn(FClues, FCells, x)))
+            for (int y = 0; y < H; ++y)
+                if (FCells[x][y] == 0)
+                    cross(x, y);
+    FRowMarked.reset();
+    FColMarked.reset();
+    return ch;
+}
+
 TCrossModel::TCheckChange TCrossModel::UpdateChecks() {
     TCheckChange ch;
     const int W = FWidthCr, H = FHeightCr;
-    if (!FCluesValid) {
-        FClues = TPuzzleClues();
-        FClues.Width = W;
-        FClues.Height = H;
-        FClues.Colored = FColored;
-        for (int y = 0; y < H; ++y)
-            FClues.Rows.push_back(LineRuns([&](int x) { return FSolution[x][y]; }, W, FColored));
-        for (int x = 0; x < W; ++x)
-            FClues.Columns.push_back(LineRuns([&](int y) { return FSolution[x][y]; }, H, FColored));
-        FCluesValid = true;
-        TouchAll();
-    }
+    EnsureClues();
     for (int y = 0; y < 100; ++y) {
         if (!FRowDirty.test(size_t(y)))
             continue;

@@ -144,7 +144,12 @@ class TCrossModel {
     void SetCurColor(uint8_t c) { FCurColor = c; }
 
     // --- undo -----------------------------------------------------------------------------
-    void PushUndo() { FUndo.Push(FCells, FWidthCr, FHeightCr); }
+    // Also begins a new stretch of marks for CrossFinishedLines.
+    void PushUndo() {
+        FUndo.Push(FCells, FWidthCr, FHeightCr);
+        FRowMarked.reset();
+        FColMarked.reset();
+    }
     // The marks before the last step; nothing changes when there is none.
     TBoardChange Undo();
     int UndoCount() const { return FUndo.Count(); }
@@ -179,6 +184,10 @@ class TCrossModel {
     // RowDigits counts them. An empty result off the puzzle.
     const TLineCheck &RowCheck(int line) const;
     const TLineCheck &ColCheck(int line) const;
+    // The lines SetCell marked since the last PushUndo whose marks now settle every clue get
+    // crosses in their empty cells (the clues leave those nothing else). Part of the same undo
+    // step; question marks stay.
+    TBoardChange CrossFinishedLines();
 
     // --- saved games ----------------------------------------------------------------------
     // The marks, strike-outs, name and author into a saved game; the rest of it is the caller's.
@@ -211,11 +220,13 @@ class TCrossModel {
     TPuzzleClues FClues;
     bool FCluesValid = false;
     std::bitset<100> FRowDirty, FColDirty;
+    std::bitset<100> FRowMarked, FColMarked; // lines SetCell changed since the last PushUndo
     TLineCheck FRowCheck[100], FColCheck[100];
     void Touch(int x, int y) { // from 0
         FRowDirty.set(size_t(y));
         FColDirty.set(size_t(x));
     }
+    void EnsureClues();
     void TouchAll() {
         FRowDirty.set();
         FColDirty.set();

@@ -43,6 +43,7 @@ const QString KeyAutoClues = QStringLiteral("AutoClues");
 const QString KeyErrorLines = QStringLiteral("ErrorLines");
 const QString KeyCheckCells = QStringLiteral("CheckCells");
 const QString KeyPuzzleColor = QStringLiteral("PuzzleColor");
+const QString KeyAutoCross = QStringLiteral("AutoCross");
 
 const QString &keyOf(TStatistic counter) {
     switch (counter) {
@@ -102,6 +103,7 @@ TParamRead ReadParamSettings() {
     p.ErrorLines = ini.ReadBool(SecPlay, KeyErrorLines, d.ErrorLines);
     p.CheckCells = ini.ReadBool(SecPlay, KeyCheckCells, d.CheckCells);
     p.PuzzleColor = ini.ReadBool(SecPlay, KeyPuzzleColor, d.PuzzleColor);
+    p.AutoCross = ini.ReadBool(SecPlay, KeyAutoCross, d.AutoCross);
     r.Settings.FileOfCross = ini.ReadString(SecParam, KeyFileOfCross, QString());
     r.Settings.PlayerName = ini.ReadString(SecParam, KeyPlayerName, QString());
     return r;
@@ -129,6 +131,7 @@ QString WriteParamOptions(const TParamOptions &o) {
     ini.WriteBool(SecPlay, KeyErrorLines, p.ErrorLines);
     ini.WriteBool(SecPlay, KeyCheckCells, p.CheckCells);
     ini.WriteBool(SecPlay, KeyPuzzleColor, p.PuzzleColor);
+    ini.WriteBool(SecPlay, KeyAutoCross, p.AutoCross);
     return ini.UpdateFile();
 }
 

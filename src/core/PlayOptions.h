@@ -13,5 +13,6 @@ struct TPlayOptions {
     bool AutoClues = false;  // clues the marks settle beyond doubt drawn as done
     bool ErrorLines = false; // clues of a line the marks cannot satisfy drawn in red
     bool CheckCells = false; // "Проверить" shows the cells that contradict the solution
+    bool AutoCross = false;  // a line whose marks settle all its clues gets crosses in the rest
     bool operator==(const TPlayOptions &) const = default;
 };

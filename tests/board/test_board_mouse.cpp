@@ -164,6 +164,36 @@ class TestBoardMouse : public QObject {
         QCOMPARE(int(pole->Model().UndoCount()), 1);
     }
 
+    // With the aid on, a drag that finishes a line crosses the rest of it, and of a column it
+    // finished, in the drag's undo step; a right click that clears such a cross is not undone
+    // by the aid. Off, nothing is crossed.
+    void autoCrossFinishesLines() {
+        for (const bool on : {true, false}) {
+            // Rows "2 1", none, "4", "1 1"; column 3 is "1".
+            setUp(MakeRecord({"11.1.", ".....", "1111.", "1...1"}));
+            TPlayOptions o;
+            o.AutoCross = on;
+            pole->SetPlayOptions(o);
+            QTest::mousePress(pole, Qt::LeftButton, Qt::NoModifier, cell(1, 3));
+            for (int i = 1; i <= 4; ++i)
+                move(cell(i, 3), Qt::LeftButton);
+            QTest::mouseRelease(pole, Qt::LeftButton, Qt::NoModifier, cell(4, 3));
+            const TCrossModel &m = pole->Model();
+            QCOMPARE(MarksOfRow(m, 2), on ? QStringLiteral("1111x") : QStringLiteral("1111."));
+            QCOMPARE(MarksOfRow(m, 0), on ? QStringLiteral("..x..") : QStringLiteral("....."));
+            QCOMPARE(MarksOfRow(m, 3), on ? QStringLiteral("..x..") : QStringLiteral("....."));
+            QCOMPARE(m.UndoCount(), 1);
+            if (!on)
+                continue;
+            QTest::mouseClick(pole, Qt::RightButton, Qt::NoModifier, cell(3, 1));
+            QCOMPARE(MarksOfRow(m, 0), QStringLiteral("....."));
+            pole->Undo();
+            pole->Undo();
+            for (int y = 0; y < 4; ++y)
+                QCOMPARE(MarksOfRow(m, y), QStringLiteral("....."));
+        }
+    }
+
     // A quick hand sends moves several cells apart: every cell on the line from the press
     // through each move to the release is painted, the pressed cell included.
     void fastDragPaintsEveryCell_data() {

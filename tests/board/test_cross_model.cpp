@@ -356,6 +356,85 @@ class TestCrossModel : public QObject {
         QCOMPARE(got, wrong);
     }
 
+    // A line whose marks since the last step settle all its clues gets crosses in its empty
+    // cells, in the same undo step, rows and columns alike; a line not finished, one marked
+    // before the step, one without clues, a broken one and question marks are left alone.
+    void crossFinishedLines() {
+        TCrossModel m;
+        // Rows "2 1", none, "4", "1 1"; columns "1 2", "1 1", "1", "1 1", "1".
+        m.LoadCross(MakeRecord({"11.1.", ".....", "1111.", "1...1"}));
+        m.CalcDigits();
+        auto board = [&] {
+            QStringList rows;
+            for (int y = 0; y < 4; ++y) {
+                QString s;
+                for (int x = 0; x < 5; ++x) {
+                    const uint8_t c = m.Cell(x, y);
+                    s += c == CodeCross ? u'x' : c == CodeQuestion ? u'?' : c == 0 ? u'.' : u'#';
+                }
+                rows << s;
+            }
+            return rows.join(u'/');
+        };
+        // Row 3 is finished, and column 3 with it.
+        m.PushUndo();
+        for (int x = 1; x <= 4; ++x)
+            m.SetCell(x, 3, 1);
+        TBoardChange ch = m.CrossFinishedLines();
+        QCOMPARE(board(), QStringLiteral("..x../..x../####x/..x.."));
+        QCOMPARE(ch.Cells,
+                 (std::vector<QPoint>{QPoint(5, 3), QPoint(3, 1), QPoint(3, 2), QPoint(3, 4)}));
+        QVERIFY(!m.CrossFinishedLines().Any()); // nothing marked since
+        // Row 1 finished around a question mark, which stays; columns 2 and 4 finished; 1 and 5
+        // not.
+        m.PushUndo();
+        m.SetCell(5, 1, CodeQuestion);
+        m.SetCell(1, 1, 1);
+        m.SetCell(2, 1, 1);
+        m.SetCell(4, 1, 1);
+        m.CrossFinishedLines();
+        QCOMPARE(board(), QStringLiteral("##x#?/.xxx./####x/.xxx."));
+        // One undo takes the step's marks and its crosses.
+        m.Undo();
+        QCOMPARE(board(), QStringLiteral("..x../..x../####x/..x.."));
+        // A cross the player cleared from a line finished before stays cleared.
+        m.PushUndo();
+        m.SetCell(5, 3, 0);
+        m.PushUndo();
+        m.SetCell(1, 4, 1);
+        QVERIFY(!m.CrossFinishedLines().Any());
+        QCOMPARE(board(), QStringLiteral("..x../..x../####./#.x.."));
+        // A line without clues has nothing to finish.
+        m.PushUndo();
+        m.SetCell(1, 2, CodeQuestion);
+        QVERIFY(!m.CrossFinishedLines().Any());
+        // Row 4 broken (a run of two) is not finished; column 5 is.
+        m.PushUndo();
+        m.SetCell(5, 4, 1);
+        m.SetCell(4, 4, 1);
+        ch = m.CrossFinishedLines();
+        QCOMPARE(board(), QStringLiteral("..x.x/?.x.x/####x/#.x##"));
+        QCOMPARE(ch.Cells, (std::vector<QPoint>{QPoint(5, 1), QPoint(5, 2), QPoint(5, 3)}));
+    }
+
+    // A colour line is finished when each run has its own colour; runs of two colours that
+    // touch leave no gap to cross.
+    void crossFinishedColourLine() {
+        TCrossModel m;
+        m.LoadCross(MakeRecord({".23..", "....."}));
+        m.CalcDigits();
+        m.PushUndo();
+        m.SetCell(2, 1, 2);
+        QCOMPARE(m.CrossFinishedLines().Cells, std::vector<QPoint>{QPoint(2, 2)}); // column 2
+        m.PushUndo();
+        m.SetCell(3, 1, 2); // the wrong colour: row and column broken
+        QVERIFY(!m.CrossFinishedLines().Any());
+        m.PushUndo();
+        m.SetCell(3, 1, 3);
+        QCOMPARE(m.CrossFinishedLines().Cells,
+                 (std::vector<QPoint>{QPoint(1, 1), QPoint(4, 1), QPoint(5, 1), QPoint(3, 2)}));
+    }
+
     // The clue checks follow the marks: only lines whose judgement changed are reported, a
     // line fill touches its row and every column, an undo everything.
     void lineChecksFollowMarks() {

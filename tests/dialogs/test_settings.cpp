@@ -206,7 +206,8 @@ void TestSettings::okWritesEverything() {
         "[SaveLoad]\r\nAutoSave=1\r\nAutoLoad=1\r\nQuerySave=1\r\nQueryLoad=0\r\n"
         "[MCI]\r\nSound=0\r\nMusic=0\r\n[Statistic]\r\nWin=4\r\nLose=1\r\nUse=7\r\n"
         "\r\n[Play]\r\nCrosshair=1\r\nRunCounter=1\r\nPinnedClues=1\r\nColorNumbers=1\r\n"
-        "WheelZoom=1\r\nAutoClues=0\r\nErrorLines=0\r\nCheckCells=0\r\nPuzzleColor=1\r\n"));
+        "WheelZoom=1\r\nAutoClues=0\r\nErrorLines=0\r\nCheckCells=0\r\nPuzzleColor=1\r\n"
+        "AutoCross=0\r\n"));
     QCOMPARE(fx.read(QStringLiteral("param.ini")), expected);
 }
 
@@ -971,10 +972,11 @@ void TestSettings::playPageRoundTrip() {
         dlg.PageControl1->setCurrentWidget(dlg.TabSheet3);
         QCheckBox *const boxes[] = {dlg.PlayCrosshair,    dlg.PlayRunCounter, dlg.PlayPinnedClues,
                                     dlg.PlayColorNumbers, dlg.PlayWheelZoom,  dlg.PlayPuzzleColor,
-                                    dlg.PlayAutoClues,    dlg.PlayErrorLines, dlg.PlayCheckCells};
-        // PuzzleColor is not in the file: its default, on.
-        const bool read[] = {false, true, false, true, false, true, true, false, true};
-        for (int i = 0; i < 9; ++i) {
+                                    dlg.PlayAutoClues,    dlg.PlayErrorLines, dlg.PlayCheckCells,
+                                    dlg.PlayAutoCross};
+        // PuzzleColor and AutoCross are not in the file: their defaults, on and off.
+        const bool read[] = {false, true, false, true, false, true, true, false, true, false};
+        for (int i = 0; i < 10; ++i) {
             QCOMPARE(boxes[i]->isChecked(), read[i]);
             QVERIFY(boxes[i]->isVisibleTo(&dlg));
             QVERIFY(!boxes[i]->text().isEmpty());
@@ -988,7 +990,7 @@ void TestSettings::playPageRoundTrip() {
     const QByteArray ini = fx.read(QStringLiteral("param.ini"));
     QVERIFY2(ini.contains("[Play]\r\nCrosshair=1\r\nRunCounter=0\r\nPinnedClues=1\r\n"
                           "ColorNumbers=0\r\nWheelZoom=1\r\nAutoClues=0\r\nErrorLines=1\r\n"
-                          "CheckCells=0\r\nPuzzleColor=0\r\n"),
+                          "CheckCells=0\r\nPuzzleColor=0\r\nAutoCross=1\r\n"),
              ini.constData());
     {
         TFParam dlg;
