@@ -276,6 +276,7 @@ void TCrossPole::FillRow(int row, uint8_t value, bool onlyEmpty) {
         return;
     AskSound(1);
     ShowChange(FModel.FillRow(row, value, onlyEmpty));
+    CrossFinishedLines(value);
 }
 
 void TCrossPole::FillCol(int col, uint8_t value, bool onlyEmpty) {
@@ -283,6 +284,7 @@ void TCrossPole::FillCol(int col, uint8_t value, bool onlyEmpty) {
         return;
     AskSound(1);
     ShowChange(FModel.FillCol(col, value, onlyEmpty));
+    CrossFinishedLines(value);
 }
 
 void TCrossPole::ShowChange(const TBoardChange &change) {

@@ -276,11 +276,13 @@ TBoardChange TCrossModel::FillRow(int row, uint8_t value, bool onlyEmpty) {
     if (row < 1 || row > FHeightCr)
         return ch;
     PushUndo();
+    FRowMarked.set(size_t(row - 1));
     FRowDirty.set(size_t(row - 1));
     FColDirty.set();
     for (int x = 1; x <= FWidthCr; ++x)
         if (!onlyEmpty || FCells[x - 1][row - 1] == 0) {
             FCells[x - 1][row - 1] = value;
+            FColMarked.set(size_t(x - 1));
             ch.Cells.emplace_back(x, row);
         }
     return ch;
@@ -291,11 +293,13 @@ TBoardChange TCrossModel::FillCol(int col, uint8_t value, bool onlyEmpty) {
     if (col < 1 || col > FWidthCr)
         return ch;
     PushUndo();
+    FColMarked.set(size_t(col - 1));
     FColDirty.set(size_t(col - 1));
     FRowDirty.set();
     for (int y = 1; y <= FHeightCr; ++y)
         if (!onlyEmpty || FCells[col - 1][y - 1] == 0) {
             FCells[col - 1][y - 1] = value;
+            FRowMarked.set(size_t(y - 1));
             ch.Cells.emplace_back(col, y);
         }
     return ch;

@@ -184,8 +184,8 @@ class TCrossModel {
     // RowDigits counts them. An empty result off the puzzle.
     const TLineCheck &RowCheck(int line) const;
     const TLineCheck &ColCheck(int line) const;
-    // The lines SetCell marked since the last PushUndo whose marks now settle every clue get
-    // crosses in their empty cells (the clues leave those nothing else). Part of the same undo
+    // The lines SetCell or a fill marked since the last PushUndo whose marks now settle every clue
+    // get crosses in their empty cells (the clues leave those nothing else). Part of the same undo
     // step; question marks stay.
     TBoardChange CrossFinishedLines();
 

@@ -415,6 +415,14 @@ class TestCrossModel : public QObject {
         ch = m.CrossFinishedLines();
         QCOMPARE(board(), QStringLiteral("..x.x/?.x.x/####x/#.x##"));
         QCOMPARE(ch.Cells, (std::vector<QPoint>{QPoint(5, 1), QPoint(5, 2), QPoint(5, 3)}));
+        // A fill of the empty cells of row 3 from the menu finishes it and column 3 as strokes
+        // do.
+        m.LoadCross(MakeRecord({"11.1.", ".....", "1111.", "1...1"}));
+        m.SetCell(5, 3, CodeQuestion);
+        m.FillRow(3, 1, true);
+        QCOMPARE(m.CrossFinishedLines().Cells,
+                 (std::vector<QPoint>{QPoint(3, 1), QPoint(3, 2), QPoint(3, 4)}));
+        QCOMPARE(board(), QStringLiteral("..x../..x../####?/..x.."));
     }
 
     // A colour line is finished when each run has its own colour; runs of two colours that
