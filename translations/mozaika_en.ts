@@ -898,16 +898,20 @@ The theme list was not overwritten.</translation>
         <translation>The &quot;Check&quot; command (F7, a minute)</translation>
     </message>
     <message>
-        <source>Проверки меняют игру и по умолчанию выключены.</source>
-        <translation>The checks change the game and are off by default.</translation>
-    </message>
-    <message>
         <source>Начинать с цвета из кроссворда</source>
         <translation>Start with a colour of the puzzle</translation>
     </message>
     <message>
         <source>Крестики в заполненных строках</source>
         <translation>Cross out the rest of finished lines</translation>
+    </message>
+    <message>
+        <source>Вести мышью только по прямой</source>
+        <translation>Keep mouse strokes straight</translation>
+    </message>
+    <message>
+        <source>Эти помощники меняют игру и по умолчанию выключены.</source>
+        <translation>These aids change the game and are off by default.</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 
 #include <QAbstractScrollArea>
@@ -430,8 +431,24 @@ void TCrossPole::LeftDown(int X, int Y, int keys) {
     StartDrag();
     FLastX = X;
     FLastY = Y;
+    FPressPoint = QPoint(X, Y);
+    FDragAxis = 0;
     if (CellOnGrid(CellAtPoint(X, Y)))
         PushUndo();
+}
+
+QPoint TCrossPole::DragPoint(int X, int Y) {
+    const QPoint press = CellAtPoint(FPressPoint.x(), FPressPoint.y());
+    if (!FPlayOptions.StraightDrag || FGesture == Gesture::Idle || !CellOnGrid(press))
+        return QPoint(X, Y);
+    if (FDragAxis == 0) {
+        if (CellAtPoint(X, Y) == press)
+            return QPoint(X, Y);
+        // The first way out of the pressed cell chooses the line: the longer of the two moves.
+        FDragAxis = std::abs(X - FPressPoint.x()) >= std::abs(Y - FPressPoint.y()) ? 1 : 2;
+    }
+    const QPoint mid = CellRect(press.x(), press.y()).center();
+    return FDragAxis == 1 ? QPoint(X, mid.y()) : QPoint(mid.x(), Y);
 }
 
 void TCrossPole::PaintAlong(int X, int Y) {
@@ -475,6 +492,11 @@ void TCrossPole::MouseMove(int X, int Y, int keys) {
     }
     if (Readonly)
         return;
+    if (FGesture != Gesture::Idle && !FPanning) {
+        const QPoint q = DragPoint(X, Y);
+        X = q.x();
+        Y = q.y();
+    }
     PaintAlong(X, Y);
     const QPoint c = CellAtPoint(X, Y);
     FPointer = QPoint(X, Y);
@@ -507,6 +529,9 @@ void TCrossPole::LeftUp(int X, int Y, int keys) {
     }
     if (keys == 4)
         FGestureValue = CodeQuestion;
+    const QPoint q = DragPoint(X, Y);
+    X = q.x();
+    Y = q.y();
     PaintAlong(X, Y); // the cells between the last move and the release
     FGesture = Gesture::Idle;
     const QPoint c = CellAtPoint(X, Y);
@@ -536,12 +561,17 @@ void TCrossPole::RightDown(int X, int Y, int keys) {
     StartDrag();
     FLastX = X;
     FLastY = Y;
+    FPressPoint = QPoint(X, Y);
+    FDragAxis = 0;
     PushUndo();
 }
 
 void TCrossPole::RightUp(int X, int Y, int keys) {
     (void)keys;
     if (!Readonly && FGesture != Gesture::Idle) {
+        const QPoint q = DragPoint(X, Y);
+        X = q.x();
+        Y = q.y();
         PaintAlong(X, Y);
         FGesture = Gesture::Idle;
         const QPoint c = CellAtPoint(X, Y);

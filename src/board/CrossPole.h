@@ -301,6 +301,13 @@ class TCrossPole : public QWidget {
     int32_t FPanY = 0;
     int32_t FLastX = 0; // the last point of the gesture in progress
     int32_t FLastY = 0;
+    // With StraightDrag: where the gesture was pressed, and the line it keeps to once the
+    // pointer has left the pressed cell (0 not yet chosen, 1 its row, 2 its column).
+    QPoint FPressPoint;
+    int FDragAxis = 0;
+    // The pointer's point as the gesture in progress uses it: on the gesture's line with
+    // StraightDrag, else as it is.
+    QPoint DragPoint(int X, int Y);
     // Paints the cells between the last point and (X, Y) with the gesture's value.
     void PaintAlong(int X, int Y);
 

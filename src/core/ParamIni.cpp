@@ -44,6 +44,7 @@ const QString KeyErrorLines = QStringLiteral("ErrorLines");
 const QString KeyCheckCells = QStringLiteral("CheckCells");
 const QString KeyPuzzleColor = QStringLiteral("PuzzleColor");
 const QString KeyAutoCross = QStringLiteral("AutoCross");
+const QString KeyStraightDrag = QStringLiteral("StraightDrag");
 
 const QString &keyOf(TStatistic counter) {
     switch (counter) {
@@ -104,6 +105,7 @@ TParamRead ReadParamSettings() {
     p.CheckCells = ini.ReadBool(SecPlay, KeyCheckCells, d.CheckCells);
     p.PuzzleColor = ini.ReadBool(SecPlay, KeyPuzzleColor, d.PuzzleColor);
     p.AutoCross = ini.ReadBool(SecPlay, KeyAutoCross, d.AutoCross);
+    p.StraightDrag = ini.ReadBool(SecPlay, KeyStraightDrag, d.StraightDrag);
     r.Settings.FileOfCross = ini.ReadString(SecParam, KeyFileOfCross, QString());
     r.Settings.PlayerName = ini.ReadString(SecParam, KeyPlayerName, QString());
     return r;
@@ -132,6 +134,7 @@ QString WriteParamOptions(const TParamOptions &o) {
     ini.WriteBool(SecPlay, KeyCheckCells, p.CheckCells);
     ini.WriteBool(SecPlay, KeyPuzzleColor, p.PuzzleColor);
     ini.WriteBool(SecPlay, KeyAutoCross, p.AutoCross);
+    ini.WriteBool(SecPlay, KeyStraightDrag, p.StraightDrag);
     return ini.UpdateFile();
 }
 

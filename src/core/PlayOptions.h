@@ -10,9 +10,10 @@ struct TPlayOptions {
     bool WheelZoom = true;    // Ctrl+wheel zooms the board
     // A colour puzzle that does not use the current colour starts with the first one it uses.
     bool PuzzleColor = true;
-    bool AutoClues = false;  // clues the marks settle beyond doubt drawn as done
-    bool ErrorLines = false; // clues of a line the marks cannot satisfy drawn in red
-    bool CheckCells = false; // "Проверить" shows the cells that contradict the solution
-    bool AutoCross = false;  // a line whose marks settle all its clues gets crosses in the rest
+    bool AutoClues = false;    // clues the marks settle beyond doubt drawn as done
+    bool ErrorLines = false;   // clues of a line the marks cannot satisfy drawn in red
+    bool CheckCells = false;   // "Проверить" shows the cells that contradict the solution
+    bool AutoCross = false;    // a line whose marks settle all its clues gets crosses in the rest
+    bool StraightDrag = false; // a drag keeps to the row or column it first moves along
     bool operator==(const TPlayOptions &) const = default;
 };

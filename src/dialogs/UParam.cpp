@@ -207,13 +207,14 @@ TFParam::TFParam(QWidget *parent) : QDialog(parent) {
         PlayColorNumbers = box("PlayColorNumbers", tr("Нумеровать цвета"), 63);
         PlayWheelZoom = box("PlayWheelZoom", tr("Масштаб колесом с Ctrl"), 82);
         PlayPuzzleColor = box("PlayPuzzleColor", tr("Начинать с цвета из кроссворда"), 101);
-        MakeFrame(g, "GroupBox6", 8, 131, 289, 86);
+        MakeFrame(g, "GroupBox6", 8, 131, 289, 105);
         PlayAutoClues = box("PlayAutoClues", tr("Отмечать решённые цифры"), 137);
         PlayErrorLines = box("PlayErrorLines", tr("Выделять красным строки с ошибкой"), 156);
         PlayCheckCells = box("PlayCheckCells", tr("Команда \"Проверить\" (F7, минута)"), 175);
         PlayAutoCross = box("PlayAutoCross", tr("Крестики в заполненных строках"), 194);
-        auto *note =
-            MakeLabel(g, "Label10", tr("Проверки меняют игру и по умолчанию выключены."), 16, 224);
+        PlayStraightDrag = box("PlayStraightDrag", tr("Вести мышью только по прямой"), 213);
+        auto *note = MakeLabel(g, "Label10",
+                               tr("Эти помощники меняют игру и по умолчанию выключены."), 16, 243);
         note->setWordWrap(true);
         note->resize(281, 30);
     }
@@ -404,6 +405,7 @@ void TFParam::FormShow() {
     PlayErrorLines->setChecked(o.Play.ErrorLines);
     PlayCheckCells->setChecked(o.Play.CheckCells);
     PlayAutoCross->setChecked(o.Play.AutoCross);
+    PlayStraightDrag->setChecked(o.Play.StraightDrag);
     if (ComboBox1->count() > 0) {
         const int sel = o.ThemeSelected.value_or(0);
         // An index outside the list (a hand-edited file) selects nothing.
@@ -600,6 +602,7 @@ QString TFParam::FormCloseQuery() {
     o.Play.ErrorLines = PlayErrorLines->isChecked();
     o.Play.CheckCells = PlayCheckCells->isChecked();
     o.Play.AutoCross = PlayAutoCross->isChecked();
+    o.Play.StraightDrag = PlayStraightDrag->isChecked();
     return WriteParamOptions(o);
 }
 

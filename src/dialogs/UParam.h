@@ -82,7 +82,8 @@ class TFParam : public QDialog {
 
     // "Игра": one box for each play aid, in the order of TPlayOptions.
     QCheckBox *PlayCrosshair, *PlayRunCounter, *PlayPinnedClues, *PlayColorNumbers, *PlayWheelZoom,
-        *PlayPuzzleColor, *PlayAutoClues, *PlayErrorLines, *PlayCheckCells, *PlayAutoCross;
+        *PlayPuzzleColor, *PlayAutoClues, *PlayErrorLines, *PlayCheckCells, *PlayAutoCross,
+        *PlayStraightDrag;
 
     QStringList FThemePaths;
     QString FThemeListError; // a list that could not be read whole is not written back // parallel

@@ -194,6 +194,45 @@ class TestBoardMouse : public QObject {
         }
     }
 
+    // With StraightDrag a drag keeps to the line it first moves along, whichever way the hand
+    // drifts afterwards and wherever it lets go; off, it paints wherever it goes.
+    void straightDrag_data() {
+        QTest::addColumn<bool>("on");
+        QTest::addColumn<Qt::MouseButton>("button");
+        QTest::addColumn<bool>("along"); // first along the row, else down the column
+        QTest::addColumn<QStringList>("marks");
+        const QStringList rowOn{"111..", ".....", ".....", "....."};
+        const QStringList rowOff{"11...", ".11..", ".....", "....."};
+        QTest::newRow("on, along the row") << true << Qt::LeftButton << true << rowOn;
+        QTest::newRow("on, down the column")
+            << true << Qt::LeftButton << false << QStringList{"1....", "1....", "1....", "....."};
+        QTest::newRow("on, crosses")
+            << true << Qt::RightButton << true << QStringList{"xxx..", ".....", ".....", "....."};
+        QTest::newRow("off") << false << Qt::LeftButton << true << rowOff;
+    }
+    void straightDrag() {
+        QFETCH(bool, on);
+        QFETCH(Qt::MouseButton, button);
+        QFETCH(bool, along);
+        QFETCH(QStringList, marks);
+        setUp(MakeRecord({"11111", "11111", "11111", "11111"}));
+        TPlayOptions o;
+        o.StraightDrag = on;
+        pole->SetPlayOptions(o);
+        // Out of the first cell one way, then drifting the other way by a cell.
+        const QPoint first = along ? cell(2, 1) : cell(1, 2);
+        const QPoint drift = along ? cell(2, 2) : cell(2, 2);
+        const QPoint last = along ? cell(3, 2) : cell(2, 3);
+        QTest::mousePress(pole, button, Qt::NoModifier, cell(1, 1));
+        move(first, button);
+        move(drift, button);
+        QTest::mouseRelease(pole, button, Qt::NoModifier, last);
+        QStringList got;
+        for (int y = 0; y < 4; ++y)
+            got << MarksOfRow(pole->Model(), y);
+        QCOMPARE(got, marks);
+    }
+
     // A quick hand sends moves several cells apart: every cell on the line from the press
     // through each move to the release is painted, the pressed cell included.
     void fastDragPaintsEveryCell_data() {

@@ -75,7 +75,8 @@ class TestParamIni : public QObject {
                             "PlayerName=\xcc\xe0\xf8\xe0\r\n\r\n"
                             "[Play]\r\nCrosshair=0\r\nRunCounter=1\r\nPinnedClues=1\r\n"
                             "ColorNumbers=1\r\nWheelZoom=1\r\nAutoClues=0\r\nErrorLines=1\r\n"
-                            "CheckCells=0\r\nPuzzleColor=1\r\nAutoCross=0\r\n\r\n"
+                            "CheckCells=0\r\nPuzzleColor=1\r\nAutoCross=0\r\n"
+                            "StraightDrag=0\r\n\r\n"
                             "[Statistic]\r\nUse=1\r\nWin=2\r\n\r\n"
                             "[Help]\r\nLeft=10\r\nTop=20\r\nWidth=700\r\nHeight=500\r\n"));
         const TParamRead r = ReadParamSettings();
