@@ -437,6 +437,14 @@ void TCrossPole::LeftDown(int X, int Y, int keys) {
         PushUndo();
 }
 
+void TCrossPole::CrosshairToPointer(int X, int Y) {
+    // A straight stroke ends: the crosshair leaves the stroke's line for the pointer.
+    if (!FPlayOptions.Crosshair)
+        return;
+    const QRect board(FLayout.OffsetX, FLayout.OffsetY, BoardWidth(), BoardHeight());
+    SetCrosshairCell(board.contains(X, Y) ? CellAtPoint(X, Y) : QPoint(-1, -1));
+}
+
 QPoint TCrossPole::DragPoint(int X, int Y) {
     const QPoint press = CellAtPoint(FPressPoint.x(), FPressPoint.y());
     if (!FPlayOptions.StraightDrag || FGesture == Gesture::Idle || !CellOnGrid(press))
@@ -530,6 +538,8 @@ void TCrossPole::LeftUp(int X, int Y, int keys) {
     if (keys == 4)
         FGestureValue = CodeQuestion;
     const QPoint q = DragPoint(X, Y);
+    if (q != QPoint(X, Y))
+        CrosshairToPointer(X, Y);
     X = q.x();
     Y = q.y();
     PaintAlong(X, Y); // the cells between the last move and the release
@@ -570,6 +580,8 @@ void TCrossPole::RightUp(int X, int Y, int keys) {
     (void)keys;
     if (!Readonly && FGesture != Gesture::Idle) {
         const QPoint q = DragPoint(X, Y);
+        if (q != QPoint(X, Y))
+            CrosshairToPointer(X, Y);
         X = q.x();
         Y = q.y();
         PaintAlong(X, Y);

@@ -308,6 +308,7 @@ class TCrossPole : public QWidget {
     // The pointer's point as the gesture in progress uses it: on the gesture's line with
     // StraightDrag, else as it is.
     QPoint DragPoint(int X, int Y);
+    void CrosshairToPointer(int X, int Y);
     // Paints the cells between the last point and (X, Y) with the gesture's value.
     void PaintAlong(int X, int Y);
 
