@@ -28,8 +28,11 @@ std::string ValidUtf8(std::string_view text) {
     s.reserve(text.size());
     for (size_t i = 0; i < text.size();) {
         const auto b = uint8_t(text[i]);
-        size_t n = b < 0x80 ? 1 : b >= 0xC2 && b <= 0xDF ? 2 : b >= 0xE0 && b <= 0xEF ? 3
-                             : b >= 0xF0 && b <= 0xF4 ? 4 : 0;
+        size_t n = b < 0x80                 ? 1
+                   : b >= 0xC2 && b <= 0xDF ? 2
+                   : b >= 0xE0 && b <= 0xEF ? 3
+                   : b >= 0xF0 && b <= 0xF4 ? 4
+                                            : 0;
         if (n > 1) {
             if (i + n > text.size())
                 n = 0;

@@ -89,7 +89,8 @@ struct TCollectionFileRead {
 };
 
 // ReadCollection of Ulodfile.h without Qt: the same rules, the same messages (untranslated,
-// the name shown through ValidUtf8). A missing file reads as empty and sets Missing (Error names it too).
+// the name shown through ValidUtf8). A missing file reads as empty and sets Missing (Error names it
+// too).
 [[nodiscard]] TCollectionFileRead ReadCollectionFile(const std::string &fileName,
                                                      std::vector<TCrossRecord> &out,
                                                      size_t upTo = AllRecords);

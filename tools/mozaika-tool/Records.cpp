@@ -29,7 +29,9 @@ void ErrLine(std::string_view line) {
 
 namespace {
 
-[[noreturn]] void Fail(std::string message) { throw ToolFailure(message); }
+[[noreturn]] void Fail(std::string message) {
+    throw ToolFailure(message);
+}
 
 // A collection is an ordinary file: a device or a pipe may never end. Returns its size.
 int64_t CollectionFile(const std::string &fileName) {
@@ -46,8 +48,9 @@ int64_t CollectionFile(const std::string &fileName) {
 
 void WarnTrailingPiece(int64_t size, const std::string &fileName) {
     if (size % int64_t(sizeof(TCrossRecord)) != 0)
-        ErrLine(FillText(ToolTexts::TrailingPiece,
-                         {ValidUtf8(fileName), std::to_string(size % int64_t(sizeof(TCrossRecord)))}));
+        ErrLine(
+            FillText(ToolTexts::TrailingPiece,
+                     {ValidUtf8(fileName), std::to_string(size % int64_t(sizeof(TCrossRecord)))}));
 }
 
 std::vector<TCrossRecord> LoadCollectionOf(const std::string &fileName, int64_t size) {
@@ -88,8 +91,7 @@ std::vector<TCrossRecord> LoadCollectionFile(const std::string &fileName) {
     return LoadCollectionOf(fileName, CollectionFile(fileName));
 }
 
-TCrossRecord LoadRecordFile(const std::string &fileName, const std::string &indexText,
-                            int &index) {
+TCrossRecord LoadRecordFile(const std::string &fileName, const std::string &indexText, int &index) {
     const int64_t size = CollectionFile(fileName);
     index = ParseNumberText(indexText, ToolTexts::OfIndex);
     // The records up to this one through the same reader: when none of them is left out, the

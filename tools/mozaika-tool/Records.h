@@ -24,8 +24,7 @@ void ErrLine(std::string_view line);
 std::vector<TCrossRecord> LoadCollectionFile(const std::string &fileName);
 // The record of a collection a command line's index names, reading the file only as far as
 // that record where the records before it are all sound; `index` receives the number.
-TCrossRecord LoadRecordFile(const std::string &fileName, const std::string &indexText,
-                            int &index);
+TCrossRecord LoadRecordFile(const std::string &fileName, const std::string &indexText, int &index);
 // A non-negative integer argument (digits only, as QString::toInt reads them), or an error
 // naming `what`.
 int ParseNumberText(std::string_view text, std::string_view what);

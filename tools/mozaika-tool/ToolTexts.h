@@ -24,7 +24,8 @@ inline constexpr char Usage[] =
 inline constexpr char NotFound[] = "Файл \"%1\" не найден.";
 inline constexpr char IsFolder[] = "\"%1\" - папка, а не файл коллекции.";
 inline constexpr char NotRegular[] = "\"%1\" - не обычный файл.";
-inline constexpr char TrailingPiece[] = "%1: в конце файла неполная запись (%2 байт), она пропущена";
+inline constexpr char TrailingPiece[] =
+    "%1: в конце файла неполная запись (%2 байт), она пропущена";
 inline constexpr char Skipped[] = "%1: пропущено записей с ошибками: %2";
 inline constexpr char BadValue[] = "Неверное значение %1: \"%2\".";
 inline constexpr char OfIndex[] = "номера";
