@@ -2,7 +2,8 @@
 #
 # Installed layout (GNUInstallDirs):
 #   bin/                      the programs (MOZAIKA_PROGRAMS)
-#   libexec/mozaika/          mozaika-render, which mozaika-tool runs for its GUI commands
+#   libexec/mozaika/          mozaika-convert and mozaika-render, which mozaika-tool runs for
+#                             the commands that need Qt (render and import-image the GUI)
 #   share/mozaika/            the program folder's data, found at ../share/mozaika from bin
 #   share/applications, share/metainfo, share/mime/packages, share/icons/hicolor, share/man/man6
 include(GNUInstallDirs)
@@ -54,8 +55,10 @@ add_dependencies(mozaika_game ${MOZAIKA_PROGRAMS} mozaika_content mozaika_lrelea
 
 # --- install rules ------------------------------------------------------------------------------
 install(TARGETS ${MOZAIKA_PROGRAMS} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-# mozaika-tool's GUI half (render, import-image), started by it; not a command of its own.
-install(TARGETS mozaika-render RUNTIME DESTINATION ${CMAKE_INSTALL_LIBEXECDIR}/mozaika)
+# mozaika-tool's Qt half (mozaika-convert; mozaika-render for render and import-image),
+# started by it; not commands of their own.
+install(TARGETS mozaika-convert mozaika-render
+        RUNTIME DESTINATION ${CMAKE_INSTALL_LIBEXECDIR}/mozaika)
 set(MOZAIKA_DATA_DESTINATION ${CMAKE_INSTALL_DATADIR}/mozaika)
 foreach(f ${MOZAIKA_DATA_FILES})
   install(FILES ${MOZAIKA_BIN_DIR}/${f} DESTINATION ${MOZAIKA_DATA_DESTINATION})

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "Ulodfile.h"
+#include "CrossRecord.h"
 
 struct TClue {
     uint8_t Length = 0;

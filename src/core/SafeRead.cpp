@@ -1,12 +1,11 @@
 #include "SafeRead.h"
+#include "CollectionRead.h"
 
 #include <cerrno>
 #include <cstring>
 #include <new>
 
 #ifdef Q_OS_UNIX
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -14,37 +13,34 @@
 #include <QFileInfo>
 
 static QString notRegular(const QString &fileName) {
-    return QCoreApplication::translate(
-               "SafeRead",
-               "\"%1\" - не обычный файл (устройство, канал или папка), он не читается.")
-        .arg(fileName);
+    return QCoreApplication::translate("SafeRead", ReadTexts::NotRegular).arg(fileName);
+}
+
+static QString cannotOpen(const QString &fileName, const QString &why) {
+    return QCoreApplication::translate("SafeRead", ReadTexts::CannotOpen).arg(fileName, why);
 }
 
 QString OpenForReading(QFile &f, const QString &fileName, bool *missing) {
     if (missing)
         *missing = false;
 #ifdef Q_OS_UNIX
-    // O_NONBLOCK: opening a FIFO would otherwise wait for a writer for ever. The type is
-    // checked on the open descriptor, so the file cannot be swapped in between.
     const QByteArray name = QFile::encodeName(fileName);
-    const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) {
-        const int e = errno;
-        if (e == ENOENT && missing)
+    const TOpenedFile opened = OpenRegularFile(name.constData());
+    switch (opened.Failure) {
+    case TOpenFailure::None:
+        break;
+    case TOpenFailure::Missing:
+        if (missing)
             *missing = true;
-        return QCoreApplication::translate("SafeRead", "Не удается открыть файл \"%1\": %2")
-            .arg(fileName, QString::fromLocal8Bit(std::strerror(e)));
-    }
-    struct stat st = {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        ::close(fd);
+        [[fallthrough]];
+    case TOpenFailure::Failed:
+        return cannotOpen(fileName, QString::fromLocal8Bit(std::strerror(opened.Error)));
+    case TOpenFailure::NotRegular:
         return notRegular(fileName);
     }
-    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
-    if (!f.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-        ::close(fd);
-        return QCoreApplication::translate("SafeRead", "Не удается открыть файл \"%1\": %2")
-            .arg(fileName, f.errorString());
+    if (!f.open(opened.Fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(opened.Fd);
+        return cannotOpen(fileName, f.errorString());
     }
     return {};
 #else
@@ -58,8 +54,7 @@ QString OpenForReading(QFile &f, const QString &fileName, bool *missing) {
         return notRegular(fileName);
     f.setFileName(fileName);
     if (!f.open(QIODevice::ReadOnly))
-        return QCoreApplication::translate("SafeRead", "Не удается открыть файл \"%1\": %2")
-            .arg(fileName, f.errorString());
+        return cannotOpen(fileName, f.errorString());
     return {};
 #endif
 }

@@ -9,8 +9,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "CrossRecord.h"
 #include "LineRuns.h"
-#include "Ulodfile.h"
 
 struct TPuzzleClues {
     int Width = 0;

@@ -29,7 +29,7 @@ prefix="$work/prefix"
   { cat "$work/install.log"; echo "FAIL: cmake --install"; exit 1; }
 
 id=$MOZAIKA_APP_ID
-for f in bin/mozaika bin/mozaika-tool libexec/mozaika/mozaika-render \
+for f in bin/mozaika bin/mozaika-tool libexec/mozaika/mozaika-convert libexec/mozaika/mozaika-render \
          share/mozaika/default.mzc share/mozaika/theme.lst share/mozaika/Ptheme.lst \
          share/mozaika/splash.png share/mozaika/help/index.html share/mozaika/help/en/index.html \
          share/mozaika/translations/mozaika_en.qm share/mozaika/midi/0.mid \
@@ -100,6 +100,10 @@ puzzles=$(wc -l <"$work/info.txt")
 "$prefix/bin/mozaika-tool" render "$prefix/share/mozaika/default.mzc" 0 --size 400x300 \
   -o "$work/board.png" >"$work/render.txt" 2>&1 || { cat "$work/render.txt"; bad "installed mozaika-tool cannot render"; }
 [ -s "$work/board.png" ] || bad "render wrote no picture"
+# The commands mozaika-tool hands on to mozaika-convert in libexec.
+"$prefix/bin/mozaika-tool" export-non "$prefix/share/mozaika/default.mzc" 0 >"$work/puzzle.non" 2>&1 ||
+  { cat "$work/puzzle.non"; bad "installed mozaika-tool cannot export a puzzle"; }
+grep -q '^width ' "$work/puzzle.non" || bad "export-non wrote no puzzle"
 
 # One start of the installed game: it reports where it found its files once its start-up is
 # over and waits for the player; there it is closed the way a desktop closes it (SIGTERM),

@@ -1,5 +1,7 @@
 // mozaika-tool as a user runs it: on collections, ".non" files and puzzle sources made here.
 
+#include <cstddef>
+#include <cstring>
 #include <memory>
 #include <random>
 
@@ -12,10 +14,12 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "CollectionRead.h"
 #include "CrossPole.h"
 #include "NonFormat.h"
 #include "RecordFixture.h"
 #include "Solver.h"
+#include "ToolTexts.h"
 #include "Ulodfile.h"
 
 namespace {
@@ -25,9 +29,14 @@ struct Run {
     QString out, err;
 };
 
-Run tool(const QStringList &args) {
+// The tool run in `dir` when one is given, so that its messages name the files as given.
+Run tool(const QStringList &args, const QString &dir = QString(),
+         const QString &program = qEnvironmentVariable("MOZAIKA_BIN_DIR") +
+                                  QStringLiteral("/mozaika-tool")) {
     QProcess p;
-    p.start(qEnvironmentVariable("MOZAIKA_BIN_DIR") + QStringLiteral("/mozaika-tool"), args);
+    if (!dir.isEmpty())
+        p.setWorkingDirectory(dir);
+    p.start(program, args);
     Run r;
     if (!p.waitForFinished(120000) || p.exitStatus() != QProcess::NormalExit)
         return r;
@@ -112,6 +121,15 @@ class TestTool : public QObject {
     void fixKeepsFiles();
     void errors_data();
     void errors();
+    void quickCommands_data();
+    void quickCommands();
+    void namesAsTheGameShowsThem();
+    void unreadableCollection();
+    void toolLoadsNoQt();
+    void missingHelper();
+    void recordsReader_data();
+    void recordsReader();
+    void readersAgree();
     void render();
     void specialOutputsAreRefused_data();
     void specialOutputsAreRefused();
@@ -134,6 +152,18 @@ void TestTool::initTestCase() {
     const TCrossRecord empty = record(QStringLiteral("Пусто"), QString(), 1, {"..", ".."});
     writeFile(path("c.mzc"), bytesOf({Cat, bad, Flag, red, empty}) + QByteArray(7, 'x'));
     writeFile(path("short.mzs"), bytesOf({Cat})); // a saved game cut short
+    writeFile(path("empty.mzc"), QByteArray());
+    writeFile(path("piece.mzc"), "abcde");
+    writeFile(path("late.mzc"), bytesOf({Cat, Flag, bad, red}));
+    QVERIFY(QDir().mkpath(path("folder")));
+    QCOMPARE(::mkfifo(QFile::encodeName(path("fifo")).constData(), 0600), 0);
+    {
+        // Too big for a collection, two sound records at its head (sparse: no disk space).
+        writeFile(path("bighead.mzc"), bytesOf({Cat, Flag}));
+        QFile f(path("bighead.mzc"));
+        QVERIFY(f.open(QIODevice::ReadWrite) &&
+                f.resize(qint64(sizeof(TCrossRecord)) * (MaxCollectionRecords + 1)));
+    }
     QVERIFY(QDir().mkpath(path("no-sources")));
     writeFile(path("no-sources/notes.md"), "not a puzzle");
 }
@@ -675,6 +705,249 @@ void TestTool::errors() {
     QVERIFY(!r.err.trimmed().isEmpty());
     QVERIFY(r.out.isEmpty());
     QVERIFY(!QFileInfo::exists(path("x.mzc")) && !QFileInfo::exists(path("x.png")));
+}
+
+// info and check, byte for byte as they have always answered: in the tool's folder, so that
+// the messages name the files as given. The time of a check reads "T".
+void TestTool::quickCommands_data() {
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("out");
+    QTest::addColumn<QString>("err");
+    const QString usage = QString::fromUtf8(ToolTexts::Usage);
+    const QString piece =
+        QStringLiteral("c.mzc: в конце файла неполная запись (7 байт), она пропущена\n");
+    const QString skipped = QStringLiteral("c.mzc: пропущено записей с ошибками: 1\n");
+    const QString tooBig = QStringLiteral("Файл \"bighead.mzc\" слишком большой для набора "
+                                          "кроссвордов: в наборе может быть не больше 10000 "
+                                          "записей.\n");
+    const QString checked = QStringLiteral("0\tКот\tunique\tlines\t1\tT\n"
+                                           "1\tФлаг\tunique\tlines\t1\tT\n"
+                                           "2\tКрасный\tunique\tlines\t1\tT\n"
+                                           "3\tПусто\tunique\tlines\t1\tT\n");
+    auto row = [](const char *name, const QStringList &args, int code, const QString &out,
+                  const QString &err) { QTest::newRow(name) << args << code << out << err; };
+    row("no arguments", {}, 2, "", usage);
+    row("--help", {"--help"}, 0, usage, "");
+    row("-h", {"-h", "x"}, 0, usage, "");
+    row("info", {"info", "c.mzc"}, 0,
+        QStringLiteral("0\tКот\tМозаика\t2\t3x2\tbw\n1\tФлаг\tИра\t3\t3x3\tcolour(2)\n"
+                       "2\tКрасный\t\t1\t2x2\tbw\n3\tПусто\t\t1\t2x2\tcolour(0)\n"),
+        piece + skipped);
+    row("check", {"check", "c.mzc"}, 0, checked, piece + skipped);
+    // The records before it all sound: only as far as it is read, only the trailing piece
+    // (known from the file's size) is reported.
+    row("check first", {"check", "c.mzc", "0"}, 0, checked.section(u'\n', 0, 0) + u'\n', piece);
+    row("check after a damaged record", {"check", "c.mzc", "1"}, 0,
+        checked.section(u'\n', 1, 1) + u'\n', piece + skipped);
+    row("check past the end", {"check", "c.mzc", "4"}, 2, "",
+        piece + skipped + QStringLiteral("Номер 4 вне коллекции (записей: 4).\n"));
+    row("check index -0", {"check", "c.mzc", "-0"}, 0, checked.section(u'\n', 0, 0) + u'\n', piece);
+    row("check index 007", {"check", "c.mzc", "007"}, 2, "",
+        piece + skipped + QStringLiteral("Номер 7 вне коллекции (записей: 4).\n"));
+    row("check a damaged record's neighbour", {"check", "late.mzc", "2"}, 0,
+        QStringLiteral("2\tКрасный\tunique\tlines\t1\tT\n"),
+        QStringLiteral("late.mzc: пропущено записей с ошибками: 1\n"));
+    for (const char *bad : {"+1", " 1", "1 ", "", "1x", "0x1", "2147483648", "-1", "١"})
+        row(qPrintable(QStringLiteral("check index \"%1\"").arg(QString::fromUtf8(bad))),
+            {"check", "c.mzc", QString::fromUtf8(bad)}, 2, "",
+            QStringLiteral("Неверное значение номера: \"%1\".\n").arg(QString::fromUtf8(bad)));
+    row("info of a missing file", {"info", "nothing.mzc"}, 2, "",
+        QStringLiteral("Файл \"nothing.mzc\" не найден.\n"));
+    row("check of a missing file, bad index", {"check", "nothing.mzc", "x"}, 2, "",
+        QStringLiteral("Файл \"nothing.mzc\" не найден.\n"));
+    row("info of a folder", {"info", "folder/"}, 2, "",
+        QStringLiteral("\"folder/\" - папка, а не файл коллекции.\n"));
+    row("check of a device", {"check", "/dev/null", "0"}, 2, "",
+        QStringLiteral("\"/dev/null\" - не обычный файл.\n"));
+    row("info of a pipe", {"info", "fifo"}, 2, "", QStringLiteral("\"fifo\" - не обычный файл.\n"));
+    row("info of an empty file", {"info", "empty.mzc"}, 0, "", "");
+    row("check in an empty file", {"check", "empty.mzc", "0"}, 2, "",
+        QStringLiteral("Номер 0 вне коллекции (записей: 0).\n"));
+    row("info of a piece of a record", {"info", "piece.mzc"}, 0, "",
+        QStringLiteral("piece.mzc: в конце файла неполная запись (5 байт), она пропущена\n"));
+    row("info of a too big file", {"info", "bighead.mzc"}, 2, "", tooBig);
+    row("check at a too big file's head", {"check", "bighead.mzc", "1"}, 0,
+        QStringLiteral("1\tФлаг\tunique\tlines\t1\tT\n"), "");
+    row("check past a too big file's head", {"check", "bighead.mzc", "2"}, 2, "", tooBig);
+    const QString infoArgs = QStringLiteral("Команде info нужен один файл коллекции.\n");
+    const QString checkArgs =
+        QStringLiteral("Команде check нужен файл коллекции и, может быть, номер.\n");
+    row("info without a file", {"info"}, 2, "", infoArgs);
+    row("info of two files", {"info", "c.mzc", "c.mzc"}, 2, "", infoArgs);
+    row("check without a file", {"check"}, 2, "", checkArgs);
+    row("check with two indexes", {"check", "c.mzc", "0", "1"}, 2, "", checkArgs);
+}
+
+void TestTool::quickCommands() {
+    QFETCH(QStringList, args);
+    QFETCH(int, code);
+    QFETCH(QString, out);
+    QFETCH(QString, err);
+    Run r = tool(args, tmp.path());
+    r.out.replace(QRegularExpression(QStringLiteral("\t\\d+\\.\\dms\n")), QStringLiteral("\tT\n"));
+    QCOMPARE(r.out, out);
+    QCOMPARE(r.err, err);
+    QCOMPARE(r.code, code);
+}
+
+// Names and authors read as the game reads them (every byte of code page 1251), with the
+// characters that would break a line made spaces.
+void TestTool::namesAsTheGameShowsThem() {
+    std::vector<TCrossRecord> recs;
+    TCrossRecord rec = record(QString(), QString(), 1, {"#"});
+    std::memcpy(rec.Name, "a\tb\nc\x01\x7f", 7);
+    std::memcpy(rec.Author, "%1 %2", 5);
+    recs.push_back(rec);
+    for (int from = 0x80; from < 0x100; from += 40) {
+        for (int i = 0; i < 20; ++i) {
+            rec.Name[i] = char(std::min(from + i, 0xFF));
+            rec.Author[i] = char(std::min(from + 20 + i, 0xFF));
+        }
+        recs.push_back(rec);
+    }
+    writeFile(path("names.mzc"), bytesOf(recs));
+    const Run r = tool({"info", path("names.mzc")});
+    QCOMPARE(r.code, 0);
+    const QStringList lines = r.out.split(u'\n', Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), int(recs.size()));
+    QCOMPARE(lines[0], QStringLiteral("0\ta b c  \t%1 %2\t1\t1x1\tbw"));
+    for (size_t i = 1; i < recs.size(); ++i)
+        QCOMPARE(lines[int(i)], QStringLiteral("%1\t%2\t%3\t1\t1x1\tbw")
+                                    .arg(i)
+                                    .arg(RecordText(recs[i].Name), RecordText(recs[i].Author)));
+}
+
+// A collection the user may not read: the system's reason, as the game gives it.
+void TestTool::unreadableCollection() {
+    if (::geteuid() == 0)
+        QSKIP("root reads every file");
+    writeFile(path("locked.mzc"), bytesOf({Cat}));
+    QVERIFY(QFile::setPermissions(path("locked.mzc"), QFileDevice::WriteOwner));
+    for (const QStringList &args :
+         {QStringList{"info", "locked.mzc"}, QStringList{"check", "locked.mzc", "0"}}) {
+        const Run r = tool(args, tmp.path());
+        QCOMPARE(r.code, 2);
+        QCOMPARE(r.out, QString());
+        QCOMPARE(r.err,
+                 QStringLiteral("Не удается открыть файл \"locked.mzc\": Permission denied\n"));
+    }
+}
+
+// info and check start as a plain program does: the tool itself names no Qt library (the
+// other commands run in mozaika-convert and mozaika-render).
+void TestTool::toolLoadsNoQt() {
+    const QByteArray exe = readFile(qEnvironmentVariable("MOZAIKA_BIN_DIR") + "/mozaika-tool");
+    QVERIFY(exe.startsWith("\x7F"
+                           "ELF"));
+    QVERIFY(!exe.contains("libQt6"));
+    const QByteArray half = readFile(qEnvironmentVariable("MOZAIKA_BIN_DIR") + "/mozaika-convert");
+    QVERIFY(half.contains("libQt6Core"));
+}
+
+// Without its Qt half beside it or in libexec/mozaika, the tool says what it could not start;
+// info and check still work.
+void TestTool::missingHelper() {
+    const QString dir = path("alone/bin");
+    QVERIFY(QDir().mkpath(dir));
+    QFile::remove(dir + "/mozaika-tool");
+    QVERIFY(QFile::copy(qEnvironmentVariable("MOZAIKA_BIN_DIR") + "/mozaika-tool",
+                        dir + "/mozaika-tool"));
+    Run r = tool({"export-non", path("c.mzc"), "0"}, QString(), dir + "/mozaika-tool");
+    QCOMPARE(r.code, 2);
+    QCOMPARE(r.err, QStringLiteral("Не удалось запустить \"%1\".\n")
+                        .arg(QFileInfo(path("alone")).canonicalFilePath() +
+                             "/libexec/mozaika/mozaika-convert"));
+    r = tool({"render", path("c.mzc"), "0"}, QString(), dir + "/mozaika-tool");
+    QVERIFY2(r.err.contains("/libexec/mozaika/mozaika-render"), qPrintable(r.err));
+    r = tool({"check", path("c.mzc"), "0"}, QString(), dir + "/mozaika-tool");
+    QCOMPARE(r.code, 0);
+}
+
+// The one reading loop of the format over any source of bytes: where a read fails, how far
+// it reads, what it refuses.
+void TestTool::recordsReader_data() {
+    QTest::addColumn<int>("records");    // sound records in the source
+    QTest::addColumn<qint64>("failAt");  // byte where reading fails, -1 never
+    QTest::addColumn<bool>("sizeKnown"); // the source tells its size
+    QTest::addColumn<int>("upTo");       // records wanted, -1 all
+    QTest::addColumn<int>("failure");    // TReadFailure
+    QTest::addColumn<int>("read");       // records in the result
+    QTest::addColumn<int>("failedRecord");
+    const int rec = int(sizeof(TCrossRecord));
+    const int none = int(TReadFailure::None), readError = int(TReadFailure::ReadError),
+              tooBig = int(TReadFailure::TooBig);
+    QTest::newRow("all") << 3 << qint64(-1) << true << -1 << none << 3 << 0;
+    QTest::newRow("up to the second") << 3 << qint64(-1) << true << 2 << none << 2 << 0;
+    QTest::newRow("up to past the end") << 3 << qint64(-1) << true << 5 << none << 3 << 0;
+    QTest::newRow("fails in the second")
+        << 3 << qint64(rec + 10) << true << -1 << readError << 1 << 2;
+    QTest::newRow("fails at the third")
+        << 3 << qint64(2 * rec) << false << -1 << readError << 2 << 3;
+    QTest::newRow("fails after what is wanted")
+        << 3 << qint64(2 * rec) << true << 2 << none << 2 << 0;
+    QTest::newRow("too many, size told")
+        << MaxCollectionRecords + 1 << qint64(-1) << true << -1 << tooBig << 0 << 0;
+    QTest::newRow("too many, size not told")
+        << MaxCollectionRecords + 1 << qint64(-1) << false << -1 << tooBig << 0 << 0;
+    QTest::newRow("the most") << MaxCollectionRecords << qint64(-1) << false << -1 << none
+                              << MaxCollectionRecords << 0;
+}
+
+void TestTool::recordsReader() {
+    QFETCH(int, records);
+    QFETCH(qint64, failAt);
+    QFETCH(bool, sizeKnown);
+    QFETCH(int, upTo);
+    QFETCH(int, failure);
+    QFETCH(int, read);
+    QFETCH(int, failedRecord);
+    const int64_t size = int64_t(records) * int64_t(sizeof(TCrossRecord));
+    int64_t at = 0;
+    int calls = 0;
+    std::vector<TCrossRecord> out;
+    const TRecordsRead r = ReadRecords(
+        [&](char *data, int64_t n) -> int64_t {
+            ++calls;
+            if (failAt >= 0 && at + n > failAt)
+                return -1;
+            n = std::min(n, size - at);
+            // Record k holds its number in its level's place: the order is kept.
+            for (int64_t i = 0; i < n; ++i) {
+                const int64_t byte = (at + i) % int64_t(sizeof(TCrossRecord));
+                data[i] = byte == offsetof(TCrossRecord, Level) ? char(1 + (at + i) / 10044 % 5)
+                          : byte == offsetof(TCrossRecord, Width) ||
+                                  byte == offsetof(TCrossRecord, Height)
+                              ? char(1)
+                              : char(0);
+            }
+            at += n;
+            return n;
+        },
+        sizeKnown ? size : -1, out, upTo < 0 ? AllRecords : size_t(upTo));
+    QCOMPARE(int(r.Failure), failure);
+    QCOMPARE(int(out.size()), read);
+    QCOMPARE(r.FailedRecord, failedRecord);
+    QCOMPARE(r.Skipped, 0);
+    for (size_t i = 0; i < out.size(); ++i)
+        QCOMPARE(int(out[i].Level), int(1 + i % 5));
+    if (failure == int(TReadFailure::TooBig) && sizeKnown)
+        QCOMPARE(calls, 0); // refused before anything is read
+}
+
+// The Qt-free reader and the game's ReadCollection: the same records, the same messages.
+void TestTool::readersAgree() {
+    for (const char *name :
+         {"c.mzc", "nothing.mzc", "folder", "fifo", "bighead.mzc", "empty.mzc", "piece.mzc"}) {
+        std::vector<TCrossRecord> plain, qt;
+        const TCollectionFileRead a = ReadCollectionFile(path(name).toStdString(), plain);
+        const LoadResult b = ReadCollection(path(name), qt);
+        QCOMPARE(a.Skipped, b.skipped);
+        // A missing collection is no error to the game: it starts with none.
+        QCOMPARE(a.Missing ? QString() : QString::fromStdString(a.Error), b.error);
+        QCOMPARE(a.Error.empty(), b.error.isEmpty() && !a.Missing);
+        QCOMPARE(bytesOf(plain), bytesOf(qt));
+    }
 }
 
 void TestTool::render() {

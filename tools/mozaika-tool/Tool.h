@@ -9,38 +9,33 @@
 
 #include "NonFormat.h"
 #include "NonImport.h"
+#include "Records.h"
 #include "Solver.h"
 #include "Ulodfile.h"
 
 // A failure the user must hear about: printed on stderr, exit status 2.
-struct ToolError : std::runtime_error {
-    explicit ToolError(const QString &message) : std::runtime_error(message.toStdString()) {}
+struct ToolError : ToolFailure {
+    explicit ToolError(const QString &message) : ToolFailure(message.toStdString()) {}
 };
 
 // Prints a line on stdout or stderr in UTF-8.
 void Out(const QString &line);
 void Err(const QString &line);
 
-// Reads a collection; a missing or unreadable file is an error, skipped records are reported.
+// LoadCollectionFile, LoadRecordFile, ParseIndexText and ParseNumberText of Records.h.
 std::vector<TCrossRecord> LoadCollection(const QString &fileName);
-// The record of a collection a command line's index names, reading the file only as far as
-// that record where the records before it are all sound; `index` receives the number.
 TCrossRecord LoadRecord(const QString &fileName, const QString &indexText, int &index);
-// A record index given on the command line, within the collection.
 int ParseIndex(const QString &text, size_t count);
-// A non-negative integer argument, or an error naming `what`.
 int ParseNumber(const QString &text, const QString &what);
 // A whole text file of reasonable size (a puzzle or ".non" file), or an error; as UTF-8 text.
 QByteArray ReadTextBytes(const QString &fileName);
 QString ReadText(const QString &fileName);
 // Puzzle sources: a file as given, a folder's *.txt files in path order, however deep.
 QStringList SourceFiles(const QStringList &inputs);
-// "bw" or "colour(N)"; "unique", "multiple", "none" or "unknown".
+// KindText and VerdictName of Records.h.
 QString KindOf(const TCrossRecord &rec);
 QString VerdictText(TSolveVerdict v);
 
-int CmdInfo(const QStringList &args);
-int CmdCheck(const QStringList &args);
 int CmdExportNon(const QStringList &args);
 int CmdImportNon(const QStringList &args);
 int CmdBuildCollection(const QStringList &args);
