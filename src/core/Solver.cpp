@@ -209,6 +209,22 @@ class LineSolver {
         return Meet(L, can1, bg1, canR1, ReverseShr(bg1, 128 - n), g1, s1, gR1, sR1);
     }
 
+    // Black and white: the first and the last start of each clue over all placements of the
+    // clues the line's cells allow. False when there is none.
+    bool StartSpans(const LineInfo &L, int *firstStart, int *lastStart) {
+        const int n = L.n;
+        if (L.m == 0)
+            return (bg & Low(n)) == Low(n);
+        if (n >= 64) {
+            canR[0] = ReverseShr(can[0], 128 - n);
+            return Spans(L, can, bg, canR, ReverseShr(bg, 128 - n), g, s, gR, sR, firstStart,
+                         lastStart);
+        }
+        const uint64_t can1 = ToWord(can[0]), bg1 = ToWord(bg);
+        const uint64_t canR1 = ReverseShr(can1, 128 - n), bgR1 = ReverseShr(bg1, 128 - n);
+        return Spans(L, &can1, bg1, &canR1, bgR1, g1, s1, gR1, sR1, firstStart, lastStart);
+    }
+
     static Bits Low(int n) {
         Bits r;
         r.lo = n >= 64 ? ~uint64_t(0) : (uint64_t(1) << n) - 1;
@@ -243,6 +259,30 @@ class LineSolver {
             outCol[c] = Widen(col[c]);
         outBg = Widen(b & bgCells);
         return true;
+    }
+    template <typename W>
+    bool Spans(const LineInfo &L, const W *cells, W bgCells, const W *cellsR, W bgCellsR, W *gf,
+               W *sf, W *gb, W *sb, int *firstStart, int *lastStart) {
+        const int n = L.n, m = L.m;
+        if (!Forward(L, cells, bgCells, false, gf, sf) ||
+            !Forward(L, cellsR, bgCellsR, true, gb, sb))
+            return false;
+        for (int j = 0; j < m; ++j) {
+            const W v = sf[j] & ReverseShr(sb[m - 1 - j], 127 - n + L.len[j]);
+            if (IsEmpty(v))
+                return false;
+            firstStart[j] = Lowest(v);
+            lastStart[j] = Highest(v);
+        }
+        return true;
+    }
+    static int Lowest(uint64_t a) { return std::countr_zero(a); }
+    static int Highest(uint64_t a) { return 63 - std::countl_zero(a); }
+    static int Lowest(Bits a) {
+        return a.lo ? std::countr_zero(a.lo) : 64 + std::countr_zero(a.hi);
+    }
+    static int Highest(Bits a) {
+        return a.hi ? 127 - std::countl_zero(a.hi) : 63 - std::countl_zero(a.lo);
     }
     static Bits Widen(Bits a) { return a; }
     static Bits Widen(uint64_t a) { return ToBits(a); }
@@ -1005,80 +1045,96 @@ class GridSolver {
     bool WeightedShares(int line, const double *odds, double *share) {
         const LineInfo &L = lines[size_t(line)];
         const int n = L.n, m = L.m;
-        int noFill[MaxLen + 1]; // cells before i that cannot be filled
-        bool canBg[MaxLen];
+        bool canBg[MaxLen + 1];
+        int run[MaxLen + 1];     // cells from i on that may all be filled
         double prod[MaxLen + 1]; // odds of the cells before i, multiplied
         double inv[MaxLen + 1];  // ... and its inverse: a run's weight is prod[end] * inv[start]
-        noFill[0] = 0;
         prod[0] = 1;
         inv[0] = 1;
         for (int i = 0; i < n; ++i) {
             const Mask v = dom[size_t(L.first + i * L.stride)];
             const bool canFill = (v & ~BgBit) != 0;
             canBg[i] = v & BgBit;
-            noFill[i + 1] = noFill[i] + !canFill;
+            run[i] = canFill; // the lengths follow below
             const double o = canFill && canBg[i] ? odds[i] : 1.0;
             prod[i + 1] = prod[i] * o;
             inv[i + 1] = inv[i] / o;
         }
+        canBg[n] = true; // past the end: a run may end there
+        run[n] = 0;
+        for (int i = n - 1; i >= 0; --i)
+            run[i] = run[i] ? run[i + 1] + 1 : 0;
         work += int64_t(n) * (m + 1) * 2;
         // Clue j fits at p: its cells may be filled and the cell after it, if any, background.
         auto fits = [&](int j, int p) {
-            const int e = p + L.len[j];
-            return e <= n && noFill[e] == noFill[p] && (e == n || canBg[e]);
+            const int len = L.len[j];
+            return run[p] >= len && canBg[p + len];
         };
-        // Only the clues that can meet at a boundary by their lengths alone are counted there:
-        // clues 0..j-1 need minBefore[j] cells before it, clues j.. need minAfter[j] after it.
-        // The counts left out are zero or lead only to zeros, so the shares come out the same.
-        int minBefore[MaxLen + 1], minAfter[MaxLen + 1];
-        minBefore[0] = 0;
-        for (int j = 0; j < m; ++j)
-            minBefore[j + 1] = minBefore[j] + L.len[j] + 1;
-        minAfter[m] = 0;
-        for (int j = m - 1; j >= 0; --j)
-            minAfter[j] = minAfter[j + 1] + L.len[j] + (j + 1 < m);
-        if (minAfter[0] > n)
+        // Boundary q lies between clue j - 1 and clue j (the cell before q background) in some
+        // filling only from the end of clue j - 1's first start to clue j's last start, as the
+        // line solver finds them: the counts are worked out there alone. Outside, the count
+        // from the left or the one from the right is zero, and a count inside that reads a
+        // count outside as zero is wrong only where its product with the count from the other
+        // side is zero anyway; every other count is the sum of the same terms in the same order
+        // as over all boundaries.
+        const uint64_t *key = &keys[size_t(keyOffset[size_t(line)])];
+        ls.bg = {key[0], key[1]};
+        ls.can[0] = {key[2], key[3]};
+        int firstStart[MaxLen], lastStart[MaxLen];
+        if (!ls.StartSpans(L, firstStart, lastStart))
             return false;
-        int lo[MaxLen + 2], hi[MaxLen + 2]; // clues lo[p]..hi[p] at boundary p
-        for (int p = 0, a = 0, b = 0; p <= n; ++p) {
-            while (a < m && minAfter[a] > n - p)
-                ++a;
-            while (b < m && minBefore[b + 1] <= p)
-                ++b;
-            lo[p] = a;
-            hi[p] = b;
+        int lo[MaxLen + 1], hi[MaxLen + 1];
+        for (int j = 0; j <= m; ++j) {
+            lo[j] = j == 0 ? 0 : firstStart[j - 1] + L.len[j - 1] + 1;
+            hi[j] = j == m ? n : lastStart[j];
         }
-        for (int j = 0; j <= m; ++j)
-            std::fill_n(fwd[j], n + 2, 0.0);
-        fwd[0][0] = 1;
-        for (int p = 0; p < n; ++p)
-            for (int j = lo[p]; j <= hi[p]; ++j) {
-                const double v = fwd[j][p];
-                if (v == 0)
-                    continue;
-                if (canBg[p])
-                    fwd[j][p + 1] += v;
-                if (j < m && fits(j, p) && p + L.len[j] < n)
-                    fwd[j + 1][p + L.len[j] + 1] += v * (prod[p + L.len[j]] * inv[p]);
+        // fwd[j][q]: clues 0..j-1 in the cells before q, the cell q - 1 background.
+        for (int j = 0; j <= m; ++j) {
+            double *row = fwd[j];
+            const double *prev = j > 0 ? fwd[j - 1] : nullptr;
+            const int len = j > 0 ? L.len[j - 1] : 0;
+            for (int q = lo[j]; q <= hi[j]; ++q) {
+                double r = j == 0 && q == 0 ? 1.0 : 0.0;
+                if (j > 0) {
+                    const int p = q - len - 1;
+                    if (p >= lo[j - 1] && p <= hi[j - 1] && fits(j - 1, p))
+                        r = prev[p] * (prod[p + len] * inv[p]);
+                }
+                if (q > lo[j] && canBg[q - 1])
+                    r += row[q - 1];
+                row[q] = r;
             }
+        }
         // bwd[j][p]: clues j.. in cells p.., the cell before p background.
-        for (int j = 0; j <= m; ++j)
-            bwd[j][n] = j == m;
-        for (int p = n - 1; p >= 0; --p)
-            for (int j = hi[p]; j >= lo[p]; --j) {
-                double v = canBg[p] && j >= lo[p + 1] ? bwd[j][p + 1] : 0;
-                if (j < m && fits(j, p))
-                    v += (prod[p + L.len[j]] * inv[p]) *
-                         (p + L.len[j] == n ? double(j + 1 == m) : bwd[j + 1][p + L.len[j] + 1]);
-                bwd[j][p] = v;
+        bwd[m][n] = 1;
+        for (int j = m; j >= 0; --j) {
+            double *row = bwd[j];
+            const int len = j < m ? L.len[j] : 0;
+            for (int p = std::min(hi[j], n - 1); p >= lo[j]; --p) {
+                double v = canBg[p] && p + 1 <= hi[j] ? row[p + 1] : 0;
+                if (j < m && fits(j, p)) {
+                    const int q = p + len + 1;
+                    const double next = p + len == n                       ? double(j + 1 == m)
+                                        : q >= lo[j + 1] && q <= hi[j + 1] ? bwd[j + 1][q]
+                                                                           : 0.0;
+                    v += (prod[p + len] * inv[p]) * next;
+                }
+                row[p] = v;
             }
+        }
         const double total = bwd[0][0];
         if (!(total > 0))
             return false;
-        for (int pos = 0; pos < n; ++pos) {
+        // The clues whose stretch holds boundary q: both ends of the stretches rise with j.
+        for (int pos = 0, a = 0, b = 0; pos < n; ++pos) {
+            const int q = pos + 1;
+            while (a <= m && hi[a] < q)
+                ++a;
+            while (b < m && lo[b + 1] <= q)
+                ++b;
             double background = 0;
-            for (int j = lo[pos + 1]; j <= hi[pos + 1]; ++j)
-                background += fwd[j][pos + 1] * bwd[j][pos + 1];
+            for (int j = a; j <= b; ++j)
+                background += fwd[j][q] * bwd[j][q];
             share[pos] = std::clamp(1 - background / total, 0.0, 1.0);
         }
         return true;
