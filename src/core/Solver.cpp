@@ -1081,62 +1081,72 @@ class GridSolver {
         ls.bg = {key[0], key[1]};
         ls.can[0] = {key[2], key[3]};
         int firstStart[MaxLen], lastStart[MaxLen];
+        firstStart[0] = lastStart[0] = 0; // a line without clues has none
         if (!ls.StartSpans(L, firstStart, lastStart))
             return false;
         int lo[MaxLen + 1], hi[MaxLen + 1];
-        for (int j = 0; j <= m; ++j) {
-            lo[j] = j == 0 ? 0 : firstStart[j - 1] + L.len[j - 1] + 1;
+        lo[0] = 0;
+        hi[0] = m == 0 ? n : lastStart[0];
+        for (int j = 1; j <= m; ++j) {
+            lo[j] = firstStart[j - 1] + L.len[j - 1] + 1;
             hi[j] = j == m ? n : lastStart[j];
         }
-        // fwd[j][q]: clues 0..j-1 in the cells before q, the cell q - 1 background.
-        for (int j = 0; j <= m; ++j) {
+        // fwd[j][q]: clues 0..j-1 in the cells before q, the cell q - 1 background. A count is
+        // the run of clue j - 1 ending before q - 1, plus the count one boundary back when
+        // the cell between may be background (`carry`, else zero).
+        fwd[0][0] = 1;
+        for (int q = 1; q <= hi[0]; ++q)
+            fwd[0][q] = canBg[q - 1] ? fwd[0][q - 1] : 0.0;
+        for (int j = 1; j <= m; ++j) {
             double *row = fwd[j];
-            const double *prev = j > 0 ? fwd[j - 1] : nullptr;
-            const int len = j > 0 ? L.len[j - 1] : 0;
+            const double *prev = fwd[j - 1];
+            const int len = L.len[j - 1], pLast = hi[j - 1];
+            double carry = 0;
             for (int q = lo[j]; q <= hi[j]; ++q) {
-                double r = j == 0 && q == 0 ? 1.0 : 0.0;
-                if (j > 0) {
-                    const int p = q - len - 1;
-                    if (p >= lo[j - 1] && p <= hi[j - 1] && fits(j - 1, p))
-                        r = prev[p] * (prod[p + len] * inv[p]);
-                }
-                if (q > lo[j] && canBg[q - 1])
-                    r += row[q - 1];
+                const int p = q - len - 1;
+                const double r =
+                    (p <= pLast && fits(j - 1, p) ? prev[p] * (prod[p + len] * inv[p]) : 0.0) +
+                    carry;
                 row[q] = r;
+                carry = canBg[q] ? r : 0.0;
             }
         }
-        // bwd[j][p]: clues j.. in cells p.., the cell before p background.
+        // bwd[j][p]: clues j.. in cells p.., the cell before p background; from the right the
+        // same way.
         bwd[m][n] = 1;
-        for (int j = m; j >= 0; --j) {
+        for (int p = n - 1; p >= lo[m]; --p)
+            bwd[m][p] = canBg[p] ? bwd[m][p + 1] : 0.0;
+        for (int j = m - 1; j >= 0; --j) {
             double *row = bwd[j];
-            const int len = j < m ? L.len[j] : 0;
-            for (int p = std::min(hi[j], n - 1); p >= lo[j]; --p) {
-                double v = canBg[p] && p + 1 <= hi[j] ? row[p + 1] : 0;
-                if (j < m && fits(j, p)) {
+            const double *next = bwd[j + 1];
+            const int len = L.len[j], qFirst = lo[j + 1], qLast = hi[j + 1];
+            const bool lastClue = j + 1 == m;
+            double carry = 0;
+            for (int p = hi[j]; p >= lo[j]; --p) {
+                double run1 = 0;
+                if (fits(j, p)) {
                     const int q = p + len + 1;
-                    const double next = p + len == n                       ? double(j + 1 == m)
-                                        : q >= lo[j + 1] && q <= hi[j + 1] ? bwd[j + 1][q]
-                                                                           : 0.0;
-                    v += (prod[p + len] * inv[p]) * next;
+                    run1 = (prod[p + len] * inv[p]) * (p + len == n ? double(lastClue)
+                                                       : q >= qFirst && q <= qLast ? next[q]
+                                                                                   : 0.0);
                 }
+                const double v = carry + run1;
                 row[p] = v;
+                carry = p > 0 && canBg[p - 1] ? v : 0.0;
             }
         }
         const double total = bwd[0][0];
         if (!(total > 0))
             return false;
-        // The clues whose stretch holds boundary q: both ends of the stretches rise with j.
-        for (int pos = 0, a = 0, b = 0; pos < n; ++pos) {
-            const int q = pos + 1;
-            while (a <= m && hi[a] < q)
-                ++a;
-            while (b < m && lo[b + 1] <= q)
-                ++b;
-            double background = 0;
-            for (int j = a; j <= b; ++j)
-                background += fwd[j][q] * bwd[j][q];
-            share[pos] = std::clamp(1 - background / total, 0.0, 1.0);
-        }
+        // Background at cell q - 1: the fillings with boundary q between two clues, added
+        // up clue by clue.
+        double background[MaxLen + 1];
+        std::fill_n(background, n + 1, 0.0);
+        for (int j = 0; j <= m; ++j)
+            for (int q = std::max(lo[j], 1); q <= hi[j]; ++q)
+                background[q] += fwd[j][q] * bwd[j][q];
+        for (int pos = 0; pos < n; ++pos)
+            share[pos] = std::clamp(1 - background[pos + 1] / total, 0.0, 1.0);
         return true;
     }
 
