@@ -1077,20 +1077,30 @@ class GridSolver {
         // count outside as zero is wrong only where its product with the count from the other
         // side is zero anyway; every other count is the sum of the same terms in the same order
         // as over all boundaries.
+        // The stretches change with the line's cells only, the odds far more often: they are
+        // kept with the cells they were found for.
         const uint64_t *key = &keys[size_t(keyOffset[size_t(line)])];
-        ls.bg = {key[0], key[1]};
-        ls.can[0] = {key[2], key[3]};
-        int firstStart[MaxLen], lastStart[MaxLen];
-        firstStart[0] = lastStart[0] = 0; // a line without clues has none
-        if (!ls.StartSpans(L, firstStart, lastStart))
-            return false;
-        int lo[MaxLen + 1], hi[MaxLen + 1];
-        lo[0] = 0;
-        hi[0] = m == 0 ? n : lastStart[0];
-        for (int j = 1; j <= m; ++j) {
-            lo[j] = firstStart[j - 1] + L.len[j - 1] + 1;
-            hi[j] = j == m ? n : lastStart[j];
+        const int nWords = 2 * (1 + L.k);
+        Span &span = spans[size_t(line)];
+        if (!span.valid || std::memcmp(span.key, key, size_t(nWords) * 8) != 0) {
+            ls.bg = {key[0], key[1]};
+            if (L.k > 0)
+                ls.can[0] = {key[2], key[3]};
+            int firstStart[MaxLen], lastStart[MaxLen];
+            firstStart[0] = lastStart[0] = 0; // a line without clues has none
+            span.valid = false;
+            if (!ls.StartSpans(L, firstStart, lastStart))
+                return false;
+            span.lo[0] = 0;
+            span.hi[0] = uint8_t(m == 0 ? n : lastStart[0]);
+            for (int j = 1; j <= m; ++j) {
+                span.lo[j] = uint8_t(firstStart[j - 1] + L.len[j - 1] + 1);
+                span.hi[j] = uint8_t(j == m ? n : lastStart[j]);
+            }
+            std::memcpy(span.key, key, size_t(nWords) * 8);
+            span.valid = true;
         }
+        const uint8_t *lo = span.lo, *hi = span.hi;
         // fwd[j][q]: clues 0..j-1 in the cells before q, the cell q - 1 background. A count is
         // the run of clue j - 1 ending before q - 1, plus the count one boundary back when
         // the cell between may be background (`carry`, else zero).
@@ -1143,7 +1153,7 @@ class GridSolver {
         double background[MaxLen + 1];
         std::fill_n(background, n + 1, 0.0);
         for (int j = 0; j <= m; ++j)
-            for (int q = std::max(lo[j], 1); q <= hi[j]; ++q)
+            for (int q = std::max<int>(lo[j], 1); q <= hi[j]; ++q)
                 background[q] += fwd[j][q] * bwd[j][q];
         for (int pos = 0; pos < n; ++pos)
             share[pos] = std::clamp(1 - background[pos + 1] / total, 0.0, 1.0);
@@ -1160,6 +1170,7 @@ class GridSolver {
     void Beliefs(int rounds) {
         const size_t cells = dom.size();
         if (rowOdds.size() != cells) {
+            spans.assign(size_t(w + h), Span{});
             rowOdds.assign(cells, 1.0);
             colOdds.assign(cells, 1.0);
             oddsAt.assign(size_t(w + h), 0);
@@ -1328,6 +1339,13 @@ class GridSolver {
     std::vector<uint64_t> oddsAt;   // a hash of each line's cells when its odds were worked out
     std::vector<uint8_t> oddsStale; // the odds a line was given changed since
     static constexpr int BeliefRounds = 1;
+    // A line's stretches of boundaries between clues (see WeightedShares), for its cells `key`.
+    struct Span {
+        bool valid = false;
+        uint64_t key[4] = {};
+        uint8_t lo[MaxLen + 1] = {}, hi[MaxLen + 1] = {};
+    };
+    std::vector<Span> spans;
     double fwd[MaxLen + 1][MaxLen + 2], bwd[MaxLen + 1][MaxLen + 2];
     int found = 0;
     std::vector<uint8_t> first;
