@@ -1101,46 +1101,27 @@ class GridSolver {
             span.valid = true;
         }
         const uint8_t *lo = span.lo, *hi = span.hi;
-        // fwd[j][q]: clues 0..j-1 in the cells before q, the cell q - 1 background. A count is
-        // the run of clue j - 1 ending before q - 1, plus the count one boundary back when
-        // the cell between may be background (`carry`, else zero).
-        fwd[0][0] = 1;
-        for (int q = 1; q <= hi[0]; ++q)
-            fwd[0][q] = canBg[q - 1] ? fwd[0][q - 1] : 0.0;
-        for (int j = 1; j <= m; ++j) {
-            double *row = fwd[j];
-            const double *prev = fwd[j - 1];
-            const int len = L.len[j - 1], pLast = hi[j - 1];
-            double carry = 0;
-            for (int q = lo[j]; q <= hi[j]; ++q) {
-                const int p = q - len - 1;
-                const double r =
-                    (p <= pLast && fits(j - 1, p) ? prev[p] * (prod[p + len] * inv[p]) : 0.0) +
-                    carry;
-                row[q] = r;
-                carry = canBg[q] ? r : 0.0;
-            }
-        }
-        // bwd[j][p]: clues j.. in cells p.., the cell before p background; from the right the
-        // same way.
+        // bwd[j][p]: clues j.. in cells p.., the cell before p background. A count is the run
+        // of clue j from p, times the count after it, plus the count one boundary on when the
+        // cell p may be background (`carry`, else zero). The run's weight (zero where it does
+        // not fit) is kept in runWeight for the counts from the left.
         bwd[m][n] = 1;
         for (int p = n - 1; p >= lo[m]; --p)
             bwd[m][p] = canBg[p] ? bwd[m][p + 1] : 0.0;
         for (int j = m - 1; j >= 0; --j) {
-            double *row = bwd[j];
+            double *row = bwd[j], *weight = runWeight[j];
             const double *next = bwd[j + 1];
             const int len = L.len[j], qFirst = lo[j + 1], qLast = hi[j + 1];
-            const bool lastClue = j + 1 == m;
+            const double atEnd = j + 1 == m;
             double carry = 0;
             for (int p = hi[j]; p >= lo[j]; --p) {
-                double run1 = 0;
-                if (fits(j, p)) {
-                    const int q = p + len + 1;
-                    run1 = (prod[p + len] * inv[p]) * (p + len == n ? double(lastClue)
-                                                       : q >= qFirst && q <= qLast ? next[q]
-                                                                                   : 0.0);
-                }
-                const double v = carry + run1;
+                const double wt = fits(j, p) ? prod[p + len] * inv[p] : 0.0;
+                weight[p] = wt;
+                const int q = p + len + 1;
+                const double after = p + len == n                ? atEnd
+                                     : q >= qFirst && q <= qLast ? next[q]
+                                                                 : 0.0;
+                const double v = carry + wt * after;
                 row[p] = v;
                 carry = p > 0 && canBg[p - 1] ? v : 0.0;
             }
@@ -1148,6 +1129,23 @@ class GridSolver {
         const double total = bwd[0][0];
         if (!(total > 0))
             return false;
+        // fwd[j][q]: clues 0..j-1 in the cells before q, the cell q - 1 background; from the
+        // left the same way.
+        fwd[0][0] = 1;
+        for (int q = 1; q <= hi[0]; ++q)
+            fwd[0][q] = canBg[q - 1] ? fwd[0][q - 1] : 0.0;
+        for (int j = 1; j <= m; ++j) {
+            double *row = fwd[j];
+            const double *prev = fwd[j - 1], *weight = runWeight[j - 1];
+            const int len = L.len[j - 1], pLast = hi[j - 1];
+            double carry = 0;
+            for (int q = lo[j]; q <= hi[j]; ++q) {
+                const int p = q - len - 1;
+                const double r = (p <= pLast ? prev[p] * weight[p] : 0.0) + carry;
+                row[q] = r;
+                carry = canBg[q] ? r : 0.0;
+            }
+        }
         // Background at cell q - 1: the fillings with boundary q between two clues, added
         // up clue by clue.
         double background[MaxLen + 1];
@@ -1347,6 +1345,7 @@ class GridSolver {
     };
     std::vector<Span> spans;
     double fwd[MaxLen + 1][MaxLen + 2], bwd[MaxLen + 1][MaxLen + 2];
+    double runWeight[MaxLen][MaxLen + 1]; // see WeightedShares
     int found = 0;
     std::vector<uint8_t> first;
     std::vector<uint8_t> second; // a solution different from the first, once one is found
