@@ -209,6 +209,22 @@ class LineSolver {
         return Meet(L, can1, bg1, canR1, ReverseShr(bg1, 128 - n), g1, s1, gR1, sR1);
     }
 
+    // Black and white: the first and the last start of each clue over all placements of the
+    // clues the line's cells allow. False when there is none.
+    bool StartSpans(const LineInfo &L, int *firstStart, int *lastStart) {
+        const int n = L.n;
+        if (L.m == 0)
+            return (bg & Low(n)) == Low(n);
+        if (n >= 64) {
+            canR[0] = ReverseShr(can[0], 128 - n);
+            return Spans(L, can, bg, canR, ReverseShr(bg, 128 - n), g, s, gR, sR, firstStart,
+                         lastStart);
+        }
+        const uint64_t can1 = ToWord(can[0]), bg1 = ToWord(bg);
+        const uint64_t canR1 = ReverseShr(can1, 128 - n), bgR1 = ReverseShr(bg1, 128 - n);
+        return Spans(L, &can1, bg1, &canR1, bgR1, g1, s1, gR1, sR1, firstStart, lastStart);
+    }
+
     static Bits Low(int n) {
         Bits r;
         r.lo = n >= 64 ? ~uint64_t(0) : (uint64_t(1) << n) - 1;
@@ -243,6 +259,30 @@ class LineSolver {
             outCol[c] = Widen(col[c]);
         outBg = Widen(b & bgCells);
         return true;
+    }
+    template <typename W>
+    bool Spans(const LineInfo &L, const W *cells, W bgCells, const W *cellsR, W bgCellsR, W *gf,
+               W *sf, W *gb, W *sb, int *firstStart, int *lastStart) {
+        const int n = L.n, m = L.m;
+        if (!Forward(L, cells, bgCells, false, gf, sf) ||
+            !Forward(L, cellsR, bgCellsR, true, gb, sb))
+            return false;
+        for (int j = 0; j < m; ++j) {
+            const W v = sf[j] & ReverseShr(sb[m - 1 - j], 127 - n + L.len[j]);
+            if (IsEmpty(v))
+                return false;
+            firstStart[j] = Lowest(v);
+            lastStart[j] = Highest(v);
+        }
+        return true;
+    }
+    static int Lowest(uint64_t a) { return std::countr_zero(a); }
+    static int Highest(uint64_t a) { return 63 - std::countl_zero(a); }
+    static int Lowest(Bits a) {
+        return a.lo ? std::countr_zero(a.lo) : 64 + std::countr_zero(a.hi);
+    }
+    static int Highest(Bits a) {
+        return a.hi ? 127 - std::countl_zero(a.hi) : 63 - std::countl_zero(a.lo);
     }
     static Bits Widen(Bits a) { return a; }
     static Bits Widen(uint64_t a) { return ToBits(a); }
@@ -1005,82 +1045,116 @@ class GridSolver {
     bool WeightedShares(int line, const double *odds, double *share) {
         const LineInfo &L = lines[size_t(line)];
         const int n = L.n, m = L.m;
-        int noFill[MaxLen + 1]; // cells before i that cannot be filled
-        bool canBg[MaxLen];
+        bool canBg[MaxLen + 1];
+        int run[MaxLen + 1];     // cells from i on that may all be filled
         double prod[MaxLen + 1]; // odds of the cells before i, multiplied
         double inv[MaxLen + 1];  // ... and its inverse: a run's weight is prod[end] * inv[start]
-        noFill[0] = 0;
         prod[0] = 1;
         inv[0] = 1;
         for (int i = 0; i < n; ++i) {
             const Mask v = dom[size_t(L.first + i * L.stride)];
             const bool canFill = (v & ~BgBit) != 0;
             canBg[i] = v & BgBit;
-            noFill[i + 1] = noFill[i] + !canFill;
+            run[i] = canFill; // the lengths follow below
             const double o = canFill && canBg[i] ? odds[i] : 1.0;
             prod[i + 1] = prod[i] * o;
             inv[i + 1] = inv[i] / o;
         }
+        canBg[n] = true; // past the end: a run may end there
+        run[n] = 0;
+        for (int i = n - 1; i >= 0; --i)
+            run[i] = run[i] ? run[i + 1] + 1 : 0;
         work += int64_t(n) * (m + 1) * 2;
         // Clue j fits at p: its cells may be filled and the cell after it, if any, background.
         auto fits = [&](int j, int p) {
-            const int e = p + L.len[j];
-            return e <= n && noFill[e] == noFill[p] && (e == n || canBg[e]);
+            const int len = L.len[j];
+            return run[p] >= len && canBg[p + len];
         };
-        // Only the clues that can meet at a boundary by their lengths alone are counted there:
-        // clues 0..j-1 need minBefore[j] cells before it, clues j.. need minAfter[j] after it.
-        // The counts left out are zero or lead only to zeros, so the shares come out the same.
-        int minBefore[MaxLen + 1], minAfter[MaxLen + 1];
-        minBefore[0] = 0;
-        for (int j = 0; j < m; ++j)
-            minBefore[j + 1] = minBefore[j] + L.len[j] + 1;
-        minAfter[m] = 0;
-        for (int j = m - 1; j >= 0; --j)
-            minAfter[j] = minAfter[j + 1] + L.len[j] + (j + 1 < m);
-        if (minAfter[0] > n)
-            return false;
-        int lo[MaxLen + 2], hi[MaxLen + 2]; // clues lo[p]..hi[p] at boundary p
-        for (int p = 0, a = 0, b = 0; p <= n; ++p) {
-            while (a < m && minAfter[a] > n - p)
-                ++a;
-            while (b < m && minBefore[b + 1] <= p)
-                ++b;
-            lo[p] = a;
-            hi[p] = b;
+        // Boundary q lies between clue j - 1 and clue j (the cell before q background) in some
+        // filling only from the end of clue j - 1's first start to clue j's last start, as the
+        // line solver finds them: the counts are worked out there alone. Outside, the count
+        // from the left or the one from the right is zero, and a count inside that reads a
+        // count outside as zero is wrong only where its product with the count from the other
+        // side is zero anyway; every other count is the sum of the same terms in the same order
+        // as over all boundaries.
+        // The stretches change with the line's cells only, the odds far more often: they are
+        // kept with the cells they were found for.
+        const uint64_t *key = &keys[size_t(keyOffset[size_t(line)])];
+        const int nWords = 2 * (1 + L.k);
+        Span &span = spans[size_t(line)];
+        if (!span.valid || std::memcmp(span.key, key, size_t(nWords) * 8) != 0) {
+            ls.bg = {key[0], key[1]};
+            if (L.k > 0)
+                ls.can[0] = {key[2], key[3]};
+            int firstStart[MaxLen], lastStart[MaxLen];
+            firstStart[0] = lastStart[0] = 0; // a line without clues has none
+            span.valid = false;
+            if (!ls.StartSpans(L, firstStart, lastStart))
+                return false;
+            span.lo[0] = 0;
+            span.hi[0] = uint8_t(m == 0 ? n : lastStart[0]);
+            for (int j = 1; j <= m; ++j) {
+                span.lo[j] = uint8_t(firstStart[j - 1] + L.len[j - 1] + 1);
+                span.hi[j] = uint8_t(j == m ? n : lastStart[j]);
+            }
+            std::memcpy(span.key, key, size_t(nWords) * 8);
+            span.valid = true;
         }
-        for (int j = 0; j <= m; ++j)
-            std::fill_n(fwd[j], n + 2, 0.0);
-        fwd[0][0] = 1;
-        for (int p = 0; p < n; ++p)
-            for (int j = lo[p]; j <= hi[p]; ++j) {
-                const double v = fwd[j][p];
-                if (v == 0)
-                    continue;
-                if (canBg[p])
-                    fwd[j][p + 1] += v;
-                if (j < m && fits(j, p) && p + L.len[j] < n)
-                    fwd[j + 1][p + L.len[j] + 1] += v * (prod[p + L.len[j]] * inv[p]);
+        const uint8_t *lo = span.lo, *hi = span.hi;
+        // bwd[j][p]: clues j.. in cells p.., the cell before p background. A count is the run
+        // of clue j from p, times the count after it, plus the count one boundary on when the
+        // cell p may be background (`carry`, else zero). The run's weight (zero where it does
+        // not fit) is kept in runWeight for the counts from the left.
+        bwd[m][n] = 1;
+        for (int p = n - 1; p >= lo[m]; --p)
+            bwd[m][p] = canBg[p] ? bwd[m][p + 1] : 0.0;
+        for (int j = m - 1; j >= 0; --j) {
+            double *row = bwd[j], *weight = runWeight[j];
+            const double *next = bwd[j + 1];
+            const int len = L.len[j], qFirst = lo[j + 1], qLast = hi[j + 1];
+            const double atEnd = j + 1 == m;
+            double carry = 0;
+            for (int p = hi[j]; p >= lo[j]; --p) {
+                const double wt = fits(j, p) ? prod[p + len] * inv[p] : 0.0;
+                weight[p] = wt;
+                const int q = p + len + 1;
+                const double after = p + len == n                ? atEnd
+                                     : q >= qFirst && q <= qLast ? next[q]
+                                                                 : 0.0;
+                const double v = carry + wt * after;
+                row[p] = v;
+                carry = p > 0 && canBg[p - 1] ? v : 0.0;
             }
-        // bwd[j][p]: clues j.. in cells p.., the cell before p background.
-        for (int j = 0; j <= m; ++j)
-            bwd[j][n] = j == m;
-        for (int p = n - 1; p >= 0; --p)
-            for (int j = hi[p]; j >= lo[p]; --j) {
-                double v = canBg[p] && j >= lo[p + 1] ? bwd[j][p + 1] : 0;
-                if (j < m && fits(j, p))
-                    v += (prod[p + L.len[j]] * inv[p]) *
-                         (p + L.len[j] == n ? double(j + 1 == m) : bwd[j + 1][p + L.len[j] + 1]);
-                bwd[j][p] = v;
-            }
+        }
         const double total = bwd[0][0];
         if (!(total > 0))
             return false;
-        for (int pos = 0; pos < n; ++pos) {
-            double background = 0;
-            for (int j = lo[pos + 1]; j <= hi[pos + 1]; ++j)
-                background += fwd[j][pos + 1] * bwd[j][pos + 1];
-            share[pos] = std::clamp(1 - background / total, 0.0, 1.0);
+        // fwd[j][q]: clues 0..j-1 in the cells before q, the cell q - 1 background; from the
+        // left the same way.
+        fwd[0][0] = 1;
+        for (int q = 1; q <= hi[0]; ++q)
+            fwd[0][q] = canBg[q - 1] ? fwd[0][q - 1] : 0.0;
+        for (int j = 1; j <= m; ++j) {
+            double *row = fwd[j];
+            const double *prev = fwd[j - 1], *weight = runWeight[j - 1];
+            const int len = L.len[j - 1], pLast = hi[j - 1];
+            double carry = 0;
+            for (int q = lo[j]; q <= hi[j]; ++q) {
+                const int p = q - len - 1;
+                const double r = (p <= pLast ? prev[p] * weight[p] : 0.0) + carry;
+                row[q] = r;
+                carry = canBg[q] ? r : 0.0;
+            }
         }
+        // Background at cell q - 1: the fillings with boundary q between two clues, added
+        // up clue by clue.
+        double background[MaxLen + 1];
+        std::fill_n(background, n + 1, 0.0);
+        for (int j = 0; j <= m; ++j)
+            for (int q = std::max<int>(lo[j], 1); q <= hi[j]; ++q)
+                background[q] += fwd[j][q] * bwd[j][q];
+        for (int pos = 0; pos < n; ++pos)
+            share[pos] = std::clamp(1 - background[pos + 1] / total, 0.0, 1.0);
         return true;
     }
 
@@ -1094,6 +1168,7 @@ class GridSolver {
     void Beliefs(int rounds) {
         const size_t cells = dom.size();
         if (rowOdds.size() != cells) {
+            spans.assign(size_t(w + h), Span{});
             rowOdds.assign(cells, 1.0);
             colOdds.assign(cells, 1.0);
             oddsAt.assign(size_t(w + h), 0);
@@ -1262,7 +1337,15 @@ class GridSolver {
     std::vector<uint64_t> oddsAt;   // a hash of each line's cells when its odds were worked out
     std::vector<uint8_t> oddsStale; // the odds a line was given changed since
     static constexpr int BeliefRounds = 1;
+    // A line's stretches of boundaries between clues (see WeightedShares), for its cells `key`.
+    struct Span {
+        bool valid = false;
+        uint64_t key[4] = {};
+        uint8_t lo[MaxLen + 1] = {}, hi[MaxLen + 1] = {};
+    };
+    std::vector<Span> spans;
     double fwd[MaxLen + 1][MaxLen + 2], bwd[MaxLen + 1][MaxLen + 2];
+    double runWeight[MaxLen][MaxLen + 1]; // see WeightedShares
     int found = 0;
     std::vector<uint8_t> first;
     std::vector<uint8_t> second; // a solution different from the first, once one is found
