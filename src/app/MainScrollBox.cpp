@@ -13,6 +13,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTimer>
+#include <QWheelEvent>
 
 #include "BoardLook.h"
 #include "CrossPole.h"
@@ -37,6 +38,20 @@ class TScrollBox : public QScrollArea {
         const bool r = QScrollArea::event(e);
         centre();
         return r;
+    }
+    // Ctrl+wheel beside a board smaller than the view zooms as over the board itself.
+    void wheelEvent(QWheelEvent *e) override {
+        auto *board = qobject_cast<TCrossPole *>(widget());
+        if (board && board->isVisible() && (e->modifiers() & Qt::ControlModifier) &&
+            board->PlayOptions().WheelZoom) {
+            const QPointF at = board->mapFrom(viewport(), e->position().toPoint());
+            QWheelEvent forwarded(at, e->globalPosition(), e->pixelDelta(), e->angleDelta(),
+                                  e->buttons(), e->modifiers(), e->phase(), e->inverted());
+            QCoreApplication::sendEvent(board, &forwarded);
+            e->accept();
+            return;
+        }
+        QScrollArea::wheelEvent(e);
     }
     void scrollContentsBy(int dx, int dy) override {
         QScrollArea::scrollContentsBy(dx, dy);

@@ -1373,12 +1373,32 @@ class TestWindow : public QObject {
         // Ctrl+wheel goes on from there as from 100%.
         wheel(120, Qt::ControlModifier);
         QCOMPARE(w->ComboBox1->currentIndex(), ZoomIndex100 + 1);
-        // Switched off, Ctrl+wheel leaves the zoom alone.
+        // Below 100% the board is smaller than the view: Ctrl+wheel beside it zooms too.
+        auto wheelBeside = [&](int delta) {
+            QWheelEvent e(QPointF(2, 2), QPointF(vp->mapToGlobal(QPoint(2, 2))), QPoint(),
+                          QPoint(0, delta), Qt::NoButton, Qt::ControlModifier, Qt::NoScrollPhase,
+                          false);
+            QApplication::sendEvent(vp, &e);
+        };
+        w->ComboBox1->setCurrentIndex(3); // "50%"
+        w->ComboBox1Change();
+        QVERIFY(!w->Pole->geometry().contains(QPoint(2, 2)));
+        wheelBeside(120);
+        QCOMPARE(w->ComboBox1->currentIndex(), 4);
+        wheelBeside(-120);
+        QCOMPARE(w->ComboBox1->currentIndex(), 3);
+        w->ComboBox1->setCurrentIndex(ZoomIndex100 + 1);
+        w->ComboBox1Change();
+        // Switched off, Ctrl+wheel leaves the zoom alone, over the board and beside it.
         TPlayOptions off = w->Pole->PlayOptions();
         off.WheelZoom = false;
         w->Pole->SetPlayOptions(off);
         wheel(120, Qt::ControlModifier);
         QCOMPARE(w->ComboBox1->currentIndex(), ZoomIndex100 + 1);
+        w->ComboBox1->setCurrentIndex(3);
+        w->ComboBox1Change();
+        wheelBeside(120);
+        QCOMPARE(w->ComboBox1->currentIndex(), 3);
     }
 
     // A colour puzzle that does not use the pen's colour starts with the first colour it uses,
