@@ -61,6 +61,23 @@ class TestOpenFiles : public QObject {
 
     QString file(const QString &name) const { return files->path() + '/' + name; }
 
+    // The real program copied into a folder of its own with a one-puzzle collection: its own
+    // program folder, so its single-game name is its own. Empty when the copy failed.
+    static QString programCopy(const QTemporaryDir &dir) {
+        const QString exe = dir.path() + QStringLiteral("/mozaika");
+        if (!QFile::copy(qEnvironmentVariable("MOZAIKA_BIN_DIR") + QStringLiteral("/mozaika"),
+                         exe) ||
+            !WriteFile(dir.path() + QStringLiteral("/default.mzc"),
+                       CollectionBytes({QStringLiteral("Крест")})))
+            return {};
+        return exe;
+    }
+    static QProcessEnvironment offscreen() {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        return env;
+    }
+
     void newGame(TForm1 &w, int row) {
         selectRow = row;
         w.GameNewExecute();
@@ -281,11 +298,8 @@ class TestOpenFiles : public QObject {
                           savedGame(QStringLiteral("Сохраненный"), 9)));
         // The second game's own program folder: its name is that folder's and the user's.
         QTemporaryDir exeDir;
-        const QString exe = exeDir.path() + QStringLiteral("/mozaika");
-        QVERIFY(
-            QFile::copy(qEnvironmentVariable("MOZAIKA_BIN_DIR") + QStringLiteral("/mozaika"), exe));
-        QVERIFY(WriteFile(exeDir.path() + QStringLiteral("/default.mzc"),
-                          CollectionBytes({QStringLiteral("Крест")})));
+        const QString exe = programCopy(exeDir);
+        QVERIFY(!exe.isEmpty());
         qputenv("XDG_RUNTIME_DIR", QFile::encodeName(home->path()));
         auto w = StartedWindow();
         newGame(*w, 0);
@@ -303,9 +317,7 @@ class TestOpenFiles : public QObject {
         connect(&single, &TSingleGame::FileGiven, w.get(), &TForm1::FileHandedOver);
 
         QProcess second;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        second.setProcessEnvironment(env);
+        second.setProcessEnvironment(offscreen());
         // Given relative to its own working folder, as a file manager may.
         second.setWorkingDirectory(files->path());
         second.start(exe, {QStringLiteral("game.mzs")});
@@ -325,11 +337,8 @@ class TestOpenFiles : public QObject {
     // write the same settings and quick save: it asks the running one forward and ends.
     void secondStartWithoutFileShowsTheRunningGame() {
         QTemporaryDir exeDir;
-        const QString exe = exeDir.path() + QStringLiteral("/mozaika");
-        QVERIFY(
-            QFile::copy(qEnvironmentVariable("MOZAIKA_BIN_DIR") + QStringLiteral("/mozaika"), exe));
-        QVERIFY(WriteFile(exeDir.path() + QStringLiteral("/default.mzc"),
-                          CollectionBytes({QStringLiteral("Крест")})));
+        const QString exe = programCopy(exeDir);
+        QVERIFY(!exe.isEmpty());
         qputenv("XDG_RUNTIME_DIR", QFile::encodeName(home->path()));
         TSingleGame single(SingleGameName(unsigned(::getuid()), exeDir.path()));
         QVERIFY(single.Listening());
@@ -339,9 +348,7 @@ class TestOpenFiles : public QObject {
         connect(&single, &TSingleGame::FileGiven, this, [&](const QString &f) { given << f; });
 
         QProcess second;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        second.setProcessEnvironment(env);
+        second.setProcessEnvironment(offscreen());
         second.start(exe, {});
         QVERIFY(second.waitForStarted());
         QTRY_VERIFY_WITH_TIMEOUT(second.state() == QProcess::NotRunning, 20000);
@@ -358,15 +365,11 @@ class TestOpenFiles : public QObject {
     void firstStartOpensItsFile() {
         QVERIFY(WriteFile(file(QStringLiteral("cat.non")), Cat));
         QTemporaryDir exeDir;
-        const QString exe = exeDir.path() + QStringLiteral("/mozaika");
-        QVERIFY(
-            QFile::copy(qEnvironmentVariable("MOZAIKA_BIN_DIR") + QStringLiteral("/mozaika"), exe));
-        QVERIFY(WriteFile(exeDir.path() + QStringLiteral("/default.mzc"),
-                          CollectionBytes({QStringLiteral("Крест")})));
+        const QString exe = programCopy(exeDir);
+        QVERIFY(!exe.isEmpty());
         qputenv("XDG_RUNTIME_DIR", QFile::encodeName(home->path()));
         QProcess game;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        QProcessEnvironment env = offscreen();
         env.insert(QStringLiteral("MOZAIKA_STARTUP_REPORT"), QStringLiteral("1"));
         env.insert(QStringLiteral("XDG_RUNTIME_DIR"), home->path());
         game.setProcessEnvironment(env);
