@@ -702,6 +702,8 @@ class GridSolver {
         seen.assign(dom.size(), 0);
         count.assign(dom.size(), 0);
         acc.assign(dom.size(), 0);
+        consistent.assign(dom.size(), 0);
+        consistentAt.assign(dom.size(), 0);
         for (int l = 0; l < total; ++l)
             Push(l);
     }
@@ -945,6 +947,10 @@ class GridSolver {
                     const Mask v = m & (~m + 1);
                     if (!(dom[size_t(i)] & v))
                         continue;
+                    // By contradictions alone, a value some earlier probe led to since the
+                    // last fix leads to none: what it implies is part of what that one did.
+                    if (all && consistentAt[size_t(i)] == fixes && (consistent[size_t(i)] & v))
+                        continue;
                     const size_t mark = trail.size();
                     const int before = undecided;
                     ++res.Probes;
@@ -993,12 +999,25 @@ class GridSolver {
                                 }
                             }
                             work += int64_t(trail.size() - mark);
+                        } else {
+                            for (size_t t = mark; t < trail.size(); ++t) {
+                                const size_t c = size_t(trail[t].cell);
+                                if (!SingleBit(dom[c]))
+                                    continue;
+                                if (consistentAt[c] != fixes) {
+                                    consistentAt[c] = fixes;
+                                    consistent[c] = 0;
+                                }
+                                consistent[c] |= dom[c];
+                            }
+                            work += int64_t(trail.size() - mark);
                         }
                         ++successes;
                     }
                     Undo(mark);
                     if (!ok) {
                         ++res.ProbeFixes;
+                        ++fixes;
                         progress = true;
                         SetCell(i, dom[size_t(i)] & ~v, -1);
                         if (!Propagate())
@@ -1219,10 +1238,12 @@ class GridSolver {
 
     // Random puzzles have a heavy tail: a search that goes astray in one style of choosing
     // probes and guesses is often quick in another. So each run gets twice the work of the one
-    // before and the next style, until one run is complete; solutions found stay known.
+    // before and the next style, until one run is complete; solutions found stay known. The
+    // shares count the search's own work from here on, whatever probing at the top cost: a
+    // cheaper top then leaves the search as it was.
     void SearchWithRestarts() {
         const size_t rootMark = searchMark = trail.size();
-        int64_t slice = std::max<int64_t>(4'000'000, 4 * work);
+        int64_t slice = FirstSearchSlice;
         for (int attempt = 0;; ++attempt) {
             style = Styles[attempt % (sizeof Styles / sizeof Styles[0])];
             limit = std::min(budget, work + slice);
@@ -1296,6 +1317,7 @@ class GridSolver {
                                        {32, true, true, false},   {16, false, true, true}};
     Style style = Styles[0];
     static_assert(sizeof Styles / sizeof Styles[0] == 8);
+    static constexpr int64_t FirstSearchSlice = 6'000'000;
 
     struct TrailEntry {
         int cell;
@@ -1331,6 +1353,11 @@ class GridSolver {
     std::vector<Mask> acc;
     std::vector<int> implied, cand, scratch;
     uint32_t probeId = 0, trialId = 0;
+    // Probing by contradictions alone: the values of each cell some probe led to without one,
+    // as of `consistentAt` fixes made by probing.
+    std::vector<Mask> consistent;
+    std::vector<uint32_t> consistentAt;
+    uint32_t fixes = 1;
     int64_t lineSolves = 0, work = 0;
     bool outOfBudget = false, cancelled = false, tooLong = false;
     std::vector<double> rowOdds, colOdds; // see Beliefs
