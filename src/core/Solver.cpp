@@ -39,6 +39,24 @@ int LowestBit(Mask m) {
     return std::countr_zero(m);
 } // one instruction (bsf/tzcnt) everywhere
 
+// A line's cells as words of positions (see GridSolver::Toggle): four words in black and
+// white, where a call of memcpy or memcmp costs more than the copy itself.
+void CopyWords(uint64_t *to, const uint64_t *from, int n) {
+    if (n == 4) {
+        to[0] = from[0];
+        to[1] = from[1];
+        to[2] = from[2];
+        to[3] = from[3];
+    } else {
+        std::memcpy(to, from, size_t(n) * 8);
+    }
+}
+bool SameWords(const uint64_t *a, const uint64_t *b, int n) {
+    if (n == 4)
+        return ((a[0] ^ b[0]) | (a[1] ^ b[1]) | (a[2] ^ b[2]) | (a[3] ^ b[3])) == 0;
+    return std::memcmp(a, b, size_t(n) * 8) == 0;
+}
+
 // A set of positions 0..127 of one line: a line has at most 100 cells and 101 boundaries.
 struct Bits {
     uint64_t lo = 0, hi = 0;
@@ -340,7 +358,7 @@ class LineCache {
             hsh ^= hsh >> 32;
         }
         uint64_t *e = table.get() + (hsh & mask) * stride;
-        hit = e[0] == uint64_t(line + 1) && std::memcmp(e + 2, key, size_t(nWords) * 8) == 0;
+        hit = e[0] == uint64_t(line + 1) && SameWords(e + 2, key, nWords);
         return e;
     }
     // e[0]: line + 1 (0: empty); e[1]: 1 when the line has a placement; e[2..]: key; then out.
@@ -348,8 +366,8 @@ class LineCache {
                const uint64_t *out) {
         e[0] = uint64_t(line + 1);
         e[1] = ok ? 1 : 0;
-        std::memcpy(e + 2, key, size_t(nWords) * 8);
-        std::memcpy(e + 2 + words, out, size_t(nWords) * 8);
+        CopyWords(e + 2, key, nWords);
+        CopyWords(e + 2 + words, out, nWords);
     }
     int words = 0;
 
@@ -799,7 +817,7 @@ class GridSolver {
             }
             // The cells' values as sets of positions: key[0..1] background, then each colour.
             const int nWords = 2 * (1 + L.k);
-            std::memcpy(key, &keys[size_t(keyOffset[size_t(line)])], size_t(nWords) * 8);
+            CopyWords(key, &keys[size_t(keyOffset[size_t(line)])], nWords);
             bool hit = false;
             uint64_t *slot = nullptr;
             if (useCache) {
@@ -810,7 +828,7 @@ class GridSolver {
             if (hit) {
                 ++res.CacheHits;
                 ok = slot[1] != 0;
-                std::memcpy(out, slot + 2 + cache.words, size_t(nWords) * 8);
+                CopyWords(out, slot + 2 + cache.words, nWords);
             } else {
                 ls.bg = {key[0], key[1]};
                 for (int c = 0; c < L.k; ++c)
@@ -1101,7 +1119,7 @@ class GridSolver {
         const uint64_t *key = &keys[size_t(keyOffset[size_t(line)])];
         const int nWords = 2 * (1 + L.k);
         Span &span = spans[size_t(line)];
-        if (!span.valid || std::memcmp(span.key, key, size_t(nWords) * 8) != 0) {
+        if (!span.valid || !SameWords(span.key, key, nWords)) {
             ls.bg = {key[0], key[1]};
             if (L.k > 0)
                 ls.can[0] = {key[2], key[3]};
@@ -1116,7 +1134,7 @@ class GridSolver {
                 span.lo[j] = uint8_t(firstStart[j - 1] + L.len[j - 1] + 1);
                 span.hi[j] = uint8_t(j == m ? n : lastStart[j]);
             }
-            std::memcpy(span.key, key, size_t(nWords) * 8);
+            CopyWords(span.key, key, nWords);
             span.valid = true;
         }
         const uint8_t *lo = span.lo, *hi = span.hi;
