@@ -39,6 +39,24 @@ int LowestBit(Mask m) {
     return std::countr_zero(m);
 } // one instruction (bsf/tzcnt) everywhere
 
+// A line's cells as words of positions (see GridSolver::Toggle): four words in black and
+// white, where a call of memcpy or memcmp costs more than the copy itself.
+void CopyWords(uint64_t *to, const uint64_t *from, int n) {
+    if (n == 4) {
+        to[0] = from[0];
+        to[1] = from[1];
+        to[2] = from[2];
+        to[3] = from[3];
+    } else {
+        std::memcpy(to, from, size_t(n) * 8);
+    }
+}
+bool SameWords(const uint64_t *a, const uint64_t *b, int n) {
+    if (n == 4)
+        return ((a[0] ^ b[0]) | (a[1] ^ b[1]) | (a[2] ^ b[2]) | (a[3] ^ b[3])) == 0;
+    return std::memcmp(a, b, size_t(n) * 8) == 0;
+}
+
 // A set of positions 0..127 of one line: a line has at most 100 cells and 101 boundaries.
 struct Bits {
     uint64_t lo = 0, hi = 0;
@@ -340,7 +358,7 @@ class LineCache {
             hsh ^= hsh >> 32;
         }
         uint64_t *e = table.get() + (hsh & mask) * stride;
-        hit = e[0] == uint64_t(line + 1) && std::memcmp(e + 2, key, size_t(nWords) * 8) == 0;
+        hit = e[0] == uint64_t(line + 1) && SameWords(e + 2, key, nWords);
         return e;
     }
     // e[0]: line + 1 (0: empty); e[1]: 1 when the line has a placement; e[2..]: key; then out.
@@ -348,8 +366,8 @@ class LineCache {
                const uint64_t *out) {
         e[0] = uint64_t(line + 1);
         e[1] = ok ? 1 : 0;
-        std::memcpy(e + 2, key, size_t(nWords) * 8);
-        std::memcpy(e + 2 + words, out, size_t(nWords) * 8);
+        CopyWords(e + 2, key, nWords);
+        CopyWords(e + 2 + words, out, nWords);
     }
     int words = 0;
 
@@ -702,6 +720,8 @@ class GridSolver {
         seen.assign(dom.size(), 0);
         count.assign(dom.size(), 0);
         acc.assign(dom.size(), 0);
+        consistent.assign(dom.size(), 0);
+        consistentAt.assign(dom.size(), 0);
         for (int l = 0; l < total; ++l)
             Push(l);
     }
@@ -797,7 +817,7 @@ class GridSolver {
             }
             // The cells' values as sets of positions: key[0..1] background, then each colour.
             const int nWords = 2 * (1 + L.k);
-            std::memcpy(key, &keys[size_t(keyOffset[size_t(line)])], size_t(nWords) * 8);
+            CopyWords(key, &keys[size_t(keyOffset[size_t(line)])], nWords);
             bool hit = false;
             uint64_t *slot = nullptr;
             if (useCache) {
@@ -808,7 +828,7 @@ class GridSolver {
             if (hit) {
                 ++res.CacheHits;
                 ok = slot[1] != 0;
-                std::memcpy(out, slot + 2 + cache.words, size_t(nWords) * 8);
+                CopyWords(out, slot + 2 + cache.words, nWords);
             } else {
                 ls.bg = {key[0], key[1]};
                 for (int c = 0; c < L.k; ++c)
@@ -945,6 +965,10 @@ class GridSolver {
                     const Mask v = m & (~m + 1);
                     if (!(dom[size_t(i)] & v))
                         continue;
+                    // By contradictions alone, a value some earlier probe led to since the
+                    // last fix leads to none: what it implies is part of what that one did.
+                    if (all && consistentAt[size_t(i)] == fixes && (consistent[size_t(i)] & v))
+                        continue;
                     const size_t mark = trail.size();
                     const int before = undecided;
                     ++res.Probes;
@@ -993,12 +1017,25 @@ class GridSolver {
                                 }
                             }
                             work += int64_t(trail.size() - mark);
+                        } else {
+                            for (size_t t = mark; t < trail.size(); ++t) {
+                                const size_t c = size_t(trail[t].cell);
+                                if (!SingleBit(dom[c]))
+                                    continue;
+                                if (consistentAt[c] != fixes) {
+                                    consistentAt[c] = fixes;
+                                    consistent[c] = 0;
+                                }
+                                consistent[c] |= dom[c];
+                            }
+                            work += int64_t(trail.size() - mark);
                         }
                         ++successes;
                     }
                     Undo(mark);
                     if (!ok) {
                         ++res.ProbeFixes;
+                        ++fixes;
                         progress = true;
                         SetCell(i, dom[size_t(i)] & ~v, -1);
                         if (!Propagate())
@@ -1082,7 +1119,7 @@ class GridSolver {
         const uint64_t *key = &keys[size_t(keyOffset[size_t(line)])];
         const int nWords = 2 * (1 + L.k);
         Span &span = spans[size_t(line)];
-        if (!span.valid || std::memcmp(span.key, key, size_t(nWords) * 8) != 0) {
+        if (!span.valid || !SameWords(span.key, key, nWords)) {
             ls.bg = {key[0], key[1]};
             if (L.k > 0)
                 ls.can[0] = {key[2], key[3]};
@@ -1097,7 +1134,7 @@ class GridSolver {
                 span.lo[j] = uint8_t(firstStart[j - 1] + L.len[j - 1] + 1);
                 span.hi[j] = uint8_t(j == m ? n : lastStart[j]);
             }
-            std::memcpy(span.key, key, size_t(nWords) * 8);
+            CopyWords(span.key, key, nWords);
             span.valid = true;
         }
         const uint8_t *lo = span.lo, *hi = span.hi;
@@ -1219,10 +1256,12 @@ class GridSolver {
 
     // Random puzzles have a heavy tail: a search that goes astray in one style of choosing
     // probes and guesses is often quick in another. So each run gets twice the work of the one
-    // before and the next style, until one run is complete; solutions found stay known.
+    // before and the next style, until one run is complete; solutions found stay known. The
+    // shares count the search's own work from here on, whatever probing at the top cost: a
+    // cheaper top then leaves the search as it was.
     void SearchWithRestarts() {
         const size_t rootMark = searchMark = trail.size();
-        int64_t slice = std::max<int64_t>(4'000'000, 4 * work);
+        int64_t slice = FirstSearchSlice;
         for (int attempt = 0;; ++attempt) {
             style = Styles[attempt % (sizeof Styles / sizeof Styles[0])];
             limit = std::min(budget, work + slice);
@@ -1296,6 +1335,7 @@ class GridSolver {
                                        {32, true, true, false},   {16, false, true, true}};
     Style style = Styles[0];
     static_assert(sizeof Styles / sizeof Styles[0] == 8);
+    static constexpr int64_t FirstSearchSlice = 6'000'000;
 
     struct TrailEntry {
         int cell;
@@ -1331,6 +1371,11 @@ class GridSolver {
     std::vector<Mask> acc;
     std::vector<int> implied, cand, scratch;
     uint32_t probeId = 0, trialId = 0;
+    // Probing by contradictions alone: the values of each cell some probe led to without one,
+    // as of `consistentAt` fixes made by probing.
+    std::vector<Mask> consistent;
+    std::vector<uint32_t> consistentAt;
+    uint32_t fixes = 1;
     int64_t lineSolves = 0, work = 0;
     bool outOfBudget = false, cancelled = false, tooLong = false;
     std::vector<double> rowOdds, colOdds; // see Beliefs

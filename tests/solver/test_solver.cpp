@@ -602,7 +602,7 @@ void TestSolver::knownIgnored() {
     std::mt19937 rng(77);
     const TCrossRecord rec = randomRecord(rng, 30, 30, 1, 0.45);
     const TPuzzleClues c = CluesOfRecord(rec);
-    constexpr int64_t Budget = 3'000'000;
+    constexpr int64_t Budget = 2'000'000;
     const TSolveResult plain = SolvePuzzle(c, Budget);
     std::vector<uint8_t> flipped = SolutionOfRecord(rec);
     flipped[size_t(rec.Width) * 7 + 11] ^= 1;
@@ -639,7 +639,7 @@ void TestSolver::knownAgrees_data() {
     // decides some that the search alone left undecided.
     QTest::newRow("bw 5x5") << 5 << 5 << 1 << 0.4 << 40 << true;
     QTest::newRow("bw 5x4 dense") << 5 << 4 << 1 << 0.6 << 40 << false;
-    QTest::newRow("bw 5x5 half") << 5 << 5 << 1 << 0.5 << 40 << true;
+    QTest::newRow("bw 5x5 half") << 5 << 5 << 1 << 0.5 << 80 << true;
     QTest::newRow("two colours 4x4") << 4 << 4 << 2 << 0.5 << 40 << true;
     QTest::newRow("three colours 4x3") << 4 << 3 << 3 << 0.7 << 40 << false;
 }
