@@ -1417,6 +1417,9 @@ class TestWindow : public QObject {
         QFETCH(int, colour);
         writeIni(ini);
         auto w = startWindow();
+        // The pen is chosen during a colour game: with a black-and-white board on, the next
+        // idle moment would bring it back to black.
+        newGame(*w, 1);
         w->SelectColorIndex(pen - 1);
         newGame(*w, 1);
         QCOMPARE(int(w->Pole->Model().CurColor()), colour);
