@@ -295,6 +295,7 @@ void TForm1::ActionList1Update() {
     RedoCheck->setEnabled(GameActive && !paused && Pole->PlayOptions().CheckCells);
     RedoCheck->setVisible(Pole->PlayOptions().CheckCells);
     RedoPoskaz->setEnabled(GameActive && !paused);
+    RedoLogicMove->setEnabled(GameActive && !paused);
     RedoSaveFile->setEnabled(shown);
     RedoCopyClipBoard->setEnabled(shown);
     RedoPrint->setEnabled(shown);
