@@ -1506,10 +1506,6 @@ The theme list was not overwritten.</translation>
         <translation>Suggesting a move, like a check, adds one minute to the game time. Suggest a move?</translation>
     </message>
     <message>
-        <source>На поле есть ошибка: ход от неё не найти. Показать ошибку?</source>
-        <translation>There is a mistake on the board: no sound move follows from it. Show the mistake?</translation>
-    </message>
-    <message>
         <source>Строка %1 (%2)</source>
         <translation>Row %1 (%2)</translation>
     </message>
@@ -1534,8 +1530,12 @@ The theme list was not overwritten.</translation>
         <translation>%1: cells that follow from the numbers and marks of this line: %2 (%3).</translation>
     </message>
     <message>
-        <source>Ни одна строка и ни один столбец сами по себе больше ничего не дают: нужен перебор или рассуждение сразу о нескольких линиях. Показать одну клетку обычной подсказкой?</source>
-        <translation>No row and no column decides anything more on its own: it takes trying cells out or reasoning over several lines at once. Show one cell with the ordinary hint?</translation>
+        <source>На поле есть ошибка: ход от неё не найти. Открыть клетку обычной подсказкой?</source>
+        <translation>There is a mistake on the board: no sound move follows from it. Open a cell with the ordinary hint?</translation>
+    </message>
+    <message>
+        <source>Ни одна строка и ни один столбец сами по себе больше ничего не дают: нужен перебор или рассуждение сразу о нескольких линиях. Открыть клетку обычной подсказкой?</source>
+        <translation>No row and no column decides anything more on its own: it takes trying cells out or reasoning over several lines at once. Open a cell with the ordinary hint?</translation>
     </message>
 </context>
 <context>

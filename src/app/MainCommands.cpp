@@ -273,21 +273,28 @@ void TForm1::RedoLogicMoveExecute() {
         TimerSEcTimer();
     };
     const auto offerHint = [&](const QString &question) {
-        if (AskYesNo(this, question))
-            RedoPoskazExecute();
-        else
+        if (!AskYesNo(this, question)) {
             charge();
+            return;
+        }
+        // The hint flashes its cell without letting the window paint: what the box covered is
+        // drawn first.
+        Pole->repaint();
+        RedoPoskazExecute();
     };
     TCrossModel &m = Pole->Model();
     if (!m.WrongCells().empty()) {
-        offerHint(tr("На поле есть ошибка: ход от неё не найти. Показать ошибку?"));
+        // The ordinary hint opens a cell that is wrong or not yet marked, not always the
+        // mistake itself: the question promises no more than that.
+        offerHint(tr("На поле есть ошибка: ход от неё не найти. Открыть клетку обычной "
+                     "подсказкой?"));
         return;
     }
     const TLineMove move = m.BestLineMove();
     if (move.Area == 0) {
         offerHint(tr("Ни одна строка и ни один столбец сами по себе больше ничего не дают: "
-                     "нужен перебор или рассуждение сразу о нескольких линиях. Показать одну "
-                     "клетку обычной подсказкой?"));
+                     "нужен перебор или рассуждение сразу о нескольких линиях. Открыть клетку "
+                     "обычной подсказкой?"));
         return;
     }
     charge();

@@ -854,7 +854,7 @@ class TestWindow : public QObject {
         w->RedoLogicMoveExecute();
         QCOMPARE(messages.size(), 2);
         QCOMPARE(messages[1], QStringLiteral("Мозаика|На поле есть ошибка: ход от неё не найти. "
-                                             "Показать ошибку?"));
+                                             "Открыть клетку обычной подсказкой?"));
         QCOMPARE(w->GameSeconds, 130u); // refused, the minute stays spent
         QCOMPARE(w->Pole->LineHint(), QPoint(0, 0));
         // Agreed: the ordinary hint, its sound and its minute, once.
