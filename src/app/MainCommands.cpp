@@ -266,8 +266,8 @@ void TForm1::RedoLogicMoveExecute() {
     if (!AskYesNo(this, tr("Подсказка хода, как и проверка, прибавит к времени игры одну "
                            "минуту. Подсказать ход?")))
         return;
-    // A mark against the solution leaves no sound move to deduce: the ordinary hint shows
-    // it instead, for the same minute.
+    // One minute a use; where the command has no move to show, the ordinary hint is offered
+    // and its minute is that one.
     const auto charge = [this] {
         GameSeconds += 59;
         TimerSEcTimer();
@@ -284,8 +284,9 @@ void TForm1::RedoLogicMoveExecute() {
     };
     TCrossModel &m = Pole->Model();
     if (!m.WrongCells().empty()) {
-        // The ordinary hint opens a cell that is wrong or not yet marked, not always the
-        // mistake itself: the question promises no more than that.
+        // From a mark against the solution no sound move follows. The ordinary hint opens a cell
+        // that is wrong or not yet marked, not always the mistake itself: the question promises no
+        // more than that.
         offerHint(tr("На поле есть ошибка: ход от неё не найти. Открыть клетку обычной "
                      "подсказкой?"));
         return;
