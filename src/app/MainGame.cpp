@@ -164,6 +164,7 @@ void TForm1::StopGame() {
     LTime->clear();
     Pole->Readonly = true;
     Pole->Model().ClearUndo();
+    Pole->SetLineHint(0, 0); // a move hint is for the game in play
     Label1->clear();
 }
 

@@ -873,6 +873,15 @@ class TestWindow : public QObject {
         messages.clear();
         w->RedoLogicMoveExecute();
         QVERIFY(messages.isEmpty());
+        // A game ended keeps no tint on the board it leaves.
+        w->gamePause->trigger();
+        w->Pole->Model().SetCell(3, 1, 1); // the mistake put right
+        answers = {true};
+        w->RedoLogicMoveExecute();
+        QVERIFY(w->Pole->LineHint() != QPoint(0, 0));
+        w->GameEndUserExecute();
+        QVERIFY(!w->GameActive);
+        QCOMPARE(w->Pole->LineHint(), QPoint(0, 0));
     }
 
     // Where no single line decides a cell, the command says so and offers the ordinary hint.
