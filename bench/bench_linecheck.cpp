@@ -220,6 +220,32 @@ void ModelChecksAfterFillColour(benchmark::State &s) {
 BENCHMARK(ModelChecksAfterFill)->Unit(benchmark::kMicrosecond);
 BENCHMARK(ModelChecksAfterFillColour)->Unit(benchmark::kMicrosecond);
 
+// "Подсказать ход" on the largest board: 100 x 100 in three colours, 25 runs in every line,
+// half its cells (at random) marked right; the marks checked against the solution, then every
+// row and column solved by line logic for the line that decides the most.
+void LineMoveScan(benchmark::State &state) {
+    TCrossModel m;
+    m.LoadCross(StripeRecord(true));
+    if (!m.LastLoadProblem().isEmpty() || m.WidthCr() != 100) {
+        state.SkipWithError("puzzle refused");
+        return;
+    }
+    std::mt19937 rng(5);
+    for (int x = 0; x < 100; ++x)
+        for (int y = 0; y < 100; ++y)
+            if (rng() % 2)
+                m.SetCell(x + 1, y + 1, m.Solution(x, y) ? m.Solution(x, y) : CodeCross);
+    size_t cells = 0;
+    for (auto _ : state) {
+        const bool wrong = !m.WrongCells().empty();
+        const TLineMove move = m.BestLineMove();
+        benchmark::DoNotOptimize(wrong);
+        cells = move.Cells.size();
+    }
+    state.counters["cells"] = double(cells);
+}
+BENCHMARK(LineMoveScan)->Unit(benchmark::kMillisecond);
+
 // The history at its worst: every step changes the whole 100 x 100 board; a full history of
 // them, then one undo and one redo (the checks of every line after each).
 void UndoRedoFullBoard(benchmark::State &state) {

@@ -1497,6 +1497,46 @@ The theme list was not overwritten.</translation>
         <source>Клеток, отмеченных неверно: %1.</source>
         <translation>Cells marked wrongly: %1.</translation>
     </message>
+    <message>
+        <source>Подсказать ход</source>
+        <translation>Suggest a move</translation>
+    </message>
+    <message>
+        <source>Подсказка хода, как и проверка, прибавит к времени игры одну минуту. Подсказать ход?</source>
+        <translation>Suggesting a move, like a check, adds one minute to the game time. Suggest a move?</translation>
+    </message>
+    <message>
+        <source>Строка %1 (%2)</source>
+        <translation>Row %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Столбец %1 (%2)</source>
+        <translation>Column %1 (%2)</translation>
+    </message>
+    <message>
+        <source>закрасить: %1</source>
+        <translation>to fill: %1</translation>
+    </message>
+    <message>
+        <source>поставить крестик: %1</source>
+        <translation>to cross: %1</translation>
+    </message>
+    <message>
+        <source>закрасить: %1, крестиком: %2</source>
+        <translation>to fill: %1, to cross: %2</translation>
+    </message>
+    <message>
+        <source>%1: из чисел и отметок этой линии следует клеток: %2 (%3).</source>
+        <translation>%1: cells that follow from the numbers and marks of this line: %2 (%3).</translation>
+    </message>
+    <message>
+        <source>На поле есть ошибка: ход от неё не найти. Открыть клетку обычной подсказкой?</source>
+        <translation>There is a mistake on the board: no sound move follows from it. Open a cell with the ordinary hint?</translation>
+    </message>
+    <message>
+        <source>Ни одна строка и ни один столбец сами по себе больше ничего не дают: нужен перебор или рассуждение сразу о нескольких линиях. Открыть клетку обычной подсказкой?</source>
+        <translation>No row and no column decides anything more on its own: it takes trying cells out or reasoning over several lines at once. Open a cell with the ordinary hint?</translation>
+    </message>
 </context>
 <context>
     <name>TFprintstatus</name>

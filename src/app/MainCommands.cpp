@@ -244,6 +244,80 @@ void TForm1::RedoPoskazExecute() {
     TimerSEcTimer();
 }
 
+namespace {
+
+// A line's clues as the band shows them, plainly: "3 1 2".
+QString ClueText(const TCrossModel &m, int area, int line) {
+    QStringList numbers;
+    for (int k = 1; k <= 25; ++k) {
+        const uint8_t v = area == 1 ? m.RowDigits()[k][line] : m.ColDigits()[k][line];
+        if (v != 0)
+            numbers << QString::number(v);
+    }
+    return numbers.isEmpty() ? QStringLiteral("0") : numbers.join(QLatin1Char(' '));
+}
+
+} // namespace
+
+void TForm1::RedoLogicMoveExecute() {
+    if (!GameActive || gamePause->isChecked())
+        return;
+    // It costs what "Проверить" costs, and asks as that does.
+    if (!AskYesNo(this, tr("Подсказка хода, как и проверка, прибавит к времени игры одну "
+                           "минуту. Подсказать ход?")))
+        return;
+    // One minute a use; where the command has no move to show, the ordinary hint is offered
+    // and its minute is that one.
+    const auto charge = [this] {
+        GameSeconds += 59;
+        TimerSEcTimer();
+    };
+    const auto offerHint = [&](const QString &question) {
+        if (!AskYesNo(this, question)) {
+            charge();
+            return;
+        }
+        // The hint flashes its cell without letting the window paint: what the box covered is
+        // drawn first.
+        Pole->repaint();
+        RedoPoskazExecute();
+    };
+    TCrossModel &m = Pole->Model();
+    if (!m.WrongCells().empty()) {
+        // From a mark against the solution no sound move follows. The ordinary hint opens a cell
+        // that is wrong or not yet marked, not always the mistake itself: the question promises no
+        // more than that.
+        offerHint(tr("На поле есть ошибка: ход от неё не найти. Открыть клетку обычной "
+                     "подсказкой?"));
+        return;
+    }
+    const TLineMove move = m.BestLineMove();
+    if (move.Area == 0) {
+        offerHint(tr("Ни одна строка и ни один столбец сами по себе больше ничего не дают: "
+                     "нужен перебор или рассуждение сразу о нескольких линиях. Открыть клетку "
+                     "обычной подсказкой?"));
+        return;
+    }
+    charge();
+    Pole->SetLineHint(move.Area, move.Line);
+    Pole->FlashCells(move.Cells, 0x00A000);
+    const QString line = (move.Area == 1 ? tr("Строка %1 (%2)") : tr("Столбец %1 (%2)"))
+                             .arg(move.Line)
+                             .arg(ClueText(m, move.Area, move.Line));
+    const int fills = move.Fills(), crosses = move.Crosses();
+    QString what;
+    if (crosses == 0)
+        what = tr("закрасить: %1").arg(fills);
+    else if (fills == 0)
+        what = tr("поставить крестик: %1").arg(crosses);
+    else
+        what = tr("закрасить: %1, крестиком: %2").arg(fills).arg(crosses);
+    ShowMessage(this, tr("%1: из чисел и отметок этой линии следует клеток: %2 (%3).")
+                          .arg(line)
+                          .arg(fills + crosses)
+                          .arg(what));
+}
+
 void TForm1::RedoClearDigitExecute() {
     if (!AskYesNo(this, tr("Вы точно хотите очистить зачеркивание всех цифр?")))
         return;

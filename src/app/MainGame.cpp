@@ -164,6 +164,7 @@ void TForm1::StopGame() {
     LTime->clear();
     Pole->Readonly = true;
     Pole->Model().ClearUndo();
+    Pole->SetLineHint(0, 0); // a move hint is for the game in play
     Label1->clear();
 }
 
@@ -295,6 +296,7 @@ void TForm1::ActionList1Update() {
     RedoCheck->setEnabled(GameActive && !paused && Pole->PlayOptions().CheckCells);
     RedoCheck->setVisible(Pole->PlayOptions().CheckCells);
     RedoPoskaz->setEnabled(GameActive && !paused);
+    RedoLogicMove->setEnabled(GameActive && !paused);
     RedoSaveFile->setEnabled(shown);
     RedoCopyClipBoard->setEnabled(shown);
     RedoPrint->setEnabled(shown);

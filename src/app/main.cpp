@@ -124,6 +124,8 @@ void TForm1::buildActions() {
     GameExit = makeAction("GameExit", tr("Выход"));
     GameExit->setToolTip(tr("Выйти из \"Мозаики\""));
     RedoPoskaz = makeAction("RedoPoskaz", tr("Подсказать"), QKeySequence(Qt::Key_R));
+    RedoLogicMove =
+        makeAction("RedoLogicMove", tr("Подсказать ход"), QKeySequence(Qt::CTRL | Qt::Key_H));
     gamePause = makeAction("gamePause", tr("Пауза"), QKeySequence(Qt::Key_P));
     gamePause->setCheckable(true);
     RedoClearDigit = makeAction("RedoClearDigit", tr("Убрать зачеркивание цифр..."));
@@ -192,6 +194,7 @@ void TForm1::buildActions() {
     connect(gameQuickLoad, &QAction::triggered, this, &TForm1::gameQuickLoadExecute);
     connect(GameExit, &QAction::triggered, this, &TForm1::GameExitExecute);
     connect(RedoPoskaz, &QAction::triggered, this, &TForm1::RedoPoskazExecute);
+    connect(RedoLogicMove, &QAction::triggered, this, &TForm1::RedoLogicMoveExecute);
     connect(gamePause, &QAction::triggered, this, [this] {
         gamePause->setChecked(!gamePause->isChecked());
         gamePauseExecute();
@@ -253,7 +256,7 @@ void TForm1::buildMenus() {
     game->addSeparator();
     game->addAction(GameExit);
     QMenu *edit = MainMenu1->addMenu(tr("Правка"));
-    edit->addActions({RedoPoskaz, RedoCheck, gamePause});
+    edit->addActions({RedoPoskaz, RedoLogicMove, RedoCheck, gamePause});
     edit->addSeparator();
     edit->addActions({RedoClearDigit, RedoClearKrest});
     edit->addSeparator();

@@ -94,6 +94,8 @@ class TForm1 : public QMainWindow {
         *RedoSaveFile, *RedoPrint, *RedoUndo;
     QAction *RedoRedo;  // "Повторить": takes back an undo
     QAction *RedoCheck; // "Проверить": the cells that contradict the solution, for a minute
+    // "Подсказать ход": the line whose clues and marks alone decide cells, for a minute
+    QAction *RedoLogicMove;
     QAction *ViewSkin, *ViewSound, *ViewMusic, *ViewLider, *View, *ViewParam;
     QAction *ViewFit; // "По размеру окна"
     QAction *HelpHelp, *HelpAbout, *N39, *N40;
@@ -212,6 +214,7 @@ class TForm1 : public QMainWindow {
     void RedoRedoExecute();
     void RedoCheckExecute();
     void RedoPoskazExecute();
+    void RedoLogicMoveExecute();
     void RedoClearDigitExecute();
     void RedoClearKrestExecute();
     void RedoCopyClipBoardExecute();

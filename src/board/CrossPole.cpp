@@ -178,6 +178,7 @@ bool TCrossPole::LoadCross(const TCrossRecord &rec) {
             emit CursorMoved();
         }
         FCrosshair = QPoint(-1, -1);
+        FLineHint = QPoint(0, 0);
     }
     return colored;
 }
@@ -189,6 +190,7 @@ void TCrossPole::Undo() {
         return;
     AskSound(6);
     FKeyDrag = KeyDrag::None;
+    SetLineHint(0, 0);
     FModel.Undo();
     RefreshChecks();
 }
@@ -198,6 +200,7 @@ void TCrossPole::Redo() {
         return;
     AskSound(6);
     FKeyDrag = KeyDrag::None;
+    SetLineHint(0, 0);
     FModel.Redo();
     RefreshChecks();
 }
@@ -237,6 +240,7 @@ bool TCrossPole::IsSolved() {
     if (!FModel.IsComplete())
         return false;
     SetCrosshairCell(QPoint(-1, -1)); // the board is done with
+    SetLineHint(0, 0);
     if (MainWnd) {
         QEvent ev(WM_CROSSSOLVED);
         QCoreApplication::sendEvent(MainWnd, &ev);
@@ -289,6 +293,8 @@ void TCrossPole::FillCol(int col, uint8_t value, bool onlyEmpty) {
 }
 
 void TCrossPole::ShowChange(const TBoardChange &change) {
+    if (change.Any())
+        SetLineHint(0, 0);
     RefreshChecks();
     if (change.AllCells) {
         PaintCells();

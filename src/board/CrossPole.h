@@ -110,7 +110,11 @@ class TCrossPole : public QWidget {
     int DigitCount(int area, int line) const { return FModel.DigitCount(area, line); }
     void FillRow(int row, uint8_t value, bool onlyEmpty);
     void FillCol(int col, uint8_t value, bool onlyEmpty);
-    void PushUndo() { FModel.PushUndo(); }
+    // A new step of the player's: the line a move hint pointed to has done its work.
+    void PushUndo() {
+        SetLineHint(0, 0);
+        FModel.PushUndo();
+    }
     void Undo();
     // Takes back the last Undo (sound 6, like Undo); does not repaint either.
     void Redo();
@@ -124,8 +128,9 @@ class TCrossPole : public QWidget {
     uint8_t CorrectPercent() const { return FModel.CorrectPercent(); }
     void Hint();
     void ClearCrosses();
-    // Flashes the given cells (column, row from 1) red for about 1.5 s, through Wait.
-    void FlashCells(const std::vector<QPoint> &cells);
+    // Flashes the given cells (column, row from 1) in `colour` (red unless told) for about
+    // 1.5 s, through Wait.
+    void FlashCells(const std::vector<QPoint> &cells, TColor colour = 0x0000FF);
     // The puzzle and its play; what is changed here directly shows on the next repaint.
     TCrossModel &Model() { return FModel; }
     const TCrossModel &Model() const { return FModel; }
@@ -167,6 +172,10 @@ class TCrossPole : public QWidget {
     // 0 tints only the other line (the pointer over a clue band).
     void SetCrosshairCell(QPoint cell);
     QPoint CrosshairCell() const { return FCrosshair; }
+    // The line a move hint points to, tinted on the screen (never printed) until the player's
+    // next step, another puzzle or a call with area 0: area 1 a row, 2 a column; line from 1.
+    void SetLineHint(int area, int line);
+    QPoint LineHint() const { return FLineHint; } // (area, line); (0, 0) for none
     // The part of the control the view shows, empty outside a scroll area.
     QRect ViewRect() const;
     // How far the clue bands are moved to stay at the view's top and left edges, (0, 0) when
@@ -335,6 +344,11 @@ class TCrossPole : public QWidget {
     bool ChecksOn() const { return FPlayOptions.AutoClues || FPlayOptions.ErrorLines; }
     void ShowClueLine(int area, int line);
     QPoint FCrosshair{-1, -1};
+    QPoint FLineHint{0, 0}; // (area, line)
+    TColor FFlashColor = 0x0000FF;
+    // The strips of the hinted line, in control coordinates, and their tint.
+    QRegion LineHintRegion() const;
+    void PaintLineHint(QPainter &p, const QRect &within);
     // Pinned clue bands, crosshair and run counter over the board, within `region`.
     void PaintScreenAids(QPainter &p, const QRegion &region, QPoint pinShift);
     // The row and column strips of a crosshair cell, in control coordinates.

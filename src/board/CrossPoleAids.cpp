@@ -141,6 +141,7 @@ void TCrossPole::SetCrosshairCell(QPoint cell) {
 }
 
 void TCrossPole::PaintCrosshair(QPainter &p, const QRect &within) {
+    PaintLineHint(p, within);
     if (!FPlayOptions.Crosshair || FCrosshair.x() < 0)
         return;
     const TCrossLayout l = Layout();
@@ -165,6 +166,57 @@ void TCrossPole::PaintCrosshair(QPainter &p, const QRect &within) {
         tintRect(row);
     if (FCrosshair.x() >= 1 && FCrosshair.x() <= l.WidthCr)
         tintRect(col);
+}
+
+// --- the line of a move hint -------------------------------------------------------------
+
+QRegion TCrossPole::LineHintRegion() const {
+    if (FLineHint.x() == 1)
+        return CrosshairRegion(QPoint(0, FLineHint.y()));
+    if (FLineHint.x() == 2)
+        return CrosshairRegion(QPoint(FLineHint.y(), 0));
+    return {};
+}
+
+void TCrossPole::SetLineHint(int area, int line) {
+    const QPoint hint = area == 1 || area == 2 ? QPoint(area, line) : QPoint(0, 0);
+    if (hint == FLineHint)
+        return;
+    const QRegion old = LineHintRegion();
+    FLineHint = hint;
+    for (const QRect &r : old + LineHintRegion())
+        ShowRect(r, false);
+}
+
+void TCrossPole::PaintLineHint(QPainter &p, const QRect &within) {
+    const QRegion strip = LineHintRegion();
+    if (strip.isEmpty())
+        return;
+    const TCrossLayout l = Layout();
+    // Green, unlike the crosshair's blue and the flashes' red; stronger on dark boards. The
+    // grid's part of the line gets a frame as well, so it is found at a glance on a big board.
+    const bool light = ToQColor(FColorBack).lightness() >= 96;
+    const QColor tint = light ? QColor(0, 170, 60, 72) : QColor(120, 255, 140, 80);
+    const QColor frame = light ? QColor(0, 130, 40) : QColor(150, 255, 160);
+    const QRect r = strip.boundingRect();
+    const QRect t = r & within;
+    for (int y = t.top(); y <= t.bottom(); y += 32)
+        p.fillRect(QRect(t.left(), y, t.width(), std::min(32, t.bottom() + 1 - y)), tint);
+    const QRect first =
+        CellRect(FLineHint.x() == 2 ? FLineHint.y() : 1, FLineHint.x() == 1 ? FLineHint.y() : 1);
+    const QRect last = CellRect(FLineHint.x() == 2 ? FLineHint.y() : l.WidthCr,
+                                FLineHint.x() == 1 ? FLineHint.y() : l.HeightCr);
+    const QRect grid = (first | last) & r;
+    if (grid.width() >= 3 && grid.height() >= 3) {
+        const int w = std::max(1, l.CellSize / 10);
+        p.save();
+        p.setClipRect(within, Qt::IntersectClip);
+        p.fillRect(QRect(grid.left(), grid.top(), grid.width(), w), frame);
+        p.fillRect(QRect(grid.left(), grid.bottom() + 1 - w, grid.width(), w), frame);
+        p.fillRect(QRect(grid.left(), grid.top(), w, grid.height()), frame);
+        p.fillRect(QRect(grid.right() + 1 - w, grid.top(), w, grid.height()), frame);
+        p.restore();
+    }
 }
 
 void TCrossPole::leaveEvent(QEvent *e) {

@@ -330,8 +330,9 @@ void TCrossPole::ShowClueLine(int area, int line) {
     ShowBandRect(r); // and where the view pins it
 }
 
-void TCrossPole::FlashCells(const std::vector<QPoint> &cells) {
+void TCrossPole::FlashCells(const std::vector<QPoint> &cells, TColor colour) {
     FFlash.reset();
+    FFlashColor = colour;
     for (const QPoint &c : cells)
         if (c.x() >= 1 && c.y() >= 1 && c.x() <= 100 && c.y() <= 100)
             FFlash.set(size_t((c.x() - 1) * 100 + c.y() - 1));

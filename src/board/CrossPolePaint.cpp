@@ -636,17 +636,17 @@ void TCrossPole::PaintCell(TPaintSurface &s, int column, int row) {
     const uint8_t code = FModel.Cells()[column - 1][row - 1];
     s.SetBrushStyle(TBrushStyle::Solid);
     if (FFlashOn && FFlash.test(size_t((column - 1) * 100 + row - 1))) {
-        // Red with a white ring inside: seen on a cell marked red as well.
-        s.SetBrushColor(0x0000FF);
-        s.SetPenColor(0x0000FF);
+        // The flash colour with a white ring inside: seen on a cell marked in it as well.
+        s.SetBrushColor(FFlashColor);
+        s.SetPenColor(FFlashColor);
         s.Rectangle(x0, y0, x0 + CS, y0 + CS);
         if (CS >= 6) {
             const int in = CS / 5, w = std::max(1, CS / 10);
             s.SetBrushColor(0xFFFFFF);
             s.SetPenColor(0xFFFFFF);
             s.Rectangle(x0 + in, y0 + in, x0 + CS - in, y0 + CS - in);
-            s.SetBrushColor(0x0000FF);
-            s.SetPenColor(0x0000FF);
+            s.SetBrushColor(FFlashColor);
+            s.SetPenColor(FFlashColor);
             s.Rectangle(x0 + in + w, y0 + in + w, x0 + CS - in - w, y0 + CS - in - w);
         }
         return;

@@ -439,6 +439,50 @@ TBoardChange TCrossModel::CrossFinishedLines() {
     return ch;
 }
 
+int TLineMove::Fills() const {
+    return int(
+        std::count_if(Values.begin(), Values.end(), [](uint8_t v) { return v != CodeCross; }));
+}
+
+TLineMove TCrossModel::BestLineMove() {
+    EnsureClues();
+    const int W = std::min<int>(FWidthCr, 100), H = std::min<int>(FHeightCr, 100);
+    TLineMove best;
+    // The most cells teach the most, and a line that decides many is easy to see. Ties go to
+    // rows before columns and then to the lower number, the order the board is read in, so
+    // the same marks always point to the same line.
+    auto consider = [&](int area, int line, const TClueLine &clues, const uint8_t *marks, int n,
+                        auto cellAt) {
+        const TLineLogic r = LineLogic(clues, std::span<const uint8_t>(marks, size_t(n)), FColored);
+        if (r.Broken)
+            return;
+        int count = 0;
+        for (int i = 0; i < n; ++i)
+            count += r.Cells[size_t(i)] != 0 && (marks[i] == 0 || marks[i] == CodeQuestion);
+        if (count <= int(best.Cells.size()))
+            return;
+        best = TLineMove();
+        best.Area = area;
+        best.Line = line + 1;
+        for (int i = 0; i < n; ++i)
+            if (r.Cells[size_t(i)] != 0 && (marks[i] == 0 || marks[i] == CodeQuestion)) {
+                best.Cells.push_back(cellAt(i));
+                best.Values.push_back(r.Cells[size_t(i)] == LineBackground ? CodeCross
+                                                                           : r.Cells[size_t(i)]);
+            }
+    };
+    uint8_t row[100];
+    for (int y = 0; y < H && y < int(FClues.Rows.size()); ++y) {
+        for (int x = 0; x < W; ++x)
+            row[x] = FCells[x][y];
+        consider(1, y, FClues.Rows[size_t(y)], row, W, [y](int i) { return QPoint(i + 1, y + 1); });
+    }
+    for (int x = 0; x < W && x < int(FClues.Columns.size()); ++x)
+        consider(2, x, FClues.Columns[size_t(x)], FCells[x], H,
+                 [x](int i) { return QPoint(x + 1, i + 1); });
+    return best;
+}
+
 TCrossModel::TCheckChange TCrossModel::UpdateChecks() {
     TCheckChange ch;
     const int W = FWidthCr, H = FHeightCr;

@@ -72,6 +72,17 @@ struct TStrikeChange {
     bool Struck = false;
 };
 
+// The next move line logic gives: the line, and the cells the clues and the marks of that line
+// alone decide that are still empty or question marks.
+struct TLineMove {
+    int Area = 0;                // 1 a row, 2 a column; 0 when no line decides anything
+    int Line = 0;                // from 1
+    std::vector<QPoint> Cells;   // (column, row) from 1, along the line
+    std::vector<uint8_t> Values; // for each: its colour, or CodeCross for background
+    int Fills() const;
+    int Crosses() const { return int(Cells.size()) - Fills(); }
+};
+
 class TCrossModel {
   public:
     // --- the puzzle -----------------------------------------------------------------------
@@ -188,6 +199,11 @@ class TCrossModel {
     // get crosses in their empty cells (the clues leave those nothing else). Part of the same undo
     // step; question marks stay.
     TBoardChange CrossFinishedLines();
+
+    // The line whose clues and marks alone decide the most open cells (see TLineMove), judged
+    // by exact line logic over every placement of its clues that agrees with its marks.
+    // Judged from the clues and the marks alone; a line the marks break gives nothing.
+    TLineMove BestLineMove();
 
     // --- saved games ----------------------------------------------------------------------
     // The marks, strike-outs, name and author into a saved game; the rest of it is the caller's.

@@ -121,6 +121,49 @@ class LinePlacements {
         }
     }
 
+    // For each cell the colour every agreeing placement gives it, LineBackground, or 0; call
+    // after Backward(). A cell can be background when the end of one clue (or the line's
+    // start) and the start of the next (or the line's end) both lie around it with only
+    // passable cells between; it can take a clue's colour when one of that clue's starts,
+    // surviving both ways, puts the run over it.
+    void Fix(uint8_t *out) const {
+        Bits background = 0;
+        for (int j = 0; j <= k; ++j) {
+            const Bits ends = j == 0 ? One : fwd[j - 1] << len[j - 1];
+            const Bits starts = j == k ? One << n : bwd[j];
+            background |= FillRight(ends) & (FillLeft(starts) >> 1);
+        }
+        background &= passable;
+        // Slot 0 gathers the colours of damaged clues, which fix no cell.
+        Bits ofColour[18] = {};
+        for (int j = 0; j < k; ++j) {
+            Bits cover = fwd[j] & bwd[j];
+            int span = 1;
+            while (span * 2 <= len[j]) {
+                cover |= cover << span;
+                span *= 2;
+            }
+            cover |= cover << (len[j] - span);
+            ofColour[col[j] <= 17 ? col[j] : 0] |= cover;
+        }
+        Bits seen = 0, several = 0;
+        for (const Bits b : ofColour) {
+            several |= seen & b;
+            seen |= b;
+        }
+        const Bits single = seen & ~several & ~background;
+        for (int i = 0; i < n; ++i) {
+            const Bits bit = One << i;
+            out[i] = 0;
+            if ((background & bit) && !(seen & bit))
+                out[i] = LineBackground;
+            else if (single & bit)
+                for (uint8_t c = 1; c <= 17; ++c)
+                    if (ofColour[c] & bit)
+                        out[i] = c;
+        }
+    }
+
   private:
     // Positions reachable from `from` moving right across passable cells: a seed inside a
     // block of passable cells carries through the block to the cell after it.
@@ -166,6 +209,21 @@ TLineCheck CheckLine(const TClueLine &clues, std::span<const uint8_t> marks, boo
     }
     p.Backward();
     p.Settle(r.Settled);
+    return r;
+}
+
+TLineLogic LineLogic(const TClueLine &clues, std::span<const uint8_t> marks, bool colored) {
+    TLineLogic r;
+    r.Cells.assign(marks.size(), 0);
+    LinePlacements p;
+    if (!p.Prepare(clues, marks, colored))
+        return r;
+    if (!p.Forward()) {
+        r.Broken = true;
+        return r;
+    }
+    p.Backward();
+    p.Fix(r.Cells.data());
     return r;
 }
 

@@ -33,6 +33,19 @@ bool LineFits(const TClueLine &clues, std::span<const uint8_t> marks, bool color
 // Settled clues and contradiction of one line.
 TLineCheck CheckLine(const TClueLine &clues, std::span<const uint8_t> marks, bool colored);
 
+// What exact line logic fixes on one line, over every placement of its clues that agrees with
+// the marks: a cell every one of them fills with the same colour gets that colour (1 in a
+// black-and-white line), a cell every one of them leaves background gets LineBackground, any
+// other cell 0. Marks already there count: a colour mark is fixed as its colour, a cross as
+// background.
+constexpr uint8_t LineBackground = 128;
+struct TLineLogic {
+    bool Broken = false;        // no placement agrees; every cell is 0 then
+    std::vector<uint8_t> Cells; // one for each mark; all 0 on a line too long to judge
+    bool operator==(const TLineLogic &) const = default;
+};
+TLineLogic LineLogic(const TClueLine &clues, std::span<const uint8_t> marks, bool colored);
+
 // The board's marks: 100 x 100 cell codes indexed [column][row] from 0.
 using TCellGrid = uint8_t[100][100];
 

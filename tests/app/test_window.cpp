@@ -799,6 +799,112 @@ class TestWindow : public QObject {
         QVERIFY(seen.contains(QStringLiteral("Ctrl+Y")));
         QVERIFY(seen.contains(QStringLiteral("Ctrl+Shift+Z")));
         QCOMPARE(seen.value(QStringLiteral("F7")), QStringLiteral("RedoCheck"));
+        QCOMPARE(seen.value(QStringLiteral("Ctrl+H")), QStringLiteral("RedoLogicMove"));
+    }
+
+    // "Подсказать ход" asks as "Проверить" does, costs a minute, points to the line that
+    // decides the most cells and changes none; the player's next mark takes the line's tint
+    // away.
+    void logicMoveCommand() {
+        auto w = startWindow();
+        newGame(*w, 0);
+        w->ActionList1Update();
+        QVERIFY(w->RedoLogicMove->isEnabled());
+        QCOMPARE(w->Pole->Model().UndoCount(), 0);
+        w->GameSeconds = 10;
+        answers = {false};
+        w->RedoLogicMoveExecute();
+        QCOMPARE(w->GameSeconds, 10u);
+        QCOMPARE(messages.size(), 1);
+        QVERIFY(messages[0].contains(QStringLiteral("минуту")));
+        messages.clear();
+        std::vector<QPoint> flashed;
+        w->Pole->Wait = [&](int) {
+            const QImage shown = w->Pole->Snapshot();
+            const QPoint origin(w->Pole->Layout().OffsetX, w->Pole->Layout().OffsetY);
+            for (int x = 1; x <= 5; ++x)
+                for (int y = 1; y <= 5; ++y) {
+                    const QPoint at = w->Pole->CellRect(x, y).center() - origin;
+                    if (shown.pixelColor(at) == QColor(0, 0xA0, 0) &&
+                        std::find(flashed.begin(), flashed.end(), QPoint(x, y)) == flashed.end())
+                        flashed.push_back(QPoint(x, y));
+                }
+        };
+        w->RedoLogicMoveExecute();
+        QCOMPARE(w->GameSeconds, 70u);
+        QCOMPARE(w->LTime->text(), QStringLiteral("00:01:10"));
+        QCOMPARE(messages.size(), 2);
+        QCOMPARE(messages[1], QStringLiteral("Мозаика|Строка 3 (5): из чисел и отметок этой линии "
+                                             "следует клеток: 5 (закрасить: 5)."));
+        QCOMPARE(flashed, (std::vector<QPoint>{QPoint(1, 3), QPoint(2, 3), QPoint(3, 3),
+                                               QPoint(4, 3), QPoint(5, 3)}));
+        for (int x = 0; x < 5; ++x)
+            for (int y = 0; y < 5; ++y)
+                QCOMPARE(int(w->Pole->Model().Cell(x, y)), 0);
+        QCOMPARE(w->Pole->Model().UndoCount(), 0);
+        QCOMPARE(w->Pole->LineHint(), QPoint(1, 3));
+        // The player follows it, and the tint goes with the first mark.
+        for (int x = 1; x <= 5; ++x)
+            QTest::mouseClick(w->Pole, Qt::LeftButton, Qt::NoModifier, cellCenter(*w, x, 3));
+        QCOMPARE(w->Pole->LineHint(), QPoint(0, 0));
+        w->Pole->Model().SetCell(3, 1, CodeCross); // wrong: column 3 is filled
+        messages.clear();
+        answers = {true, false};
+        w->Pole->Wait = [](int) {};
+        w->RedoLogicMoveExecute();
+        QCOMPARE(messages.size(), 2);
+        QCOMPARE(messages[1], QStringLiteral("Мозаика|На поле есть ошибка: ход от неё не найти. "
+                                             "Открыть клетку обычной подсказкой?"));
+        QCOMPARE(w->GameSeconds, 130u); // refused, the minute stays spent
+        QCOMPARE(w->Pole->LineHint(), QPoint(0, 0));
+        // Agreed: the ordinary hint, its sound and its minute, once.
+        sounds.clear();
+        messages.clear();
+        answers = {true, true};
+        w->RedoLogicMoveExecute();
+        QCOMPARE(messages.size(), 2);
+        QCOMPARE(sounds, QList<int>{5});
+        QCOMPARE(w->GameSeconds, 190u);
+        QCOMPARE(w->Pole->Model().UndoCount(), 6); // five clicks and the hint's step
+
+        w->gamePause->trigger();
+        w->ActionList1Update();
+        QVERIFY(!w->RedoLogicMove->isEnabled());
+        messages.clear();
+        w->RedoLogicMoveExecute();
+        QVERIFY(messages.isEmpty());
+        // A game ended keeps no tint on the board it leaves.
+        w->gamePause->trigger();
+        w->Pole->Model().SetCell(3, 1, 1); // the mistake put right
+        answers = {true};
+        w->RedoLogicMoveExecute();
+        QVERIFY(w->Pole->LineHint() != QPoint(0, 0));
+        w->GameEndUserExecute();
+        QVERIFY(!w->GameActive);
+        QCOMPARE(w->Pole->LineHint(), QPoint(0, 0));
+    }
+
+    // Where no single line decides a cell, the command says so and offers the ordinary hint.
+    void logicMoveWithoutALine() {
+        // Five 1s in each row and column, on the diagonal: no line alone decides anything.
+        writeCollection(path(QStringLiteral("default.mzc")),
+                        {SizedRecord(
+                            5, 5, [](int x, int y) { return uint8_t(x == y); },
+                            QStringLiteral("Диагональ"), QStringLiteral("Тест"), 1)});
+        auto w = startWindow();
+        newGame(*w, 0);
+        w->GameSeconds = 10;
+        answers = {true, false};
+        w->RedoLogicMoveExecute();
+        QCOMPARE(messages.size(), 2);
+        QVERIFY2(messages[1].startsWith(QStringLiteral("Мозаика|Ни одна строка и ни один столбец "
+                                                       "сами по себе больше ничего не дают")),
+                 qPrintable(messages[1]));
+        QCOMPARE(w->GameSeconds, 70u);
+        QCOMPARE(w->Pole->LineHint(), QPoint(0, 0));
+        for (int x = 0; x < 5; ++x)
+            for (int y = 0; y < 5; ++y)
+                QCOMPARE(int(w->Pole->Model().Cell(x, y)), 0);
     }
 
     // "Проверить" asks first, costs a minute like the hint and counts the wrong marks; without

@@ -117,6 +117,45 @@ class TestBoardAids : public QObject {
         QCOMPARE(shown(), before);
     }
 
+    // A move hint's line is tinted green up to its clues, with or without the crosshair, only
+    // on the screen, until the player's next step or another puzzle.
+    void lineHintTintsItsLineUntilTheNextStep() {
+        setUp();
+        TPlayOptions o = pole->PlayOptions();
+        o.Crosshair = false;
+        pole->SetPlayOptions(o);
+        pole->repaint();
+        const QImage before = shown();
+        const QImage plain = pole->Snapshot();
+        PaintRegions painted;
+        pole->installEventFilter(&painted);
+        pole->SetLineHint(1, 6);
+        QCoreApplication::processEvents();
+        QCOMPARE(pole->LineHint(), QPoint(1, 6));
+        QVERIFY(painted.region.contains(rowClue(1, 6)));
+        QVERIFY(!painted.region.intersects(pole->CellRect(25, 25)));
+        QImage on = shown();
+        const QRgb clue = on.pixel(rowClue(1, 6));
+        QVERIFY2(qGreen(clue) > qRed(clue) + 30 && qGreen(clue) > qBlue(clue) + 30,
+                 qPrintable(QString::number(clue, 16)));
+        QVERIFY(on.pixel(cell(20, 6)) != before.pixel(cell(20, 6)));
+        QCOMPARE(on.pixel(cell(20, 8)), before.pixel(cell(20, 8)));
+        QCOMPARE(on.pixel(cell(6, 20)), before.pixel(cell(6, 20)));
+        QCOMPARE(pole->Snapshot(), plain);
+        // A column: tinted in the top band too; the row's tint goes.
+        pole->SetLineHint(2, 8);
+        on = shown();
+        const QPoint colClue = pole->UnitRect(B + L + 8, B + 1).center();
+        QVERIFY(on.pixel(colClue) != before.pixel(colClue));
+        QCOMPARE(on.pixel(cell(20, 6)), before.pixel(cell(20, 6)));
+        pole->PushUndo(); // the player's next step
+        QCOMPARE(pole->LineHint(), QPoint(0, 0));
+        QCOMPARE(shown(), before);
+        pole->SetLineHint(1, 3);
+        pole->LoadCross(Diagonals());
+        QCOMPARE(pole->LineHint(), QPoint(0, 0));
+    }
+
     // Scrolled into the board, the view's top rows and left columns show the clue bands (and
     // the corner block above both) exactly as they look unscrolled, over the grid's hidden
     // cells; a click there strikes the clue shown, not the cell under it.

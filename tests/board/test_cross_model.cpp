@@ -443,6 +443,76 @@ class TestCrossModel : public QObject {
                  (std::vector<QPoint>{QPoint(1, 1), QPoint(4, 1), QPoint(5, 1), QPoint(3, 2)}));
     }
 
+    // The next logical move: the line that decides the most open cells, rows before columns and
+    // the lower number on a tie; marks already there are not counted again, question marks
+    // are, and a line the marks break gives nothing.
+    void bestLineMove() {
+        TCrossModel m;
+        m.LoadCross(MakeRecord({"1111.", "1....", "11.11"}));
+        const auto take = [&](const TLineMove &mv) {
+            for (size_t i = 0; i < mv.Cells.size(); ++i)
+                m.SetCell(mv.Cells[i].x(), mv.Cells[i].y(), mv.Values[i]);
+        };
+        TLineMove mv = m.BestLineMove();
+        QCOMPARE(mv.Area, 1);
+        QCOMPARE(mv.Line, 3); // 2 2 fills the whole row
+        QCOMPARE(mv.Cells, (std::vector<QPoint>{QPoint(1, 3), QPoint(2, 3), QPoint(3, 3),
+                                                QPoint(4, 3), QPoint(5, 3)}));
+        QCOMPARE(mv.Values, (std::vector<uint8_t>{1, 1, CodeCross, 1, 1}));
+        QCOMPARE(mv.Fills(), 4);
+        QCOMPARE(mv.Crosses(), 1);
+        take(mv);
+        // Row 1 (4 in 5) now decides three cells, each column at most two.
+        mv = m.BestLineMove();
+        QCOMPARE(mv.Area, 1);
+        QCOMPARE(mv.Line, 1);
+        QCOMPARE(mv.Cells, (std::vector<QPoint>{QPoint(2, 1), QPoint(3, 1), QPoint(4, 1)}));
+        take(mv);
+        // Columns 1 and 5 decide two cells each: the first one.
+        mv = m.BestLineMove();
+        QCOMPARE(mv.Area, 2);
+        QCOMPARE(mv.Line, 1);
+        QCOMPARE(mv.Cells, (std::vector<QPoint>{QPoint(1, 1), QPoint(1, 2)}));
+        QCOMPARE(mv.Values, (std::vector<uint8_t>{1, 1}));
+        // A question mark is as open as an empty cell.
+        m.SetCell(1, 1, CodeQuestion);
+        QCOMPARE(m.BestLineMove().Cells, mv.Cells);
+        take(mv);
+        // Row 2 (a 1 now in place) crosses the rest; then the last cell of row 1.
+        mv = m.BestLineMove();
+        QCOMPARE(mv.Area, 1);
+        QCOMPARE(mv.Line, 2);
+        QCOMPARE(mv.Values, (std::vector<uint8_t>{CodeCross, CodeCross, CodeCross, CodeCross}));
+        take(mv);
+        mv = m.BestLineMove();
+        QCOMPARE(mv.Area, 1);
+        QCOMPARE(mv.Line, 1);
+        QCOMPARE(mv.Cells, std::vector<QPoint>{QPoint(5, 1)});
+        QCOMPARE(mv.Crosses(), 1);
+        take(mv);
+        QVERIFY(m.IsComplete());
+        QCOMPARE(m.BestLineMove().Area, 0);
+        QVERIFY(m.BestLineMove().Cells.empty());
+
+        // A cross: row 3 and column 3 decide five cells each; the row comes first.
+        m.LoadCross(MakeRecord({"..1..", "..1..", "11111", "..1..", "..1.."}));
+        mv = m.BestLineMove();
+        QCOMPARE(mv.Area, 1);
+        QCOMPARE(mv.Line, 3);
+        QCOMPARE(mv.Fills(), 5);
+        // A wrong mark breaks row 3: column 3 is left.
+        m.SetCell(1, 3, CodeCross);
+        mv = m.BestLineMove();
+        QCOMPARE(mv.Area, 2);
+        QCOMPARE(mv.Line, 3);
+        // A colour line: the colours come from the clues.
+        m.LoadCross(MakeRecord({"22", "23", "..", "..", ".3"}));
+        mv = m.BestLineMove();
+        QCOMPARE(mv.Area, 1);
+        QCOMPARE(mv.Line, 1);
+        QCOMPARE(mv.Values, (std::vector<uint8_t>{2, 2}));
+    }
+
     // The clue checks follow the marks: only lines whose judgement changed are reported, a
     // line fill touches its row and every column, an undo everything.
     void lineChecksFollowMarks() {

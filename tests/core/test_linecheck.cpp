@@ -123,6 +123,57 @@ TLineCheck bruteCheck(const TClueLine &clues, const std::vector<uint8_t> &marks,
     return r;
 }
 
+// For each cell of every picture of the line that agrees with the marks, what it is: '.' no
+// picture, 'x' background in all, a colour letter ('#' in black and white) coloured alike in
+// all, '?' different. Broken lines give an empty text.
+QString bruteLogic(const TClueLine &clues, const std::vector<uint8_t> &marks, bool colored,
+                   int colours) {
+    const int n = int(marks.size());
+    std::vector<int> seen(size_t(n), -1); // -1 none yet, -2 differs, else the value
+    bool any = false;
+    std::vector<uint8_t> pic(size_t(n), 0);
+    for (;;) {
+        bool agrees = true;
+        for (int i = 0; i < n && agrees; ++i) {
+            const uint8_t m = marks[size_t(i)], v = pic[size_t(i)];
+            if (m == 128)
+                agrees = v == 0;
+            else if (m >= 1 && m <= 17)
+                agrees = v != 0 && (!colored || v == m);
+        }
+        if (agrees && runsOf(pic, colored) == clues) {
+            any = true;
+            for (int i = 0; i < n; ++i) {
+                int &s = seen[size_t(i)];
+                s = s == -1 ? pic[size_t(i)] : (s == pic[size_t(i)] ? s : -2);
+            }
+        }
+        int i = 0;
+        while (i < n && ++pic[size_t(i)] > colours)
+            pic[size_t(i++)] = 0;
+        if (i == n)
+            break;
+    }
+    if (!any)
+        return {};
+    QString out;
+    for (int s : seen)
+        out += s == -2  ? u'?'
+               : s == 0 ? u'x'
+                        : (colored ? QChar(char16_t(u'a' + s - 1)) : QChar(u'#'));
+    return out;
+}
+
+// LineLogic's cells in bruteLogic's letters.
+QString logicText(const TLineLogic &r) {
+    if (r.Broken)
+        return {};
+    QString out;
+    for (uint8_t v : r.Cells)
+        out += v == 0 ? u'?' : v == LineBackground ? u'x' : QChar(char16_t(u'a' + v - 1));
+    return out;
+}
+
 } // namespace
 
 class TestLineCheck : public QObject {
@@ -133,6 +184,9 @@ class TestLineCheck : public QObject {
     void lines();
     void oddCodes();
     void randomAgainstBruteForce();
+    void logic_data();
+    void logic();
+    void logicAgainstBruteForce();
     void board();
 };
 
@@ -355,6 +409,114 @@ void TestLineCheck::randomAgainstBruteForce() {
     QVERIFY(broken > 200);
     QVERIFY(settled > 200);
     QVERIFY(open > 200);
+}
+
+// Exact line logic on hand-checked lines: "?" open, "x" background, a letter the colour (in
+// black and white, colour 1 as "a").
+void TestLineCheck::logic_data() {
+    QTest::addColumn<QString>("clues");
+    QTest::addColumn<QString>("marks");
+    QTest::addColumn<bool>("colored");
+    QTest::addColumn<QString>("fixed"); // empty: broken
+    const auto add = [](const char *name, const QString &clues, const QString &marks, bool colored,
+                        const QString &fixed) {
+        QTest::newRow(name) << clues << marks << colored << fixed;
+    };
+    add("overlap of a long run", "4", "......", false, "??aa??");
+    add("nothing from a short run", "1,1", ".....", false, "?????");
+    add("whole line", "2,2", ".....", false, "aaxaa");
+    add("no clues: all background", "", "....", false, "xxxx");
+    add("a mark pins the run", "2", "#...", false, "aaxx");
+    add("a cross splits the room", "3", "..x....", false, "xxx?aa?");
+    add("question marks are unknown", "3", "?.?.", false, "?aa?");
+    add("the far side of a full run", "2,1", ".##....", false, "xaax???");
+    add("marks stay fixed", "1,1", "#x.x#", false, "axxxa");
+    add("colour marks in black and white", "2", ".c..", false, "?a?x");
+    add("broken", "2", "#x#", false, "");
+    add("colours touch", "2a,2b", "....", true, "aabb");
+    add("one colour needs a gap", "1a,1a", "...", true, "axa");
+    add("colour overlap", "2a,2b", ".....", true, "?a?b?");
+    add("colour decides the clue", "1a,1b", "..b..", true, "??bxx");
+    add("colour that fits no clue", "1a", ".b.", true, "");
+    add("colour crosses", "1a,1b", "x...x", true, "x???x");
+    // 100 cells: a clue of 51 fixes its middle 2.
+    add("100: long clue", "51", QString(100, u'.'), false,
+        QString(49, u'?') + "aa" + QString(49, u'?'));
+}
+
+void TestLineCheck::logic() {
+    QFETCH(QString, clues);
+    QFETCH(QString, marks);
+    QFETCH(bool, colored);
+    QFETCH(QString, fixed);
+    const TLineLogic r = LineLogic(parseClues(clues), parseMarks(marks), colored);
+    QCOMPARE(r.Broken, fixed.isEmpty());
+    QCOMPARE(r.Cells.size(), size_t(marks.size()));
+    QCOMPARE(logicText(r), fixed);
+}
+
+// Line logic against every picture of small random lines, black-and-white and colour, with
+// marks from the picture, from noise, crosses and question marks.
+void TestLineCheck::logicAgainstBruteForce() {
+    std::mt19937 rng(20261222);
+    int broken = 0, fixedCells = 0, openCells = 0;
+    for (int trial = 0; trial < 4000; ++trial) {
+        const bool colored = trial % 2 == 1;
+        const int colours = colored ? 1 + int(rng() % 3) : 1;
+        const int n = 1 + int(rng() % (colored ? 7 : 11));
+        std::vector<uint8_t> pic(static_cast<size_t>(n));
+        const int density = 30 + int(rng() % 50);
+        for (auto &v : pic)
+            v = int(rng() % 100) < density ? uint8_t(1 + rng() % unsigned(colours)) : 0;
+        const TClueLine clues = runsOf(pic, colored);
+        std::vector<uint8_t> marks(static_cast<size_t>(n));
+        const int truth = int(rng() % 60), noise = int(rng() % 10);
+        for (int i = 0; i < n; ++i) {
+            const int r = int(rng() % 100);
+            uint8_t &m = marks[size_t(i)];
+            if (r < noise)
+                m = rng() % 2 ? 128 : uint8_t(1 + rng() % unsigned(colours));
+            else if (r < noise + truth * (100 - noise) / 100)
+                m = pic[size_t(i)] ? pic[size_t(i)] : (rng() % 4 ? 128 : 129);
+            else
+                m = rng() % 5 ? 0 : 129;
+        }
+        const QString expected = bruteLogic(clues, marks, colored, colours);
+        const TLineLogic got = LineLogic(clues, marks, colored);
+        QString text = logicText(got);
+        if (!colored)
+            text.replace(u'a', u'#');
+        if (text != expected) {
+            QString m, c;
+            for (uint8_t v : marks)
+                m += QString::number(v) + u' ';
+            for (const TClue &k : clues)
+                c += QString::number(k.Length) + QChar(char16_t(u'a' + k.Color - 1)) + u' ';
+            QFAIL(qPrintable(QStringLiteral("clues %1 marks %2 colored %3: got '%4', expected '%5'")
+                                 .arg(c, m)
+                                 .arg(colored)
+                                 .arg(text, expected)));
+        }
+        // Crosses around the line change nothing in it and fix themselves.
+        const int before = int(rng() % unsigned(101 - n));
+        std::vector<uint8_t> padded(size_t(before), 128);
+        padded.insert(padded.end(), marks.begin(), marks.end());
+        padded.resize(size_t(before + n + int(rng() % unsigned(101 - before - n))), 128);
+        const TLineLogic wide = LineLogic(clues, padded, colored);
+        QCOMPARE(wide.Broken, got.Broken);
+        if (!got.Broken)
+            for (size_t i = 0; i < padded.size(); ++i)
+                QCOMPARE(wide.Cells[i], i < size_t(before) || i >= size_t(before + n)
+                                            ? LineBackground
+                                            : got.Cells[i - size_t(before)]);
+        broken += got.Broken;
+        fixedCells += int(expected.size() - expected.count(u'?'));
+        openCells += int(expected.count(u'?'));
+    }
+    // The draw must reach broken lines, fixed cells and open ones, or it proves little.
+    QVERIFY(broken > 200);
+    QVERIFY(fixedCells > 2000);
+    QVERIFY(openCells > 2000);
 }
 
 // Rows read across the columns of the [column][row] grid, columns down it; lines outside the
