@@ -72,15 +72,12 @@ TClueLine runsOf(const std::vector<uint8_t> &cells, bool colored,
     return out;
 }
 
-// Every picture of the line with these clues that agrees with the marks: broken when there is
-// none; a clue settled when all of them put it at one start and the marks fill that run.
-TLineCheck bruteCheck(const TClueLine &clues, const std::vector<uint8_t> &marks, bool colored,
-                      int colours) {
+// Calls each(picture, starts) for every picture of the line (colours 1..colours) that agrees
+// with the marks and has exactly these clues; `starts` are its runs' first cells.
+template <class Each>
+void eachAgreeingPicture(const TClueLine &clues, const std::vector<uint8_t> &marks, bool colored,
+                         int colours, Each each) {
     const int n = int(marks.size());
-    const size_t k = clues.size();
-    std::vector<int> firstStart(k, -1);
-    std::vector<bool> sameStart(k, true);
-    bool any = false;
     std::vector<uint8_t> pic(size_t(n), 0);
     for (;;) {
         bool agrees = true;
@@ -92,21 +89,34 @@ TLineCheck bruteCheck(const TClueLine &clues, const std::vector<uint8_t> &marks,
                 agrees = v != 0 && (!colored || v == m);
         }
         std::vector<int> starts;
-        if (agrees && runsOf(pic, colored, &starts) == clues) {
-            any = true;
-            for (size_t j = 0; j < k; ++j) {
-                if (firstStart[j] < 0)
-                    firstStart[j] = starts[j];
-                else if (firstStart[j] != starts[j])
-                    sameStart[j] = false;
-            }
-        }
+        if (agrees && runsOf(pic, colored, &starts) == clues)
+            each(pic, starts);
         int i = 0;
         while (i < n && ++pic[size_t(i)] > colours)
             pic[size_t(i++)] = 0;
         if (i == n)
             break;
     }
+}
+
+// Every picture of the line with these clues that agrees with the marks: broken when there is
+// none; a clue settled when all of them put it at one start and the marks fill that run.
+TLineCheck bruteCheck(const TClueLine &clues, const std::vector<uint8_t> &marks, bool colored,
+                      int colours) {
+    const size_t k = clues.size();
+    std::vector<int> firstStart(k, -1);
+    std::vector<bool> sameStart(k, true);
+    bool any = false;
+    eachAgreeingPicture(clues, marks, colored, colours,
+                        [&](const std::vector<uint8_t> &, const std::vector<int> &starts) {
+                            any = true;
+                            for (size_t j = 0; j < k; ++j) {
+                                if (firstStart[j] < 0)
+                                    firstStart[j] = starts[j];
+                                else if (firstStart[j] != starts[j])
+                                    sameStart[j] = false;
+                            }
+                        });
     TLineCheck r;
     if (!any) {
         r.Broken = true;
@@ -131,29 +141,14 @@ QString bruteLogic(const TClueLine &clues, const std::vector<uint8_t> &marks, bo
     const int n = int(marks.size());
     std::vector<int> seen(size_t(n), -1); // -1 none yet, -2 differs, else the value
     bool any = false;
-    std::vector<uint8_t> pic(size_t(n), 0);
-    for (;;) {
-        bool agrees = true;
-        for (int i = 0; i < n && agrees; ++i) {
-            const uint8_t m = marks[size_t(i)], v = pic[size_t(i)];
-            if (m == 128)
-                agrees = v == 0;
-            else if (m >= 1 && m <= 17)
-                agrees = v != 0 && (!colored || v == m);
-        }
-        if (agrees && runsOf(pic, colored) == clues) {
-            any = true;
-            for (int i = 0; i < n; ++i) {
-                int &s = seen[size_t(i)];
-                s = s == -1 ? pic[size_t(i)] : (s == pic[size_t(i)] ? s : -2);
-            }
-        }
-        int i = 0;
-        while (i < n && ++pic[size_t(i)] > colours)
-            pic[size_t(i++)] = 0;
-        if (i == n)
-            break;
-    }
+    eachAgreeingPicture(clues, marks, colored, colours,
+                        [&](const std::vector<uint8_t> &pic, const std::vector<int> &) {
+                            any = true;
+                            for (int i = 0; i < n; ++i) {
+                                int &v = seen[size_t(i)];
+                                v = v == -1 ? pic[size_t(i)] : (v == pic[size_t(i)] ? v : -2);
+                            }
+                        });
     if (!any)
         return {};
     QString out;
@@ -172,6 +167,40 @@ QString logicText(const TLineLogic &r) {
     for (uint8_t v : r.Cells)
         out += v == 0 ? u'?' : v == LineBackground ? u'x' : QChar(char16_t(u'a' + v - 1));
     return out;
+}
+
+// A random small line: its picture's clues and marks drawn from the picture (at most
+// `truthMax`% of the cells), from noise (at most `noiseMax`%) or left open, with crosses and
+// question marks; colour on odd trials.
+struct RandomLine {
+    bool colored = false;
+    int colours = 1;
+    TClueLine clues;
+    std::vector<uint8_t> marks;
+};
+RandomLine randomLine(std::mt19937 &rng, int trial, int maxBwCells, int truthMax, int noiseMax) {
+    RandomLine l;
+    l.colored = trial % 2 == 1;
+    l.colours = l.colored ? 1 + int(rng() % 3) : 1;
+    const int n = 1 + int(rng() % unsigned(l.colored ? 7 : maxBwCells));
+    std::vector<uint8_t> pic(static_cast<size_t>(n));
+    const int density = 30 + int(rng() % 50);
+    for (auto &v : pic)
+        v = int(rng() % 100) < density ? uint8_t(1 + rng() % unsigned(l.colours)) : 0;
+    l.clues = runsOf(pic, l.colored);
+    l.marks.resize(static_cast<size_t>(n));
+    const int truth = int(rng() % unsigned(truthMax)), noise = int(rng() % unsigned(noiseMax));
+    for (int i = 0; i < n; ++i) {
+        const int r = int(rng() % 100);
+        uint8_t &m = l.marks[size_t(i)];
+        if (r < noise)
+            m = rng() % 2 ? 128 : uint8_t(1 + rng() % unsigned(l.colours));
+        else if (r < noise + truth * (100 - noise) / 100)
+            m = pic[size_t(i)] ? pic[size_t(i)] : (rng() % 4 ? 128 : 129);
+        else
+            m = rng() % 5 ? 0 : 129;
+    }
+    return l;
 }
 
 } // namespace
@@ -349,26 +378,8 @@ void TestLineCheck::randomAgainstBruteForce() {
     std::mt19937 rng(20261221);
     int broken = 0, settled = 0, open = 0;
     for (int trial = 0; trial < 4000; ++trial) {
-        const bool colored = trial % 2 == 1;
-        const int colours = colored ? 1 + int(rng() % 3) : 1;
-        const int n = 1 + int(rng() % (colored ? 7 : 10));
-        std::vector<uint8_t> pic(static_cast<size_t>(n));
-        const int density = 30 + int(rng() % 50);
-        for (auto &v : pic)
-            v = int(rng() % 100) < density ? uint8_t(1 + rng() % unsigned(colours)) : 0;
-        const TClueLine clues = runsOf(pic, colored);
-        std::vector<uint8_t> marks(static_cast<size_t>(n));
-        const int truth = int(rng() % 100), noise = int(rng() % 15);
-        for (int i = 0; i < n; ++i) {
-            const int r = int(rng() % 100);
-            uint8_t &m = marks[size_t(i)];
-            if (r < noise)
-                m = rng() % 2 ? 128 : uint8_t(1 + rng() % unsigned(colours));
-            else if (r < noise + truth * (100 - noise) / 100)
-                m = pic[size_t(i)] ? pic[size_t(i)] : (rng() % 4 ? 128 : 129);
-            else
-                m = rng() % 5 ? 0 : 129;
-        }
+        const auto [colored, colours, clues, marks] = randomLine(rng, trial, 10, 100, 15);
+        const int n = int(marks.size());
         const TLineCheck expected = bruteCheck(clues, marks, colored, colours);
         const TLineCheck got = CheckLine(clues, marks, colored);
         if (got != expected || LineFits(clues, marks, colored) == expected.Broken) {
@@ -461,26 +472,8 @@ void TestLineCheck::logicAgainstBruteForce() {
     std::mt19937 rng(20261222);
     int broken = 0, fixedCells = 0, openCells = 0;
     for (int trial = 0; trial < 4000; ++trial) {
-        const bool colored = trial % 2 == 1;
-        const int colours = colored ? 1 + int(rng() % 3) : 1;
-        const int n = 1 + int(rng() % (colored ? 7 : 11));
-        std::vector<uint8_t> pic(static_cast<size_t>(n));
-        const int density = 30 + int(rng() % 50);
-        for (auto &v : pic)
-            v = int(rng() % 100) < density ? uint8_t(1 + rng() % unsigned(colours)) : 0;
-        const TClueLine clues = runsOf(pic, colored);
-        std::vector<uint8_t> marks(static_cast<size_t>(n));
-        const int truth = int(rng() % 60), noise = int(rng() % 10);
-        for (int i = 0; i < n; ++i) {
-            const int r = int(rng() % 100);
-            uint8_t &m = marks[size_t(i)];
-            if (r < noise)
-                m = rng() % 2 ? 128 : uint8_t(1 + rng() % unsigned(colours));
-            else if (r < noise + truth * (100 - noise) / 100)
-                m = pic[size_t(i)] ? pic[size_t(i)] : (rng() % 4 ? 128 : 129);
-            else
-                m = rng() % 5 ? 0 : 129;
-        }
+        const auto [colored, colours, clues, marks] = randomLine(rng, trial, 11, 60, 10);
+        const int n = int(marks.size());
         const QString expected = bruteLogic(clues, marks, colored, colours);
         const TLineLogic got = LineLogic(clues, marks, colored);
         QString text = logicText(got);
