@@ -50,6 +50,10 @@ void TUndoRing::Apply(const Step &d, uint8_t (&cells)[100][100], int width, int 
 
 void TUndoRing::Push(const uint8_t (&cells)[100][100], int width, int height) {
     FRedo.clear();
+    KeepNewest(cells, width, height);
+}
+
+void TUndoRing::KeepNewest(const uint8_t (&cells)[100][100], int width, int height) {
     if (FUndoCount > 0)
         FSteps.push_back(Diff(FNewest, cells, width, height));
     for (int x = 0; x < width; ++x)
@@ -80,14 +84,7 @@ bool TUndoRing::Redo(uint8_t (&cells)[100][100], int width, int height) {
     Step d = std::move(FRedo.back());
     FRedo.pop_back();
     // The marks in force become the newest snapshot again, as the push before the undo did.
-    if (FUndoCount > 0)
-        FSteps.push_back(Diff(FNewest, cells, width, height));
-    for (int x = 0; x < width; ++x)
-        std::memcpy(FNewest[x], cells[x], size_t(height));
-    if (FUndoCount == Capacity)
-        FSteps.pop_front();
-    else
-        ++FUndoCount;
+    KeepNewest(cells, width, height);
     Apply(d, cells, width, height);
     return true;
 }

@@ -49,6 +49,9 @@ class TUndoRing {
     };
     static Step Diff(const uint8_t (&a)[100][100], const uint8_t (&b)[100][100], int width,
                      int height);
+    // Makes the marks the newest snapshot, the one before it a step (the oldest step goes
+    // beyond Capacity); the redo side is left as it is.
+    void KeepNewest(const uint8_t (&cells)[100][100], int width, int height);
     static void Apply(const Step &d, uint8_t (&cells)[100][100], int width, int height);
     uint8_t FNewest[100][100] = {};
     std::deque<Step> FSteps; // between consecutive snapshots, oldest first
