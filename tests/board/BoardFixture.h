@@ -4,10 +4,34 @@
 #include <memory>
 
 #include <QScrollArea>
+#include <QStringList>
 #include <QTest>
 
 #include "CrossPole.h"
 #include "Puzzles.h"
+
+// The solved notification and the sounds the board asks for, as lines of `log` ("solved",
+// "sound N"), while installed as the board's main window and sound hook.
+class BoardLog : public QObject {
+  public:
+    QStringList log;
+    void Install() {
+        log.clear();
+        MainWnd = this;
+        PlayWaveHook = [this](int n) { log << QStringLiteral("sound %1").arg(n); };
+    }
+    static void Remove() {
+        PlayWaveHook = nullptr;
+        MainWnd = nullptr;
+    }
+    bool event(QEvent *e) override {
+        if (e->type() == WM_CROSSSOLVED) {
+            log << QStringLiteral("solved");
+            return true;
+        }
+        return QObject::event(e);
+    }
+};
 
 // A board holding r, of the given size, shown in a scroll area as the main window holds it and
 // laid out; returns the board (owned by the area).

@@ -9,24 +9,10 @@
 
 #include "BoardFixture.h"
 
-namespace {
-class EventLog : public QObject {
-  public:
-    QStringList *log = nullptr;
-    bool event(QEvent *e) override {
-        if (e->type() == WM_CROSSSOLVED) {
-            *log << QStringLiteral("solved");
-            return true;
-        }
-        return QObject::event(e);
-    }
-};
-} // namespace
-
 class TestBoardMouse : public QObject {
     Q_OBJECT
-    QStringList log;
-    EventLog sink;
+    BoardLog events;
+    QStringList &log = events.log;
     std::unique_ptr<QScrollArea> area;
     TCrossPole *pole = nullptr;
 
@@ -45,17 +31,11 @@ class TestBoardMouse : public QObject {
     QStringList sounds() const { return log.filter(QStringLiteral("sound")); }
 
   private slots:
-    void init() {
-        log.clear();
-        sink.log = &log;
-        MainWnd = &sink;
-        PlayWaveHook = [this](int n) { log << QStringLiteral("sound %1").arg(n); };
-    }
+    void init() { events.Install(); }
     void cleanup() {
         area.reset();
         pole = nullptr;
-        PlayWaveHook = nullptr;
-        MainWnd = nullptr;
+        BoardLog::Remove();
     }
 
     void leftClick_data() {

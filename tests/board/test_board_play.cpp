@@ -11,17 +11,6 @@
 #include "BoardFixture.h"
 
 namespace {
-class EventLog : public QObject {
-  public:
-    QStringList *log = nullptr;
-    bool event(QEvent *e) override {
-        if (e->type() == WM_CROSSSOLVED) {
-            *log << QStringLiteral("solved");
-            return true;
-        }
-        return QObject::event(e);
-    }
-};
 
 // A key sequence as text: "r" right, "l" left, "u" up, "d" down, "h" Home, "e" End, "n"
 // PageDown, "p" PageUp; a capital letter holds Shift, a "^" before a letter holds Ctrl.
@@ -72,8 +61,8 @@ void Keys(QWidget *w, const QString &keys) {
 
 class TestBoardPlay : public QObject {
     Q_OBJECT
-    QStringList log;
-    EventLog sink;
+    BoardLog events;
+    QStringList &log = events.log;
     std::unique_ptr<QScrollArea> area;
     TCrossPole *pole = nullptr;
 
@@ -104,17 +93,11 @@ class TestBoardPlay : public QObject {
     }
 
   private slots:
-    void init() {
-        log.clear();
-        sink.log = &log;
-        MainWnd = &sink;
-        PlayWaveHook = [this](int n) { log << QStringLiteral("sound %1").arg(n); };
-    }
+    void init() { events.Install(); }
     void cleanup() {
         area.reset();
         pole = nullptr;
-        PlayWaveHook = nullptr;
-        MainWnd = nullptr;
+        BoardLog::Remove();
     }
 
     // The first key shows the cursor where it is; moves stop at the edges.
