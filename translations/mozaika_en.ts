@@ -1537,6 +1537,10 @@ The theme list was not overwritten.</translation>
         <source>Ни одна строка и ни один столбец сами по себе больше ничего не дают: нужен перебор или рассуждение сразу о нескольких линиях. Открыть клетку обычной подсказкой?</source>
         <translation>No row and no column decides anything more on its own: it takes trying cells out or reasoning over several lines at once. Open a cell with the ordinary hint?</translation>
     </message>
+    <message>
+        <source>Миниатюра</source>
+        <translation>Miniature</translation>
+    </message>
 </context>
 <context>
     <name>TFprintstatus</name>
@@ -1789,6 +1793,13 @@ Address: </translation>
     <message>
         <source>%1 x %2</source>
         <translation>%1 x %2</translation>
+    </message>
+</context>
+<context>
+    <name>TPicturePreview</name>
+    <message>
+        <source>Миниатюра</source>
+        <translation>Miniature</translation>
     </message>
 </context>
 <context>

@@ -18,6 +18,7 @@
 #include "BoardLook.h"
 #include "CrossPole.h"
 #include "Paths.h"
+#include "PicturePreview.h"
 
 namespace {
 // A scroll box that centres a board smaller than its client area with the zoom's rounding
@@ -265,6 +266,18 @@ void TForm1::ViewFitExecute() {
         return;
     ComboBox1->setCurrentIndex(ZoomIndexFit);
     ComboBox1Change();
+}
+
+void TForm1::ViewPreviewExecute() {
+    if (!Preview) {
+        Preview = new TPicturePreview(Pole, ScrollBox1, this);
+        connect(Preview, &TPicturePreview::Closed, this,
+                [this] { ViewPreview->setChecked(false); });
+        // Beside the main window's top right corner, where it covers the least of the board.
+        const QRect frame = frameGeometry();
+        Preview->move(frame.right() - Preview->width() - 24, frame.top() + 120);
+    }
+    Preview->setVisible(ViewPreview->isChecked());
 }
 
 void TForm1::FormResize() {

@@ -150,6 +150,8 @@ void TForm1::buildActions() {
     View = makeAction("View", tr("Статистика..."), QKeySequence(Qt::Key_F9));
     ViewParam = makeAction("ViewParam", tr("Параметры..."), QKeySequence(Qt::Key_F10));
     ViewFit = makeAction("ViewFit", tr("По размеру окна"));
+    ViewPreview = makeAction("ViewPreview", tr("Миниатюра"), QKeySequence(Qt::Key_F8));
+    ViewPreview->setCheckable(true);
     HelpHelp = makeAction("HelpHelp", tr("Помощь..."), QKeySequence(Qt::Key_F1));
     HelpAbout = makeAction("HelpAbout", tr("О программе..."), QKeySequence(Qt::SHIFT | Qt::Key_F1));
     N39 = makeAction("N39", tr("Перейти на сайт игры..."));
@@ -214,6 +216,7 @@ void TForm1::buildActions() {
     connect(View, &QAction::triggered, this, &TForm1::ViewExecute);
     connect(ViewParam, &QAction::triggered, this, &TForm1::ViewParamExecute);
     connect(ViewFit, &QAction::triggered, this, &TForm1::ViewFitExecute);
+    connect(ViewPreview, &QAction::triggered, this, &TForm1::ViewPreviewExecute);
     connect(HelpHelp, &QAction::triggered, this, &TForm1::HelpHelpExecute);
     connect(HelpAbout, &QAction::triggered, this, &TForm1::HelpAboutExecute);
     connect(N39, &QAction::triggered, this, &TForm1::N39Click);
@@ -266,7 +269,7 @@ void TForm1::buildMenus() {
     QMenu *view = MainMenu1->addMenu(tr("Вид"));
     view->addActions({ViewSkin, ViewSound, ViewMusic});
     view->addSeparator();
-    view->addAction(ViewFit);
+    view->addActions({ViewFit, ViewPreview});
     view->addSeparator();
     view->addActions({ViewLider, View, ViewParam});
     QMenu *help = MainMenu1->addMenu(tr("Помощь"));

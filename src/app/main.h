@@ -33,6 +33,7 @@ class QScrollArea;
 class QToolBar;
 class QToolButton;
 class TCrossPole;
+class TPicturePreview;
 class TMusicPlayer;
 
 // Program folder + "\quick.mzs", set when the window is created.
@@ -97,7 +98,9 @@ class TForm1 : public QMainWindow {
     // "Подсказать ход": the line whose clues and marks alone decide cells, for a minute
     QAction *RedoLogicMove;
     QAction *ViewSkin, *ViewSound, *ViewMusic, *ViewLider, *View, *ViewParam;
-    QAction *ViewFit; // "По размеру окна"
+    QAction *ViewFit;     // "По размеру окна"
+    QAction *ViewPreview; // "Миниатюра": the picture the marks make, in a small window
+    TPicturePreview *Preview = nullptr; // made when first shown
     QAction *HelpHelp, *HelpAbout, *N39, *N40;
     QAction *ColorActions[10]; // Action1 .. Action10
     QAction *ActionplusColor, *ActionMinusColor;
@@ -134,6 +137,7 @@ class TForm1 : public QMainWindow {
     // Ctrl+wheel over the board: zoom steps at pos (board coordinates).
     void PoleWheelZoom(int steps, QPoint pos);
     void ViewFitExecute();
+    void ViewPreviewExecute(); // shows or hides the miniature
     void ReadParams();
     // Asks the window to close as the system does (signals, end of the session).
     void CloseBySystem();

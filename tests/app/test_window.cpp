@@ -1,5 +1,6 @@
 // Whole flows through the real main window, in a program folder of the test's own.
 
+#include <cmath>
 #include <csignal>
 #include <cstring>
 #include <deque>
@@ -41,6 +42,7 @@
 #include "IniFile.h"
 #include "MusicPlayer.h"
 #include "Paths.h"
+#include "PicturePreview.h"
 #include "RecordFixture.h"
 #include "Sound.h"
 #include "UHelp.h"
@@ -1317,6 +1319,106 @@ class TestWindow : public QObject {
         h->setValue(h->value() - 10);
         QCOMPARE(w->Panel2->x(), w->Pole->x() + w->Pole->Layout().OffsetX);
         QCOMPARE(int(w->Pole->Model().Cell(0, 0)), 1);
+    }
+
+    // The miniature shows the marks as they are made, in the palette's colours, and follows
+    // the puzzle's shape; crosses and question marks stay background; the pause blanks it.
+    void miniatureShowsTheMarks() {
+        auto w = startWindow();
+        newGame(*w, 1); // the colour flag
+        QVERIFY(!w->ViewPreview->isChecked());
+        w->ViewPreview->trigger();
+        QVERIFY(w->ViewPreview->isChecked());
+        TPicturePreview *p = w->Preview;
+        QVERIFY(p && p->isVisible());
+        QCOMPARE(p->Picture().size(), QSize(w->Pole->WidthCr(), w->Pole->HeightCr()));
+        const QRgb back = ToQColor(w->Pole->ColorBack()).rgb();
+        TCrossModel &m = w->Pole->Model();
+        m.SetCell(1, 1, 2);
+        m.SetCell(2, 1, 3);
+        m.SetCell(3, 1, CodeCross);
+        m.SetCell(4, 1, CodeQuestion);
+        p->Refresh();
+        QCOMPARE(p->Picture().pixel(0, 0), ToQColor(CellColors[2]).rgb());
+        QCOMPARE(p->Picture().pixel(1, 0), ToQColor(CellColors[3]).rgb());
+        QCOMPARE(p->Picture().pixel(2, 0), back);
+        QCOMPARE(p->Picture().pixel(3, 0), back);
+        QCOMPARE(p->Picture().pixel(0, 1), back);
+        // Drawn where the picture says, in whole squares.
+        QImage shown(p->size(), QImage::Format_RGB32);
+        p->render(&shown);
+        QCOMPARE(shown.pixel(p->CellArea(0, 0).center().toPoint()), ToQColor(CellColors[2]).rgb());
+        QCOMPARE(shown.pixel(p->CellArea(2, 0).center().toPoint()), back);
+        QCOMPARE(p->CellArea(1, 0).width(), std::floor(p->CellArea(1, 0).width()));
+        // Undo reaches it too.
+        w->Pole->PushUndo();
+        m.SetCell(1, 2, 2);
+        p->Refresh();
+        QCOMPARE(p->Picture().pixel(0, 1), ToQColor(CellColors[2]).rgb());
+        w->RedoUndoExecute();
+        p->Refresh();
+        QCOMPARE(p->Picture().pixel(0, 1), back);
+        // The pause hides the marks here as on the board.
+        w->gamePause->trigger();
+        p->Refresh();
+        QCOMPARE(p->Picture().pixel(0, 0), back);
+        w->gamePause->trigger();
+        p->Refresh();
+        QCOMPARE(p->Picture().pixel(0, 0), ToQColor(CellColors[2]).rgb());
+        // Another puzzle of another shape reshapes the window.
+        const QSize before = p->size();
+        w->Pole->SetWidthCr(20);
+        p->Refresh();
+        QCOMPARE(p->Picture().width(), 20);
+        QCOMPARE(p->size(), p->sizeHint());
+        QVERIFY(p->width() > before.width());
+        // Closing the window unticks its command; the command brings it back.
+        p->close();
+        QVERIFY(!w->ViewPreview->isChecked());
+        w->ViewPreview->trigger();
+        QVERIFY(p->isVisible());
+        QCOMPARE(w->Preview, p);
+    }
+
+    // Where the board does not fit its view, the miniature frames the part shown, and a click
+    // there brings the clicked cell into the view.
+    void miniatureMovesTheView() {
+        auto w = startWindow();
+        newGame(*w, 0);
+        w->resize(420, 360);
+        QApplication::processEvents();
+        w->ComboBox1->setCurrentIndex(w->ComboBox1->findText(QStringLiteral("500%")));
+        w->ComboBox1Change();
+        QApplication::processEvents();
+        w->ViewPreview->trigger();
+        TPicturePreview *p = w->Preview;
+        QScrollBar *h = w->ScrollBox1->horizontalScrollBar(),
+                   *v = w->ScrollBox1->verticalScrollBar();
+        QVERIFY(h->maximum() > 0 && v->maximum() > 0);
+        // The grid's first cell at the view's top left corner.
+        h->setValue(w->Pole->CellRect(1, 1).left());
+        v->setValue(w->Pole->CellRect(1, 1).top());
+        p->Refresh();
+        const QRect first = p->ViewedCells();
+        QVERIFY(first.contains(0, 0));
+        QVERIFY(!first.contains(4, 4));
+        const QPoint corner = p->CellArea(4, 4).center().toPoint();
+        QTest::mouseClick(p, Qt::LeftButton, Qt::NoModifier, corner);
+        QVERIFY(h->value() > 0 && v->value() > 0);
+        QVERIFY(p->ViewedCells().contains(4, 4));
+        // The cell is in the view's part the pinned clues leave free.
+        const QRect cell = w->Pole->CellRect(5, 5);
+        QVERIFY(w->Pole->ViewRect().contains(cell.center()));
+        // The frame is drawn round the part shown.
+        QImage shown(p->size(), QImage::Format_RGB32);
+        p->render(&shown);
+        const QRectF framed = p->CellArea(p->ViewedCells().left(), p->ViewedCells().top());
+        QCOMPARE(QColor(shown.pixel(framed.topLeft().toPoint())), QColor(220, 0, 0));
+        // All of it in view: no frame.
+        w->ComboBox1->setCurrentIndex(8); // "100%"
+        w->ComboBox1Change();
+        p->Refresh();
+        QVERIFY(p->ViewedCells().isEmpty());
     }
 
     void zoomAndResize_data() {
