@@ -273,9 +273,10 @@ void TForm1::ViewPreviewExecute() {
         Preview = new TPicturePreview(Pole, ScrollBox1, this);
         connect(Preview, &TPicturePreview::Closed, this,
                 [this] { ViewPreview->setChecked(false); });
-        // Beside the main window's top right corner, where it covers the least of the board.
-        const QRect frame = frameGeometry();
-        Preview->move(frame.right() - Preview->width() - 24, frame.top() + 120);
+        // At the view's bottom right corner, away from the clues at the top and the left.
+        const QPoint corner =
+            ScrollBox1->mapToGlobal(QPoint(ScrollBox1->width(), ScrollBox1->height()));
+        Preview->move(corner - QPoint(Preview->width() + 32, Preview->height() + 32));
     }
     Preview->setVisible(ViewPreview->isChecked());
 }
