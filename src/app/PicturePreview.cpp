@@ -39,12 +39,16 @@ void TPicturePreview::Refresh() {
     if (!FBoard->isVisible()) {
         picture.fill(back);
     } else {
+        QRgb colours[18];
+        colours[0] = back;
+        for (int c = 1; c < 18; ++c)
+            colours[c] = ToQColor(CellColors[c]).rgb();
         const TCrossModel &m = FBoard->Model();
         for (int y = 0; y < h; ++y) {
             auto *line = reinterpret_cast<QRgb *>(picture.scanLine(y));
             for (int x = 0; x < w; ++x) {
                 const uint8_t code = m.Cell(x, y);
-                line[x] = code >= 1 && code <= 17 ? ToQColor(CellColors[code]).rgb() : back;
+                line[x] = code < 18 ? colours[code] : back; // crosses and "?" too
             }
         }
     }
@@ -127,7 +131,7 @@ void TPicturePreview::paintEvent(QPaintEvent *) {
     if (FPicture.isNull())
         return;
     const QRectF area = PictureArea();
-    p.drawImage(area, FPicture); // whole squares: the scaling repeats pixels
+    p.drawImage(area, FPicture); // unsmoothed: each cell a plain square
     p.setPen(palette().windowText().color());
     p.drawRect(area.adjusted(-1, -1, 0, 0));
     if (!FViewed.isEmpty()) {
