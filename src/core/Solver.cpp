@@ -1259,28 +1259,45 @@ class GridSolver {
     // before and the next style, until one run is complete; solutions found stay known. The
     // shares count the search's own work from here on, whatever probing at the top cost: a
     // cheaper top then leaves the search as it was.
+    // After each run that ran out, a dive gets a quarter of its share: the same search without
+    // probing below the top, guessing in reading order. On regular pictures with much freedom
+    // in every line (a chequer of 2 x 2 blocks), where a guess in reading order settles whole
+    // rows and probing a node costs a sweep of the grid, it decides in a few dozen times less
+    // work; on random puzzles it never finishes first, so it only costs them its quarter.
     void SearchWithRestarts() {
         const size_t rootMark = searchMark = trail.size();
         int64_t slice = FirstSearchSlice;
-        for (int attempt = 0;; ++attempt) {
-            style = Styles[attempt % (sizeof Styles / sizeof Styles[0])];
-            limit = std::min(budget, work + slice);
+        const auto run = [&](int64_t share) {
+            limit = std::min(budget, work + share);
             Search(0);
             if (!outOfBudget || limit >= budget || found >= 2 || cancelled)
-                break;
+                return false;
             // Only this run's share ran out: start again from the top.
             outOfBudget = false;
             Undo(rootMark);
+            return true;
+        };
+        for (int attempt = 0;; ++attempt) {
+            style = Styles[attempt % (sizeof Styles / sizeof Styles[0])];
+            if (!run(slice))
+                break;
+            diving = true;
+            const bool more = run(slice / DiveShare);
+            diving = false;
+            if (!more)
+                break;
             slice *= 2;
         }
     }
 
     // Probing at every node, then a guess at the cell whose values decided the most, until two
-    // different solutions are known or the whole tree is ruled out.
+    // different solutions are known or the whole tree is ruled out. Diving: no probing, the
+    // first open cell in reading order, background first.
     void Search(int depth) {
         int branch = -1;
         Mask firstValue = 0;
-        if (!ProbeNode(false, branch, firstValue) || Stopped() || found >= 2)
+        if (diving ? Stopped() || found >= 2
+                   : !ProbeNode(false, branch, firstValue) || Stopped() || found >= 2)
             return;
         if (undecided == 0) {
             Found();
@@ -1297,7 +1314,7 @@ class GridSolver {
         const Mask values = dom[size_t(branch)];
         // In black and white, the value the beliefs of the cell's two lines favour: the
         // probes' gains alone lead the search astray on large random puzzles.
-        if (!clues.Colored && !nearKnown) {
+        if (!clues.Colored && !nearKnown && !diving) {
             Beliefs(BeliefRounds);
             firstValue =
                 rowOdds[size_t(branch)] * colOdds[size_t(branch)] > 1 ? values & ~BgBit : BgBit;
@@ -1334,6 +1351,8 @@ class GridSolver {
                                        {48, true, false, false},  {48, false, true, false},
                                        {32, true, true, false},   {16, false, true, true}};
     Style style = Styles[0];
+    bool diving = false; // see SearchWithRestarts
+    static constexpr int64_t DiveShare = 4;
     static_assert(sizeof Styles / sizeof Styles[0] == 8);
     static constexpr int64_t FirstSearchSlice = 6'000'000;
 

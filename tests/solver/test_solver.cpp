@@ -501,6 +501,15 @@ void TestSolver::blocksPicture() {
             QVERIFY(CluesOfRecord(back) == CluesOfRecord(rec));
         }
     }
+    // Probing every node costs a sweep of the grid and settles little on these pictures; a
+    // search that guesses in reading order settles whole rows at a time, and decides them
+    // within a small part of the budget (side 30 has a single solution).
+    for (const auto &[size, verdict] :
+         {std::pair{30, TSolveVerdict::Unique}, std::pair{32, TSolveVerdict::Multiple}}) {
+        const TSolveResult r = SolvePuzzle(CluesOfRecord(blocksRecord(size)), 30'000'000);
+        QCOMPARE(r.Verdict, verdict);
+        QVERIFY(r.Work <= 30'000'000);
+    }
     // At 100 x 100 the work limit may end it first, but it must never claim a verdict it has
     // not proven.
     const TSolveResult r = SolvePuzzle(CluesOfRecord(blocksRecord(100)));
