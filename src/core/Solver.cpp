@@ -1259,11 +1259,12 @@ class GridSolver {
     // before and the next style, until one run is complete; solutions found stay known. The
     // shares count the search's own work from here on, whatever probing at the top cost: a
     // cheaper top then leaves the search as it was.
-    // After each run that ran out, a dive gets a quarter of its share: the same search without
-    // probing below the top, guessing in reading order. On regular pictures with much freedom
-    // in every line (a chequer of 2 x 2 blocks), where a guess in reading order settles whole
-    // rows and probing a node costs a sweep of the grid, it decides in a few dozen times less
-    // work; on random puzzles it never finishes first, so it only costs them its quarter.
+    // After each run that ran out, a dive gets an eighth of its share: the same search without
+    // probing below the top, guessing in reading order, going on where the dive before it
+    // stopped. On regular pictures with much freedom in every line (a chequer of 2 x 2
+    // blocks), where a guess in reading order settles whole rows and probing a node costs a
+    // sweep of the grid, it decides in up to twenty times less work; on random puzzles it
+    // never finishes first, so it only costs them its eighth.
     void SearchWithRestarts() {
         const size_t rootMark = searchMark = trail.size();
         int64_t slice = FirstSearchSlice;
@@ -1282,6 +1283,7 @@ class GridSolver {
             if (!run(slice))
                 break;
             diving = true;
+            diveFollow = divePath.size();
             const bool more = run(slice / DiveShare);
             diving = false;
             if (!more)
@@ -1330,13 +1332,28 @@ class GridSolver {
         order[nOrder++] = firstValue;
         for (Mask m = values & ~firstValue; m != 0; m &= m - 1)
             order[nOrder++] = m & (~m + 1);
-        for (int t = 0; t < nOrder && found < 2 && !Stopped(); ++t) {
+        // A dive goes on where the one before it stopped: the guesses before that one's at each
+        // depth of its path were ruled out. `divePath` keeps the path taken so far.
+        int t = 0;
+        if (diving) {
+            if (size_t(depth) < diveFollow)
+                t = std::min(divePath[size_t(depth)], nOrder - 1);
+            else
+                divePath.resize(size_t(depth) + 1);
+        }
+        for (; t < nOrder && found < 2 && !Stopped(); ++t) {
             const size_t mark = trail.size();
             ++res.Branches;
+            if (diving)
+                divePath[size_t(depth)] = t;
             SetCell(branch, order[t], -1);
             if (Propagate())
                 Search(depth + 1);
             Undo(mark);
+            if (diving && !Stopped()) {
+                diveFollow = 0;
+                divePath.resize(size_t(depth) + 1);
+            }
         }
     }
 
@@ -1352,7 +1369,9 @@ class GridSolver {
                                        {32, true, true, false},   {16, false, true, true}};
     Style style = Styles[0];
     bool diving = false; // see SearchWithRestarts
-    static constexpr int64_t DiveShare = 4;
+    std::vector<int> divePath;
+    size_t diveFollow = 0; // depths of divePath still to follow
+    static constexpr int64_t DiveShare = 8;
     static_assert(sizeof Styles / sizeof Styles[0] == 8);
     static constexpr int64_t FirstSearchSlice = 6'000'000;
 
