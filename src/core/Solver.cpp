@@ -1332,8 +1332,8 @@ class GridSolver {
         order[nOrder++] = firstValue;
         for (Mask m = values & ~firstValue; m != 0; m &= m - 1)
             order[nOrder++] = m & (~m + 1);
-        // A dive goes on where the one before it stopped: the guesses before that one's at each
-        // depth of its path were ruled out. `divePath` keeps the path taken so far.
+        // A dive goes on where the one before it stopped: at each depth of that dive's path, the
+        // guesses before the one it was trying are ruled out. `divePath` keeps the path so far.
         int t = 0;
         if (diving) {
             if (size_t(depth) < diveFollow)
