@@ -85,6 +85,10 @@
         <source>Число цветов должно быть от 1 до 17.</source>
         <translation>The number of colours must be from 1 to 17.</translation>
     </message>
+    <message>
+        <source>Очистка должна быть от 0 до %1.</source>
+        <translation>The clean-up must be from 0 to %1.</translation>
+    </message>
 </context>
 <context>
     <name>IniFile</name>
@@ -506,6 +510,46 @@ The game&apos;s files have not been changed.</translation>
     <message>
         <source>Набор кроссвордов, не сохраненный при прошлом закрытии игры, восстановлен. Сохраните его командой «Сохранить как...».</source>
         <translation>The puzzle collection that was not saved when the game last closed has been restored. Save it with the “Save As...” command.</translation>
+    </message>
+    <message>
+        <source>Решений несколько</source>
+        <translation>Several solutions</translation>
+    </message>
+    <message>
+        <source>Решения нет</source>
+        <translation>No solution</translation>
+    </message>
+    <message>
+        <source>Проверка кроссвордов перед сохранением...</source>
+        <translation>Checking the puzzles before saving...</translation>
+    </message>
+    <message>
+        <source>%1 «%2»</source>
+        <translation>%1 “%2”</translation>
+    </message>
+    <message>
+        <source>Решений несколько у кроссворда %1: игроку придется угадывать.</source>
+        <translation>Several solutions in puzzle %1: the player will have to guess.</translation>
+    </message>
+    <message>
+        <source>Решений несколько у кроссвордов %1: игроку придется угадывать.</source>
+        <translation>Several solutions in puzzles %1: the player will have to guess.</translation>
+    </message>
+    <message>
+        <source>Решения нет у кроссворда %1: его числа противоречат друг другу.</source>
+        <translation>No solution for puzzle %1: its numbers contradict each other.</translation>
+    </message>
+    <message>
+        <source>Решения нет у кроссвордов %1: их числа противоречат друг другу.</source>
+        <translation>No solution for puzzles %1: their numbers contradict each other.</translation>
+    </message>
+    <message>
+        <source>Сохранить набор всё равно?</source>
+        <translation>Save the collection all the same?</translation>
+    </message>
+    <message>
+        <source>Сохранить всё равно</source>
+        <translation>Save all the same</translation>
     </message>
 </context>
 <context>
@@ -1793,6 +1837,66 @@ Address: </translation>
     <message>
         <source>%1 x %2</source>
         <translation>%1 x %2</translation>
+    </message>
+    <message>
+        <source>Убирает одиночные клетки, заполняет выемки в одну клетку и отдает редкие цвета ближайшим (0 - без очистки)</source>
+        <translation>Removes stray cells, fills one-cell notches and gives rare colours to the nearest ones (0 - no clean-up)</translation>
+    </message>
+    <message>
+        <source>Очистка:</source>
+        <translation>Clean-up:</translation>
+    </message>
+    <message>
+        <source>Сделать единственным</source>
+        <translation>Make unique</translation>
+    </message>
+    <message>
+        <source>Изменить как можно меньше клеток, чтобы у кроссворда осталось одно решение</source>
+        <translation>Change as few cells as possible so that the puzzle has one solution</translation>
+    </message>
+    <message>
+        <source>Принять изменения</source>
+        <translation>Accept the changes</translation>
+    </message>
+    <message>
+        <source>Отказаться</source>
+        <translation>Decline</translation>
+    </message>
+    <message>
+        <source>Проверка...</source>
+        <translation>Checking...</translation>
+    </message>
+    <message>
+        <source>Решение единственное, сложность %1 из 5.</source>
+        <translation>The solution is unique, difficulty %1 of 5.</translation>
+    </message>
+    <message>
+        <source>Решений несколько.</source>
+        <translation>Several solutions.</translation>
+    </message>
+    <message>
+        <source>Решения нет.</source>
+        <translation>No solution.</translation>
+    </message>
+    <message>
+        <source>Единственность решения проверить не удалось.</source>
+        <translation>Could not check whether the solution is unique.</translation>
+    </message>
+    <message>
+        <source>Чисел в подсказках: %1. %2</source>
+        <translation>Numbers in the clues: %1. %2</translation>
+    </message>
+    <message>
+        <source>В строке или столбце больше %1 чисел: такой кроссворд не сохранить.</source>
+        <translation>A row or column has more than %1 numbers: such a puzzle cannot be saved.</translation>
+    </message>
+    <message>
+        <source>Изменено клеток: %1 (обведены красным).</source>
+        <translation>Cells changed: %1 (framed in red).</translation>
+    </message>
+    <message>
+        <source>Не удалось сделать решение единственным небольшими изменениями: попробуйте другой размер, число цветов или очистку.</source>
+        <translation>Small changes could not make the solution unique: try another size, number of colours or clean-up.</translation>
     </message>
 </context>
 <context>

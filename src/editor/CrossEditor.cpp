@@ -19,6 +19,7 @@
 #include <QListWidget>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSpinBox>
@@ -392,13 +393,8 @@ void TCrossEditor::refreshList() {
     FUpdating = true;
     List->clear();
     for (int i = 0; i < FDoc.Count(); ++i) {
-        const TCrossRecord &r = FDoc.Record(i);
-        QString text = QStringLiteral("%1. %2 (%3x%4)")
-                           .arg(i + 1)
-                           .arg(RecordText(r.Name))
-                           .arg(r.Width)
-                           .arg(r.Height);
-        List->addItem(text);
+        List->addItem(QString());
+        markListItem(i);
     }
     List->setCurrentRow(FDoc.Current());
     FUpdating = false;
@@ -479,15 +475,36 @@ void TCrossEditor::refreshCommands() {
 void TCrossEditor::edited() {
     // The list shows sizes and the edited mark; the fields stay as they are.
     const int cur = FDoc.Current();
-    if (cur >= 0 && cur < List->count()) {
-        const TCrossRecord &r = FDoc.Record(cur);
-        List->item(cur)->setText(QStringLiteral("%1. %2 (%3x%4)")
-                                     .arg(cur + 1)
-                                     .arg(RecordText(r.Name))
-                                     .arg(r.Width)
-                                     .arg(r.Height));
-    }
+    if (cur >= 0 && cur < List->count())
+        markListItem(cur);
     refreshCommands();
+}
+
+// The verdict checked for the record as it stands (Unknown when it has not been checked).
+static TSolveVerdict KnownVerdict(const QHash<QByteArray, TSolveVerdict> &verdicts,
+                                  const TCrossRecord &rec) {
+    return verdicts.value(RecordBytes(rec), TSolveVerdict::Unknown);
+}
+
+QString TCrossEditor::listText(int i) const {
+    const TCrossRecord &r = FDoc.Record(i);
+    return QStringLiteral("%1. %2 (%3x%4)")
+        .arg(i + 1)
+        .arg(RecordText(r.Name))
+        .arg(r.Width)
+        .arg(r.Height);
+}
+
+void TCrossEditor::markListItem(int i) {
+    QListWidgetItem *item = List->item(i);
+    const TSolveVerdict v = KnownVerdict(FVerdicts, FDoc.Record(i));
+    const bool bad = v == TSolveVerdict::Multiple || v == TSolveVerdict::None;
+    // The sign after the name: the puzzle needs work before players get it.
+    item->setText(bad ? listText(i) + QStringLiteral(" \u26A0") : listText(i));
+    item->setToolTip(v == TSolveVerdict::Multiple ? tr("Решений несколько")
+                     : v == TSolveVerdict::None   ? tr("Решения нет")
+                                                  : QString());
+    item->setForeground(bad ? QBrush(QColor(0xB0, 0, 0)) : QBrush());
 }
 
 // --- files -----------------------------------------------------------------------------------
@@ -550,7 +567,73 @@ bool TCrossEditor::OpenFile(const QString &fileName) {
     return true;
 }
 
+bool TCrossEditor::confirmSolutions(const QString &fileName) {
+    // The puzzles the save checks against the record rules: the changed ones, or all of them in
+    // XML. One that breaks a rule is refused by the save itself, with its reason.
+    const bool xml = fileName.endsWith(QLatin1String(".xml"), Qt::CaseInsensitive);
+    std::vector<int> written;
+    for (int i = 0; i < FDoc.Count(); ++i)
+        if (FDoc.Entry(i).Edited || xml) {
+            if (!TEditorDoc::RecordProblem(FDoc.Record(i)).isEmpty())
+                return true;
+            written.push_back(i);
+        }
+    QStringList several, none;
+    // Many puzzles unchecked (an XML set just read) take a while: the author sees it go and
+    // may stop it, which stops the save.
+    QProgressDialog progress(tr("Проверка кроссвордов перед сохранением..."), tr("Отмена"), 0,
+                             int(written.size()), this);
+    progress.setWindowModality(Qt::WindowModal);
+    progress.setMinimumDuration(500);
+    for (size_t k = 0; k < written.size(); ++k) {
+        const int i = written[k];
+        progress.setValue(int(k));
+        if (progress.wasCanceled())
+            return false;
+        const TCrossRecord &rec = FDoc.Record(i);
+        const QByteArray key = RecordBytes(rec);
+        if (!FVerdicts.contains(key))
+            FVerdicts.insert(key, CheckRecord(rec).Verdict);
+        const TSolveVerdict v = FVerdicts.value(key);
+        const QString name = tr("%1 «%2»").arg(i + 1).arg(RecordText(rec.Name));
+        if (v == TSolveVerdict::Multiple)
+            several << name;
+        else if (v == TSolveVerdict::None)
+            none << name;
+        markListItem(i);
+    }
+    progress.reset();
+    if (several.isEmpty() && none.isEmpty())
+        return true;
+    QStringList text;
+    if (several.size() == 1)
+        text << tr("Решений несколько у кроссворда %1: игроку придется угадывать.").arg(several[0]);
+    else if (several.size() > 1)
+        text << tr("Решений несколько у кроссвордов %1: игроку придется угадывать.")
+                    .arg(several.join(QStringLiteral(", ")));
+    if (none.size() == 1)
+        text << tr("Решения нет у кроссворда %1: его числа противоречат друг другу.").arg(none[0]);
+    else if (none.size() > 1)
+        text << tr("Решения нет у кроссвордов %1: их числа противоречат друг другу.")
+                    .arg(none.join(QStringLiteral(", ")));
+    text << tr("Сохранить набор всё равно?");
+    const QString question = text.join(QStringLiteral("\n\n"));
+    const QString caption = tr("Редактор кроссвордов");
+    if (MessageHook)
+        return MessageHook(MsgKind::Question, caption, question);
+    QMessageBox box(QMessageBox::Warning, caption, question, QMessageBox::NoButton, this);
+    box.setObjectName(QStringLiteral("SolutionsQuestion"));
+    QPushButton *save = box.addButton(tr("Сохранить всё равно"), QMessageBox::AcceptRole);
+    QPushButton *cancel = box.addButton(tr("Отмена"), QMessageBox::RejectRole);
+    box.setDefaultButton(cancel);
+    box.setEscapeButton(cancel);
+    box.exec();
+    return box.clickedButton() == save;
+}
+
 bool TCrossEditor::SaveTo(const QString &fileName) {
+    if (!confirmSolutions(fileName))
+        return false;
     if (QString e = FDoc.Save(fileName); !e.isEmpty()) {
         ShowMessage(this, e, tr("Редактор кроссвордов"), MsgKind::Error);
         return false;
@@ -669,6 +752,11 @@ void TCrossEditor::checkDone() {
         CheckLabel->setText(c.Text);
         if (c.Verdict == TSolveVerdict::Multiple)
             Board->SetHighlight(c.Differ);
+        if (!c.Cancelled && c.Verdict != TSolveVerdict::Unknown) {
+            FVerdicts.insert(RecordBytes(FChecked), c.Verdict);
+            if (FCheckedIndex >= 0 && FCheckedIndex < List->count())
+                markListItem(FCheckedIndex);
+        }
     }
     refreshCommands();
 }

@@ -12,8 +12,10 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSlider>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
@@ -671,6 +673,97 @@ class TestEditor : public QObject {
         QVERIFY(ed.WaitCheck(10000));
         QVERIFY(!ed.CheckLabel->text().isEmpty());
         QVERIFY(ed.CheckLabel->text() != TCrossEditor::tr("Проверка..."));
+        ed.Doc().New();
+    }
+
+    // The preview says how many clues the cells make and whether the solution is unique;
+    // "Сделать единственным" proposes changes, marked and not yet taken, and OK waits for
+    // the answer; declined, the cells are as before, accepted, they are unique.
+    void imageDialogMakesUnique() {
+        // Two 2 x 2 switches in a black frame on white, 4 pixels a cell: several solutions.
+        const QStringList cells{"..........", ".########.", ".#......#.", ".#.#....#.",
+                                ".#..#.....", ".#....#.#.", ".#.....##.", ".#......#.",
+                                ".########.", ".........."};
+        QImage img(40, 40, QImage::Format_RGB32);
+        for (int y = 0; y < 40; ++y)
+            for (int x = 0; x < 40; ++x)
+                img.setPixel(x, y,
+                             cells[y / 4][x / 4] == u'#' ? qRgb(0, 0, 0) : qRgb(255, 255, 255));
+        QVERIFY(img.save(path("switches.png")));
+        TImageDialog dlg;
+        QCOMPARE(dlg.LoadFile(path("switches.png")), QString());
+        dlg.WidthBox->setValue(10);
+        dlg.HeightBox->setValue(10);
+        dlg.BlackWhite->setChecked(true);
+        dlg.Cleanup->setValue(0);
+        dlg.CheckNow();
+        QVERIFY2(dlg.InfoLabel->text().contains(QStringLiteral("Решений несколько")),
+                 qPrintable(dlg.InfoLabel->text()));
+        QVERIFY(dlg.InfoLabel->text().contains(QStringLiteral("Чисел в подсказках: ")));
+        const std::vector<uint8_t> before = dlg.Result().Picture;
+        QVERIFY(dlg.UniqueButton->isEnabled());
+        dlg.UniqueButton->click();
+        QVERIFY(dlg.ChangesPending());
+        QVERIFY(!dlg.Changes().empty());
+        QVERIFY(!dlg.OkButton->isEnabled());
+        QVERIFY(dlg.AcceptButton->isVisibleTo(&dlg));
+        QVERIFY(dlg.InfoLabel->text().contains(QStringLiteral("единственное")));
+        QCOMPARE(dlg.Result().Picture, before); // not taken yet
+        dlg.DeclineButton->click();
+        QVERIFY(!dlg.ChangesPending());
+        QCOMPARE(dlg.Result().Picture, before);
+        QVERIFY(dlg.InfoLabel->text().contains(QStringLiteral("Решений несколько")));
+        dlg.UniqueButton->click();
+        const std::vector<int> changes = dlg.Changes();
+        dlg.AcceptButton->click();
+        QVERIFY(dlg.OkButton->isEnabled());
+        QVERIFY(!dlg.UniqueButton->isEnabled());
+        int differ = 0;
+        for (size_t i = 0; i < before.size(); ++i)
+            differ += dlg.Result().Picture[i] != before[i];
+        QCOMPARE(differ, int(changes.size()));
+        QVERIFY(dlg.InfoLabel->text().contains(QStringLiteral("Решение единственное")));
+        // A new setting makes new cells: the changes go with the old ones.
+        dlg.Cleanup->setValue(1);
+        QVERIFY(dlg.Changes().empty());
+    }
+
+    // Saving asks first about a puzzle with several solutions; "Отмена" writes nothing and the
+    // list marks the puzzle; saving all the same writes it. Unique puzzles are saved unasked.
+    void saveAsksAboutSeveralSolutions() {
+        TCrossEditor ed;
+        ed.Doc().AddRecord(RecordFromRows({"#.", ".#"}, QStringLiteral("Диагональ")));
+        ed.Doc().AddRecord(RecordFromRows({"##", "#."}, QStringLiteral("Угол")));
+        ed.Refresh();
+        QStringList asked;
+        bool answer = false;
+        MessageHook = [&](MsgKind kind, const QString &, const QString &text) {
+            if (kind == MsgKind::Question)
+                asked << text;
+            return answer;
+        };
+        const QString file = path("several.mzc");
+        QVERIFY(!ed.SaveTo(file));
+        QCOMPARE(asked.size(), 1);
+        QVERIFY2(
+            asked[0].startsWith(QStringLiteral("Решений несколько у кроссворда 1 «Диагональ»")),
+            qPrintable(asked[0]));
+        QVERIFY(!asked[0].contains(QStringLiteral("Угол")));
+        QVERIFY(!QFile::exists(file));
+        QVERIFY(ed.List->item(0)->text().endsWith(QStringLiteral("\u26A0")));
+        QVERIFY(!ed.List->item(1)->text().endsWith(QStringLiteral("\u26A0")));
+        answer = true;
+        QVERIFY(ed.SaveTo(file));
+        QCOMPARE(asked.size(), 2);
+        QCOMPARE(readBytes(file).size(), qsizetype(2 * sizeof(TCrossRecord)));
+        // Only the unique one left, changed: saved without a question.
+        ed.Doc().SetCurrent(0);
+        ed.Doc().DeleteCurrent();
+        ed.Doc().SetCurrent(0);
+        ed.Doc().SetName(QStringLiteral("Угол 2"));
+        QVERIFY(ed.SaveTo(file));
+        QCOMPARE(asked.size(), 2);
+        MessageHook = nullptr;
         ed.Doc().New();
     }
 

@@ -141,14 +141,15 @@ class TestToolPuzzles : public QObject {
             }
         QCOMPARE(filled, 24);
 
-        // A checkerboard of 2x2 cells has two solutions.
+        // A checkerboard of 2x2 cells has two solutions (its two cells would be stray to the
+        // clean-up).
         QImage chess(4, 4, QImage::Format_RGB32);
         chess.fill(Qt::white);
         chess.setPixel(1, 1, qRgb(0, 0, 0));
         chess.setPixel(2, 2, qRgb(0, 0, 0));
         QVERIFY(chess.save(path("chess.bmp")));
         r = tool({"import-image", path("chess.bmp"), "-o", path("chess.mzc"), "--size", "4x4",
-                  "--name", QStringLiteral("Шахматы, длинное название")});
+                  "--cleanup", "0", "--name", QStringLiteral("Шахматы, длинное название")});
         QCOMPARE(r.code, 1);
         QVERIFY2(r.out.contains(QStringLiteral("multiple")), qPrintable(r.out));
         QVERIFY(r.err.contains(QStringLiteral("сокращено")));
@@ -171,6 +172,9 @@ class TestToolPuzzles : public QObject {
         QTest::newRow("colours") << QStringList{"square.png", "-o",        "x.mzc", "--size",
                                                 "10x10",      "--colours", "18"}
                                  << QStringLiteral("17");
+        QTest::newRow("cleanup") << QStringList{"square.png", "-o",        "x.mzc", "--size",
+                                                "10x10",      "--cleanup", "4"}
+                                 << QStringLiteral("от 0 до 3");
         QTest::newRow("all background")
             << QStringList{"square.png", "-o", "x.mzc", "--size", "10x10", "--threshold", "0"}
             << QStringLiteral("порог");
