@@ -76,8 +76,8 @@ int Agreement(int w, int h, const std::vector<uint8_t> &p, const Change &c) {
 
 } // namespace
 
-TUniqueResult MakePictureUnique(int w, int h, const std::vector<uint8_t> &picture,
-                                int maxChanges, const std::atomic<bool> *cancel) {
+TUniqueResult MakePictureUnique(int w, int h, const std::vector<uint8_t> &picture, int maxChanges,
+                                const std::atomic<bool> *cancel) {
     TUniqueResult res;
     res.Picture = picture;
     if (w < 1 || h < 1 || picture.size() != size_t(w) * size_t(h))

@@ -119,7 +119,11 @@ TImageDialog::TImageDialog(QWidget *parent) : QDialog(parent) {
     InfoLabel = new QLabel(this);
     InfoLabel->setObjectName(QStringLiteral("InfoLabel"));
     InfoLabel->setWordWrap(true);
-    InfoLabel->setMaximumWidth(400);
+    // Room for the longest verdict from the start: the dialog does not grow under a wrapped
+    // label whose text comes later.
+    InfoLabel->setFixedWidth(400);
+    InfoLabel->setMinimumHeight(InfoLabel->fontMetrics().lineSpacing() * 4);
+    InfoLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     right->addWidget(InfoLabel);
     auto *uniqueRow = new QHBoxLayout;
     UniqueButton = new QPushButton(tr("Сделать единственным"), this);

@@ -41,7 +41,8 @@ void MergeRareColours(Grid g, int level, const std::array<TLab, 18> &lab) {
         for (int c = 1; c <= 17; ++c)
             if (count[size_t(c)] > 0) {
                 ++colours;
-                if (count[size_t(c)] < limit && (rare < 0 || count[size_t(c)] < count[size_t(rare)]))
+                if (count[size_t(c)] < limit &&
+                    (rare < 0 || count[size_t(c)] < count[size_t(rare)]))
                     rare = c;
             }
         if (rare < 0 || colours <= 1)
@@ -81,8 +82,7 @@ void FillNotches(Grid g) {
             }
             const auto most = std::max_element(side.begin(), side.end());
             const uint8_t c = uint8_t(most - side.begin());
-            if (*most >= 3 && c != v && c != 0 && own >= 3 &&
-                (v == 0 || count[v] < count[c])) {
+            if (*most >= 3 && c != v && c != 0 && own >= 3 && (v == 0 || count[v] < count[c])) {
                 g.at(x, y) = c;
                 --count[v];
                 ++count[c];
@@ -135,11 +135,10 @@ uint8_t ColourAround(Grid g, int i, const std::vector<char> &stray,
         score = any;
     int best = -1;
     for (int c = 0; c <= 17; ++c)
-        if (score[size_t(c)] > 0 &&
-            (best < 0 || score[size_t(c)] > score[size_t(best)] ||
-             (score[size_t(c)] == score[size_t(best)] &&
-              Distance2(lab[size_t(c)], lab[size_t(v)]) <
-                  Distance2(lab[size_t(best)], lab[size_t(v)]))))
+        if (score[size_t(c)] > 0 && (best < 0 || score[size_t(c)] > score[size_t(best)] ||
+                                     (score[size_t(c)] == score[size_t(best)] &&
+                                      Distance2(lab[size_t(c)], lab[size_t(v)]) <
+                                          Distance2(lab[size_t(best)], lab[size_t(v)]))))
             best = c;
     return best < 0 ? v : uint8_t(best);
 }

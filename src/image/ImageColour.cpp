@@ -95,11 +95,11 @@ TCellSamples SampleCells(const QImage &src, int w, int h) {
     s.Start.reserve(size_t(w) * size_t(h) + 1);
     std::vector<Span> cols(static_cast<size_t>(w)), rows(static_cast<size_t>(h));
     for (int x = 0; x < w; ++x)
-        cols[size_t(x)] = SpanOf(double(x) * src.width() / w, double(x + 1) * src.width() / w,
-                                 src.width());
+        cols[size_t(x)] =
+            SpanOf(double(x) * src.width() / w, double(x + 1) * src.width() / w, src.width());
     for (int y = 0; y < h; ++y)
-        rows[size_t(y)] = SpanOf(double(y) * src.height() / h, double(y + 1) * src.height() / h,
-                                 src.height());
+        rows[size_t(y)] =
+            SpanOf(double(y) * src.height() / h, double(y + 1) * src.height() / h, src.height());
     for (int y = 0; y < h; ++y) {
         const Span &r = rows[size_t(y)];
         for (int x = 0; x < w; ++x) {

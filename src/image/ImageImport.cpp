@@ -46,24 +46,140 @@ void BlackAndWhite(const TCellSamples &s, int threshold, std::vector<uint8_t> &o
         out[size_t(i)] = uint8_t(bool(dark[size_t(i)]) != inverted ? 1 : 0);
 }
 
-// Colours: the cluster covering most of each cell, the background the cluster most of the
-// border cells have, every other cluster the nearest game colour. `lab` gets the colour each
-// value stands for (the background: the picture's own).
-void Coloured(const TCellSamples &s, int colours, const TPalette &palette,
+// Whether colour c lies between a and b in CIELAB, as the blend of the two an edge between
+// them gives: near the segment from a to b and well away from both ends.
+bool Between(const TLab &c, const TLab &a, const TLab &b) {
+    const TLab ab{b.L - a.L, b.a - a.a, b.b - a.b}, ac{c.L - a.L, c.a - a.a, c.b - a.b};
+    const double len2 = ab.L * ab.L + ab.a * ab.a + ab.b * ab.b;
+    if (len2 <= 0)
+        return false;
+    const double t = (ab.L * ac.L + ab.a * ac.a + ab.b * ac.b) / len2;
+    const TLab foot{a.L + t * ab.L, a.a + t * ab.a, a.b + t * ab.b};
+    return t > 0.15 && t < 0.85 && Distance2(c, foot) < 0.35 * 0.35 * len2;
+}
+
+// The clusters of each cell and how much of it each covers, k to a cell.
+struct CellClusters {
+    int w = 0, h = 0, k = 0;
+    std::vector<double> cover;
+    std::vector<int> cell; // the cluster covering most of each cell
+    std::vector<char> gone;
+    void decide(int i) {
+        int best = -1;
+        for (int c = 0; c < k; ++c)
+            if (!gone[size_t(c)] &&
+                (best < 0 || cover[size_t(i * k + c)] > cover[size_t(i * k + best)]))
+                best = c;
+        cell[size_t(i)] = best;
+    }
+};
+
+// The pair of other clusters most of c's cells have both among their eight neighbours, and how
+// many cells have it.
+std::pair<std::pair<int, int>, int> PairAround(const CellClusters &m, int c) {
+    std::vector<int> pairs(size_t(m.k * m.k), 0);
+    std::vector<char> seen(size_t(m.k));
+    for (int i = 0; i < m.w * m.h; ++i) {
+        if (m.cell[size_t(i)] != c)
+            continue;
+        std::fill(seen.begin(), seen.end(), 0);
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx) {
+                const int x = i % m.w + dx, y = i / m.w + dy;
+                if (x >= 0 && y >= 0 && x < m.w && y < m.h && m.cell[size_t(y * m.w + x)] != c)
+                    seen[size_t(m.cell[size_t(y * m.w + x)])] = 1;
+            }
+        for (int a = 0; a < m.k; ++a)
+            for (int b = a + 1; b < m.k; ++b)
+                pairs[size_t(a * m.k + b)] += seen[size_t(a)] && seen[size_t(b)];
+    }
+    const auto most = std::max_element(pairs.begin(), pairs.end());
+    const int at = int(most - pairs.begin());
+    return {{at / m.k, at % m.k}, *most};
+}
+
+// A cluster that is the blend along the edge between two others (a soft or anti-aliased edge,
+// a glow) and lies along that edge is no colour of the picture: its cells go to the cluster
+// covering most of each after it.
+void DropBlends(CellClusters &m, const std::vector<TLab> &centre) {
+    for (bool dropped = true; dropped;) {
+        dropped = false;
+        for (int c = 0; c < m.k && !dropped; ++c) {
+            const int cells = int(std::count(m.cell.begin(), m.cell.end(), c));
+            if (m.gone[size_t(c)] || cells == 0)
+                continue;
+            const auto [ab, along] = PairAround(m, c);
+            if (along * 2 < cells ||
+                !Between(centre[size_t(c)], centre[size_t(ab.first)], centre[size_t(ab.second)]))
+                continue;
+            m.gone[size_t(c)] = 1;
+            for (int i = 0; i < m.w * m.h; ++i)
+                if (m.cell[size_t(i)] == c)
+                    m.decide(i);
+            dropped = true;
+        }
+    }
+}
+
+// A cell whose colour lies between those of two clusters around it (a glow ring sharing its
+// colour with a cloud elsewhere) goes to the one of the two covering more of it; decided on
+// the cells as they were, so a ring does not eat itself from one end.
+void DropBlendCells(CellClusters &m, const std::vector<TLab> &centre) {
+    std::vector<int> next = m.cell;
+    for (int i = 0; i < m.w * m.h; ++i) {
+        const int c = m.cell[size_t(i)];
+        std::vector<int> around;
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx) {
+                const int x = i % m.w + dx, y = i / m.w + dy;
+                if (x < 0 || y < 0 || x >= m.w || y >= m.h)
+                    continue;
+                const int v = m.cell[size_t(y * m.w + x)];
+                if (v != c && std::find(around.begin(), around.end(), v) == around.end())
+                    around.push_back(v);
+            }
+        double best = -1;
+        for (size_t p = 0; p < around.size(); ++p)
+            for (size_t q = p + 1; q < around.size(); ++q) {
+                const int a = around[p], b = around[q];
+                const double ca = m.cover[size_t(i * m.k + a)], cb = m.cover[size_t(i * m.k + b)];
+                if (ca + cb > best &&
+                    Between(centre[size_t(c)], centre[size_t(a)], centre[size_t(b)])) {
+                    best = ca + cb;
+                    next[size_t(i)] = ca >= cb ? a : b;
+                }
+            }
+    }
+    m.cell = std::move(next);
+}
+
+// Colours: the cluster covering most of each cell (blends along edges dropped when cleaning
+// up), the background the cluster most of the border cells have, every other cluster the
+// nearest game colour. `lab` gets the colour each value stands for (the background: the
+// picture's own).
+void Coloured(const TCellSamples &s, int colours, int cleanup, const TPalette &palette,
               std::vector<uint8_t> &out, std::array<TLab, 18> &lab) {
     const TClusters cl = ClusterColours(s, colours + 1);
     const int n = s.Width * s.Height, k = std::max<int>(1, int(cl.Centre.size()));
-    std::vector<int> cell(size_t(n), 0);
-    std::vector<int> border(size_t(k), 0);
-    std::vector<double> cover(static_cast<size_t>(k));
+    CellClusters m{s.Width,
+                   s.Height,
+                   k,
+                   std::vector<double>(size_t(n) * size_t(k), 0.0),
+                   std::vector<int>(size_t(n), 0),
+                   std::vector<char>(size_t(k), 0)};
     for (int i = 0; i < n; ++i) {
-        std::fill(cover.begin(), cover.end(), 0.0);
         for (uint32_t j = s.Start[size_t(i)]; j < s.Start[size_t(i) + 1]; ++j)
-            cover[size_t(cl.OfBin[size_t(ColourBin(s.Rgb[j]))])] += s.Weight[j];
-        cell[size_t(i)] = int(std::max_element(cover.begin(), cover.end()) - cover.begin());
-        if (OnBorder(i, s.Width, s.Height))
-            ++border[size_t(cell[size_t(i)])];
+            m.cover[size_t(i * k + cl.OfBin[size_t(ColourBin(s.Rgb[j]))])] += s.Weight[j];
+        m.decide(i);
     }
+    if (cleanup > 0 && !cl.Centre.empty()) {
+        DropBlends(m, cl.Centre);
+        DropBlendCells(m, cl.Centre);
+    }
+    std::vector<int> border(size_t(k), 0);
+    for (int i = 0; i < n; ++i)
+        if (OnBorder(i, s.Width, s.Height))
+            ++border[size_t(m.cell[size_t(i)])];
     const int background = int(std::max_element(border.begin(), border.end()) - border.begin());
     for (int c = 0; c <= 17; ++c)
         lab[size_t(c)] = PaletteLab(palette[c]);
@@ -82,7 +198,7 @@ void Coloured(const TCellSamples &s, int colours, const TPalette &palette,
     }
     out.resize(size_t(n));
     for (int i = 0; i < n; ++i)
-        out[size_t(i)] = game[size_t(cell[size_t(i)])];
+        out[size_t(i)] = game[size_t(m.cell[size_t(i)])];
 }
 
 } // namespace
@@ -154,7 +270,7 @@ QString ImageToPuzzle(const QImage &image, const TImageImportOptions &o, const T
         lab[0] = RgbToLab(qRgb(255, 255, 255));
         lab[1] = RgbToLab(qRgb(0, 0, 0));
     } else {
-        Coloured(samples, o.Colors, palette, out.Picture, lab);
+        Coloured(samples, o.Colors, o.Cleanup, palette, out.Picture, lab);
     }
     CleanUpPicture(w, h, out.Picture, o.Cleanup, lab);
     return {};

@@ -32,12 +32,12 @@ class TestUniquePicture : public QObject {
         QTest::addColumn<QStringList>("rows");
         QTest::addColumn<int>("most"); // changes at most
         // Two 2 x 2 switches (a diagonal that may go either way) in a frame.
-        QTest::newRow("black and white") << QStringList{"########", "#......#", "#.#....#",
-                                                        "#..#....", "#....#.#", "#.....##",
-                                                        "#......#", "########"}
-                                         << 3;
-        QTest::newRow("colours") << QStringList{"2222222", "2.....2", "2.3....", "2..3..2",
-                                                "2.....2", "2222222"}
+        QTest::newRow("black and white")
+            << QStringList{"########", "#......#", "#.#....#", "#..#....",
+                           "#....#.#", "#.....##", "#......#", "########"}
+            << 3;
+        QTest::newRow("colours") << QStringList{"2222222", "2.....2", "2.3....",
+                                                "2..3..2", "2.....2", "2222222"}
                                  << 3;
         QTest::newRow("already unique") << QStringList{"###..", "#.#..", "###..", "..###"} << 0;
     }

@@ -153,18 +153,23 @@ class TestImageImport : public QObject {
         QVERIFY(ring > 60);
     }
 
-    // A yellow sun on a blue sky over green hills, drawn smooth, with a few leaves blown about
-    // the size of a cell, asked for more colours than it has: the leaves make stray cells and
-    // the blends along the edges colours of their own; the default clean-up takes them away,
-    // leaving sun, hills and sky where they were drawn.
+    // A glowing yellow sun on a blue sky over green hills, drawn smooth, with a few leaves
+    // blown about the size of a cell, asked for more colours than it has: the leaves make stray
+    // cells and the glow a ring of a colour of its own between sun and sky; the default
+    // clean-up takes them away, leaving sun, hills and sky where they were drawn.
     void sceneComesOutClean() {
         QImage img(300, 200, QImage::Format_RGB32);
         img.fill(QColor(70, 130, 225));
         QPainter painter(&img);
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setPen(Qt::NoPen);
-        painter.setBrush(QColor(250, 225, 40));
-        painter.drawEllipse(QPointF(220, 55), 31, 31);
+        // The sun glows: its edge fades into the sky over a few pixels.
+        QRadialGradient glow(QPointF(220, 55), 36);
+        glow.setColorAt(0, QColor(255, 235, 60));
+        glow.setColorAt(0.75, QColor(250, 220, 40));
+        glow.setColorAt(1, QColor(70, 130, 225));
+        painter.setBrush(glow);
+        painter.drawEllipse(QPointF(220, 55), 36, 36);
         painter.setBrush(QColor(50, 150, 60));
         painter.drawEllipse(QPointF(70, 230), 150, 85);
         painter.drawEllipse(QPointF(250, 240), 130, 80);
