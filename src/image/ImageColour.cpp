@@ -78,6 +78,13 @@ TLab RgbToLab(QRgb rgb) {
     return {116 * fy - 16, 500 * (fx - fy), 200 * (fy - fz)};
 }
 
+double RgbLightness(QRgb rgb) {
+    const auto &lin = LinearTable();
+    const double Y = 0.2126729 * lin[size_t(qRed(rgb))] + 0.7151522 * lin[size_t(qGreen(rgb))] +
+                     0.0721750 * lin[size_t(qBlue(rgb))];
+    return 116 * LabF(Y) - 16;
+}
+
 double Distance2(const TLab &p, const TLab &q) {
     return (p.L - q.L) * (p.L - q.L) + (p.a - q.a) * (p.a - q.a) + (p.b - q.b) * (p.b - q.b);
 }

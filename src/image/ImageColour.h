@@ -15,6 +15,8 @@ struct TLab {
 
 // sRGB to CIELAB under D65; Distance2 is the square of the CIE76 difference.
 TLab RgbToLab(QRgb rgb);
+// Its lightness L alone, quicker.
+double RgbLightness(QRgb rgb);
 double Distance2(const TLab &p, const TLab &q);
 
 // The pixels under each cell of a w x h grid laid over the picture, each with its share of the

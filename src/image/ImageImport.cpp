@@ -32,7 +32,7 @@ void BlackAndWhite(const TCellSamples &s, int threshold, std::vector<uint8_t> &o
     for (int i = 0; i < n; ++i) {
         double share = 0;
         for (uint32_t j = s.Start[size_t(i)]; j < s.Start[size_t(i) + 1]; ++j)
-            if (RgbToLab(s.Rgb[j]).L < t)
+            if (RgbLightness(s.Rgb[j]) < t)
                 share += s.Weight[j];
         dark[size_t(i)] = share > 0.5;
         if (OnBorder(i, s.Width, s.Height)) {
