@@ -28,8 +28,7 @@ const QImage &Picture() {
         QRandomGenerator r(7);
         p.setPen(Qt::NoPen);
         for (int k = 0; k < 200; ++k) {
-            p.setBrush(
-                QColor::fromHsv(r.bounded(360), 100 + r.bounded(155), 80 + r.bounded(175)));
+            p.setBrush(QColor::fromHsv(r.bounded(360), 100 + r.bounded(155), 80 + r.bounded(175)));
             p.drawEllipse(QPointF(r.bounded(2400), r.bounded(1600)), 30 + r.bounded(200),
                           30 + r.bounded(200));
         }

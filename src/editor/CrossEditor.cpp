@@ -97,6 +97,10 @@ TCrossEditor::TCrossEditor(QWidget *parent) : QMainWindow(parent, Qt::Window) {
     setObjectName(QStringLiteral("CrossEditor"));
     setAttribute(Qt::WA_DeleteOnClose);
     buildUi();
+    connect(&FVerdicts, &TVerdictSweep::checked, this, [this](int i) {
+        if (i < List->count() && i < FDoc.Count())
+            markListItem(i);
+    });
     // The keys draw from the start.
     Board->setFocus();
     resize(1000, 700);
@@ -480,12 +484,6 @@ void TCrossEditor::edited() {
     refreshCommands();
 }
 
-// The verdict checked for the record as it stands (Unknown when it has not been checked).
-static TSolveVerdict KnownVerdict(const QHash<QByteArray, TSolveVerdict> &verdicts,
-                                  const TCrossRecord &rec) {
-    return verdicts.value(RecordBytes(rec), TSolveVerdict::Unknown);
-}
-
 QString TCrossEditor::listText(int i) const {
     const TCrossRecord &r = FDoc.Record(i);
     return QStringLiteral("%1. %2 (%3x%4)")
@@ -497,7 +495,7 @@ QString TCrossEditor::listText(int i) const {
 
 void TCrossEditor::markListItem(int i) {
     QListWidgetItem *item = List->item(i);
-    const TSolveVerdict v = KnownVerdict(FVerdicts, FDoc.Record(i));
+    const TSolveVerdict v = FVerdicts.Known(FDoc.Record(i));
     const bool bad = v == TSolveVerdict::Multiple || v == TSolveVerdict::None;
     // The sign after the name: the puzzle needs work before players get it.
     item->setText(bad ? listText(i) + QStringLiteral(" \u26A0") : listText(i));
@@ -532,6 +530,7 @@ void TCrossEditor::closeEvent(QCloseEvent *e) {
         return;
     }
     CancelCheck();
+    FVerdicts.Stop();
     e->accept();
 }
 
@@ -562,6 +561,10 @@ bool TCrossEditor::OpenFile(const QString &fileName) {
     }
     CheckLabel->clear();
     refreshAll();
+    std::vector<TCrossRecord> all;
+    for (int i = 0; i < FDoc.Count(); ++i)
+        all.push_back(FDoc.Record(i));
+    FVerdicts.Check(all);
     if (!note.isEmpty())
         ShowMessage(this, note, tr("Редактор кроссвордов"), MsgKind::Info);
     return true;
@@ -591,10 +594,9 @@ bool TCrossEditor::confirmSolutions(const QString &fileName) {
         if (progress.wasCanceled())
             return false;
         const TCrossRecord &rec = FDoc.Record(i);
-        const QByteArray key = RecordBytes(rec);
-        if (!FVerdicts.contains(key))
-            FVerdicts.insert(key, CheckRecord(rec).Verdict);
-        const TSolveVerdict v = FVerdicts.value(key);
+        if (FVerdicts.Known(rec) == TSolveVerdict::Unknown)
+            FVerdicts.Store(rec, CheckRecord(rec).Verdict);
+        const TSolveVerdict v = FVerdicts.Known(rec);
         const QString name = tr("%1 «%2»").arg(i + 1).arg(RecordText(rec.Name));
         if (v == TSolveVerdict::Multiple)
             several << name;
@@ -752,8 +754,8 @@ void TCrossEditor::checkDone() {
         CheckLabel->setText(c.Text);
         if (c.Verdict == TSolveVerdict::Multiple)
             Board->SetHighlight(c.Differ);
-        if (!c.Cancelled && c.Verdict != TSolveVerdict::Unknown) {
-            FVerdicts.insert(RecordBytes(FChecked), c.Verdict);
+        if (!c.Cancelled) {
+            FVerdicts.Store(FChecked, c.Verdict);
             if (FCheckedIndex >= 0 && FCheckedIndex < List->count())
                 markListItem(FCheckedIndex);
         }

@@ -7,12 +7,12 @@
 #include <memory>
 #include <vector>
 
-#include <QHash>
 #include <QMainWindow>
 #include <QPointer>
 
 #include "EditorDoc.h"
 #include "Solver.h"
+#include "VerdictSweep.h"
 
 class QAction;
 class QLabel;
@@ -70,6 +70,8 @@ class TCrossEditor : public QMainWindow {
     // A puzzle about to be saved with several solutions or none is asked about first.
     bool SaveTo(const QString &fileName);
     bool SaveCurrent();
+    // The background check of every puzzle of the collection opened.
+    TVerdictSweep &Verdicts() { return FVerdicts; }
     // Starts the check of the current puzzle in the background.
     void StartCheck();
     void CancelCheck();
@@ -125,8 +127,8 @@ class TCrossEditor : public QMainWindow {
     int FCheckedIndex = -1;
     std::shared_ptr<TEditorCheck> FResult;
     // What the checks found, by the record's bytes: the list marks the puzzles with several
-    // solutions or none, and saving asks about them.
-    QHash<QByteArray, TSolveVerdict> FVerdicts;
+    // solutions or none, and saving asks about them. A collection opened is checked through.
+    TVerdictSweep FVerdicts;
 };
 
 // The game's one editor window: created on first use, shown and raised.

@@ -756,6 +756,17 @@ class TestEditor : public QObject {
         QVERIFY(ed.SaveTo(file));
         QCOMPARE(asked.size(), 2);
         QCOMPARE(readBytes(file).size(), qsizetype(2 * sizeof(TCrossRecord)));
+        // Opened again, the collection is checked through in the background and marked.
+        {
+            TCrossEditor other;
+            QVERIFY(other.OpenFile(file));
+            QVERIFY(!other.List->item(0)->text().endsWith(QStringLiteral("\u26A0")));
+            QTRY_VERIFY(other.List->item(0)->text().endsWith(QStringLiteral("\u26A0")));
+            QTRY_VERIFY(!other.Verdicts().Running());
+            QCoreApplication::processEvents();
+            QVERIFY(!other.List->item(1)->text().endsWith(QStringLiteral("\u26A0")));
+            QCOMPARE(other.List->item(0)->toolTip(), QStringLiteral("Решений несколько"));
+        }
         // Only the unique one left, changed: saved without a question.
         ed.Doc().SetCurrent(0);
         ed.Doc().DeleteCurrent();
