@@ -108,13 +108,28 @@ TImageDialog::TImageDialog(QWidget *parent) : QDialog(parent) {
     buttons->addButton(tr("Отмена"), QDialogButtonBox::RejectRole);
     left->addWidget(buttons);
 
+    lay->addLayout(buildPreviewSide());
+
+    connect(choose, &QPushButton::clicked, this, &TImageDialog::chooseFile);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    for (QSpinBox *b : {WidthBox, HeightBox, ColorsBox})
+        connect(b, &QSpinBox::valueChanged, this, &TImageDialog::refreshPreview);
+    for (QCheckBox *b : {KeepAspect, BlackWhite})
+        connect(b, &QCheckBox::toggled, this, &TImageDialog::refreshPreview);
+    for (QSlider *sl : {Threshold, Cleanup})
+        connect(sl, &QSlider::valueChanged, this, &TImageDialog::refreshPreview);
+    refreshPreview();
+}
+
+// The preview, what it makes and "Сделать единственным".
+QVBoxLayout *TImageDialog::buildPreviewSide() {
     FPreview = new QLabel(this);
     FPreview->setObjectName(QStringLiteral("Preview"));
     FPreview->setFixedSize(400, 400);
     FPreview->setAlignment(Qt::AlignCenter);
     FPreview->setFrameShape(QFrame::Box);
     auto *right = new QVBoxLayout;
-    lay->addLayout(right);
     right->addWidget(FPreview);
     InfoLabel = new QLabel(this);
     InfoLabel->setObjectName(QStringLiteral("InfoLabel"));
@@ -147,17 +162,7 @@ TImageDialog::TImageDialog(QWidget *parent) : QDialog(parent) {
     connect(UniqueButton, &QPushButton::clicked, this, &TImageDialog::makeUnique);
     connect(AcceptButton, &QPushButton::clicked, this, [this] { endProposal(true); });
     connect(DeclineButton, &QPushButton::clicked, this, [this] { endProposal(false); });
-
-    connect(choose, &QPushButton::clicked, this, &TImageDialog::chooseFile);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    for (QSpinBox *b : {WidthBox, HeightBox, ColorsBox})
-        connect(b, &QSpinBox::valueChanged, this, &TImageDialog::refreshPreview);
-    for (QCheckBox *b : {KeepAspect, BlackWhite})
-        connect(b, &QCheckBox::toggled, this, &TImageDialog::refreshPreview);
-    for (QSlider *sl : {Threshold, Cleanup})
-        connect(sl, &QSlider::valueChanged, this, &TImageDialog::refreshPreview);
-    refreshPreview();
+    return right;
 }
 
 void TImageDialog::chooseFile() {

@@ -17,6 +17,7 @@ class QPushButton;
 class QSlider;
 class QSpinBox;
 class QTimer;
+class QVBoxLayout;
 
 class TImageDialog : public QDialog {
     Q_OBJECT
@@ -49,6 +50,7 @@ class TImageDialog : public QDialog {
     QLabel *InfoLabel = nullptr;
 
   private:
+    QVBoxLayout *buildPreviewSide();
     void chooseFile();
     void refreshPreview();
     void drawPreview();
