@@ -44,8 +44,14 @@ std::vector<Change> Candidates(int w, int h, const std::vector<uint8_t> &p, cons
                          [&](const Change &c) { return c.cell == i && c.value == v; }))
             out.push_back({i, v});
     };
+    // A picture of one colour is solved as black and white: its solutions say 1 for it.
+    uint8_t only = 0;
+    for (uint8_t v : p)
+        if (v != 0)
+            only = only == 0 || only == v ? v : uint8_t(255);
+    auto own = [&](uint8_t v) { return v != 0 && only != 255 ? only : v; };
     for (int i = 0; i < int(n); ++i) {
-        const uint8_t a = r.Solution[size_t(i)], b = r.SecondSolution[size_t(i)];
+        const uint8_t a = own(r.Solution[size_t(i)]), b = own(r.SecondSolution[size_t(i)]);
         if ((a == b && a == p[size_t(i)]) || touched[size_t(i)])
             continue;
         add(i, a);

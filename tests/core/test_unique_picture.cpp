@@ -39,6 +39,9 @@ class TestUniquePicture : public QObject {
         QTest::newRow("colours") << QStringList{"2222222", "2.....2", "2.3....",
                                                 "2..3..2", "2.....2", "2222222"}
                                  << 3;
+        // One colour that is not black: solved as black and white, changed in its own colour.
+        QTest::newRow("one colour")
+            << QStringList{"5555555", "5.....5", "5.5....", "5..5..5", "5.....5", "5555555"} << 3;
         QTest::newRow("already unique") << QStringList{"###..", "#.#..", "###..", "..###"} << 0;
     }
     void madeUnique() {
@@ -51,6 +54,8 @@ class TestUniquePicture : public QObject {
         QCOMPARE(verdictOf(w, h, r.Picture), TSolveVerdict::Unique);
         QVERIFY2(int(r.Changed.size()) <= most, QByteArray::number(qsizetype(r.Changed.size())));
         QCOMPARE(most == 0, r.Changed.empty());
+        for (int i : r.Changed) // only colours the picture has
+            QVERIFY(std::find(before.begin(), before.end(), r.Picture[size_t(i)]) != before.end());
         for (size_t i = 0; i < before.size(); ++i)
             QCOMPARE(r.Picture[i] != before[i],
                      std::find(r.Changed.begin(), r.Changed.end(), int(i)) != r.Changed.end());
