@@ -83,7 +83,7 @@ int Agreement(int w, int h, const std::vector<uint8_t> &p, const Change &c) {
 } // namespace
 
 TUniqueResult MakePictureUnique(int w, int h, const std::vector<uint8_t> &picture, int maxChanges,
-                                const std::atomic<bool> *cancel) {
+                                int64_t budget, const std::atomic<bool> *cancel) {
     TUniqueResult res;
     res.Picture = picture;
     if (w < 1 || h < 1 || picture.size() != size_t(w) * size_t(h))
@@ -92,6 +92,7 @@ TUniqueResult MakePictureUnique(int w, int h, const std::vector<uint8_t> &pictur
     std::vector<char> touched(p.size(), 0);
     std::mt19937 rng(20250104);
     TSolveOptions o;
+    o.Budget = budget;
     o.Cancel = cancel;
     for (;;) {
         o.Known = SolutionOfRecord(RecordOf(w, h, p));

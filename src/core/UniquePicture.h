@@ -19,6 +19,8 @@ struct TUniqueResult {
 };
 
 // Changes at most `maxChanges` cells; a cell is changed once at most. The same picture always
-// gets the same changes. `cancel`, when set, stops it between solver runs and inside them.
+// gets the same changes. Each solver run gets `budget` (a solver that gives up ends it);
+// `cancel`, when set, stops it between solver runs and inside them.
 TUniqueResult MakePictureUnique(int width, int height, const std::vector<uint8_t> &picture,
-                                int maxChanges, const std::atomic<bool> *cancel = nullptr);
+                                int maxChanges, int64_t budget = DefaultSolveBudget,
+                                const std::atomic<bool> *cancel = nullptr);

@@ -301,8 +301,10 @@ void TImageDialog::makeUnique() {
         return;
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     const int cells = FResult.Width * FResult.Height;
-    const TUniqueResult u =
-        MakePictureUnique(FResult.Width, FResult.Height, FResult.Picture, std::max(20, cells / 10));
+    // Each solver run as long as the preview's check: a picture far too ambiguous to be a
+    // puzzle gives up in seconds, not minutes.
+    const TUniqueResult u = MakePictureUnique(FResult.Width, FResult.Height, FResult.Picture,
+                                              std::max(20, cells / 10), PreviewSolveBudget);
     QGuiApplication::restoreOverrideCursor();
     if (u.Changed.empty() || !u.Unique) {
         ShowMessage(this,
