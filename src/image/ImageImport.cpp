@@ -22,28 +22,59 @@ bool OnBorder(int i, int w, int h) {
     return x == 0 || y == 0 || x == w - 1 || y == h - 1;
 }
 
+// A line thinner than a cell (an outline) loses the cells it crosses off their middle to what
+// lies on either side of it. A cell that a colour covers a third of at least, between two cells
+// of that colour on either side of it (across, down or diagonally), takes the colour: the line
+// stays whole.
+template <typename Cover> void CloseLineGaps(int w, int h, std::vector<int> &cell, Cover cover) {
+    constexpr std::pair<int, int> Across[4] = {{1, 0}, {0, 1}, {1, 1}, {1, -1}};
+    std::vector<int> next = cell;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const int i = y * w + x;
+            double best = 1.0 / 3;
+            for (const auto &[dx, dy] : Across) {
+                const int x0 = x - dx, y0 = y - dy, x1 = x + dx, y1 = y + dy;
+                if (x0 < 0 || y0 < 0 || y0 >= h || x1 >= w || y1 < 0 || y1 >= h)
+                    continue;
+                const int c = cell[size_t(y0 * w + x0)];
+                if (c != cell[size_t(i)] && c == cell[size_t(y1 * w + x1)] && cover(i, c) >= best) {
+                    best = cover(i, c);
+                    next[size_t(i)] = c;
+                }
+            }
+        }
+    cell = std::move(next);
+}
+
 // Black and white: a cell is filled when most of its area is darker than the threshold, or
 // lighter when most of the border is dark.
-void BlackAndWhite(const TCellSamples &s, int threshold, std::vector<uint8_t> &out) {
+void BlackAndWhite(const TCellSamples &s, int threshold, int cleanup, std::vector<uint8_t> &out) {
     const double t = std::clamp(threshold, 0, 255) * 100.0 / 255.0;
     const int n = s.Width * s.Height;
     std::vector<uint8_t> dark(size_t(n), 0);
+    std::vector<double> share(size_t(n), 0.0);
     int darkBorder = 0, borderCells = 0;
     for (int i = 0; i < n; ++i) {
-        double share = 0;
         for (uint32_t j = s.Start[size_t(i)]; j < s.Start[size_t(i) + 1]; ++j)
             if (RgbLightness(s.Rgb[j]) < t)
-                share += s.Weight[j];
-        dark[size_t(i)] = share > 0.5;
+                share[size_t(i)] += s.Weight[j];
+        dark[size_t(i)] = share[size_t(i)] > 0.5;
         if (OnBorder(i, s.Width, s.Height)) {
             ++borderCells;
             darkBorder += dark[size_t(i)];
         }
     }
     const bool inverted = darkBorder * 2 > borderCells;
-    out.resize(size_t(n));
+    std::vector<int> cell(static_cast<size_t>(n));
     for (int i = 0; i < n; ++i)
-        out[size_t(i)] = uint8_t(bool(dark[size_t(i)]) != inverted ? 1 : 0);
+        cell[size_t(i)] = bool(dark[size_t(i)]) != inverted ? 1 : 0;
+    if (cleanup > 0)
+        CloseLineGaps(s.Width, s.Height, cell, [&](int i, int c) {
+            const double filled = inverted ? 1 - share[size_t(i)] : share[size_t(i)];
+            return c == 1 ? filled : 1 - filled;
+        });
+    out.assign(cell.begin(), cell.end());
 }
 
 // Whether colour c lies between a and b in CIELAB, as the blend of the two an edge between
@@ -175,6 +206,9 @@ void Coloured(const TCellSamples &s, int colours, int cleanup, const TPalette &p
     if (cleanup > 0 && !cl.Centre.empty()) {
         DropBlends(m, cl.Centre);
         DropBlendCells(m, cl.Centre);
+        CloseLineGaps(m.w, m.h, m.cell, [&](int i, int c) {
+            return m.gone[size_t(c)] ? 0.0 : m.cover[size_t(i * k + c)];
+        });
     }
     std::vector<int> border(size_t(k), 0);
     for (int i = 0; i < n; ++i)
@@ -266,7 +300,7 @@ QString ImageToPuzzle(const QImage &image, const TImageImportOptions &o, const T
     out.Height = h;
     std::array<TLab, 18> lab;
     if (o.Colors == 1) {
-        BlackAndWhite(samples, o.Threshold, out.Picture);
+        BlackAndWhite(samples, o.Threshold, o.Cleanup, out.Picture);
         lab[0] = RgbToLab(qRgb(255, 255, 255));
         lab[1] = RgbToLab(qRgb(0, 0, 0));
     } else {

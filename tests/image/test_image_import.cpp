@@ -116,9 +116,15 @@ class TestImageImport : public QObject {
     }
 
     // A red disc in a black ring a tenth of its radius wide, drawn smooth: at two colours the
-    // ring is black all round and the disc red, with no blend of the two (the brown a mean of
-    // their pixels would give).
+    // ring is black and whole, the disc red, with no blend of the two (the brown a mean of
+    // their pixels would give); so also where the ring is thinner than a cell.
+    void ringStaysDark_data() {
+        QTest::addColumn<int>("cells");
+        QTest::newRow("ring of 1.8 cells") << 40;
+        QTest::newRow("ring of 0.7 cells") << 15;
+    }
     void ringStaysDark() {
+        QFETCH(int, cells);
         QImage img(400, 400, QImage::Format_RGB32);
         img.fill(Qt::white);
         QPainter painter(&img);
@@ -130,27 +136,34 @@ class TestImageImport : public QObject {
         painter.drawEllipse(QPointF(200, 200), 162, 162);
         painter.end();
         TImageImportOptions o;
-        o.Width = o.Height = 40;
+        o.Width = o.Height = cells;
         o.Colors = 2;
         TImagePuzzle p;
         QCOMPARE(ImageToPuzzle(img, o, palette(), p), QString());
         QCOMPARE(coloursOf(p), (QSet<int>{0, 1, 2}));
+        const double cell = 400.0 / cells;
         int ring = 0;
-        for (int y = 0; y < 40; ++y)
-            for (int x = 0; x < 40; ++x) {
-                const double r = std::hypot((x + 0.5) * 10 - 200, (y + 0.5) * 10 - 200);
-                const int v = p.Picture[size_t(y) * 40 + x];
+        for (int y = 0; y < cells; ++y)
+            for (int x = 0; x < cells; ++x) {
+                const double r = std::hypot((x + 0.5) * cell - 200, (y + 0.5) * cell - 200);
+                const int v = p.Picture[size_t(y) * cells + x];
                 const QByteArray at = QByteArray::number(x) + "," + QByteArray::number(y);
-                if (r >= 166 && r <= 176) {
+                // Whole: the disc touches the background nowhere by a side.
+                if (v == 2)
+                    for (const QPoint d :
+                         {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)})
+                        QVERIFY2(p.Picture[size_t(y + d.y()) * cells + x + d.x()] != 0, at);
+                // Cells well inside a ring wider than a cell.
+                if (cell < 12 && r >= 166 && r <= 176) {
                     QVERIFY2(v == 1, at);
                     ++ring;
-                } else if (r < 150) {
+                } else if (r < 162 - cell) {
                     QVERIFY2(v == 2, at);
-                } else if (r > 188) {
+                } else if (r > 180 + cell) {
                     QVERIFY2(v == 0, at);
                 }
             }
-        QVERIFY(ring > 60);
+        QVERIFY(cell >= 12 || ring > 60);
     }
 
     // A glowing yellow sun on a blue sky over green hills, drawn smooth, with a few leaves
