@@ -29,6 +29,7 @@
 
 #include "AllFun.h"
 #include "EditBoard.h"
+#include "FileFormats.h"
 #include "ImageDialog.h"
 #include "NonFormat.h"
 #include "NonImport.h"
@@ -38,9 +39,10 @@
 namespace {
 QPointer<TCrossEditor> TheEditor;
 
-const char *const FileFilter = QT_TRANSLATE_NOOP(
-    "TCrossEditor",
-    "Кроссворды (*.mzc *.xml);;Набор кроссвордов (*.mzc);;Кроссворды XML (*.xml);;Все файлы (*)");
+// The formats of a collection being edited, all of them first.
+QString CollectionFilters() {
+    return DialogFilters(FormatsFor(EditorOpens), TCrossEditor::tr("Кроссворды"), true);
+}
 } // namespace
 
 TEditorCheck CheckClues(const TPuzzleClues &clues, const std::atomic<bool> *cancel,
@@ -530,8 +532,9 @@ void TCrossEditor::newCollection() {
 void TCrossEditor::openCollection() {
     if (!MayDiscard())
         return;
-    const QString f = QFileDialog::getOpenFileName(
-        this, tr("Открыть набор кроссвордов"), QFileInfo(FDoc.FileName()).path(), tr(FileFilter));
+    const QString f =
+        QFileDialog::getOpenFileName(this, tr("Открыть набор кроссвордов"),
+                                     QFileInfo(FDoc.FileName()).path(), CollectionFilters());
     if (!f.isEmpty())
         OpenFile(f);
 }
@@ -569,17 +572,18 @@ bool TCrossEditor::SaveCurrent() {
 
 void TCrossEditor::saveAs() {
     QString f = QFileDialog::getSaveFileName(this, tr("Сохранить набор кроссвордов"),
-                                             FDoc.FileName(), tr(FileFilter));
+                                             FDoc.FileName(), CollectionFilters());
     if (f.isEmpty())
         return;
     if (QFileInfo(f).suffix().isEmpty())
-        f += QStringLiteral(".mzc");
+        f += u'.' + FormatOfKind(TFileKind::Collection)->DefaultSuffix();
     SaveTo(f);
 }
 
 void TCrossEditor::importNon() {
     const QStringList files = QFileDialog::getOpenFileNames(
-        this, tr("Импорт кроссвордов"), QString(), tr("Кроссворды .non (*.non);;Все файлы (*)"));
+        this, tr("Импорт кроссвордов"), QString(),
+        DialogFilters(FormatsFor(EditorImports), tr("Кроссворды"), true));
     for (const QString &f : files)
         if (QString e = FDoc.ImportNon(f); !e.isEmpty())
             ShowMessage(this, e, tr("Редактор кроссвордов"), MsgKind::Error);
