@@ -35,7 +35,7 @@ QString WriteSavedGame(const QString &fileName, const TGameRecord &rec) {
 
 QString ParseNonPuzzle(const QByteArray &bytes, std::vector<TNonPuzzle> &out) {
     TNonPuzzle p;
-    if (QString e = ParseNon(QString::fromUtf8(bytes), StandardPalette, p); !e.isEmpty())
+    if (QString e = ParseNon(QString::fromUtf8(bytes), CellColors, p); !e.isEmpty())
         return e;
     out = {std::move(p)};
     return {};
@@ -45,19 +45,19 @@ QString WriteNonPuzzle(const QString &fileName, const std::vector<TCrossRecord> 
     if (recs.size() != 1)
         return QCoreApplication::translate("TFileFormat",
                                            "В файл .non записывается ровно один кроссворд.");
-    return WriteFileAtomically(fileName, RecordToNon(recs.front(), StandardPalette).toUtf8());
+    return WriteFileAtomically(fileName, RecordToNon(recs.front(), CellColors).toUtf8());
 }
 
 QString ParseXml(const QByteArray &bytes, std::vector<TNonPuzzle> &out) {
     std::vector<TNonPuzzle> puzzles;
-    if (QString e = ParseXmlPuzzles(bytes, StandardPalette, puzzles); !e.isEmpty())
+    if (QString e = ParseXmlPuzzles(bytes, CellColors, puzzles); !e.isEmpty())
         return e;
     out = std::move(puzzles);
     return {};
 }
 
 QString WriteXml(const QString &fileName, const std::vector<TCrossRecord> &recs) {
-    return WriteFileAtomically(fileName, RecordsToXml(recs, StandardPalette));
+    return WriteFileAtomically(fileName, RecordsToXml(recs, CellColors));
 }
 
 std::vector<TFileFormat> MakeFormats() {

@@ -127,7 +127,7 @@ void TImageDialog::refreshPreview() {
     o.KeepAspect = KeepAspect->isChecked();
     o.Colors = bw ? 1 : ColorsBox->value();
     o.Threshold = Threshold->value();
-    if (QString e = ImageToPuzzle(FImage, o, StandardPalette, FResult); !e.isEmpty()) {
+    if (QString e = ImageToPuzzle(FImage, o, CellColors, FResult); !e.isEmpty()) {
         FResult = {};
         FPreview->setText(e);
         return;

@@ -81,6 +81,46 @@ class TestEditor : public QObject {
     QString path(const QString &name) const { return dir.filePath(name); }
 
   private slots:
+    // A clue number on its colour's box is black or white by the board's rule (the larger
+    // contrast): black on red and magenta, where a luma threshold gave white.
+    void clueNumberColourOnItsBox_data() {
+        QTest::addColumn<int>("colour");
+        QTest::addColumn<QColor>("ink");
+        QTest::newRow("red") << 2 << QColor(Qt::black);
+        QTest::newRow("magenta") << 14 << QColor(Qt::black);
+        QTest::newRow("yellow") << 4 << QColor(Qt::black);
+        QTest::newRow("blue") << 5 << QColor(Qt::white);
+    }
+    void clueNumberColourOnItsBox() {
+        QFETCH(int, colour);
+        QFETCH(QColor, ink);
+        TEditorDoc doc;
+        // Column 0 has one run of the colour under test; a second colour makes it coloured.
+        TCrossRecord rec = RecordFromRows({".."});
+        rec.Picture[0][0] = uint8_t(colour);
+        rec.Picture[1][0] = uint8_t(colour == 3 ? 6 : 3);
+        doc.AddRecord(rec);
+        doc.SetCurrent(0);
+        TEditBoard board(&doc);
+        board.SetCellSize(32);
+        board.Refresh();
+        board.resize(board.sizeHint().expandedTo(QSize(200, 200)));
+        const QImage img = board.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QPoint c = board.CellCentre(0, 0);
+        // The column's clue box, just above the cell, without its edges.
+        const QRect box(c.x() - 16 + 3, c.y() - 16 - 32 + 3, 32 - 6, 32 - 6);
+        const QColor other = ink == Qt::black ? QColor(Qt::white) : QColor(Qt::black);
+        int inked = 0, wrong = 0;
+        for (int y = box.top(); y <= box.bottom(); ++y)
+            for (int x = box.left(); x <= box.right(); ++x) {
+                inked += img.pixelColor(x, y) == ink;
+                wrong += img.pixelColor(x, y) == other;
+            }
+        QCOMPARE(img.pixelColor(box.topLeft()), GameColor(colour));
+        QVERIFY2(inked > 5 && wrong == 0,
+                 qPrintable(QStringLiteral("%1 %2").arg(inked).arg(wrong)));
+    }
+
     void init() {
         QVERIFY(dir.isValid());
         MessageHook = [](MsgKind, const QString &, const QString &) { return true; };
