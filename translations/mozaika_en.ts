@@ -1588,6 +1588,10 @@ The theme list was not overwritten.</translation>
         <source>Файл &quot;%1&quot; не открыт: игра открывает файлы %2.</source>
         <translation>File &quot;%1&quot; was not opened: the game opens %2 files.</translation>
     </message>
+    <message>
+        <source>Файл &quot;%1&quot; описывает тему, а не игру: тему выбирают в &quot;Параметрах...&quot;.</source>
+        <translation>File &quot;%1&quot; describes a theme, not a game: themes are chosen in &quot;Settings...&quot;.</translation>
+    </message>
 </context>
 <context>
     <name>TFprintstatus</name>

@@ -62,6 +62,10 @@ bool TForm1::OpenGivenFile(const QString &given) {
         showFileError(text);
         return false;
     };
+    if (format && format->Kind == TFileKind::Theme)
+        return refuse(tr("Файл \"%1\" описывает тему, а не игру: тему выбирают в "
+                         "\"Параметрах...\".")
+                          .arg(fileName));
     if (!format || !(format->Uses & GameOpens))
         return refuse(tr("Файл \"%1\" не открыт: игра открывает файлы %2.")
                           .arg(fileName, ExtensionList(FormatsFor(GameOpens))));

@@ -230,6 +230,8 @@ class TestOpenFiles : public QObject {
             << "cut.mzc" << CollectionBytes({QStringLiteral("Обрывок")}).left(5000) << "cut.mzc";
         QTest::newRow("empty collection") << "empty.mzc" << QByteArray("") << "empty.mzc";
         QTest::newRow("another kind of file") << "notes.txt" << QByteArray("x") << ".non";
+        QTest::newRow("a theme's description")
+            << "skin.mzs" << QByteArray("[Info]\r\nName=x\r\n") << "тему";
     }
     void refusesWhatItCannotOpen() {
         QFETCH(QString, name);
