@@ -571,12 +571,19 @@ bool TCrossEditor::SaveCurrent() {
 }
 
 void TCrossEditor::saveAs() {
+    QString chosen;
     QString f = QFileDialog::getSaveFileName(this, tr("Сохранить набор кроссвордов"),
-                                             FDoc.FileName(), CollectionFilters());
+                                             FDoc.FileName(), CollectionFilters(), &chosen);
     if (f.isEmpty())
         return;
-    if (QFileInfo(f).suffix().isEmpty())
-        f += u'.' + FormatOfKind(TFileKind::Collection)->DefaultSuffix();
+    // A name without an extension takes that of the format chosen, else a collection's.
+    if (QFileInfo(f).suffix().isEmpty()) {
+        const TFileFormat *format = FormatOfKind(TFileKind::Collection);
+        for (const TFileFormat *each : FormatsFor(EditorOpens))
+            if (each->Filter() == chosen)
+                format = each;
+        f += u'.' + format->DefaultSuffix();
+    }
     SaveTo(f);
 }
 

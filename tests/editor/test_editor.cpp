@@ -8,6 +8,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
@@ -25,6 +26,7 @@
 #include "CrossModel.h"
 #include "EditBoard.h"
 #include "EditorDoc.h"
+#include "FileFormats.h"
 #include "ImageDialog.h"
 #include "RecordFixture.h"
 
@@ -81,6 +83,55 @@ class TestEditor : public QObject {
     QString path(const QString &name) const { return dir.filePath(name); }
 
   private slots:
+    // The file dialogs offer the formats of the table: a collection's and XML, all of them
+    // first, to open and save; .non to import. A name saved without an extension takes the
+    // chosen format's.
+    void fileDialogsOfferTheTablesFormats() {
+        QTemporaryDir dir;
+        TCrossEditor ed;
+        ed.Doc().AddRecord(RecordFromRows({"#.", "##"}));
+        ed.Refresh();
+        auto run = [&](const QString &command, const std::function<void(QFileDialog *)> &answer) {
+            QAction *a = nullptr;
+            for (QAction *each : ed.findChildren<QAction *>())
+                if (each->text() == command)
+                    a = each;
+            QVERIFY(a);
+            bool seen = false;
+            QTimer::singleShot(0, this, [&] {
+                QTRY_VERIFY(qobject_cast<QFileDialog *>(QApplication::activeModalWidget()));
+                seen = true;
+                answer(qobject_cast<QFileDialog *>(QApplication::activeModalWidget()));
+            });
+            a->trigger();
+            QVERIFY(seen);
+        };
+        QStringList filters;
+        const QString xml = FormatOfKind(TFileKind::XmlPuzzles)->Filter();
+        run(QStringLiteral("Сохранить как..."), [&](QFileDialog *d) {
+            filters = d->nameFilters();
+            d->selectNameFilter(xml);
+            d->selectFile(dir.filePath(QStringLiteral("mine")));
+            static_cast<QDialog *>(d)->accept();
+        });
+        const QStringList collections = {QStringLiteral("Кроссворды (*.mzc *.xml)"),
+                                         FormatOfKind(TFileKind::Collection)->Filter(), xml,
+                                         QStringLiteral("Все файлы (*)")};
+        QCOMPARE(filters, collections);
+        QVERIFY(readBytes(dir.filePath(QStringLiteral("mine.xml"))).startsWith("<?xml"));
+        QCOMPARE(ed.Doc().FileName(), dir.filePath(QStringLiteral("mine.xml")));
+        const QStringList imports = {FormatOfKind(TFileKind::NonPuzzle)->Filter(),
+                                     QStringLiteral("Все файлы (*)")};
+        for (const auto &[command, want] : {std::pair{QStringLiteral("Открыть..."), collections},
+                                            std::pair{QStringLiteral("Импорт .non..."), imports}}) {
+            run(command, [&](QFileDialog *d) {
+                filters = d->nameFilters();
+                d->reject();
+            });
+            QCOMPARE(filters, want);
+        }
+    }
+
     // A clue number on its colour's box is black or white by the board's rule (the larger
     // contrast): black on red and magenta, where a luma threshold gave white.
     void clueNumberColourOnItsBox_data() {
