@@ -58,6 +58,10 @@ QString ReadPuzzleRecord(const TFileFormat &format, const QString &fileName, TCr
 bool TForm1::OpenGivenFile(const QString &given) {
     const QString fileName = QFileInfo(LocalPath(given)).absoluteFilePath();
     const TFileFormat *format = FormatOfFile(fileName);
+    // A game saved as "skin.mzs" is still a saved game: a theme's description is a short text.
+    if (format && format->Kind == TFileKind::Theme &&
+        QFileInfo(fileName).size() >= qint64(sizeof(TGameRecord)))
+        format = FormatOfKind(TFileKind::SavedGame);
     auto refuse = [this](const QString &text) {
         showFileError(text);
         return false;

@@ -151,6 +151,8 @@ class TestOpenFiles : public QObject {
         QTest::addColumn<QString>("expected"); // the game on the board afterwards
         QTest::newRow("saved game")
             << "game.mzs" << savedGame(QStringLiteral("Сохраненный"), 77) << "Сохраненный";
+        QTest::newRow("saved game named as a theme's description")
+            << "skin.mzs" << savedGame(QStringLiteral("Сохраненный"), 77) << "Сохраненный";
         QTest::newRow("collection")
             << "more.mzc"
             << CollectionBytes({QStringLiteral("Третий"), QStringLiteral("Четвертый")})
