@@ -59,6 +59,32 @@ bool WriteFile(const QString &file, const QByteArray &bytes) {
     return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
 }
 
+// The system's own declarations of `types`, as a package of their own: the types the MIME file
+// builds on, without compiling the whole database (hundreds of files, each synced to disk).
+QByteArray SystemTypes(const QStringList &types) {
+    QFile f(QStringLiteral("/usr/share/mime/packages/freedesktop.org.xml"));
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    QXmlStreamReader r(&f);
+    QByteArray out;
+    QXmlStreamWriter w(&out);
+    int depth = 0; // inside a type that is copied
+    while (!r.atEnd()) {
+        r.readNext();
+        if (r.isStartElement() && depth == 0 && r.name() == u"mime-type" &&
+            types.contains(r.attributes().value(QStringLiteral("type")).toString()))
+            depth = 1;
+        else if (r.isStartElement() && depth > 0)
+            ++depth;
+        const bool root = (r.isStartElement() || r.isEndElement()) && r.name() == u"mime-info";
+        if (depth > 0 || root || r.isStartDocument() || r.isEndDocument())
+            w.writeCurrentToken(r);
+        if (r.isEndElement() && depth > 0)
+            --depth;
+    }
+    return r.hasError() ? QByteArray() : out;
+}
+
 QByteArray GeneratedMimeFile() {
     QByteArray bytes;
     const QString e = ReadWholeFile(QStringLiteral(MOZAIKA_MIME_FILE), 1 << 20, bytes);
@@ -167,10 +193,10 @@ class TestFileFormats : public QObject {
         const QString mime = data.path() + QStringLiteral("/mime");
         QVERIFY(QDir().mkpath(mime + QStringLiteral("/packages")));
         QVERIFY(WriteFile(mime + QStringLiteral("/packages/mozaika.xml"), GeneratedMimeFile()));
-        // The types this file builds on (text/plain, application/xml) from the system's own.
-        const QString system = QStringLiteral("/usr/share/mime/packages/freedesktop.org.xml");
-        if (QFile::exists(system))
-            QVERIFY(QFile::copy(system, mime + QStringLiteral("/packages/freedesktop.org.xml")));
+        const QByteArray base =
+            SystemTypes({QStringLiteral("text/plain"), QStringLiteral("application/xml")});
+        QVERIFY2(base.count("mime-type type=") == 2, base.constData());
+        QVERIFY(WriteFile(mime + QStringLiteral("/packages/base.xml"), base));
         QCOMPARE(QProcess::execute(update, {mime}), 0);
 
         const QString files = data.path() + QStringLiteral("/files");
