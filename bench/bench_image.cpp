@@ -44,7 +44,7 @@ void ImportPicture(benchmark::State &state) {
     o.Cleanup = int(state.range(2));
     TImagePuzzle p;
     for (auto _ : state) {
-        if (!ImageToPuzzle(Picture(), o, StandardPalette, p).isEmpty()) {
+        if (!ImageToPuzzle(Picture(), o, CellColors, p).isEmpty()) {
             state.SkipWithError("import failed");
             return;
         }
@@ -68,7 +68,7 @@ void MakeUnique(benchmark::State &state) {
     o.Colors = int(state.range(1));
     o.Cleanup = int(state.range(2));
     TImagePuzzle p;
-    if (!ImageToPuzzle(Picture(), o, StandardPalette, p).isEmpty()) {
+    if (!ImageToPuzzle(Picture(), o, CellColors, p).isEmpty()) {
         state.SkipWithError("import failed");
         return;
     }

@@ -229,6 +229,10 @@
         <source>Кроссворд &quot;%1&quot; не может быть загружен: %2.</source>
         <translation>Puzzle &quot;%1&quot; cannot be loaded: %2.</translation>
     </message>
+    <message>
+        <source>в файле нет ни одного кроссворда</source>
+        <translation>the file holds no puzzle</translation>
+    </message>
 </context>
 <context>
     <name>ParamIni</name>
@@ -311,10 +315,6 @@ The game&apos;s files have not been changed.</translation>
 </context>
 <context>
     <name>TCrossEditor</name>
-    <message>
-        <source>Кроссворды (*.mzc *.xml);;Набор кроссвордов (*.mzc);;Кроссворды XML (*.xml);;Все файлы (*)</source>
-        <translation>Puzzles (*.mzc *.xml);;Puzzle collection (*.mzc);;XML puzzles (*.xml);;All files (*)</translation>
-    </message>
     <message>
         <source>Решение единственное, сложность %1 из 5.</source>
         <translation>The solution is unique, difficulty %1 of 5.</translation>
@@ -492,10 +492,6 @@ The game&apos;s files have not been changed.</translation>
         <translation>Import Puzzles</translation>
     </message>
     <message>
-        <source>Кроссворды .non (*.non);;Все файлы (*)</source>
-        <translation>.non puzzles (*.non);;All files (*)</translation>
-    </message>
-    <message>
         <source>Картинка</source>
         <translation>Picture</translation>
     </message>
@@ -550,6 +546,10 @@ The game&apos;s files have not been changed.</translation>
     <message>
         <source>Сохранить всё равно</source>
         <translation>Save all the same</translation>
+    </message>
+    <message>
+        <source>Кроссворды</source>
+        <translation>Puzzles</translation>
     </message>
 </context>
 <context>
@@ -1203,6 +1203,57 @@ The theme list was not overwritten.</translation>
     </message>
 </context>
 <context>
+    <name>TFileFormat</name>
+    <message>
+        <source>В файл .non записывается ровно один кроссворд.</source>
+        <translation>A .non file holds exactly one puzzle.</translation>
+    </message>
+    <message>
+        <source>Файлы сохранения</source>
+        <translation>Saved games</translation>
+    </message>
+    <message>
+        <source>Сохранённая игра «Мозаики»</source>
+        <translation>Mozaika saved game</translation>
+    </message>
+    <message>
+        <source>Файлы кроссвордов</source>
+        <translation>Puzzle collections</translation>
+    </message>
+    <message>
+        <source>Набор кроссвордов «Мозаики»</source>
+        <translation>Mozaika puzzle collection</translation>
+    </message>
+    <message>
+        <source>Японские кроссворды .non</source>
+        <translation>.non nonograms</translation>
+    </message>
+    <message>
+        <source>Японский кроссворд</source>
+        <translation>Nonogram puzzle</translation>
+    </message>
+    <message>
+        <source>Кроссворды XML</source>
+        <translation>XML nonograms</translation>
+    </message>
+    <message>
+        <source>Японские кроссворды в XML</source>
+        <translation>Nonogram puzzles in XML</translation>
+    </message>
+    <message>
+        <source>Темы</source>
+        <translation>Themes</translation>
+    </message>
+    <message>
+        <source>Тема «Мозаики»</source>
+        <translation>Mozaika theme</translation>
+    </message>
+    <message>
+        <source>Все файлы (*)</source>
+        <translation>All files (*)</translation>
+    </message>
+</context>
+<context>
     <name>TFlider</name>
     <message>
         <source>&quot;Мозаика&quot; - Статистика</source>
@@ -1432,10 +1483,6 @@ The theme list was not overwritten.</translation>
         <translation>No name</translation>
     </message>
     <message>
-        <source>Файлы кроссвордов (*.mzc)</source>
-        <translation>Puzzle collections (*.mzc)</translation>
-    </message>
-    <message>
         <source>Сохраненная игра не может быть загружена: </source>
         <translation>The saved game cannot be loaded: </translation>
     </message>
@@ -1446,10 +1493,6 @@ The theme list was not overwritten.</translation>
     <message>
         <source>Загрузить сохраненную игру?</source>
         <translation>Load the saved game?</translation>
-    </message>
-    <message>
-        <source>Файлы сохранения (*.mzs)</source>
-        <translation>Saved games (*.mzs)</translation>
     </message>
     <message>
         <source>ПАУЗА</source>
@@ -1480,10 +1523,6 @@ The theme list was not overwritten.</translation>
 </source>
         <translation>The theme was not loaded in full:
 </translation>
-    </message>
-    <message>
-        <source>Файл &quot;%1&quot; не открыт: игра открывает сохраненные игры (.mzs), наборы кроссвордов (.mzc) и японские кроссворды (.non).</source>
-        <translation>File &quot;%1&quot; was not opened: the game opens saved games (.mzs), puzzle collections (.mzc) and nonograms (.non).</translation>
     </message>
     <message>
         <source>Файл &quot;%1&quot; не найден.</source>
@@ -1584,6 +1623,18 @@ The theme list was not overwritten.</translation>
     <message>
         <source>Миниатюра</source>
         <translation>Miniature</translation>
+    </message>
+    <message>
+        <source>Все файлы игры</source>
+        <translation>All the game&apos;s files</translation>
+    </message>
+    <message>
+        <source>Файл &quot;%1&quot; не открыт: игра открывает файлы %2.</source>
+        <translation>File &quot;%1&quot; was not opened: the game opens %2 files.</translation>
+    </message>
+    <message>
+        <source>Файл &quot;%1&quot; описывает тему, а не игру: тему выбирают в &quot;Параметрах...&quot;.</source>
+        <translation>File &quot;%1&quot; describes a theme, not a game: themes are chosen in &quot;Settings...&quot;.</translation>
     </message>
 </context>
 <context>

@@ -30,6 +30,7 @@
 
 #include "AllFun.h"
 #include "EditBoard.h"
+#include "FileFormats.h"
 #include "ImageDialog.h"
 #include "NonFormat.h"
 #include "NonImport.h"
@@ -39,9 +40,10 @@
 namespace {
 QPointer<TCrossEditor> TheEditor;
 
-const char *const FileFilter = QT_TRANSLATE_NOOP(
-    "TCrossEditor",
-    "Кроссворды (*.mzc *.xml);;Набор кроссвордов (*.mzc);;Кроссворды XML (*.xml);;Все файлы (*)");
+// The formats of a collection being edited, all of them first.
+QString CollectionFilters() {
+    return DialogFilters(FormatsFor(EditorOpens), TCrossEditor::tr("Кроссворды"), true);
+}
 } // namespace
 
 TEditorCheck CheckClues(const TPuzzleClues &clues, const std::atomic<bool> *cancel,
@@ -546,8 +548,9 @@ void TCrossEditor::newCollection() {
 void TCrossEditor::openCollection() {
     if (!MayDiscard())
         return;
-    const QString f = QFileDialog::getOpenFileName(
-        this, tr("Открыть набор кроссвордов"), QFileInfo(FDoc.FileName()).path(), tr(FileFilter));
+    const QString f =
+        QFileDialog::getOpenFileName(this, tr("Открыть набор кроссвордов"),
+                                     QFileInfo(FDoc.FileName()).path(), CollectionFilters());
     if (!f.isEmpty())
         OpenFile(f);
 }
@@ -653,18 +656,26 @@ bool TCrossEditor::SaveCurrent() {
 }
 
 void TCrossEditor::saveAs() {
+    QString chosen;
     QString f = QFileDialog::getSaveFileName(this, tr("Сохранить набор кроссвордов"),
-                                             FDoc.FileName(), tr(FileFilter));
+                                             FDoc.FileName(), CollectionFilters(), &chosen);
     if (f.isEmpty())
         return;
-    if (QFileInfo(f).suffix().isEmpty())
-        f += QStringLiteral(".mzc");
+    // A name without an extension takes that of the format chosen, else a collection's.
+    if (QFileInfo(f).suffix().isEmpty()) {
+        const TFileFormat *format = FormatOfKind(TFileKind::Collection);
+        for (const TFileFormat *each : FormatsFor(EditorOpens))
+            if (each->Filter() == chosen)
+                format = each;
+        f += u'.' + format->DefaultSuffix();
+    }
     SaveTo(f);
 }
 
 void TCrossEditor::importNon() {
     const QStringList files = QFileDialog::getOpenFileNames(
-        this, tr("Импорт кроссвордов"), QString(), tr("Кроссворды .non (*.non);;Все файлы (*)"));
+        this, tr("Импорт кроссвордов"), QString(),
+        DialogFilters(FormatsFor(EditorImports), tr("Кроссворды"), true));
     for (const QString &f : files)
         if (QString e = FDoc.ImportNon(f); !e.isEmpty())
             ShowMessage(this, e, tr("Редактор кроссвордов"), MsgKind::Error);

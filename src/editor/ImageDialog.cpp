@@ -213,7 +213,7 @@ void TImageDialog::refreshPreview() {
     o.Colors = bw ? 1 : ColorsBox->value();
     o.Threshold = Threshold->value();
     o.Cleanup = Cleanup->value();
-    if (QString e = ImageToPuzzle(FImage, o, StandardPalette, FResult); !e.isEmpty()) {
+    if (QString e = ImageToPuzzle(FImage, o, CellColors, FResult); !e.isEmpty()) {
         FResult = {};
         FPreview->setText(e);
         return;

@@ -8,6 +8,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
@@ -27,6 +28,7 @@
 #include "CrossModel.h"
 #include "EditBoard.h"
 #include "EditorDoc.h"
+#include "FileFormats.h"
 #include "ImageDialog.h"
 #include "RecordFixture.h"
 
@@ -83,6 +85,95 @@ class TestEditor : public QObject {
     QString path(const QString &name) const { return dir.filePath(name); }
 
   private slots:
+    // The file dialogs offer the formats of the table: a collection's and XML, all of them
+    // first, to open and save; .non to import. A name saved without an extension takes the
+    // chosen format's.
+    void fileDialogsOfferTheTablesFormats() {
+        QTemporaryDir dir;
+        TCrossEditor ed;
+        ed.Doc().AddRecord(RecordFromRows({"#.", "##"}));
+        ed.Refresh();
+        auto run = [&](const QString &command, const std::function<void(QFileDialog *)> &answer) {
+            QAction *a = nullptr;
+            for (QAction *each : ed.findChildren<QAction *>())
+                if (each->text() == command)
+                    a = each;
+            QVERIFY(a);
+            bool seen = false;
+            QTimer::singleShot(0, this, [&] {
+                QTRY_VERIFY(qobject_cast<QFileDialog *>(QApplication::activeModalWidget()));
+                seen = true;
+                answer(qobject_cast<QFileDialog *>(QApplication::activeModalWidget()));
+            });
+            a->trigger();
+            QVERIFY(seen);
+        };
+        QStringList filters;
+        const QString xml = FormatOfKind(TFileKind::XmlPuzzles)->Filter();
+        run(QStringLiteral("Сохранить как..."), [&](QFileDialog *d) {
+            filters = d->nameFilters();
+            d->selectNameFilter(xml);
+            d->selectFile(dir.filePath(QStringLiteral("mine")));
+            static_cast<QDialog *>(d)->accept();
+        });
+        const QStringList collections = {QStringLiteral("Кроссворды (*.mzc *.xml)"),
+                                         FormatOfKind(TFileKind::Collection)->Filter(), xml,
+                                         QStringLiteral("Все файлы (*)")};
+        QCOMPARE(filters, collections);
+        QVERIFY(readBytes(dir.filePath(QStringLiteral("mine.xml"))).startsWith("<?xml"));
+        QCOMPARE(ed.Doc().FileName(), dir.filePath(QStringLiteral("mine.xml")));
+        const QStringList imports = {FormatOfKind(TFileKind::NonPuzzle)->Filter(),
+                                     QStringLiteral("Все файлы (*)")};
+        for (const auto &[command, want] : {std::pair{QStringLiteral("Открыть..."), collections},
+                                            std::pair{QStringLiteral("Импорт .non..."), imports}}) {
+            run(command, [&](QFileDialog *d) {
+                filters = d->nameFilters();
+                d->reject();
+            });
+            QCOMPARE(filters, want);
+        }
+    }
+
+    // A clue number on its colour's box is black or white by the board's rule (the larger
+    // contrast): black on red and magenta, where a luma threshold gave white.
+    void clueNumberColourOnItsBox_data() {
+        QTest::addColumn<int>("colour");
+        QTest::addColumn<QColor>("ink");
+        QTest::newRow("red") << 2 << QColor(Qt::black);
+        QTest::newRow("magenta") << 14 << QColor(Qt::black);
+        QTest::newRow("yellow") << 4 << QColor(Qt::black);
+        QTest::newRow("blue") << 5 << QColor(Qt::white);
+    }
+    void clueNumberColourOnItsBox() {
+        QFETCH(int, colour);
+        QFETCH(QColor, ink);
+        TEditorDoc doc;
+        // Column 0 has one run of the colour under test; a second colour makes it coloured.
+        TCrossRecord rec = RecordFromRows({".."});
+        rec.Picture[0][0] = uint8_t(colour);
+        rec.Picture[1][0] = uint8_t(colour == 3 ? 6 : 3);
+        doc.AddRecord(rec);
+        doc.SetCurrent(0);
+        TEditBoard board(&doc);
+        board.SetCellSize(32);
+        board.Refresh();
+        board.resize(board.sizeHint().expandedTo(QSize(200, 200)));
+        const QImage img = board.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QPoint c = board.CellCentre(0, 0);
+        // The column's clue box, just above the cell, without its edges.
+        const QRect box(c.x() - 16 + 3, c.y() - 16 - 32 + 3, 32 - 6, 32 - 6);
+        const QColor other = ink == Qt::black ? QColor(Qt::white) : QColor(Qt::black);
+        int inked = 0, wrong = 0;
+        for (int y = box.top(); y <= box.bottom(); ++y)
+            for (int x = box.left(); x <= box.right(); ++x) {
+                inked += img.pixelColor(x, y) == ink;
+                wrong += img.pixelColor(x, y) == other;
+            }
+        QCOMPARE(img.pixelColor(box.topLeft()), GameColor(colour));
+        QVERIFY2(inked > 5 && wrong == 0,
+                 qPrintable(QStringLiteral("%1 %2").arg(inked).arg(wrong)));
+    }
+
     void init() {
         QVERIFY(dir.isValid());
         MessageHook = [](MsgKind, const QString &, const QString &) { return true; };

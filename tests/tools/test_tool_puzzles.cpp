@@ -279,6 +279,27 @@ class TestToolPuzzles : public QObject {
         QVERIFY(!QFile::exists(path("x.mzc")));
     }
 
+    // Either import reads each file by its extension, the others as its own format: a .non and
+    // an XML file in one collection, in the order given.
+    void importReadsByExtension_data() {
+        QTest::addColumn<QString>("command");
+        QTest::newRow("import-non") << "import-non";
+        QTest::newRow("import-xml") << "import-xml";
+    }
+    void importReadsByExtension() {
+        QFETCH(QString, command);
+        writeFile(path("a.non"), "title \"Нон\"\nwidth 2\nheight 1\nrows\n2\ncolumns\n1\n1\n");
+        writeFile(path("b.XML"), "<puzzleset><puzzle><title>Иксэмэль</title><solution><image>"
+                                 "|X.|\n|XX|</image></solution></puzzle></puzzleset>");
+        const Run r = tool({command, path("a.non"), path("b.XML"), "-o", path("both.mzc")});
+        QVERIFY2(r.code == 0, qPrintable(r.err));
+        const auto recs = records(path("both.mzc"));
+        QCOMPARE(recs.size(), size_t(2));
+        QCOMPARE(RecordText(recs[0].Name), QStringLiteral("Нон"));
+        QCOMPARE(RecordText(recs[1].Name), QStringLiteral("Иксэмэль"));
+        QCOMPARE(int(recs[1].Height), 2);
+    }
+
     // Names longer than a record holds are cut to 20 bytes of code page 1251, and said so.
     void importXmlLongName() {
         writeFile(path("long.xml"),
