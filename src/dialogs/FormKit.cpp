@@ -1,12 +1,17 @@
 #include "FormKit.h"
 
 #include <algorithm>
+#include <cmath>
 
+#include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
+#include <QFontInfo>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLayout>
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
@@ -15,55 +20,115 @@
 #include "AllFun.h"
 #include "CrossPole.h"
 
+double UiScale() {
+    const int px = QFontInfo(QApplication::font()).pixelSize();
+    return std::max(1.0, px / 12.0);
+}
+
+int Scaled(int pixels) {
+    return int(std::lround(pixels * UiScale()));
+}
+
+QMargins ScaledMargins(int left, int top, int right, int bottom) {
+    return {Scaled(left), Scaled(top), Scaled(right), Scaled(bottom)};
+}
+
 QFont DesignFont(const QString &family, int pixels, bool bold) {
     QFont f(family);
-    f.setPixelSize(pixels);
+    f.setPixelSize(Scaled(pixels));
     f.setBold(bold);
     return f;
 }
 
-void SetupDialog(QDialog *dlg, const char *name, const QString &caption, int width, int height,
-                 const QFont &font) {
+void SetupDialog(QDialog *dlg, const char *name, const QString &caption, const QFont &font) {
     dlg->setObjectName(QLatin1String(name));
     dlg->setWindowTitle(caption);
     dlg->setFont(font);
-    dlg->setFixedSize(width, height);
     dlg->setModal(true);
 }
 
-QLabel *MakeLabel(QWidget *parent, const char *name, const QString &text, int x, int y) {
+// A layout and the layouts in it forget the sizes they worked out.
+static void invalidateAll(QLayout *lay) {
+    for (int i = 0; i < lay->count(); ++i) {
+        QLayoutItem *item = lay->itemAt(i);
+        if (QLayout *inner = item->layout())
+            invalidateAll(inner);
+        else if (QWidget *w = item->widget(); w && w->layout())
+            invalidateAll(w->layout());
+        item->invalidate();
+    }
+    lay->invalidate();
+}
+
+void FitDialog(QWidget *dlg, QSize designed) {
+    QLayout *lay = dlg->layout();
+    const QSize floor(Scaled(designed.width()), Scaled(designed.height()));
+    if (!lay) {
+        dlg->setFixedSize(floor);
+        return;
+    }
+    lay->setSizeConstraint(QLayout::SetNoConstraint);
+    invalidateAll(lay);
+    const QSize need = lay->totalMinimumSize();
+    const int w = std::max(floor.width(), need.width());
+    int h = std::max(floor.height(), need.height());
+    if (lay->hasHeightForWidth())
+        h = std::max(h, lay->totalHeightForWidth(w));
+    dlg->setFixedSize(w, h);
+    lay->activate();
+    // A wrapped text may need more lines at the width it was given than the layout reckoned.
+    for (int pass = 0; pass < 3; ++pass) {
+        int more = 0;
+        for (const QLabel *l : dlg->findChildren<QLabel *>())
+            if (l->wordWrap() && l->isVisibleTo(dlg))
+                more = std::max(more, l->heightForWidth(l->width()) - l->height());
+        if (more <= 0)
+            break;
+        dlg->setFixedSize(w, dlg->height() + more);
+        lay->activate();
+    }
+}
+
+QLabel *NewLabel(QWidget *parent, const char *name, const QString &text) {
     auto *l = new QLabel(text, parent);
     if (name)
         l->setObjectName(QLatin1String(name));
     l->setTextFormat(Qt::PlainText);
-    l->move(x, y);
-    l->adjustSize();
     return l;
 }
 
-QFrame *MakeFrame(QWidget *parent, const char *name, int x, int y, int w, int h, int shape) {
+QFrame *NewFrame(QWidget *parent, const char *name, int shape) {
     auto *f = new QFrame(parent);
     if (name)
         f->setObjectName(QLatin1String(name));
     f->setFrameStyle(shape | QFrame::Sunken);
-    f->setGeometry(x, y, w, h);
     return f;
 }
 
-QPushButton *MakeButton(QWidget *parent, const char *name, const QString &text, int x, int y,
-                        int w) {
+QPushButton *NewButton(QWidget *parent, const char *name, const QString &text, int w) {
     auto *b = new QPushButton(text, parent);
     if (name)
         b->setObjectName(QLatin1String(name));
-    // The text with the style's margins; the style's own minimum width of a button would push
-    // designed neighbours together.
     const QStyle *st = b->style();
-    const int need = b->fontMetrics().horizontalAdvance(text) +
+    const QFontMetrics fm = b->fontMetrics();
+    const int need = fm.horizontalAdvance(QString(text).remove(QLatin1Char('&'))) +
                      st->pixelMetric(QStyle::PM_ButtonMargin, nullptr, b) +
                      2 * st->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, b) + 4;
-    b->setGeometry(x, y, std::max(w, need), 25);
+    b->setFixedSize(std::max(Scaled(w), need), std::max(Scaled(25), fm.height() + 8));
     b->setAutoDefault(false);
     return b;
+}
+
+QCheckBox *NewBox(QWidget *parent, const char *name) {
+    auto *c = new QCheckBox(parent);
+    c->setObjectName(QLatin1String(name));
+    c->setFixedSize(13, 13);
+    return c;
+}
+
+void DesignedArea(QWidget *w, int width, int height) {
+    w->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+    w->setMinimumSize(Scaled(width), Scaled(height));
 }
 
 bool DesignedDialogKey(QDialog *dlg, QKeyEvent *e, bool escapeCancels) {
@@ -167,4 +232,38 @@ void FitPreviewCornerText(TCrossPole *pole) {
     const TColor under = pictures ? MeanColorOf(strip) : pole->ColorBack();
     if (ContrastRatio(pole->ColorLevel(), under) < minContrast)
         pole->SetColorLevel(BlackOrWhiteOn(under));
+}
+QLabel *MakeLabel(QWidget *parent, const char *name, const QString &text, int x, int y) {
+    auto *l = new QLabel(text, parent);
+    if (name)
+        l->setObjectName(QLatin1String(name));
+    l->setTextFormat(Qt::PlainText);
+    l->move(x, y);
+    l->adjustSize();
+    return l;
+}
+
+QFrame *MakeFrame(QWidget *parent, const char *name, int x, int y, int w, int h, int shape) {
+    auto *f = new QFrame(parent);
+    if (name)
+        f->setObjectName(QLatin1String(name));
+    f->setFrameStyle(shape | QFrame::Sunken);
+    f->setGeometry(x, y, w, h);
+    return f;
+}
+
+QPushButton *MakeButton(QWidget *parent, const char *name, const QString &text, int x, int y,
+                        int w) {
+    auto *b = new QPushButton(text, parent);
+    if (name)
+        b->setObjectName(QLatin1String(name));
+    // The text with the style's margins; the style's own minimum width of a button would push
+    // designed neighbours together.
+    const QStyle *st = b->style();
+    const int need = b->fontMetrics().horizontalAdvance(text) +
+                     st->pixelMetric(QStyle::PM_ButtonMargin, nullptr, b) +
+                     2 * st->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, b) + 4;
+    b->setGeometry(x, y, std::max(w, need), 25);
+    b->setAutoDefault(false);
+    return b;
 }
