@@ -224,6 +224,7 @@ void TestDialogLayout::textsFitAndStayApart_data() {
         QSize size;
     };
     const QList<Dialog> dialogs = {
+        {"selection", [] { return std::make_unique<TFSelectForm>(); }, QSize(646, 459)},
         {"settings", [] { return std::make_unique<TFParam>(); }, QSize(333, 370)},
         {"solved", [] { return std::make_unique<TFStopGame>(); }, QSize(391, 144)},
         {"achievements", [] { return std::make_unique<TFTlider>(); }, QSize(330, 365)},
