@@ -60,6 +60,16 @@ static void invalidateAll(QLayout *lay) {
     lay->invalidate();
 }
 
+// Lays out the window and the widgets in it now, parents before their children: a hidden
+// window would lay out its frames' contents only when shown, and its controls' sizes are
+// wanted before that.
+static void activateAll(QWidget *top) {
+    top->layout()->activate();
+    for (QWidget *w : top->findChildren<QWidget *>())
+        if (QLayout *l = w->layout(); l && !w->isWindow())
+            l->activate();
+}
+
 void FitDialog(QWidget *dlg, QSize designed) {
     QLayout *lay = dlg->layout();
     const QSize floor(Scaled(designed.width()), Scaled(designed.height()));
@@ -75,7 +85,7 @@ void FitDialog(QWidget *dlg, QSize designed) {
     if (lay->hasHeightForWidth())
         h = std::max(h, lay->totalHeightForWidth(w));
     dlg->setFixedSize(w, h);
-    lay->activate();
+    activateAll(dlg);
     // A wrapped text may need more lines at the width it was given than the layout reckoned.
     for (int pass = 0; pass < 3; ++pass) {
         int more = 0;
@@ -85,7 +95,7 @@ void FitDialog(QWidget *dlg, QSize designed) {
         if (more <= 0)
             break;
         dlg->setFixedSize(w, dlg->height() + more);
-        lay->activate();
+        activateAll(dlg);
     }
 }
 

@@ -224,6 +224,7 @@ void TestDialogLayout::textsFitAndStayApart_data() {
         QSize size;
     };
     const QList<Dialog> dialogs = {
+        {"print", [] { return std::make_unique<TFprintstatus>(); }, QSize(411, 300)},
         {"selection", [] { return std::make_unique<TFSelectForm>(); }, QSize(646, 459)},
         {"settings", [] { return std::make_unique<TFParam>(); }, QSize(333, 370)},
         {"solved", [] { return std::make_unique<TFStopGame>(); }, QSize(391, 144)},
