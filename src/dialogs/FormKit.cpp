@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLayout>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QStyle>
 #include <QStyleOptionComboBox>
@@ -65,9 +66,19 @@ static void invalidateAll(QLayout *lay) {
 // wanted before that.
 static void activateAll(QWidget *top) {
     top->layout()->activate();
-    for (QWidget *w : top->findChildren<QWidget *>())
-        if (QLayout *l = w->layout(); l && !w->isWindow())
+    for (QWidget *w : top->findChildren<QWidget *>()) {
+        if (w->isWindow())
+            continue;
+        // What showing would deliver first: containers such as page controls place their
+        // parts on it.
+        if (w->testAttribute(Qt::WA_PendingResizeEvent)) {
+            w->setAttribute(Qt::WA_PendingResizeEvent, false);
+            QResizeEvent e(w->size(), QSize());
+            QCoreApplication::sendEvent(w, &e);
+        }
+        if (QLayout *l = w->layout())
             l->activate();
+    }
 }
 
 void FitDialog(QWidget *dlg, QSize designed) {
@@ -203,7 +214,8 @@ QString PrintableText(const QString &s) {
     return out;
 }
 
-void AddFittedEntry(QComboBox *box, const QString &text) {
+// The text of an entry cut with "..." to the box's width.
+static QString fitted(const QComboBox *box, const QString &shown) {
     QStyleOptionComboBox opt;
     opt.initFrom(box);
     opt.rect = QRect(QPoint(0, 0), box->size());
@@ -213,9 +225,18 @@ void AddFittedEntry(QComboBox *box, const QString &text) {
             ->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, box)
             .width() -
         4;
+    return box->fontMetrics().elidedText(shown, Qt::ElideRight, std::max(room, 8));
+}
+
+void AddFittedEntry(QComboBox *box, const QString &text) {
     const QString shown = PrintableText(text);
-    box->addItem(box->fontMetrics().elidedText(shown, Qt::ElideRight, std::max(room, 8)), text);
+    box->addItem(fitted(box, shown), text);
     box->setItemData(box->count() - 1, shown, Qt::ToolTipRole);
+}
+
+void RefitEntries(QComboBox *box) {
+    for (int i = 0; i < box->count(); ++i)
+        box->setItemText(i, fitted(box, PrintableText(EntryText(box, i))));
 }
 
 QString EntryText(const QComboBox *box, int index) {
@@ -242,38 +263,4 @@ void FitPreviewCornerText(TCrossPole *pole) {
     const TColor under = pictures ? MeanColorOf(strip) : pole->ColorBack();
     if (ContrastRatio(pole->ColorLevel(), under) < minContrast)
         pole->SetColorLevel(BlackOrWhiteOn(under));
-}
-QLabel *MakeLabel(QWidget *parent, const char *name, const QString &text, int x, int y) {
-    auto *l = new QLabel(text, parent);
-    if (name)
-        l->setObjectName(QLatin1String(name));
-    l->setTextFormat(Qt::PlainText);
-    l->move(x, y);
-    l->adjustSize();
-    return l;
-}
-
-QFrame *MakeFrame(QWidget *parent, const char *name, int x, int y, int w, int h, int shape) {
-    auto *f = new QFrame(parent);
-    if (name)
-        f->setObjectName(QLatin1String(name));
-    f->setFrameStyle(shape | QFrame::Sunken);
-    f->setGeometry(x, y, w, h);
-    return f;
-}
-
-QPushButton *MakeButton(QWidget *parent, const char *name, const QString &text, int x, int y,
-                        int w) {
-    auto *b = new QPushButton(text, parent);
-    if (name)
-        b->setObjectName(QLatin1String(name));
-    // The text with the style's margins; the style's own minimum width of a button would push
-    // designed neighbours together.
-    const QStyle *st = b->style();
-    const int need = b->fontMetrics().horizontalAdvance(text) +
-                     st->pixelMetric(QStyle::PM_ButtonMargin, nullptr, b) +
-                     2 * st->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, b) + 4;
-    b->setGeometry(x, y, std::max(w, need), 25);
-    b->setAutoDefault(false);
-    return b;
 }

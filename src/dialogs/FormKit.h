@@ -64,6 +64,8 @@ QString PrintableText(const QString &s);
 // whole, so the list never grows wider than the box.
 void AddFittedEntry(QComboBox *box, const QString &text);
 QString EntryText(const QComboBox *box, int index);
+// Cuts the entries added so anew, to the box's present width.
+void RefitEntries(QComboBox *box);
 
 // Black or white, whichever reads better over the tiled tool picture (the rule of the clue
 // numbers on their boxes), given to the widgets' text; their own colour without a picture.
@@ -73,8 +75,3 @@ void UseToolPictureTextColor(const QList<QWidget *> &widgets);
 // or white, whichever stands out from what it is written on (the theme's strip above the grid,
 // or the plain background).
 void FitPreviewCornerText(TCrossPole *pole);
-QLabel *MakeLabel(QWidget *parent, const char *name, const QString &text, int x, int y);
-QFrame *MakeFrame(QWidget *parent, const char *name, int x, int y, int w, int h,
-                  int shape = 0x0001 /* QFrame::Box */);
-QPushButton *MakeButton(QWidget *parent, const char *name, const QString &text, int x, int y,
-                        int w = 75);

@@ -750,6 +750,8 @@ void TFParam::showEvent(QShowEvent *e) {
         CheckBox1->setFocus();
     }
     QDialog::showEvent(e);
+    // The page control places its pages only once shown: the names are cut to the box anew.
+    RefitEntries(ComboBox1);
     if (QScreen *s = screen())
         move(s->availableGeometry().center() -
              QPoint(frameGeometry().width() / 2, frameGeometry().height() / 2));
