@@ -241,6 +241,7 @@ void TestDialogLayout::textsFitAndStayApart_data() {
         // As a build without addresses shows it: the narrowest box.
         {"about, no addresses", [] { return std::make_unique<TFAbout>(); }, QSize()},
         {"help", [] { return std::unique_ptr<QWidget>(ShowHelp(nullptr)); }, QSize()},
+        {"editor", [] { return std::make_unique<TCrossEditor>(); }, QSize()},
     };
     for (const char *locale : {"ru_RU", "en_US"})
         for (int percent : {100, 150, 200})
