@@ -55,24 +55,7 @@ TFTlider::TFTlider(QWidget *parent) : QDialog(parent) {
     Button1->setDefault(true);
     connect(Button1, &QPushButton::clicked, this, [this] { done(2); });
 
-    auto *top = new QHBoxLayout;
-    top->setContentsMargins(ScaledMargins(8, 5, 9, 6));
-    top->setSpacing(Scaled(4));
-    top->addWidget(Label1);
-    top->addWidget(ComboBox1, 1);
-    auto *bottom = new QHBoxLayout;
-    bottom->setContentsMargins(ScaledMargins(8, 15, 7, 4));
-    bottom->addStretch(1);
-    bottom->addWidget(Button1);
-    auto *root = new QVBoxLayout(this);
-    root->setContentsMargins(0, 0, 0, 0);
-    root->setSpacing(0);
-    root->addLayout(top);
-    root->addWidget(Table, 1);
-    root->addLayout(bottom);
-    FitDialog(this, QSize(330, 365));
-    Table->setColumnWidth(0, Scaled(199));
-    Table->setColumnWidth(1, Table->width() - Table->columnWidth(0));
+    layOut();
 
     if (!LeadersFileName.isEmpty())
         ReadError = ReadLeaderLines(LeadersFileName, FLines);
@@ -101,6 +84,27 @@ TFTlider::TFTlider(QWidget *parent) : QDialog(parent) {
         ComboBox1->setFocus();
     else
         Table->setFocus();
+}
+
+void TFTlider::layOut() {
+    auto *top = new QHBoxLayout;
+    top->setContentsMargins(ScaledMargins(8, 5, 9, 6));
+    top->setSpacing(Scaled(4));
+    top->addWidget(Label1);
+    top->addWidget(ComboBox1, 1);
+    auto *bottom = new QHBoxLayout;
+    bottom->setContentsMargins(ScaledMargins(8, 15, 7, 4));
+    bottom->addStretch(1);
+    bottom->addWidget(Button1);
+    auto *root = new QVBoxLayout(this);
+    root->setContentsMargins(0, 0, 0, 0);
+    root->setSpacing(0);
+    root->addLayout(top);
+    root->addWidget(Table, 1);
+    root->addLayout(bottom);
+    FitDialog(this, QSize(330, 365));
+    Table->setColumnWidth(0, Scaled(199));
+    Table->setColumnWidth(1, Table->width() - Table->columnWidth(0));
 }
 
 void TFTlider::reject() {
