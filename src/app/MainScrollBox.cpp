@@ -13,10 +13,12 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTimer>
+#include <QVBoxLayout>
 #include <QWheelEvent>
 
 #include "BoardLook.h"
 #include "CrossPole.h"
+#include "FormKit.h"
 #include "Paths.h"
 #include "PicturePreview.h"
 
@@ -119,7 +121,7 @@ void TForm1::buildScrollBox() {
     Panel1->setAutoFillBackground(true);
     Image1 = new QLabel(Panel1);
     Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setGeometry(2, 2, 218, 54);
+    Image1->setFixedSize(218, 54);
     Image1->setAlignment(Qt::AlignCenter);
     const QString splash = ProgramPath(QStringLiteral("\\splash.png"));
     QPixmap pic;
@@ -128,14 +130,23 @@ void TForm1::buildScrollBox() {
             pic.scaled(Image1->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
     LInfoload = new QLabel(Panel1);
     LInfoload->setObjectName(QStringLiteral("LInfoload"));
-    LInfoload->setGeometry(2, 56, 218, 16);
+    LInfoload->setMinimumHeight(Scaled(16));
     LInfoload->setAlignment(Qt::AlignCenter);
     ProgressBar1 = new QProgressBar(Panel1);
     ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
-    ProgressBar1->setGeometry(2, 74, 218, 15);
+    ProgressBar1->setFixedHeight(Scaled(15));
     ProgressBar1->setRange(1, 5);
     ProgressBar1->setValue(1);
     ProgressBar1->setTextVisible(false);
+    // The designed 222 x 91, wider and taller where a step's text in a larger font needs it
+    // (TForm1::LoadStep).
+    auto *steps = new QVBoxLayout(Panel1);
+    steps->setContentsMargins(1, 1, 1, 1);
+    steps->setSpacing(0);
+    steps->addWidget(Image1, 0, Qt::AlignHCenter);
+    steps->addWidget(LInfoload);
+    steps->addSpacing(2);
+    steps->addWidget(ProgressBar1);
 
     Panel2 = new QLabel(tr("ПАУЗА"), vp);
     Panel2->setObjectName(QStringLiteral("Panel2"));

@@ -83,7 +83,11 @@ static void activateAll(QWidget *top) {
 
 void FitDialog(QWidget *dlg, QSize designed) {
     QLayout *lay = dlg->layout();
-    const QSize floor(Scaled(designed.width()), Scaled(designed.height()));
+    QSize floor(Scaled(designed.width()), Scaled(designed.height()));
+    // Grown with the font as far as the screen has room (with the window's frame), never
+    // below the designed size.
+    if (const QScreen *s = dlg->screen())
+        floor = floor.boundedTo(s->availableGeometry().size() - QSize(16, 48)).expandedTo(designed);
     if (!lay) {
         dlg->setFixedSize(floor);
         return;
@@ -149,7 +153,7 @@ QCheckBox *NewBox(QWidget *parent, const char *name) {
 
 void DesignedArea(QWidget *w, int width, int height) {
     w->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
-    w->setMinimumSize(Scaled(width), Scaled(height));
+    w->setMinimumSize(width, height);
 }
 
 bool DesignedDialogKey(QDialog *dlg, QKeyEvent *e, bool escapeCancels) {

@@ -30,9 +30,9 @@ QFont DesignFont(const QString &family, int pixels, bool bold = false);
 // Name, caption, font "MS Sans Serif" 11 px unless given, modal.
 void SetupDialog(QDialog *dlg, const char *name, const QString &caption,
                  const QFont &font = DesignFont(QStringLiteral("MS Sans Serif"), 11));
-// Fixes a window at its designed client size (grown with the application font), or larger
-// where its layout needs more, so that a longer text (another language, a wider font) widens
-// or lengthens the window rather than being cut.
+// Fixes a window at its designed client size (grown with the application font as far as the
+// screen has room), or larger where its layout needs more, so that a longer text (another
+// language, a wider font) widens or lengthens the window rather than being cut.
 void FitDialog(QWidget *dlg, QSize designed);
 // A plain-text label; name may be null.
 QLabel *NewLabel(QWidget *parent, const char *name, const QString &text);
@@ -43,8 +43,9 @@ QFrame *NewFrame(QWidget *parent, const char *name, int shape = 0x0001 /* QFrame
 QPushButton *NewButton(QWidget *parent, const char *name, const QString &text, int w = 75);
 // A check box of the designed 13 x 13 without a text of its own (its label stands beside it).
 QCheckBox *NewBox(QWidget *parent, const char *name);
-// A widget that takes the designed size w x h (grown with the font) and whatever the layout
-// gives it beyond, whatever its own size hint says (lists, tables, previews).
+// A widget that takes at least the designed size w x h and whatever the layout gives it
+// beyond, whatever its own size hint says (lists, tables, previews): it grows with the
+// dialog's designed size, and so with the font, as far as the screen has room.
 void DesignedArea(QWidget *w, int width, int height);
 // Keys of a dialog without a default button: Enter presses the focused button and nothing
 // else, Escape closes with 2 only when the dialog has a cancel button. True when handled.

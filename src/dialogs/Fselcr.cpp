@@ -294,7 +294,6 @@ void TFSelectForm::buildHeader() {
     LabelBest->setFont(DesignFont(QStringLiteral("Times New Roman"), 14, true));
     LabelBest->setPalette(black);
     LabelBest->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    LabelBest->setMinimumWidth(Scaled(646 - 462 - 8));
     auto *g = new QGridLayout(Panel4);
     g->setContentsMargins(ScaledMargins(7, 5, 7, 5));
     g->setHorizontalSpacing(Scaled(4));
@@ -417,7 +416,24 @@ void TFSelectForm::layOut() {
     root->addWidget(Panel4);
     root->addLayout(middle, 1);
     root->addWidget(Panel2);
+    // Room in the header for the longest texts a record gives.
+    const QFontMetrics fm(Label3->font());
+    auto longest = [&fm](const QStringList &texts) {
+        return *std::max_element(texts.begin(), texts.end(),
+                                 [&fm](const QString &a, const QString &b) {
+                                     return fm.horizontalAdvance(a) < fm.horizontalAdvance(b);
+                                 });
+    };
+    const QString size = tr("Размер кроссворда: %1x%2").arg(100).arg(100);
+    Label3->setText(longest({size + tr(", цветной(%1)").arg(17), size + tr(", черно-белый")}));
+    QStringList levels;
+    for (int level = 1; level <= 5; ++level)
+        levels << tr("%1 уровень сложности").arg(LevelName(level));
+    Label4->setText(longest(levels));
+    LabelBest->setText(tr("Лучшее время: %1").arg(TimeText(100 * 3600 - 1)));
     FitDialog(this, QSize(646, 459));
+    for (QLabel *l : {Label3, Label4, LabelBest})
+        l->clear();
 }
 
 void TFSelectForm::reject() {

@@ -22,6 +22,7 @@
 #include <QStyleOptionComboBox>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QToolBar>
 #include <QToolButton>
 #include <QtTest>
 
@@ -38,6 +39,7 @@
 #include "Ulider.h"
 #include "Ulodfile.h"
 #include "Utlider.h"
+#include "main.h"
 #include "uprint.h"
 
 using Make = std::function<std::unique_ptr<QWidget>()>;
@@ -207,6 +209,8 @@ class TestDialogLayout : public QObject {
     }
     void textsFitAndStayApart_data();
     void textsFitAndStayApart();
+    void toolBandFollowsTheFont_data();
+    void toolBandFollowsTheFont();
 
   private:
     QFont FBase;
@@ -321,6 +325,52 @@ void TestDialogLayout::textsFitAndStayApart() {
                                 .arg(need.width())
                                 .arg(need.height())));
     }
+}
+
+void TestDialogLayout::toolBandFollowsTheFont_data() {
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<int>("percent");
+    for (const char *locale : {"ru_RU", "en_US"})
+        for (int percent : {100, 150, 200})
+            QTest::addRow("%s %d%%", locale, percent) << QString::fromLatin1(locale) << percent;
+}
+
+// The main window's tool buttons and its loading panel: the designed sizes at the default
+// font, grown with a larger one, their captions whole.
+void TestDialogLayout::toolBandFollowsTheFont() {
+    QFETCH(QString, locale);
+    QFETCH(int, percent);
+    SetProgramFolder(qEnvironmentVariable("MOZAIKA_BIN_DIR"));
+    QLocale::setDefault(QLocale(locale));
+    QCOMPARE(InstallTranslations(), locale.left(2));
+    QFont font = FBase;
+    font.setPointSizeF(FBase.pointSizeF() * percent / 100);
+    QApplication::setFont(font);
+    DialogFixture fx;
+    TForm1 w;
+    int buttons = 0;
+    for (const QToolButton *b : w.ToolBar2->findChildren<QToolButton *>()) {
+        if (b->text().isEmpty())
+            continue; // the bar's own extension button
+        ++buttons;
+        const QFontMetrics fm(b->font());
+        // The caption inside the button's frame, a pixel either side.
+        QVERIFY2(fm.horizontalAdvance(b->text()) + 2 <= b->width() &&
+                     w.ToolBar2->iconSize().height() + fm.height() <= b->height(),
+                 qPrintable(describe(b) + QLatin1Char(' ') + b->text()));
+        QVERIFY2(QFontInfo(b->font()).pixelSize() * 100 >= 9 * percent, qPrintable(describe(b)));
+        if (percent == 100)
+            QCOMPARE(b->size(), QSize(59, 36));
+    }
+    QCOMPARE(buttons, 9);
+    w.LoadStep(QCoreApplication::translate("TForm1", "Запуск выбора кроссвордов..."));
+    w.Panel1->layout()->activate();
+    QVERIFY2(w.LInfoload->width() >= w.LInfoload->sizeHint().width() &&
+                 w.LInfoload->height() >= w.LInfoload->sizeHint().height(),
+             qPrintable(describe(w.LInfoload)));
+    QVERIFY(w.Panel1->width() >= 222 && w.Panel1->height() >= 91);
+    if (percent == 100)
+        QCOMPARE(w.Panel1->size(), QSize(222, 91));
 }
 
 QTEST_MAIN(TestDialogLayout)
