@@ -147,8 +147,16 @@ QPushButton *NewButton(QWidget *parent, const char *name, const QString &text, i
 QCheckBox *NewBox(QWidget *parent, const char *name) {
     auto *c = new QCheckBox(parent);
     c->setObjectName(QLatin1String(name));
-    c->setFixedSize(13, 13);
+    c->setFixedSize(Scaled(13), Scaled(13));
+    GrowIndicator(c);
     return c;
+}
+
+void GrowIndicator(QCheckBox *box) {
+    // The style draws its tick box at one size whatever the font.
+    if (const int side = Scaled(13); side > 13)
+        box->setStyleSheet(
+            QStringLiteral("QCheckBox::indicator { width: %1px; height: %1px; }").arg(side));
 }
 
 void DesignedArea(QWidget *w, int width, int height) {

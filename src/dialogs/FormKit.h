@@ -41,8 +41,11 @@ QFrame *NewFrame(QWidget *parent, const char *name, int shape = 0x0001 /* QFrame
 // A button of its designed width and 25 px high, never narrower or lower than its text in the
 // font in use (the style's own minimum width of a button would push designed rows apart).
 QPushButton *NewButton(QWidget *parent, const char *name, const QString &text, int w = 75);
-// A check box of the designed 13 x 13 without a text of its own (its label stands beside it).
+// A check box of the designed 13 x 13 (grown with the font) without a text of its own (its label
+// stands beside it).
 QCheckBox *NewBox(QWidget *parent, const char *name);
+// A check box's tick box grown with the font.
+void GrowIndicator(QCheckBox *box);
 // A widget that takes at least the designed size w x h and whatever the layout gives it
 // beyond, whatever its own size hint says (lists, tables, previews): it grows with the
 // dialog's designed size, and so with the font, as far as the screen has room.

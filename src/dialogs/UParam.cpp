@@ -267,6 +267,7 @@ void TFParam::buildPlayPage() {
     auto box = [](QFrame *group, const char *name, const QString &text) {
         auto *c = new QCheckBox(text, group);
         c->setObjectName(QLatin1String(name));
+        GrowIndicator(c);
         group->layout()->addWidget(c);
         return c;
     };
