@@ -78,6 +78,18 @@ class TScrollBox : public QScrollArea {
 };
 } // namespace
 
+// The designed 222 x 91, wider and taller where a step's text in a larger font needs it
+// (TForm1::LoadStep).
+static void layOutLoadingPanel(QFrame *panel, QLabel *picture, QLabel *step, QProgressBar *bar) {
+    auto *steps = new QVBoxLayout(panel);
+    steps->setContentsMargins(1, 1, 1, 1);
+    steps->setSpacing(0);
+    steps->addWidget(picture, 0, Qt::AlignHCenter);
+    steps->addWidget(step);
+    steps->addSpacing(2);
+    steps->addWidget(bar);
+}
+
 void TForm1::buildScrollBox() {
     ScrollBox1 = new TScrollBox(centralWidget());
     ScrollBox1->setObjectName(QStringLiteral("ScrollBox1"));
@@ -138,15 +150,7 @@ void TForm1::buildScrollBox() {
     ProgressBar1->setRange(1, 5);
     ProgressBar1->setValue(1);
     ProgressBar1->setTextVisible(false);
-    // The designed 222 x 91, wider and taller where a step's text in a larger font needs it
-    // (TForm1::LoadStep).
-    auto *steps = new QVBoxLayout(Panel1);
-    steps->setContentsMargins(1, 1, 1, 1);
-    steps->setSpacing(0);
-    steps->addWidget(Image1, 0, Qt::AlignHCenter);
-    steps->addWidget(LInfoload);
-    steps->addSpacing(2);
-    steps->addWidget(ProgressBar1);
+    layOutLoadingPanel(Panel1, Image1, LInfoload, ProgressBar1);
 
     Panel2 = new QLabel(tr("ПАУЗА"), vp);
     Panel2->setObjectName(QStringLiteral("Panel2"));

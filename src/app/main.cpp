@@ -289,6 +289,14 @@ void TForm1::buildMenus() {
     PopupMenu1->addAction(Action11);
 }
 
+// A tool button of the designed 59 x 36, larger where its caption or the font needs it.
+static void fitToolButton(const QToolBar *bar, QToolButton *b) {
+    const QFontMetrics fm(bar->font());
+    b->setFixedSize(std::max(Scaled(59), fm.horizontalAdvance(b->text()) + 2),
+                    std::max(Scaled(36), bar->iconSize().height() + fm.height() + 5));
+    b->setFont(bar->font());
+}
+
 void TForm1::buildToolBand() {
     ControlBar1 = new TToolPictureBackground(centralWidget());
     ControlBar1->setObjectName(QStringLiteral("ControlBar1"));
@@ -311,17 +319,10 @@ void TForm1::buildToolBand() {
     QFont small = ToolBar2->font();
     small.setPixelSize(Scaled(11));
     ToolBar2->setFont(small);
-    auto fitButton = [this](QWidget *w) {
-        const QFontMetrics fm(ToolBar2->font());
-        const QString caption = static_cast<QToolButton *>(w)->text();
-        w->setFixedSize(std::max(Scaled(59), fm.horizontalAdvance(caption) + 2),
-                        std::max(Scaled(36), ToolBar2->iconSize().height() + fm.height() + 5));
-        w->setFont(ToolBar2->font());
-    };
-    auto addButton = [this, fitButton](QAction *a) {
+    auto addButton = [this](QAction *a) {
         ToolBar2->addAction(a);
         if (QWidget *w = ToolBar2->widgetForAction(a))
-            fitButton(w);
+            fitToolButton(ToolBar2, static_cast<QToolButton *>(w));
     };
     GameNew->setIconText(tr("Новая.."));
     RedoPoskaz->setIconText(tr("Хинт"));
@@ -342,7 +343,7 @@ void TForm1::buildToolBand() {
     ToolButton7->setIcon(ToolIcon(4));
     ToolButton7->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     ToolButton7->setAutoRaise(true);
-    fitButton(ToolButton7);
+    fitToolButton(ToolBar2, ToolButton7);
     // The button shows whether music is on, as the menu item does, however it was switched.
     ToolButton7->setCheckable(true);
     connect(ViewMusic, &QAction::toggled, ToolButton7, &QToolButton::setChecked);
