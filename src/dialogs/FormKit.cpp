@@ -34,6 +34,12 @@ QMargins ScaledMargins(int left, int top, int right, int bottom) {
     return {Scaled(left), Scaled(top), Scaled(right), Scaled(bottom)};
 }
 
+QMargins InsideFrame(const QFrame *frame, int left, int top, int right, int bottom) {
+    const int line = frame->frameWidth();
+    auto in = [line](int designed) { return std::max(0, Scaled(designed) - line); };
+    return {in(left), in(top), in(right), in(bottom)};
+}
+
 QFont DesignFont(const QString &family, int pixels, bool bold) {
     QFont f(family);
     f.setPixelSize(Scaled(pixels));
@@ -142,6 +148,10 @@ QPushButton *NewButton(QWidget *parent, const char *name, const QString &text, i
     b->setFixedSize(std::max(Scaled(w), need), std::max(Scaled(25), fm.height() + 8));
     b->setAutoDefault(false);
     return b;
+}
+
+void FieldHeight(QWidget *field, int height) {
+    field->setFixedHeight(std::max(Scaled(height), field->fontMetrics().height() + 6));
 }
 
 QCheckBox *NewBox(QWidget *parent, const char *name) {

@@ -25,6 +25,9 @@ double UiScale();
 int Scaled(int pixels);
 // Margins of a layout in designed pixels.
 QMargins ScaledMargins(int left, int top, int right, int bottom);
+// Margins of a frame's layout: the designed distances from the frame's outer edge, less the
+// frame's own line.
+QMargins InsideFrame(const QFrame *frame, int left, int top, int right, int bottom);
 // A font of the design, its size in designed pixels (grown with the application font).
 QFont DesignFont(const QString &family, int pixels, bool bold = false);
 // Name, caption, font "MS Sans Serif" 11 px unless given, modal.
@@ -41,6 +44,9 @@ QFrame *NewFrame(QWidget *parent, const char *name, int shape = 0x0001 /* QFrame
 // A button of its designed width and 25 px high, never narrower or lower than its text in the
 // font in use (the style's own minimum width of a button would push designed rows apart).
 QPushButton *NewButton(QWidget *parent, const char *name, const QString &text, int w = 75);
+// A one-line field (edit, drop-down list) of the designed height, or higher where the font
+// needs it; the style's own height is a few pixels more than designed.
+void FieldHeight(QWidget *field, int height);
 // A check box of the designed 13 x 13 (grown with the font) without a text of its own (its label
 // stands beside it).
 QCheckBox *NewBox(QWidget *parent, const char *name);

@@ -331,7 +331,7 @@ void TFSelectForm::buildList() {
     EditSearch->setObjectName(QStringLiteral("EditSearch"));
     EditSearch->setPlaceholderText(tr("Поиск по названию"));
     EditSearch->setClearButtonEnabled(true);
-    EditSearch->setMinimumHeight(Scaled(22));
+    FieldHeight(EditSearch, 22);
     ListBox1->setIconSize(QSize(28, 14));
     ListBox1->setItemDelegate(new RowDelegate(ListBox1));
     auto *v = new QVBoxLayout(Panel3);
@@ -385,7 +385,8 @@ void TFSelectForm::buildButtons() {
     BoxSort = new QComboBox(Panel2);
     BoxSort->setObjectName(QStringLiteral("BoxSort"));
     BoxSort->addItems({tr("как в наборе"), tr("по названию"), tr("по размеру"), tr("по уровню")});
-    BoxSort->setMinimumSize(Scaled(130), Scaled(25));
+    BoxSort->setMinimumWidth(Scaled(130));
+    FieldHeight(BoxSort, 25);
     auto *row = new QHBoxLayout(Panel2);
     // OK and "Отмена" stand where they are designed, short of the right edge.
     row->setContentsMargins(ScaledMargins(7, 12, 66, 7));

@@ -149,10 +149,10 @@ static QHBoxLayout *boxRow(QCheckBox *box, QLabel *label) {
     return row;
 }
 
-// A framed group of rows on a page; the margins are measured from the frame's outer edge.
+// A framed group of rows on a page.
 static QVBoxLayout *groupRows(QFrame *frame, int top, int bottom, int spacing) {
     auto *v = new QVBoxLayout(frame);
-    v->setContentsMargins(ScaledMargins(7, top - 1, 7, bottom - 1));
+    v->setContentsMargins(InsideFrame(frame, 8, top, 8, bottom));
     v->setSpacing(Scaled(spacing));
     return v;
 }
@@ -318,7 +318,8 @@ void TFParam::buildThemePage() {
     // The names are cut to the box (AddFittedEntry): they never widen it.
     ComboBox1->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     ComboBox1->setMinimumContentsLength(0);
-    ComboBox1->setMinimumSize(Scaled(177), Scaled(21));
+    ComboBox1->setMinimumWidth(Scaled(177));
+    FieldHeight(ComboBox1, 21);
     ComboBox1->setEditable(false);
     ComboBox1->setEnabled(false);
     ComboBox1->setPlaceholderText(QStringLiteral(" ")); // what the box shows with no theme
@@ -379,7 +380,7 @@ void TFParam::layOutThemePage() {
         buttons->addWidget(b);
     buttons->addStretch(1);
     auto *panel = new QVBoxLayout(Panel1);
-    panel->setContentsMargins(ScaledMargins(4, 7, 4, 4));
+    panel->setContentsMargins(InsideFrame(Panel1, 5, 8, 5, 5));
     panel->setSpacing(Scaled(5));
     panel->addLayout(name);
     panel->addLayout(buttons);

@@ -32,7 +32,7 @@ TFStopGame::TFStopGame(QWidget *parent) : QDialog(parent) {
     auto edit = [this](const char *name, bool readOnly) {
         auto *e = new QLineEdit(Bevel2);
         e->setObjectName(QLatin1String(name));
-        e->setMinimumHeight(Scaled(21));
+        FieldHeight(e, 21);
         e->setReadOnly(readOnly);
         if (readOnly) {
             // Shown, and selectable with the mouse, but not a stop of the Tab key.
@@ -74,7 +74,7 @@ TFStopGame::TFStopGame(QWidget *parent) : QDialog(parent) {
 void TFStopGame::layOut() {
     // The three fields share the frame's width as designed: 134, 128 and 99 pixels.
     auto *g = new QGridLayout(Bevel2);
-    g->setContentsMargins(ScaledMargins(7, 7, 5, 6)); // inside the frame's line
+    g->setContentsMargins(InsideFrame(Bevel2, 8, 8, 6, 7));
     g->setHorizontalSpacing(Scaled(1));
     g->setVerticalSpacing(Scaled(2));
     g->addWidget(Label2, 0, 0, 1, 3);

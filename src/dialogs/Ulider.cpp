@@ -25,8 +25,7 @@ qint64 PercentHalfEven(qint64 num, qint64 den) {
 // left edge) or further right when a caption is longer.
 static QGridLayout *figureRows(QFrame *frame, int valueX, int top, int bottom) {
     auto *g = new QGridLayout(frame);
-    // The designed margins are measured from the frame's outer edge, outside its line.
-    g->setContentsMargins(ScaledMargins(7, top - 1, 7, bottom - 1));
+    g->setContentsMargins(InsideFrame(frame, 8, top, 8, bottom));
     g->setHorizontalSpacing(Scaled(4));
     g->setVerticalSpacing(Scaled(3));
     g->setColumnMinimumWidth(0, Scaled(valueX - 8 - 4));

@@ -30,7 +30,8 @@ TFTlider::TFTlider(QWidget *parent) : QDialog(parent) {
     // The names are cut to the box (AddFittedEntry): they never widen it.
     ComboBox1->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     ComboBox1->setMinimumContentsLength(0);
-    ComboBox1->setMinimumSize(Scaled(180), Scaled(21));
+    ComboBox1->setMinimumWidth(Scaled(180));
+    FieldHeight(ComboBox1, 21);
 
     Table = new QTableWidget(1, 2, this);
     Table->setObjectName(QStringLiteral("Table"));

@@ -61,7 +61,8 @@ TFprintstatus::TFprintstatus(QWidget *parent) : QDialog(parent) {
     Edit1->setObjectName(QStringLiteral("Edit1"));
     Edit1->setReadOnly(true);
     Edit1->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
-    Edit1->setMinimumSize(Scaled(289), Scaled(21));
+    Edit1->setMinimumWidth(Scaled(280)); // gives way to a wider "Свойства..."
+    FieldHeight(Edit1, 21);
     QPalette ep = Edit1->palette();
     ep.setColor(QPalette::Base, ep.color(QPalette::Button));
     Edit1->setPalette(ep);
@@ -73,7 +74,8 @@ TFprintstatus::TFprintstatus(QWidget *parent) : QDialog(parent) {
     CBModeprint->setObjectName(QStringLiteral("CBModeprint"));
     CBModeprint->addItems(
         {tr("Подогнать под лист"), tr("Оригинальный"), tr("Растянуть на весь лист")});
-    CBModeprint->setMinimumSize(Scaled(185), Scaled(21));
+    CBModeprint->setMinimumWidth(Scaled(185));
+    FieldHeight(CBModeprint, 21);
     CBModeprint->setCurrentIndex(0);
     Label5 = NewLabel(Bevel2, "Label5", tr("Шрифт надписей:"));
     Label1 = NewLabel(Bevel2, "Label1", QString());
@@ -124,14 +126,14 @@ TFprintstatus::TFprintstatus(QWidget *parent) : QDialog(parent) {
 
 void TFprintstatus::layOut() {
     auto *printer = new QHBoxLayout(Bevel1);
-    printer->setContentsMargins(ScaledMargins(12, 12, 9, 12));
+    printer->setContentsMargins(InsideFrame(Bevel1, 13, 12, 10, 12));
     printer->setSpacing(Scaled(14));
     printer->addWidget(Edit1, 1);
     printer->addWidget(Button3);
     auto *look = new QGridLayout(Bevel2);
-    look->setContentsMargins(ScaledMargins(15, 7, 7, 9));
+    look->setContentsMargins(InsideFrame(Bevel2, 16, 8, 8, 11));
     look->setHorizontalSpacing(Scaled(4));
-    look->setVerticalSpacing(Scaled(9));
+    look->setVerticalSpacing(Scaled(8));
     look->setColumnMinimumWidth(0, Scaled(121 - 24 - 4));
     look->setColumnStretch(1, 1);
     look->addWidget(Label4, 0, 0);
@@ -140,7 +142,7 @@ void TFprintstatus::layOut() {
     look->addWidget(Label1, 1, 1);
     look->addWidget(Button4, 1, 2, Qt::AlignRight);
     auto *captions = new QGridLayout(Bevel3);
-    captions->setContentsMargins(ScaledMargins(3, 2, 3, 4));
+    captions->setContentsMargins(InsideFrame(Bevel3, 4, 3, 4, 5));
     captions->setHorizontalSpacing(Scaled(2));
     captions->setVerticalSpacing(Scaled(2));
     captions->addWidget(Label3, 0, 0);
