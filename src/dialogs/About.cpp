@@ -216,7 +216,9 @@ void TFAbout::Relayout() {
     WebLabel3->setMinimumWidth(std::min(web, Scaled(400 - 42 - 7)));
     // The text keeps its designed width, or the box's when the box is wider.
     Label8->setMinimumWidth(Scaled(233));
-    FitDialog(this, QSize(256, 299));
+    // Without the links the box is shorter by their lines (and the line under them).
+    const int down = !mail && !site ? 200 - 158 : !mail || !site ? 16 : 0;
+    FitDialog(this, QSize(256, 299 - down));
 }
 
 void TFAbout::keyPressEvent(QKeyEvent *e) {
