@@ -187,7 +187,7 @@ QStringList faults(QWidget *top, int percent) {
 }
 
 TCrossRecord longestRecord() {
-    // The longest texts a record can give.
+    // The longest name and author a record gives, and the largest size.
     TCrossRecord r = SizedRecord(
         100, 100, [](int x, int y) { return uint8_t((x + y) % 17 + 1); },
         QStringLiteral("Ворона на заборчике"), QStringLiteral("Иванов-Крестовский"), 4);
@@ -274,8 +274,15 @@ void TestDialogLayout::textsFitAndStayApart() {
     std::unique_ptr<QWidget> dlg = make();
     dlg->show();
     QVERIFY(QTest::qWaitForWindowExposed(dlg.get()));
-    if (auto *l = dlg->findChild<QLabel *>(QStringLiteral("LabelBest"))) {
-        l->setText(QStringLiteral("Лучшее время: 10:48:37"));
+    if (auto *sel = qobject_cast<TFSelectForm *>(dlg.get())) {
+        // The longest texts a puzzle gives the header.
+        auto tr = [](const char *text) {
+            return QCoreApplication::translate("TFSelectForm", text);
+        };
+        sel->Label3->setText(tr("Размер кроссворда: %1x%2").arg(100).arg(100) +
+                             tr(", цветной(%1)").arg(17));
+        sel->Label4->setText(tr("%1 уровень сложности").arg(LevelName(4)));
+        sel->LabelBest->setText(tr("Лучшее время: %1").arg(QStringLiteral("99:59:59")));
         QApplication::processEvents();
     }
     // Each page of a dialog with pages.
