@@ -29,7 +29,6 @@
 
 #include "AllFun.h"
 #include "EditBoard.h"
-#include "FormKit.h"
 #include "ImageDialog.h"
 #include "NonFormat.h"
 #include "NonImport.h"
@@ -319,7 +318,7 @@ QLayout *TCrossEditor::buildPalette(QWidget *right) {
     auto *tools = new QHBoxLayout;
     tools->setSpacing(2);
     // A swatch grows with the font, so that the background's mark fits in it.
-    const int side = std::max(Scaled(26), right->fontMetrics().height() + 14);
+    const int side = std::max(26, right->fontMetrics().height() + 14);
     for (int n = 0; n <= 17; ++n) {
         auto *b = new QToolButton(right);
         b->setObjectName(QStringLiteral("Color%1").arg(n));
