@@ -13,10 +13,12 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTimer>
+#include <QVBoxLayout>
 #include <QWheelEvent>
 
 #include "BoardLook.h"
 #include "CrossPole.h"
+#include "FormKit.h"
 #include "Paths.h"
 #include "PicturePreview.h"
 
@@ -76,6 +78,18 @@ class TScrollBox : public QScrollArea {
 };
 } // namespace
 
+// The designed 222 x 91, wider and taller where a step's text in a larger font needs it
+// (TForm1::LoadStep).
+static void layOutLoadingPanel(QFrame *panel, QLabel *picture, QLabel *step, QProgressBar *bar) {
+    auto *steps = new QVBoxLayout(panel);
+    steps->setContentsMargins(1, 1, 1, 1);
+    steps->setSpacing(0);
+    steps->addWidget(picture, 0, Qt::AlignHCenter);
+    steps->addWidget(step);
+    steps->addSpacing(2);
+    steps->addWidget(bar);
+}
+
 void TForm1::buildScrollBox() {
     ScrollBox1 = new TScrollBox(centralWidget());
     ScrollBox1->setObjectName(QStringLiteral("ScrollBox1"));
@@ -119,7 +133,7 @@ void TForm1::buildScrollBox() {
     Panel1->setAutoFillBackground(true);
     Image1 = new QLabel(Panel1);
     Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setGeometry(2, 2, 218, 54);
+    Image1->setFixedSize(218, 54);
     Image1->setAlignment(Qt::AlignCenter);
     const QString splash = ProgramPath(QStringLiteral("\\splash.png"));
     QPixmap pic;
@@ -128,14 +142,15 @@ void TForm1::buildScrollBox() {
             pic.scaled(Image1->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
     LInfoload = new QLabel(Panel1);
     LInfoload->setObjectName(QStringLiteral("LInfoload"));
-    LInfoload->setGeometry(2, 56, 218, 16);
+    LInfoload->setMinimumHeight(Scaled(16));
     LInfoload->setAlignment(Qt::AlignCenter);
     ProgressBar1 = new QProgressBar(Panel1);
     ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
-    ProgressBar1->setGeometry(2, 74, 218, 15);
+    ProgressBar1->setFixedHeight(Scaled(15));
     ProgressBar1->setRange(1, 5);
     ProgressBar1->setValue(1);
     ProgressBar1->setTextVisible(false);
+    layOutLoadingPanel(Panel1, Image1, LInfoload, ProgressBar1);
 
     Panel2 = new QLabel(tr("ПАУЗА"), vp);
     Panel2->setObjectName(QStringLiteral("Panel2"));

@@ -150,6 +150,7 @@ void TForm1::CloseBySystem() {
 
 void TForm1::LoadStep(const QString &text) {
     LInfoload->setText(text);
+    Panel1->resize(Panel1->size().expandedTo(Panel1->sizeHint()));
     LInfoload->repaint();
     ProgressBar1->setValue(std::min(ProgressBar1->maximum(), ProgressBar1->value() + 1));
     // Nothing else paints until the start-up is over.

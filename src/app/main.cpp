@@ -19,6 +19,7 @@
 #include "ColorBox.h"
 #include "CrossEditor.h"
 #include "CrossPole.h"
+#include "FormKit.h"
 #include "MusicPlayer.h"
 #include "ToolIcons.h"
 #include "UParam.h"
@@ -288,6 +289,14 @@ void TForm1::buildMenus() {
     PopupMenu1->addAction(Action11);
 }
 
+// A tool button of the designed 59 x 36, larger where its caption or the font needs it.
+static void fitToolButton(const QToolBar *bar, QToolButton *b) {
+    const QFontMetrics fm(bar->font());
+    b->setFixedSize(std::max(Scaled(59), fm.horizontalAdvance(b->text()) + 2),
+                    std::max(Scaled(36), bar->iconSize().height() + fm.height() + 5));
+    b->setFont(bar->font());
+}
+
 void TForm1::buildToolBand() {
     ControlBar1 = new TToolPictureBackground(centralWidget());
     ControlBar1->setObjectName(QStringLiteral("ControlBar1"));
@@ -302,19 +311,18 @@ void TForm1::buildToolBand() {
     ToolBar2->setObjectName(QStringLiteral("ToolBar2"));
     ToolBar2->setStyleSheet(transparent);
     ToolBar2->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    ToolBar2->setIconSize(QSize(18, 18));
+    ToolBar2->setIconSize(QSize(Scaled(18), Scaled(18)));
     ToolBar2->setMovable(false);
     ToolBar2->setFloatable(false);
-    // Captions such as "Помощь..." must fit the 59-pixel buttons.
+    // Captions such as "Помощь..." must fit the 59-pixel buttons; the buttons and their
+    // captions grow with the system's font.
     QFont small = ToolBar2->font();
-    small.setPixelSize(11);
+    small.setPixelSize(Scaled(11));
     ToolBar2->setFont(small);
     auto addButton = [this](QAction *a) {
         ToolBar2->addAction(a);
-        if (QWidget *w = ToolBar2->widgetForAction(a)) {
-            w->setFixedSize(59, 36);
-            w->setFont(ToolBar2->font());
-        }
+        if (QWidget *w = ToolBar2->widgetForAction(a))
+            fitToolButton(ToolBar2, static_cast<QToolButton *>(w));
     };
     GameNew->setIconText(tr("Новая.."));
     RedoPoskaz->setIconText(tr("Хинт"));
@@ -335,8 +343,7 @@ void TForm1::buildToolBand() {
     ToolButton7->setIcon(ToolIcon(4));
     ToolButton7->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     ToolButton7->setAutoRaise(true);
-    ToolButton7->setFixedSize(59, 36);
-    ToolButton7->setFont(ToolBar2->font());
+    fitToolButton(ToolBar2, ToolButton7);
     // The button shows whether music is on, as the menu item does, however it was switched.
     ToolButton7->setCheckable(true);
     connect(ViewMusic, &QAction::toggled, ToolButton7, &QToolButton::setChecked);

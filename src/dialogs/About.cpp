@@ -6,30 +6,26 @@
 #include <QDesktopServices>
 #include <QFileInfo>
 #include <QFrame>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPushButton>
-#include <QScreen>
 #include <QUrl>
+#include <QVBoxLayout>
 
 #include "Paths.h"
 #include "UHelp.h"
 
-static TWebLabel *makeLink(QWidget *parent, const char *name, const QString &text, int x, int y) {
+static TWebLabel *makeLink(QWidget *parent, const char *name, const QString &text) {
     auto *l = new TWebLabel(text, parent);
     l->setObjectName(QLatin1String(name));
     l->setCursor(Qt::PointingHandCursor);
-    QFont f(QStringLiteral("Tahoma"));
-    f.setPixelSize(11);
-    f.setBold(true);
-    l->setFont(f);
+    l->setFont(DesignFont(QStringLiteral("Tahoma"), 11, true));
     l->EnabledColor = true;
     l->EnabledUnder = true;
     l->ColorFlat = 0xFF0000;
-    l->move(x, y);
-    l->adjustSize();
     return l;
 }
 
@@ -66,65 +62,112 @@ QPixmap TFAbout::TitlePicture() {
 }
 
 TFAbout::TFAbout(QWidget *parent) : QDialog(parent) {
-    setObjectName(QStringLiteral("FAbout"));
-    setWindowTitle(tr("О программе"));
+    SetupDialog(this, "FAbout", tr("О программе"), DesignFont(QStringLiteral("Tahoma"), 11));
     setWindowFlag(Qt::WindowStaysOnTopHint, true);
-    QFont f(QStringLiteral("Tahoma"));
-    f.setPixelSize(11);
-    setFont(f);
-    setFixedSize(256, 299);
-    setModal(true);
 
     Image1 = new QLabel(this);
     Image1->setObjectName(QStringLiteral("Image1"));
     const QPixmap title = TitlePicture();
     Image1->setPixmap(title);
-    Image1->setGeometry(20, 7, title.width(), title.height());
+    Image1->setFixedSize(title.size());
 
-    Label1 = MakeLabel(this, "Label1", tr("Игра «Мозаика»"), 16, 67);
-    QFont bold(QStringLiteral("MS Sans Serif"));
-    bold.setPixelSize(11);
-    bold.setBold(true);
-    Label1->setFont(bold);
-    Label1->adjustSize();
-    Label6 = MakeLabel(this, "Label6", tr("Свободная игра. Версия 1.2"), 17, 80);
-    Bevel2 = MakeFrame(this, "Bevel2", 8, 95, 241, 2, QFrame::HLine);
-    Label2 = MakeLabel(this, "Label2", tr("Программирование, идеи, графика"), 8, 99);
-    WebLabel1 = makeLink(this, "WebLabel1", tr("Команда «Мозаики»"), 24, 110);
-    Label4 = MakeLabel(this, "Label4", tr("Ввод кроссвордов, идеи, критика"), 8, 123);
-    Label5 = MakeLabel(this, "Label5", tr("Друзья и игроки «Мозаики»"), 24, 135);
+    Label1 = NewLabel(this, "Label1", tr("Игра «Мозаика»"));
+    Label1->setFont(DesignFont(QStringLiteral("MS Sans Serif"), 11, true));
+    Label6 = NewLabel(this, "Label6", tr("Свободная игра. Версия 1.2"));
+    Bevel2 = NewFrame(this, "Bevel2", QFrame::HLine);
+    Label2 = NewLabel(this, "Label2", tr("Программирование, идеи, графика"));
+    WebLabel1 = makeLink(this, "WebLabel1", tr("Команда «Мозаики»"));
+    Label4 = NewLabel(this, "Label4", tr("Ввод кроссвордов, идеи, критика"));
+    Label5 = NewLabel(this, "Label5", tr("Друзья и игроки «Мозаики»"));
     QFont bold5 = font();
     bold5.setBold(true);
     Label5->setFont(bold5);
-    Label5->adjustSize();
-    Bevel1 = MakeFrame(this, "Bevel1", 8, 153, 241, 2, QFrame::HLine);
-    Label3 = MakeLabel(this, "Label3", tr("Написать"), 16, 158);
-    WebLabel2 = makeLink(this, "WebLabel2", QString(), 66, 159);
-    Label7 = MakeLabel(this, "Label7", tr("Сайт"), 16, 174);
-    WebLabel3 = makeLink(this, "WebLabel3", QString(), 42, 174);
+    Bevel1 = NewFrame(this, "Bevel1", QFrame::HLine);
+    Label3 = NewLabel(this, "Label3", tr("Написать"));
+    WebLabel2 = makeLink(this, "WebLabel2", QString());
+    Label7 = NewLabel(this, "Label7", tr("Сайт"));
+    WebLabel3 = makeLink(this, "WebLabel3", QString());
     WebLabel3->setWordWrap(true);
-    WebLabel3->setGeometry(42, 174, 207, 19);
-    Bevel3 = MakeFrame(this, "Bevel3", 7, 193, 241, 2, QFrame::HLine);
-    Label8 = MakeLabel(this, "Label8",
-                       tr("Данная программа абсолютно бесплатна. Но если у вас есть "
-                          "желание и возможность, то поощрите нас денежной премией. "
-                          "Информация по оплате смотри"),
-                       16, 200);
+    Bevel3 = NewFrame(this, "Bevel3", QFrame::HLine);
+    Label8 = NewLabel(this, "Label8",
+                      tr("Данная программа абсолютно бесплатна. Но если у вас есть "
+                         "желание и возможность, то поощрите нас денежной премией. "
+                         "Информация по оплате смотри"));
     Label8->setWordWrap(true);
     Label8->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Label8->setGeometry(16, 200, 235, 57);
-    WebLabel4 = makeLink(this, "WebLabel4", tr("Об авторах"), 176, 239);
-    Button1 = new QPushButton(tr("ОК"), this);
-    Button1->setObjectName(QStringLiteral("Button1"));
-    Button1->setGeometry(168, 264, 75, 25);
-    Button1->setAutoDefault(false);
+    WebLabel4 = makeLink(this, "WebLabel4", tr("Об авторах"));
+    Button1 = NewButton(this, "Button1", tr("ОК"));
     Button1->setDefault(true);
+    layOut();
 
     connect(WebLabel1, &TWebLabel::clicked, this, &TFAbout::WebLabel1Click);
     connect(WebLabel2, &TWebLabel::clicked, this, &TFAbout::WebLabel1Click);
     connect(WebLabel3, &TWebLabel::clicked, this, &TFAbout::WebLabel3Click);
     connect(WebLabel4, &TWebLabel::clicked, this, &TFAbout::WebLabel4Click);
     connect(Button1, &QPushButton::clicked, this, [this] { done(1); });
+}
+
+// A row of the box: its widgets from the designed left edge x (in the box) on.
+static QHBoxLayout *rowAt(int x, std::initializer_list<QWidget *> widgets) {
+    auto *row = new QHBoxLayout;
+    row->setContentsMargins(Scaled(x - 8), 0, 0, 0);
+    row->setSpacing(Scaled(5));
+    for (QWidget *w : widgets)
+        row->addWidget(w);
+    row->addStretch(1);
+    return row;
+}
+
+void TFAbout::layOut() {
+    auto *root = new QVBoxLayout(this);
+    root->setContentsMargins(ScaledMargins(8, 7, 7, 10));
+    root->setSpacing(0);
+    auto *picture = new QHBoxLayout;
+    // The title stays centred as designed: a picture narrower than 217 pixels starts where
+    // the designed one does.
+    picture->addStretch(1);
+    picture->addWidget(Image1, 0, Qt::AlignTop);
+    picture->addSpacing(217 - Image1->width());
+    picture->addStretch(1);
+    root->addLayout(picture);
+    root->addSpacing(Scaled(2));
+    root->addLayout(rowAt(16, {Label1}));
+    root->addLayout(rowAt(17, {Label6}));
+    root->addSpacing(Scaled(2));
+    root->addWidget(Bevel2);
+    root->addSpacing(Scaled(2));
+    root->addLayout(rowAt(8, {Label2}));
+    root->addLayout(rowAt(24, {WebLabel1}));
+    root->addLayout(rowAt(8, {Label4}));
+    root->addLayout(rowAt(24, {Label5}));
+    root->addSpacing(Scaled(4));
+    root->addWidget(Bevel1);
+    root->addSpacing(Scaled(3));
+    // The links begin at their designed places, or clear of longer captions.
+    Label3->setMinimumWidth(std::max(Scaled(66 - 16 - 5), Label3->sizeHint().width()));
+    Label7->setMinimumWidth(std::max(Scaled(42 - 16 - 5), Label7->sizeHint().width()));
+    root->addLayout(rowAt(16, {Label3, WebLabel2}));
+    root->addSpacing(Scaled(2));
+    QHBoxLayout *site = rowAt(16, {Label7, WebLabel3});
+    site->setStretch(1, 1);
+    site->setAlignment(Label7, Qt::AlignTop);
+    root->addLayout(site);
+    root->addSpacing(Scaled(2));
+    root->addWidget(Bevel3);
+    root->addSpacing(Scaled(5));
+    auto *text = new QHBoxLayout;
+    text->setContentsMargins(Scaled(8), 0, 0, 0);
+    text->addWidget(Label8, 1);
+    root->addLayout(text);
+    root->addWidget(WebLabel4, 0, Qt::AlignRight);
+    root->addSpacing(Scaled(8));
+    root->addStretch(1);
+    auto *buttons = new QHBoxLayout;
+    buttons->setContentsMargins(0, 0, Scaled(6), 0);
+    buttons->addStretch(1);
+    buttons->addWidget(Button1);
+    root->addLayout(buttons);
+    Relayout();
 }
 
 QString TFAbout::MailLink() const {
@@ -160,8 +203,6 @@ void TFAbout::reject() {
 }
 
 void TFAbout::Relayout() {
-    // The designed places assume the designed fonts; the installed substitutes may be wider, so
-    // links move clear of their captions and longer texts push the lower part down.
     // A link the build gives no address for is left out with its caption.
     const bool mail = !WebLabel2->text().isEmpty(), site = !WebLabel3->text().isEmpty();
     Label3->setVisible(mail);
@@ -169,42 +210,15 @@ void TFAbout::Relayout() {
     Label7->setVisible(site);
     WebLabel3->setVisible(site);
     Bevel3->setVisible(mail || site);
-    WebLabel2->adjustSize();
-    WebLabel2->move(std::max(66, Label3->geometry().right() + 5), 159);
-    const int x3 = std::max(42, Label7->geometry().right() + 5);
     // A link of ordinary length stays on one line: a web address broken at a hyphen misreads.
     // The box widens for it, as for a long mail address, up to a limit past which it wraps.
     const int web = QFontMetrics(WebLabel3->font()).horizontalAdvance(WebLabel3->text()) + 2;
-    const int width =
-        std::max({256, WebLabel2->geometry().right() + 8, std::min(x3 + web + 7, 400)});
-    const int w3 = width - 7 - x3;
-    const int h3 = std::max(19, WebLabel3->heightForWidth(w3));
-    WebLabel3->setGeometry(x3, mail ? 174 : 158, w3, h3);
-    Label7->move(Label7->x(), mail ? 174 : 158);
-    int down = site ? h3 - 19 : 0;
-    if (!mail && !site)
-        down = 158 - 200; // the text follows the credits' line
-    else if (!mail || !site)
-        down -= 16;
-    Bevel3->move(7, 193 + down);
-    // The text's own height: a shorter text (another language) leaves the link's line free.
-    const int h8 = Label8->heightForWidth(235);
-    Label8->setGeometry(16, 200 + down, 235, h8);
-    // The link follows the text, below it when the text runs as far as the link's line.
-    const QFontMetrics fm(Label8->font());
-    const int textBottom =
-        200 + down +
-        fm.boundingRect(QRect(0, 0, 235, 10000), Qt::TextWordWrap, Label8->text()).height();
-    WebLabel4->adjustSize();
-    // A longer caption (another language) moves left rather than past the box's edge.
-    WebLabel4->move(std::min(176, width - 8 - WebLabel4->width()),
-                    std::max(239 + down, textBottom + 1));
-    const int buttonY = std::max(264 + down, WebLabel4->geometry().bottom() + 8);
-    for (QFrame *b : {Bevel1, Bevel2, Bevel3})
-        b->resize(width - 15, b->height());
-    Image1->move(20 + (width - 256) / 2, Image1->y()); // the title stays centred
-    Button1->move(168 + width - 256, buttonY);
-    setFixedSize(width, buttonY + 35);
+    WebLabel3->setMinimumWidth(std::min(web, Scaled(400 - 42 - 7)));
+    // The text keeps its designed width, or the box's when the box is wider.
+    Label8->setMinimumWidth(Scaled(233));
+    // Without the links the box is shorter by their lines (and the line under them).
+    const int down = !mail && !site ? 200 - 158 : !mail || !site ? 16 : 0;
+    FitDialog(this, QSize(256, 299 - down));
 }
 
 void TFAbout::keyPressEvent(QKeyEvent *e) {
@@ -223,7 +237,5 @@ void TFAbout::showEvent(QShowEvent *e) {
     }
     Relayout();
     QDialog::showEvent(e);
-    if (QScreen *s = screen())
-        move(s->availableGeometry().center() -
-             QPoint(frameGeometry().width() / 2, frameGeometry().height() / 2));
+    CentreOnScreen(this);
 }

@@ -39,5 +39,6 @@ class TFAbout : public QDialog {
     void keyPressEvent(QKeyEvent *e) override;
 
   private:
+    void layOut();
     QString FMailLink; // the caller's "mailto:" link while the label shows the address
 };

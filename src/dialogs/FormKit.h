@@ -2,10 +2,13 @@
 // Building blocks of the dialogs' designed forms: controls placed at their designed places.
 
 #include <QFont>
+#include <QMargins>
+#include <QSize>
 #include <QString>
 
 #include <QList>
 
+class QCheckBox;
 class QComboBox;
 class TCrossPole;
 class QDialog;
@@ -15,19 +18,44 @@ class QLabel;
 class QPushButton;
 class QWidget;
 
-// A font of the design, its size in pixels.
+// How much larger than the designed 12 px (9 points at 96 dpi) the application's font is, at
+// least 1: the designed lengths grow with a larger system font and never shrink below design.
+double UiScale();
+// A designed length in pixels at the application font's size.
+int Scaled(int pixels);
+// Margins of a layout in designed pixels.
+QMargins ScaledMargins(int left, int top, int right, int bottom);
+// Margins of a frame's layout: the designed distances from the frame's outer edge, less the
+// frame's own line.
+QMargins InsideFrame(const QFrame *frame, int left, int top, int right, int bottom);
+// A font of the design, its size in designed pixels (grown with the application font).
 QFont DesignFont(const QString &family, int pixels, bool bold = false);
-// Name, caption, font "MS Sans Serif" 11 px unless given, fixed client size, modal.
-void SetupDialog(QDialog *dlg, const char *name, const QString &caption, int width, int height,
+// Name, caption, font "MS Sans Serif" 11 px unless given, modal.
+void SetupDialog(QDialog *dlg, const char *name, const QString &caption,
                  const QFont &font = DesignFont(QStringLiteral("MS Sans Serif"), 11));
-// A plain-text label sized to its text; name may be null.
-QLabel *MakeLabel(QWidget *parent, const char *name, const QString &text, int x, int y);
+// Fixes a window at its designed client size (grown with the application font as far as the
+// screen has room), or larger where its layout needs more, so that a longer text (another
+// language, a wider font) widens or lengthens the window rather than being cut.
+void FitDialog(QWidget *dlg, QSize designed);
+// A plain-text label; name may be null.
+QLabel *NewLabel(QWidget *parent, const char *name, const QString &text);
 // A framed box (or a sunken line with QFrame::HLine).
-QFrame *MakeFrame(QWidget *parent, const char *name, int x, int y, int w, int h,
-                  int shape = 0x0001 /* QFrame::Box */);
-// A 25 px high button, never narrower than its text in the font in use.
-QPushButton *MakeButton(QWidget *parent, const char *name, const QString &text, int x, int y,
-                        int w = 75);
+QFrame *NewFrame(QWidget *parent, const char *name, int shape = 0x0001 /* QFrame::Box */);
+// A button of its designed width and 25 px high, never narrower or lower than its text in the
+// font in use (the style's own minimum width of a button would push designed rows apart).
+QPushButton *NewButton(QWidget *parent, const char *name, const QString &text, int w = 75);
+// A one-line field (edit, drop-down list) of the designed height, or higher where the font
+// needs it; the style's own height is a few pixels more than designed.
+void FieldHeight(QWidget *field, int height);
+// A check box of the designed 13 x 13 (grown with the font) without a text of its own (its label
+// stands beside it).
+QCheckBox *NewBox(QWidget *parent, const char *name);
+// A check box's tick box grown with the font.
+void GrowIndicator(QCheckBox *box);
+// A widget that takes at least the designed size w x h and whatever the layout gives it
+// beyond, whatever its own size hint says (lists, tables, previews): it grows with the
+// dialog's designed size, and so with the font, as far as the screen has room.
+void DesignedArea(QWidget *w, int width, int height);
 // Keys of a dialog without a default button: Enter presses the focused button and nothing
 // else, Escape closes with 2 only when the dialog has a cancel button. True when handled.
 bool DesignedDialogKey(QDialog *dlg, QKeyEvent *e, bool escapeCancels);
@@ -46,6 +74,8 @@ QString PrintableText(const QString &s);
 // whole, so the list never grows wider than the box.
 void AddFittedEntry(QComboBox *box, const QString &text);
 QString EntryText(const QComboBox *box, int index);
+// Cuts the entries added so anew, to the box's present width.
+void RefitEntries(QComboBox *box);
 
 // Black or white, whichever reads better over the tiled tool picture (the rule of the clue
 // numbers on their boxes), given to the widgets' text; their own colour without a picture.

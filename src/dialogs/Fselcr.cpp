@@ -9,6 +9,8 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QGridLayout>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -20,6 +22,7 @@
 #include <QStylePainter>
 #include <QStyledItemDelegate>
 #include <QTabBar>
+#include <QVBoxLayout>
 
 #include "AllFun.h"
 #include "BoardLook.h"
@@ -37,21 +40,18 @@ QString trSel(const char *text) {
     return QCoreApplication::translate("TFSelectForm", text);
 }
 
-QFont pixelFont(const QString &family, int px, bool bold) {
-    QFont f(family);
-    f.setPixelSize(px);
-    f.setBold(bold);
-    return f;
-}
-
 // Tabs of one fixed size, as narrow as the level digits need.
 class FixedTabBar : public QTabBar {
   public:
     using QTabBar::QTabBar;
 
   protected:
-    QSize tabSizeHint(int) const override { return {26, 18}; }
-    QSize minimumTabSizeHint(int) const override { return {26, 18}; }
+    QSize tabSizeHint(int i) const override {
+        const QFontMetrics fm = fontMetrics();
+        return {std::max(Scaled(26), fm.horizontalAdvance(tabText(i)) + 8),
+                std::max(Scaled(18), fm.height() + 4)};
+    }
+    QSize minimumTabSizeHint(int i) const override { return tabSizeHint(i); }
     // The style's own tab padding is wider than these tabs: the frame comes from the style,
     // the caption is centred by hand so that "Все" is not elided.
     void paintEvent(QPaintEvent *) override {
@@ -222,7 +222,6 @@ QString FitListRow(const QFontMetrics &fm, int width, const QString &name, const
 
 TFSelectForm::TFSelectForm(QWidget *parent) : QDialog(parent) {
     setWindowTitle(tr("Выберете кроссворд для решения"));
-    setFixedSize(646, 459);
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
     QPalette pal = palette();
@@ -230,117 +229,20 @@ TFSelectForm::TFSelectForm(QWidget *parent) : QDialog(parent) {
     setPalette(pal);
     setAutoFillBackground(true);
 
-    auto panel = [this](const char *name, const QRect &r) {
+    auto panel = [this](const char *name) {
         auto *p = new QFrame(this);
         p->setObjectName(QLatin1String(name));
         p->setFrameStyle(QFrame::Panel | QFrame::Raised);
-        p->setGeometry(r);
         return p;
     };
-    Panel4 = panel("Panel4", QRect(0, 0, 646, 48));
-    Panel2 = panel("Panel2", QRect(0, 459 - 46, 646, 46));
-    Panel3 = panel("Panel3", QRect(0, 48, 217, 459 - 48 - 46));
-
-    const QFont labelFont = pixelFont(QStringLiteral("Times New Roman"), 16, true);
-    auto label = [&](const char *name, int x, int y) {
-        auto *l = new QLabel(Panel4);
-        l->setObjectName(QLatin1String(name));
-        l->setTextFormat(Qt::PlainText); // names come from files
-        l->setFont(labelFont);
-        l->move(x, y);
-        return l;
-    };
-    Label1 = label("Label1", 8, 7);
-    Label2 = label("Label2", 8, 24);
-    Label3 = label("Label3", 208, 7);
-    Label4 = label("Label4", 208, 23);
-    QPalette black = Label1->palette();
-    black.setColor(QPalette::WindowText, Qt::black);
-    for (QLabel *l : {Label1, Label3, Label4})
-        l->setPalette(black);
-
-    TabControl1 = new FixedTabBar(Panel3);
-    TabControl1->setObjectName(QStringLiteral("TabControl1"));
-    TabControl1->setFont(pixelFont(QStringLiteral("Tahoma"), 11, false));
-    TabControl1->setExpanding(false);
-    TabControl1->setDrawBase(false);
-    TabControl1->setAttribute(Qt::WA_Hover);
-    TabControl1->addTab(tr("Все"));
-    for (const char *t : {"1", "2", "3", "4", "5"})
-        TabControl1->addTab(QString::fromUtf8(t));
-    TabControl1->setCurrentIndex(0);
-    TabControl1->setGeometry(1, 1, 215, 22);
-
-    ListBox1 = new KeepSelectionList(Panel3);
-    ListBox1->setObjectName(QStringLiteral("ListBox1"));
-    ListBox1->setFont(labelFont);
-    ListBox1->setUniformItemSizes(true);
-    ListBox1->setSelectionMode(QAbstractItemView::SingleSelection);
-    EditSearch = new QLineEdit(Panel3);
-    EditSearch->setObjectName(QStringLiteral("EditSearch"));
-    EditSearch->setPlaceholderText(tr("Поиск по названию"));
-    EditSearch->setClearButtonEnabled(true);
-    EditSearch->setGeometry(1, 24, 215, 22);
-    ListBox1->setGeometry(1, 47, 215, Panel3->height() - 48);
-    ListBox1->setIconSize(QSize(28, 14));
-    ListBox1->setItemDelegate(new RowDelegate(ListBox1));
-
-    CrossPole1 = new TCrossPole(this);
-    CrossPole1->setObjectName(QStringLiteral("CrossPole1"));
-    CrossPole1->setGeometry(217, 48, 646 - 217, 459 - 48 - 46);
-    CrossPole1->Readonly = true;
-    ApplyBoardLook(*CrossPole1, SelectionPreviewLook);
-    CrossPole1->SetFontName(QStringLiteral("Tahoma"));
-    CrossPole1->setFont(pixelFont(QStringLiteral("Tahoma"), 11, false));
-    CrossPole1->SetWidthCr(20);
-    CrossPole1->SetHeightCr(20);
-
-    // In the preview's place when there is nothing to preview.
-    LabelEmpty = new QLabel(this);
-    LabelEmpty->setObjectName(QStringLiteral("LabelEmpty"));
-    LabelEmpty->setTextFormat(Qt::PlainText);
-    LabelEmpty->setWordWrap(true);
-    LabelEmpty->setAlignment(Qt::AlignCenter);
-    LabelEmpty->setFont(labelFont);
-    LabelEmpty->setGeometry(CrossPole1->geometry().adjusted(16, 16, -16, -16));
-    LabelEmpty->setPalette(black);
-    LabelEmpty->hide();
-
-    auto button = [this](const char *name, const QString &text, int x, int result) {
-        auto *b = new QPushButton(text, Panel2);
-        b->setObjectName(QLatin1String(name));
-        b->setGeometry(x, 13, 75, 25);
-        // Enter belongs to the dialog: OK with a row selected, nothing otherwise.
-        b->setAutoDefault(false);
-        connect(b, &QPushButton::clicked, this, [this, result] { done(result); });
-        return b;
-    };
-    Button1 = button("Button1", tr("ОК"), 424, 1);
-    Button2 = button("Button2", tr("Отмена"), 504, 2);
-    Button1->setEnabled(false);
-    ButtonRandom = new QPushButton(tr("Случайный..."), Panel2);
-    ButtonRandom->setObjectName(QStringLiteral("ButtonRandom"));
-    ButtonRandom->setGeometry(324, 13, 92, 25);
-    ButtonRandom->setAutoDefault(false);
-    ButtonRandom->setToolTip(tr("Составить случайный кроссворд"));
-    connect(ButtonRandom, &QPushButton::clicked, this, &TFSelectForm::RandomClick);
-
-    auto *sortLabel = new QLabel(tr("Порядок:"), Panel2);
-    sortLabel->setObjectName(QStringLiteral("LabelSort"));
-    sortLabel->move(8, 18);
-    sortLabel->adjustSize();
-    BoxSort = new QComboBox(Panel2);
-    BoxSort->setObjectName(QStringLiteral("BoxSort"));
-    BoxSort->addItems({tr("как в наборе"), tr("по названию"), tr("по размеру"), tr("по уровню")});
-    BoxSort->setGeometry(sortLabel->x() + sortLabel->width() + 6, 13, 130, 25);
-
-    LabelBest = new QLabel(Panel4);
-    LabelBest->setObjectName(QStringLiteral("LabelBest"));
-    LabelBest->setTextFormat(Qt::PlainText);
-    LabelBest->setFont(pixelFont(QStringLiteral("Times New Roman"), 14, true));
-    LabelBest->setPalette(black);
-    LabelBest->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    LabelBest->setGeometry(462, 25, 646 - 462 - 8, 18);
+    Panel4 = panel("Panel4");
+    Panel2 = panel("Panel2");
+    Panel3 = panel("Panel3");
+    buildHeader();
+    buildList();
+    buildPreview();
+    buildButtons();
+    layOut();
 
     for (QWidget *w : {static_cast<QWidget *>(TabControl1), static_cast<QWidget *>(ListBox1),
                        static_cast<QWidget *>(CrossPole1), static_cast<QWidget *>(Button1),
@@ -367,6 +269,172 @@ TFSelectForm::TFSelectForm(QWidget *parent) : QDialog(parent) {
     // A double-click anywhere in the list, on a row or beside the rows, chooses the selected row.
     ListBox1->viewport()->installEventFilter(this);
     ListBox1->setFocus();
+}
+
+void TFSelectForm::buildHeader() {
+    const QFont labelFont = DesignFont(QStringLiteral("Times New Roman"), 16, true);
+    auto label = [&](const char *name) {
+        auto *l = new QLabel(Panel4);
+        l->setObjectName(QLatin1String(name));
+        l->setTextFormat(Qt::PlainText); // names come from files
+        l->setFont(labelFont);
+        return l;
+    };
+    Label1 = label("Label1");
+    Label2 = label("Label2");
+    Label3 = label("Label3");
+    Label4 = label("Label4");
+    QPalette black = Label1->palette();
+    black.setColor(QPalette::WindowText, Qt::black);
+    for (QLabel *l : {Label1, Label3, Label4})
+        l->setPalette(black);
+    LabelBest = new QLabel(Panel4);
+    LabelBest->setObjectName(QStringLiteral("LabelBest"));
+    LabelBest->setTextFormat(Qt::PlainText);
+    LabelBest->setFont(DesignFont(QStringLiteral("Times New Roman"), 14, true));
+    LabelBest->setPalette(black);
+    LabelBest->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    auto *g = new QGridLayout(Panel4);
+    g->setContentsMargins(ScaledMargins(7, 5, 7, 5));
+    g->setHorizontalSpacing(Scaled(4));
+    g->setVerticalSpacing(0);
+    // Size and level begin where the designed name column ends.
+    g->setColumnMinimumWidth(0, Scaled(208 - 8 - 4));
+    g->setColumnStretch(1, 1);
+    g->addWidget(Label1, 0, 0);
+    g->addWidget(Label2, 1, 0);
+    g->addWidget(Label3, 0, 1, 1, 2);
+    g->addWidget(Label4, 1, 1);
+    g->addWidget(LabelBest, 1, 2);
+}
+
+void TFSelectForm::buildList() {
+    TabControl1 = new FixedTabBar(Panel3);
+    TabControl1->setObjectName(QStringLiteral("TabControl1"));
+    TabControl1->setFont(DesignFont(QStringLiteral("Tahoma"), 11, false));
+    TabControl1->setExpanding(false);
+    TabControl1->setDrawBase(false);
+    TabControl1->setAttribute(Qt::WA_Hover);
+    TabControl1->addTab(tr("Все"));
+    for (const char *t : {"1", "2", "3", "4", "5"})
+        TabControl1->addTab(QString::fromUtf8(t));
+    TabControl1->setCurrentIndex(0);
+    TabControl1->setMinimumHeight(Scaled(22));
+
+    ListBox1 = new KeepSelectionList(Panel3);
+    ListBox1->setObjectName(QStringLiteral("ListBox1"));
+    ListBox1->setFont(DesignFont(QStringLiteral("Times New Roman"), 16, true));
+    ListBox1->setUniformItemSizes(true);
+    ListBox1->setSelectionMode(QAbstractItemView::SingleSelection);
+    ListBox1->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+    EditSearch = new QLineEdit(Panel3);
+    EditSearch->setObjectName(QStringLiteral("EditSearch"));
+    EditSearch->setPlaceholderText(tr("Поиск по названию"));
+    EditSearch->setClearButtonEnabled(true);
+    FieldHeight(EditSearch, 22);
+    ListBox1->setIconSize(QSize(28, 14));
+    ListBox1->setItemDelegate(new RowDelegate(ListBox1));
+    auto *v = new QVBoxLayout(Panel3);
+    v->setContentsMargins(0, 0, 0, 0);
+    v->setSpacing(Scaled(1));
+    v->addWidget(TabControl1);
+    v->addWidget(EditSearch);
+    v->addWidget(ListBox1, 1);
+    Panel3->setFixedWidth(std::max(Scaled(217), TabControl1->sizeHint().width() + 2));
+}
+
+void TFSelectForm::buildPreview() {
+    CrossPole1 = new TCrossPole(this);
+    CrossPole1->setObjectName(QStringLiteral("CrossPole1"));
+    DesignedArea(CrossPole1, 646 - 217, 459 - 48 - 46);
+    CrossPole1->Readonly = true;
+    ApplyBoardLook(*CrossPole1, SelectionPreviewLook);
+    CrossPole1->SetFontName(QStringLiteral("Tahoma"));
+    CrossPole1->setFont(DesignFont(QStringLiteral("Tahoma"), 11, false));
+    CrossPole1->SetWidthCr(20);
+    CrossPole1->SetHeightCr(20);
+
+    // In the preview's place when there is nothing to preview.
+    LabelEmpty = new QLabel(this);
+    LabelEmpty->setObjectName(QStringLiteral("LabelEmpty"));
+    LabelEmpty->setTextFormat(Qt::PlainText);
+    LabelEmpty->setWordWrap(true);
+    LabelEmpty->setAlignment(Qt::AlignCenter);
+    LabelEmpty->setFont(DesignFont(QStringLiteral("Times New Roman"), 16, true));
+    LabelEmpty->setContentsMargins(ScaledMargins(16, 16, 16, 16));
+    LabelEmpty->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+    LabelEmpty->setPalette(Label1->palette());
+    LabelEmpty->hide();
+}
+
+void TFSelectForm::buildButtons() {
+    auto button = [this](const char *name, const QString &text, int result) {
+        QPushButton *b = NewButton(Panel2, name, text);
+        // Enter belongs to the dialog: OK with a row selected, nothing otherwise.
+        connect(b, &QPushButton::clicked, this, [this, result] { done(result); });
+        return b;
+    };
+    Button1 = button("Button1", tr("ОК"), 1);
+    Button2 = button("Button2", tr("Отмена"), 2);
+    Button1->setEnabled(false);
+    ButtonRandom = NewButton(Panel2, "ButtonRandom", tr("Случайный..."), 92);
+    ButtonRandom->setToolTip(tr("Составить случайный кроссворд"));
+    connect(ButtonRandom, &QPushButton::clicked, this, &TFSelectForm::RandomClick);
+
+    QLabel *sortLabel = NewLabel(Panel2, "LabelSort", tr("Порядок:"));
+    BoxSort = new QComboBox(Panel2);
+    BoxSort->setObjectName(QStringLiteral("BoxSort"));
+    BoxSort->addItems({tr("как в наборе"), tr("по названию"), tr("по размеру"), tr("по уровню")});
+    BoxSort->setMinimumWidth(Scaled(130));
+    FieldHeight(BoxSort, 25);
+    auto *row = new QHBoxLayout(Panel2);
+    // OK and "Отмена" stand where they are designed, short of the right edge.
+    row->setContentsMargins(ScaledMargins(7, 12, 66, 7));
+    row->setSpacing(0);
+    row->addWidget(sortLabel);
+    row->addSpacing(Scaled(6));
+    row->addWidget(BoxSort);
+    row->addStretch(1);
+    row->addWidget(ButtonRandom);
+    row->addSpacing(Scaled(8));
+    row->addWidget(Button1);
+    row->addSpacing(Scaled(5));
+    row->addWidget(Button2);
+}
+
+void TFSelectForm::layOut() {
+    auto *middle = new QGridLayout;
+    middle->setSpacing(0);
+    middle->addWidget(Panel3, 0, 0);
+    middle->addWidget(CrossPole1, 0, 1);
+    middle->addWidget(LabelEmpty, 0, 1);
+    middle->setColumnStretch(1, 1);
+    auto *root = new QVBoxLayout(this);
+    root->setContentsMargins(0, 0, 0, 0);
+    root->setSpacing(0);
+    Panel4->setMinimumHeight(Scaled(48));
+    Panel2->setMinimumHeight(Scaled(46));
+    root->addWidget(Panel4);
+    root->addLayout(middle, 1);
+    root->addWidget(Panel2);
+    // Room in the header for the longest texts a record gives.
+    const QFontMetrics fm(Label3->font());
+    auto longest = [&fm](const QStringList &texts) {
+        return *std::max_element(texts.begin(), texts.end(),
+                                 [&fm](const QString &a, const QString &b) {
+                                     return fm.horizontalAdvance(a) < fm.horizontalAdvance(b);
+                                 });
+    };
+    const QString size = tr("Размер кроссворда: %1x%2").arg(100).arg(100);
+    Label3->setText(longest({size + tr(", цветной(%1)").arg(17), size + tr(", черно-белый")}));
+    QStringList levels;
+    for (int level = 1; level <= 5; ++level)
+        levels << tr("%1 уровень сложности").arg(LevelName(level));
+    Label4->setText(longest(levels));
+    LabelBest->setText(tr("Лучшее время: %1").arg(TimeText(100 * 3600 - 1)));
+    FitDialog(this, QSize(646, 459));
+    for (QLabel *l : {Label3, Label4, LabelBest})
+        l->clear();
 }
 
 void TFSelectForm::reject() {
@@ -496,7 +564,7 @@ void TFSelectForm::FillList(bool keepSelection) {
         // Rows stay aligned: with any mark in the collection every row has the mark's room.
         if (anyMark)
             item->setIcon(markIcon(mark));
-        item->setSizeHint(QSize(0, 19));
+        item->setSizeHint(QSize(0, std::max(Scaled(19), ListBox1->fontMetrics().height() + 1)));
         ListBox1->addItem(item);
         FRowRecords.push_back(i + 1);
         if (i == kept)
@@ -579,13 +647,12 @@ void TFSelectForm::PreviewCrossword(int32_t index) {
     // Name and author end where size and level begin; a long one gets a smaller font.
     for (QLabel *l : {Label1, Label2}) {
         QFont f = l->font();
-        f.setPixelSize(16);
-        while (f.pixelSize() > 9 && QFontMetrics(f).horizontalAdvance(l->text()) > 208 - 8 - 4)
+        f.setPixelSize(Scaled(16));
+        while (f.pixelSize() > Scaled(9) &&
+               QFontMetrics(f).horizontalAdvance(l->text()) > Scaled(208 - 8 - 4))
             f.setPixelSize(f.pixelSize() - 1);
         l->setFont(f);
     }
-    for (QLabel *l : {Label1, Label2, Label3, Label4})
-        l->adjustSize();
     Button1->setEnabled(ListBox1->currentRow() >= 0);
 }
 

@@ -86,6 +86,11 @@ class TFSelectForm : public QDialog {
     void showEvent(QShowEvent *e) override;
 
   private:
+    void buildHeader();
+    void buildList();
+    void buildPreview();
+    void buildButtons();
+    void layOut();
     // Per list row: the collection index of its record plus one.
     std::vector<int32_t> FRowRecords;
 

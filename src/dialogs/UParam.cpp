@@ -10,6 +10,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFrame>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMediaDevices>
@@ -20,6 +21,7 @@
 #include <QStringDecoder>
 #include <QStringEncoder>
 #include <QTabWidget>
+#include <QVBoxLayout>
 
 #include "AllFun.h"
 #include "BoardLook.h"
@@ -127,9 +129,7 @@ static QString leadersFile() {
                                      : ResolvePath(LeadersFileName);
 }
 
-// The preview's place in the theme panel, and its look while no theme is loaded into it.
-static const QRect previewPlace(5, 269 - 5 - 202, 279, 202);
-
+// The preview's look while no theme is loaded into it.
 static void setDesignedPreviewLook(TCrossPole *pole, QFrame *panel) {
     ApplyBoardColours(*pole, SettingsPreviewLook);
     pole->SetFontName(QStringLiteral("Tahoma"));
@@ -139,25 +139,29 @@ static void setDesignedPreviewLook(TCrossPole *pole, QFrame *panel) {
     panel->setPalette(pp);
 }
 
-static QCheckBox *makeBox(QWidget *parent, const char *name, int x, int y) {
-    auto *c = new QCheckBox(parent);
-    c->setObjectName(QLatin1String(name));
-    c->setGeometry(x, y, 13, 13);
-    return c;
+// A check box and its clickable label on one line, from the designed left edge on.
+static QHBoxLayout *boxRow(QCheckBox *box, QLabel *label) {
+    auto *row = new QHBoxLayout;
+    row->setSpacing(Scaled(5));
+    row->addWidget(box, 0, Qt::AlignVCenter);
+    row->addWidget(label);
+    row->addStretch(1);
+    return row;
+}
+
+// A framed group of rows on a page.
+static QVBoxLayout *groupRows(QFrame *frame, int top, int bottom, int spacing) {
+    auto *v = new QVBoxLayout(frame);
+    v->setContentsMargins(InsideFrame(frame, 8, top, 8, bottom));
+    v->setSpacing(Scaled(spacing));
+    return v;
 }
 
 TFParam::TFParam(QWidget *parent) : QDialog(parent) {
-    setObjectName(QStringLiteral("FParam"));
-    setWindowTitle(tr("Настройка \"Мозаики\""));
-    QFont f(QStringLiteral("MS Sans Serif"));
-    f.setPixelSize(11);
-    setFont(f);
-    setFixedSize(333, 370);
-    setModal(true);
+    SetupDialog(this, "FParam", tr("Настройка \"Мозаики\""));
 
     PageControl1 = new QTabWidget(this);
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
-    PageControl1->setGeometry(8, 8, 313, 321);
     TabSheet2 = new TToolPictureBackground;
     TabSheet2->setObjectName(QStringLiteral("TabSheet2"));
     TabSheet1 = new TToolPictureBackground;
@@ -167,114 +171,25 @@ TFParam::TFParam(QWidget *parent) : QDialog(parent) {
     TabSheet3 = new TToolPictureBackground;
     TabSheet3->setObjectName(QStringLiteral("TabSheet3"));
     PageControl1->addTab(TabSheet3, tr("Игра"));
+    buildSettingsPage();
+    buildPlayPage();
+    buildThemePage();
 
-    // "Настройка"
-    QWidget *s = TabSheet2;
-    GroupBox1 = MakeFrame(s, "GroupBox1", 8, 0, 289, 49);
-    GroupBox2 = MakeFrame(s, "GroupBox2", 8, 56, 289, 81);
-    GroupBox3 = MakeFrame(s, "GroupBox3", 8, 144, 289, 73);
-    CheckBox6 = makeBox(s, "CheckBox6", 16, 8);
-    Label3 = MakeLabel(s, "Label3", tr("Звуки"), 34, 9);
-    CheckBox7 = makeBox(s, "CheckBox7", 16, 24);
-    Label4 = MakeLabel(s, "Label4", tr("Музыка"), 34, 25);
-    CheckBox2 = makeBox(s, "CheckBox2", 16, 64);
-    Label5 = MakeLabel(s, "Label5", tr("Автоматически сохранять игру при выходе"), 34, 65);
-    CheckBox3 = makeBox(s, "CheckBox3", 16, 80);
-    Label6 = MakeLabel(s, "Label6", tr("Загружать последнюю игру при запуске"), 34, 81);
-    CheckBox4 = makeBox(s, "CheckBox4", 16, 96);
-    Label7 = MakeLabel(s, "Label7", tr("Выдавать запрос при записи игры"), 34, 97);
-    CheckBox5 = makeBox(s, "CheckBox5", 16, 112);
-    Label8 = MakeLabel(s, "Label8", tr("Выдавать запрос при открытии игры"), 34, 113);
-    Button7 = MakeButton(s, "Button7", tr("Очистить статистику"), 72, 152, 153);
-    Button6 = MakeButton(s, "Button6", tr("Очистить таблицу лидеров"), 72, 184, 155);
-    GroupBox4 = MakeFrame(s, "GroupBox4", 8, 224, 289, 33);
-    CheckBox8 = makeBox(s, "CheckBox8", 16, 234);
-    Label9 = MakeLabel(s, "Label9", tr("Меню по правой кнопке на поле"), 34, 235);
-
-    // "Игра"
-    {
-        QWidget *g = TabSheet3;
-        auto box = [g](const char *name, const QString &text, int y) {
-            auto *c = new QCheckBox(text, g);
-            c->setObjectName(QLatin1String(name));
-            c->setGeometry(16, y, 281, 17);
-            return c;
-        };
-        MakeFrame(g, "GroupBox5", 8, 0, 289, 124);
-        PlayCrosshair = box("PlayCrosshair", tr("Подсвечивать строку и столбец"), 6);
-        PlayRunCounter = box("PlayRunCounter", tr("Показывать длину линии"), 25);
-        PlayPinnedClues = box("PlayPinnedClues", tr("Закреплять цифры у краёв"), 44);
-        PlayColorNumbers = box("PlayColorNumbers", tr("Нумеровать цвета"), 63);
-        PlayWheelZoom = box("PlayWheelZoom", tr("Масштаб колесом с Ctrl"), 82);
-        PlayPuzzleColor = box("PlayPuzzleColor", tr("Начинать с цвета из кроссворда"), 101);
-        MakeFrame(g, "GroupBox6", 8, 131, 289, 105);
-        PlayAutoClues = box("PlayAutoClues", tr("Отмечать решённые цифры"), 137);
-        PlayErrorLines = box("PlayErrorLines", tr("Выделять красным строки с ошибкой"), 156);
-        PlayCheckCells = box("PlayCheckCells", tr("Команда \"Проверить\" (F7, минута)"), 175);
-        PlayAutoCross = box("PlayAutoCross", tr("Крестики в заполненных строках"), 194);
-        PlayStraightDrag = box("PlayStraightDrag", tr("Вести мышью только по прямой"), 213);
-        auto *note = MakeLabel(g, "Label10",
-                               tr("Эти помощники меняют игру и по умолчанию выключены."), 16, 243);
-        note->setWordWrap(true);
-        note->resize(281, 30);
-    }
-
-    // "Оформление"
-    QWidget *t = TabSheet1;
-    CheckBox1 = makeBox(t, "CheckBox1", 16, 1);
-    Label2 = MakeLabel(t, "Label2", tr("Использовать темы:"), 34, 1);
-    Panel1 = new QFrame(t);
-    Panel1->setObjectName(QStringLiteral("Panel1"));
-    Panel1->setFrameStyle(QFrame::Box | QFrame::Plain);
-    Panel1->setGeometry(8, 19, 289, 269);
-    // The panel keeps its own plain face over the tiled page.
-    QPalette pp = Panel1->palette();
-    pp.setColor(QPalette::Window, pp.color(QPalette::Button));
-    Panel1->setPalette(pp);
-    Panel1->setAutoFillBackground(true);
-    Label1 = MakeLabel(Panel1, "Label1", tr("Название темы:"), 8, 10);
-    Label1->setEnabled(false);
-    ComboBox1 = new QComboBox(Panel1);
-    ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
-    ComboBox1->setGeometry(104, 8, 177, 21);
-    ComboBox1->setEditable(false);
-    ComboBox1->setEnabled(false);
-    ComboBox1->setPlaceholderText(QStringLiteral(" ")); // what the box shows with no theme
-    Button4 = MakeButton(Panel1, "Button4", tr("Добавить..."), 16, 34);
-    Button3 = MakeButton(Panel1, "Button3", tr("Удалить..."), 104, 34);
-    Button5 = MakeButton(Panel1, "Button5", tr("О теме"), 192, 34);
-    for (QPushButton *b : {Button4, Button3, Button5})
-        b->setEnabled(false);
-    CrossPole1 = new TCrossPole(Panel1);
-    CrossPole1->setObjectName(QStringLiteral("CrossPole1"));
-    CrossPole1->setGeometry(previewPlace);
-    CrossPole1->SetWidthCr(10);
-    CrossPole1->SetHeightCr(10);
-    CrossPole1->SetBorderVisible(true);
-    CrossPole1->SetVisibleDigit(true);
-    setDesignedPreviewLook(CrossPole1, Panel1);
-    CrossPole1->SetVisibleSkin(false);
-    QFont pf(QStringLiteral("Tahoma"));
-    pf.setPixelSize(11);
-    CrossPole1->setFont(pf);
-    CrossPole1->Readonly = true;
-    CrossPole1->setEnabled(false);
-    // Over the top of the preview, which gives way to it while it is shown.
-    LabelPreviewNote = new QLabel(Panel1);
-    LabelPreviewNote->setObjectName(QStringLiteral("LabelPreviewNote"));
-    LabelPreviewNote->setTextFormat(Qt::PlainText);
-    LabelPreviewNote->setWordWrap(true);
-    LabelPreviewNote->setMargin(2);
-    LabelPreviewNote->setFrameStyle(QFrame::Box | QFrame::Plain);
-    LabelPreviewNote->setForegroundRole(QPalette::ToolTipText);
-    LabelPreviewNote->setBackgroundRole(QPalette::ToolTipBase);
-    LabelPreviewNote->setAutoFillBackground(true);
-    LabelPreviewNote->setGeometry(previewPlace.x(), previewPlace.y(), previewPlace.width(), 20);
-    LabelPreviewNote->hide();
-
-    Button1 = MakeButton(this, "Button1", tr("ОК"), 160, 336);
-    Button2 = MakeButton(this, "Button2", tr("Отмена"), 240, 336);
+    Button1 = NewButton(this, "Button1", tr("ОК"));
+    Button2 = NewButton(this, "Button2", tr("Отмена"));
     Button1->setDefault(true);
+    auto *buttons = new QHBoxLayout;
+    buttons->setContentsMargins(0, 0, Scaled(6), 0);
+    buttons->setSpacing(Scaled(5));
+    buttons->addStretch(1);
+    buttons->addWidget(Button1);
+    buttons->addWidget(Button2);
+    auto *root = new QVBoxLayout(this);
+    root->setContentsMargins(ScaledMargins(8, 8, 12, 9));
+    root->setSpacing(Scaled(7));
+    root->addWidget(PageControl1, 1);
+    root->addLayout(buttons);
+    FitDialog(this, QSize(333, 370));
 
     for (QLabel *l : {Label2, Label3, Label4, Label5, Label6, Label7, Label8, Label9})
         l->installEventFilter(this);
@@ -299,6 +214,185 @@ TFParam::TFParam(QWidget *parent) : QDialog(parent) {
         else
             TabSheet3->update();
     });
+}
+
+void TFParam::buildSettingsPage() {
+    QWidget *s = TabSheet2;
+    GroupBox1 = NewFrame(s, "GroupBox1");
+    GroupBox2 = NewFrame(s, "GroupBox2");
+    GroupBox3 = NewFrame(s, "GroupBox3");
+    GroupBox4 = NewFrame(s, "GroupBox4");
+    CheckBox6 = NewBox(GroupBox1, "CheckBox6");
+    Label3 = NewLabel(GroupBox1, "Label3", tr("Звуки"));
+    CheckBox7 = NewBox(GroupBox1, "CheckBox7");
+    Label4 = NewLabel(GroupBox1, "Label4", tr("Музыка"));
+    CheckBox2 = NewBox(GroupBox2, "CheckBox2");
+    Label5 = NewLabel(GroupBox2, "Label5", tr("Автоматически сохранять игру при выходе"));
+    CheckBox3 = NewBox(GroupBox2, "CheckBox3");
+    Label6 = NewLabel(GroupBox2, "Label6", tr("Загружать последнюю игру при запуске"));
+    CheckBox4 = NewBox(GroupBox2, "CheckBox4");
+    Label7 = NewLabel(GroupBox2, "Label7", tr("Выдавать запрос при записи игры"));
+    CheckBox5 = NewBox(GroupBox2, "CheckBox5");
+    Label8 = NewLabel(GroupBox2, "Label8", tr("Выдавать запрос при открытии игры"));
+    Button7 = NewButton(GroupBox3, "Button7", tr("Очистить статистику"), 153);
+    Button6 = NewButton(GroupBox3, "Button6", tr("Очистить таблицу лидеров"), 155);
+    CheckBox8 = NewBox(GroupBox4, "CheckBox8");
+    Label9 = NewLabel(GroupBox4, "Label9", tr("Меню по правой кнопке на поле"));
+
+    QVBoxLayout *sound = groupRows(GroupBox1, 8, 12, 3);
+    sound->addLayout(boxRow(CheckBox6, Label3));
+    sound->addLayout(boxRow(CheckBox7, Label4));
+    QVBoxLayout *games = groupRows(GroupBox2, 8, 12, 3);
+    games->addLayout(boxRow(CheckBox2, Label5));
+    games->addLayout(boxRow(CheckBox3, Label6));
+    games->addLayout(boxRow(CheckBox4, Label7));
+    games->addLayout(boxRow(CheckBox5, Label8));
+    QVBoxLayout *clear = groupRows(GroupBox3, 8, 8, 7);
+    clear->addWidget(Button7, 0, Qt::AlignHCenter);
+    clear->addWidget(Button6, 0, Qt::AlignHCenter);
+    QVBoxLayout *board = groupRows(GroupBox4, 10, 10, 0);
+    board->addLayout(boxRow(CheckBox8, Label9));
+    auto *page = new QVBoxLayout(s);
+    page->setContentsMargins(ScaledMargins(8, 0, 8, 4));
+    page->setSpacing(Scaled(7));
+    for (QFrame *g : {GroupBox1, GroupBox2, GroupBox3, GroupBox4})
+        page->addWidget(g);
+    page->addStretch(1);
+}
+
+void TFParam::buildPlayPage() {
+    QWidget *g = TabSheet3;
+    QFrame *aids = NewFrame(g, "GroupBox5");
+    QFrame *checks = NewFrame(g, "GroupBox6");
+    auto box = [](QFrame *group, const char *name, const QString &text) {
+        auto *c = new QCheckBox(text, group);
+        c->setObjectName(QLatin1String(name));
+        GrowIndicator(c);
+        group->layout()->addWidget(c);
+        return c;
+    };
+    groupRows(aids, 6, 6, 0);
+    groupRows(checks, 6, 6, 0);
+    PlayCrosshair = box(aids, "PlayCrosshair", tr("Подсвечивать строку и столбец"));
+    PlayRunCounter = box(aids, "PlayRunCounter", tr("Показывать длину линии"));
+    PlayPinnedClues = box(aids, "PlayPinnedClues", tr("Закреплять цифры у краёв"));
+    PlayColorNumbers = box(aids, "PlayColorNumbers", tr("Нумеровать цвета"));
+    PlayWheelZoom = box(aids, "PlayWheelZoom", tr("Масштаб колесом с Ctrl"));
+    PlayPuzzleColor = box(aids, "PlayPuzzleColor", tr("Начинать с цвета из кроссворда"));
+    PlayAutoClues = box(checks, "PlayAutoClues", tr("Отмечать решённые цифры"));
+    PlayErrorLines = box(checks, "PlayErrorLines", tr("Выделять красным строки с ошибкой"));
+    PlayCheckCells = box(checks, "PlayCheckCells", tr("Команда \"Проверить\" (F7, минута)"));
+    PlayAutoCross = box(checks, "PlayAutoCross", tr("Крестики в заполненных строках"));
+    PlayStraightDrag = box(checks, "PlayStraightDrag", tr("Вести мышью только по прямой"));
+    QLabel *note =
+        NewLabel(g, "Label10", tr("Эти помощники меняют игру и по умолчанию выключены."));
+    note->setWordWrap(true);
+    auto *page = new QVBoxLayout(g);
+    page->setContentsMargins(ScaledMargins(8, 0, 8, 4));
+    page->setSpacing(Scaled(7));
+    page->addWidget(aids);
+    page->addWidget(checks);
+    auto *text = new QHBoxLayout;
+    text->setContentsMargins(Scaled(8), 0, 0, 0);
+    text->addWidget(note);
+    page->addLayout(text);
+    page->addStretch(1);
+}
+
+void TFParam::buildThemePage() {
+    QWidget *t = TabSheet1;
+    CheckBox1 = NewBox(t, "CheckBox1");
+    Label2 = NewLabel(t, "Label2", tr("Использовать темы:"));
+    Panel1 = new QFrame(t);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel1->setFrameStyle(QFrame::Box | QFrame::Plain);
+    // The panel keeps its own plain face over the tiled page.
+    QPalette pp = Panel1->palette();
+    pp.setColor(QPalette::Window, pp.color(QPalette::Button));
+    Panel1->setPalette(pp);
+    Panel1->setAutoFillBackground(true);
+    Label1 = NewLabel(Panel1, "Label1", tr("Название темы:"));
+    Label1->setEnabled(false);
+    ComboBox1 = new QComboBox(Panel1);
+    ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
+    // The names are cut to the box (AddFittedEntry): they never widen it.
+    ComboBox1->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    ComboBox1->setMinimumContentsLength(0);
+    ComboBox1->setMinimumWidth(Scaled(177));
+    FieldHeight(ComboBox1, 21);
+    ComboBox1->setEditable(false);
+    ComboBox1->setEnabled(false);
+    ComboBox1->setPlaceholderText(QStringLiteral(" ")); // what the box shows with no theme
+    Button4 = NewButton(Panel1, "Button4", tr("Добавить..."));
+    Button3 = NewButton(Panel1, "Button3", tr("Удалить..."));
+    Button5 = NewButton(Panel1, "Button5", tr("О теме"));
+    for (QPushButton *b : {Button4, Button3, Button5})
+        b->setEnabled(false);
+    buildThemePreview();
+    layOutThemePage();
+}
+
+void TFParam::buildThemePreview() {
+    // The preview's place at the bottom of the panel; a note on the theme, when there is
+    // one, takes the top of it.
+    FPreviewArea = new QWidget(Panel1);
+    DesignedArea(FPreviewArea, 279, 202);
+    CrossPole1 = new TCrossPole(FPreviewArea);
+    CrossPole1->setObjectName(QStringLiteral("CrossPole1"));
+    CrossPole1->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+    CrossPole1->SetWidthCr(10);
+    CrossPole1->SetHeightCr(10);
+    CrossPole1->SetBorderVisible(true);
+    CrossPole1->SetVisibleDigit(true);
+    setDesignedPreviewLook(CrossPole1, Panel1);
+    CrossPole1->SetVisibleSkin(false);
+    CrossPole1->setFont(DesignFont(QStringLiteral("Tahoma"), 11));
+    CrossPole1->Readonly = true;
+    CrossPole1->setEnabled(false);
+    LabelPreviewNote = new QLabel(FPreviewArea);
+    LabelPreviewNote->setObjectName(QStringLiteral("LabelPreviewNote"));
+    LabelPreviewNote->setTextFormat(Qt::PlainText);
+    LabelPreviewNote->setWordWrap(true);
+    LabelPreviewNote->setMargin(2);
+    LabelPreviewNote->setFrameStyle(QFrame::Box | QFrame::Plain);
+    LabelPreviewNote->setForegroundRole(QPalette::ToolTipText);
+    LabelPreviewNote->setBackgroundRole(QPalette::ToolTipBase);
+    LabelPreviewNote->setAutoFillBackground(true);
+    LabelPreviewNote->hide();
+    auto *area = new QVBoxLayout(FPreviewArea);
+    area->setContentsMargins(0, 0, 0, 0);
+    area->setSpacing(Scaled(2));
+    area->addWidget(LabelPreviewNote);
+    area->addWidget(CrossPole1, 1);
+}
+
+void TFParam::layOutThemePage() {
+    auto *name = new QHBoxLayout;
+    name->setContentsMargins(Scaled(4), 0, Scaled(4), 0);
+    name->setSpacing(Scaled(4));
+    Label1->setMinimumWidth(std::max(Scaled(104 - 8 - 4), Label1->sizeHint().width()));
+    name->addWidget(Label1);
+    name->addWidget(ComboBox1, 1);
+    auto *buttons = new QHBoxLayout;
+    buttons->setContentsMargins(Scaled(16 - 5), 0, Scaled(16 - 5), 0);
+    buttons->setSpacing(Scaled(13));
+    for (QPushButton *b : {Button4, Button3, Button5})
+        buttons->addWidget(b);
+    buttons->addStretch(1);
+    auto *panel = new QVBoxLayout(Panel1);
+    panel->setContentsMargins(InsideFrame(Panel1, 5, 8, 5, 5));
+    panel->setSpacing(Scaled(5));
+    panel->addLayout(name);
+    panel->addLayout(buttons);
+    panel->addSpacing(Scaled(3) - panel->spacing());
+    panel->addWidget(FPreviewArea, 1);
+    auto *page = new QVBoxLayout(TabSheet1);
+    page->setContentsMargins(ScaledMargins(8, 1, 8, 4));
+    page->setSpacing(Scaled(5));
+    QHBoxLayout *use = boxRow(CheckBox1, Label2);
+    use->setContentsMargins(Scaled(8), 0, 0, 0);
+    page->addLayout(use);
+    page->addWidget(Panel1, 1);
 }
 
 void TFParam::FormCreate() {
@@ -356,7 +450,6 @@ QString TFParam::loadPreview(const QString &file) {
 void TFParam::setPreviewNote(const QString &why) {
     if (why.isEmpty()) {
         LabelPreviewNote->hide();
-        CrossPole1->setGeometry(previewPlace);
         return;
     }
     // Paths break after their separators, a long note is cut to four lines.
@@ -367,12 +460,8 @@ void TFParam::setPreviewNote(const QString &why) {
     text.replace(QLatin1Char('/'), QStringLiteral("/\u200B"));
     LabelPreviewNote->setText(text);
     LabelPreviewNote->setToolTip(why);
-    const int line = LabelPreviewNote->fontMetrics().lineSpacing();
-    const int h = std::min(LabelPreviewNote->heightForWidth(previewPlace.width()), 4 * line + 6);
-    LabelPreviewNote->setGeometry(previewPlace.x(), previewPlace.y(), previewPlace.width(), h);
+    LabelPreviewNote->setMaximumHeight(4 * LabelPreviewNote->fontMetrics().lineSpacing() + 6);
     LabelPreviewNote->show();
-    LabelPreviewNote->raise();
-    CrossPole1->setGeometry(previewPlace.adjusted(0, h + 2, 0, 0));
 }
 
 void TFParam::showPreview() {
@@ -653,14 +742,18 @@ void TFParam::showEvent(QShowEvent *e) {
         TabSheet1Show();
         // What is written straight on the pages stands over the tiled picture.
         QList<QWidget *> over;
+        // The theme panel keeps its own face, and its labels their colour.
         for (QWidget *page : {TabSheet1, TabSheet2, TabSheet3})
-            for (QWidget *w : page->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
-                if (qobject_cast<QLabel *>(w) || qobject_cast<QCheckBox *>(w))
+            for (QWidget *w : page->findChildren<QWidget *>())
+                if ((qobject_cast<QLabel *>(w) || qobject_cast<QCheckBox *>(w)) &&
+                    !Panel1->isAncestorOf(w))
                     over << w;
         UseToolPictureTextColor(over);
         CheckBox1->setFocus();
     }
     QDialog::showEvent(e);
+    // The page control places its pages only once shown: the names are cut to the box anew.
+    RefitEntries(ComboBox1);
     if (QScreen *s = screen())
         move(s->availableGeometry().center() -
              QPoint(frameGeometry().width() / 2, frameGeometry().height() / 2));

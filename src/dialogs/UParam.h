@@ -120,6 +120,12 @@ class TFParam : public QDialog {
     bool eventFilter(QObject *o, QEvent *e) override;
 
   private:
+    void buildSettingsPage();
+    void buildPlayPage();
+    void buildThemePage();
+    void buildThemePreview();
+    void layOutThemePage();
+    QWidget *FPreviewArea = nullptr; // the preview with the note above it
     QString FLastFolder;
     bool FShown = false;
     int FThemeInForce = -1; // -1: not told, take the settings file

@@ -2,54 +2,37 @@
 
 #include <QCloseEvent>
 #include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 #include "AllFun.h"
 #include "FormKit.h"
 
-static QFont pixelFont(const QString &family, int px, bool bold = false) {
-    QFont f(family);
-    f.setPixelSize(px);
-    f.setBold(bold);
-    return f;
-}
-
-// The fonts standing in for Tahoma and MS Sans Serif run wider: a text that would not fit its
-// place gets a smaller font instead of being cut.
-static void fitWidth(QLabel *l, int width) {
-    QFont f = l->font();
-    while (f.pixelSize() > 8 && QFontMetrics(f).horizontalAdvance(l->text()) > width)
-        f.setPixelSize(f.pixelSize() - 1);
-    l->setFont(f);
-}
-
 TFStopGame::TFStopGame(QWidget *parent) : QDialog(parent) {
     setWindowTitle(tr("Мозаика"));
-    setFixedSize(391, 144);
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
-    setFont(pixelFont(QStringLiteral("MS Sans Serif"), 11));
+    setFont(DesignFont(QStringLiteral("MS Sans Serif"), 11));
 
-    auto label = [this](const char *name, const QString &text, int x, int y, bool bold) {
-        auto *l = new QLabel(text, this);
-        l->setObjectName(QLatin1String(name));
-        l->setTextFormat(Qt::PlainText);
+    Bevel2 = NewFrame(this, "Bevel2");
+    auto label = [this](const char *name, const QString &text, bool bold) {
+        QLabel *l = NewLabel(Bevel2, name, text);
         if (bold) {
             QFont f = font();
             f.setBold(true);
             l->setFont(f);
         }
-        l->move(x, y);
-        l->adjustSize();
         return l;
     };
-    auto edit = [this](const char *name, int x, int y, int w, bool readOnly) {
-        auto *e = new QLineEdit(this);
+    auto edit = [this](const char *name, bool readOnly) {
+        auto *e = new QLineEdit(Bevel2);
         e->setObjectName(QLatin1String(name));
-        e->setGeometry(x, y, w, 21);
+        FieldHeight(e, 21);
         e->setReadOnly(readOnly);
         if (readOnly) {
             // Shown, and selectable with the mouse, but not a stop of the Tab key.
@@ -60,45 +43,67 @@ TFStopGame::TFStopGame(QWidget *parent) : QDialog(parent) {
         }
         return e;
     };
-    auto button = [this](const char *name, const QString &text, int x, int result) {
-        auto *b = new QPushButton(text, this);
-        b->setObjectName(QLatin1String(name));
-        b->setGeometry(x, 112, 121, 25);
+    auto button = [this](const char *name, const QString &text, int result) {
+        QPushButton *b = NewButton(this, name, text, 121);
+        b->setAutoDefault(true);
         connect(b, &QPushButton::clicked, this, [this, result] { done(result); });
         return b;
     };
 
-    Bevel2 = new QFrame(this);
-    Bevel2->setObjectName(QStringLiteral("Bevel2"));
-    Bevel2->setFrameStyle(QFrame::Box | QFrame::Sunken);
-    Bevel2->setGeometry(8, 32, 377, 66);
+    Label1 = NewLabel(this, "Label1", tr("Поздравляем! Вы решили кроссворд!"));
+    Label1->setFont(DesignFont(QStringLiteral("Tahoma"), 16, true));
+    Label2 =
+        label("Label2", tr("Введите Ваше имя для занесения результата в таблицу лидеров:"), false);
+    Label3 = label("Label3", tr("Имя"), true);
+    Label5 = label("Label5", tr("Кроссворд"), true);
+    Label4 = label("Label4", tr("Время"), true);
+    Edit1 = edit("Edit1", false);
+    Edit3 = edit("Edit3", true);
+    Edit2 = edit("Edit2", true);
 
-    Label1 = label("Label1", tr("Поздравляем! Вы решили кроссворд!"), 32, 8, false);
-    Label1->setFont(pixelFont(QStringLiteral("Tahoma"), 16, true));
-    Label1->setFixedSize(314, 19);
-    fitWidth(Label1, 314);
-    Label2 = label("Label2", tr("Введите Ваше имя для занесения результата в таблицу лидеров:"), 16,
-                   40, false);
-    fitWidth(Label2, 377 - 8 - 4);
-    Label2->adjustSize();
-    Label3 = label("Label3", tr("Имя"), 17, 54, true);
-    Label5 = label("Label5", tr("Кроссворд"), 152, 54, true);
-    Label4 = label("Label4", tr("Время"), 280, 54, true);
+    Bevel1 = NewFrame(this, "Bevel1", QFrame::HLine);
 
-    Edit1 = edit("Edit1", 16, 70, 134, false);
-    Edit3 = edit("Edit3", 151, 70, 128, true);
-    Edit2 = edit("Edit2", 280, 70, 99, true);
-
-    Bevel1 = new QFrame(this);
-    Bevel1->setObjectName(QStringLiteral("Bevel1"));
-    Bevel1->setFrameStyle(QFrame::HLine | QFrame::Sunken);
-    Bevel1->setGeometry(8, 104, 377, 2);
-
-    Button1 = button("Button1", tr("Новый кроссворд..."), 8, 4);
-    Button2 = button("Button2", tr("Закрыть"), 136, 1);
-    Button3 = button("Button3", tr("Выйти из мозаики"), 264, 2);
+    Button1 = button("Button1", tr("Новый кроссворд..."), 4);
+    Button2 = button("Button2", tr("Закрыть"), 1);
+    Button3 = button("Button3", tr("Выйти из мозаики"), 2);
     Button2->setDefault(true);
     Button2->setFocus();
+    layOut();
+}
+
+void TFStopGame::layOut() {
+    // The three fields share the frame's width as designed: 134, 128 and 99 pixels.
+    auto *g = new QGridLayout(Bevel2);
+    g->setContentsMargins(InsideFrame(Bevel2, 8, 8, 6, 7));
+    g->setHorizontalSpacing(Scaled(1));
+    g->setVerticalSpacing(Scaled(2));
+    g->addWidget(Label2, 0, 0, 1, 3);
+    const std::pair<QLabel *, QLineEdit *> columns[] = {
+        {Label3, Edit1}, {Label5, Edit3}, {Label4, Edit2}};
+    const int widths[] = {134, 128, 99};
+    for (int c = 0; c < 3; ++c) {
+        g->addWidget(columns[c].first, 1, c);
+        g->addWidget(columns[c].second, 2, c);
+        columns[c].second->setMinimumWidth(Scaled(widths[c]));
+        columns[c].second->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+        g->setColumnStretch(c, widths[c]);
+    }
+    auto *buttons = new QHBoxLayout;
+    buttons->setSpacing(Scaled(7));
+    for (QPushButton *b : {Button1, Button2, Button3})
+        buttons->addWidget(b, 1);
+    auto *root = new QVBoxLayout(this);
+    root->setContentsMargins(ScaledMargins(8, 8, 6, 7));
+    root->setSpacing(0);
+    root->addWidget(Label1, 0, Qt::AlignHCenter);
+    root->addSpacing(Scaled(5));
+    root->addWidget(Bevel2);
+    root->addSpacing(Scaled(6));
+    root->addWidget(Bevel1);
+    root->addSpacing(Scaled(6));
+    root->addStretch(1);
+    root->addLayout(buttons);
+    FitDialog(this, QSize(391, 144));
 }
 
 void TFStopGame::reject() {
@@ -107,7 +112,7 @@ void TFStopGame::reject() {
 
 void TFStopGame::showEvent(QShowEvent *e) {
     // Every label stands on the tiled picture.
-    const QList<QLabel *> labels = findChildren<QLabel *>(Qt::FindDirectChildrenOnly);
+    const QList<QLabel *> labels = findChildren<QLabel *>();
     UseToolPictureTextColor(QList<QWidget *>(labels.begin(), labels.end()));
     QDialog::showEvent(e);
     CentreOnScreen(this);

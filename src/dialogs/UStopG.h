@@ -37,4 +37,7 @@ class TFStopGame : public QDialog {
     void showEvent(QShowEvent *e) override;
     void paintEvent(QPaintEvent *e) override;
     void closeEvent(QCloseEvent *e) override;
+
+  private:
+    void layOut();
 };

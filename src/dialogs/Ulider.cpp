@@ -5,9 +5,12 @@
 
 #include <QApplication>
 #include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 #include "ParamIni.h"
 #include "Paths.h"
@@ -18,31 +21,33 @@ qint64 PercentHalfEven(qint64 num, qint64 den) {
     return RoundHalfEven(num * 100, den);
 }
 
-TFlider::TFlider(QWidget *parent) : QDialog(parent) {
-    setObjectName(QStringLiteral("Flider"));
-    setWindowTitle(tr("\"Мозаика\" - Статистика"));
-    QFont f(QStringLiteral("MS Sans Serif"));
-    f.setPixelSize(11);
-    setFont(f);
-    setFixedSize(247, 145);
-    setModal(true);
+// Caption and figure rows in a frame; the figures start at valueX (designed, from the frame's
+// left edge) or further right when a caption is longer.
+static QGridLayout *figureRows(QFrame *frame, int valueX, int top, int bottom) {
+    auto *g = new QGridLayout(frame);
+    g->setContentsMargins(InsideFrame(frame, 8, top, 8, bottom));
+    g->setHorizontalSpacing(Scaled(4));
+    g->setVerticalSpacing(Scaled(3));
+    g->setColumnMinimumWidth(0, Scaled(valueX - 8 - 4));
+    g->setColumnStretch(1, 1);
+    return g;
+}
 
-    Bevel1 = MakeFrame(this, nullptr, 8, 8, 233, 57);
-    Bevel2 = MakeFrame(this, nullptr, 8, 72, 233, 33);
-    Label1 = MakeLabel(this, nullptr, tr("Отгадано:"), 16, 16);
-    Label3 = MakeLabel(this, nullptr, QString(), 120, 16);
-    Label2 = MakeLabel(this, nullptr, tr("Не отгадано:"), 16, 32);
-    Label4 = MakeLabel(this, nullptr, QString(), 120, 32);
-    Label7 = MakeLabel(this, nullptr, tr("Всего попыток:"), 16, 48);
-    Label8 = MakeLabel(this, nullptr, QString(), 120, 48);
-    Label5 = MakeLabel(this, nullptr, tr("Вы запускали \"Мозаику\" "), 16, 80);
-    Label6 = MakeLabel(this, nullptr, QString(), 144, 80);
-    Button2 = new QPushButton(tr("Сброс"), this);
-    Button2->setGeometry(78, 110, 75, 25);
-    Button2->setAutoDefault(false);
-    Button1 = new QPushButton(QStringLiteral("OK"), this);
-    Button1->setGeometry(160, 110, 75, 25);
-    Button1->setAutoDefault(false);
+TFlider::TFlider(QWidget *parent) : QDialog(parent) {
+    SetupDialog(this, "Flider", tr("\"Мозаика\" - Статистика"));
+
+    Bevel1 = NewFrame(this, "Bevel1");
+    Bevel2 = NewFrame(this, "Bevel2");
+    Label1 = NewLabel(Bevel1, "Label1", tr("Отгадано:"));
+    Label3 = NewLabel(Bevel1, "Label3", QString());
+    Label2 = NewLabel(Bevel1, "Label2", tr("Не отгадано:"));
+    Label4 = NewLabel(Bevel1, "Label4", QString());
+    Label7 = NewLabel(Bevel1, "Label7", tr("Всего попыток:"));
+    Label8 = NewLabel(Bevel1, "Label8", QString());
+    Label5 = NewLabel(Bevel2, "Label5", tr("Вы запускали \"Мозаику\" "));
+    Label6 = NewLabel(Bevel2, "Label6", QString());
+    Button2 = NewButton(this, "Button2", tr("Сброс"));
+    Button1 = NewButton(this, "Button1", QStringLiteral("OK"));
     Button1->setDefault(true);
     connect(Button1, &QPushButton::clicked, this, [this] { done(1); });
     // The box opens on OK, its first control: Enter closes it at once.
@@ -50,15 +55,38 @@ TFlider::TFlider(QWidget *parent) : QDialog(parent) {
     Button1->setFocus();
     // "Сброс" is deliberately inert: the counters are reset from the settings dialog.
 
-    const char *names[] = {"Bevel1", "Bevel2"};
-    QFrame *bevels[] = {Bevel1, Bevel2};
-    for (int i = 0; i < 2; ++i)
-        bevels[i]->setObjectName(QLatin1String(names[i]));
-    QLabel *labels[] = {Label1, Label2, Label3, Label4, Label5, Label6, Label7, Label8};
-    for (int i = 0; i < 8; ++i)
-        labels[i]->setObjectName(QStringLiteral("Label%1").arg(i + 1));
-    Button1->setObjectName(QStringLiteral("Button1"));
-    Button2->setObjectName(QStringLiteral("Button2"));
+    QGridLayout *rows = figureRows(Bevel1, 120 - 8, 8, 4);
+    const std::pair<QLabel *, QLabel *> lines[] = {
+        {Label1, Label3}, {Label2, Label4}, {Label7, Label8}};
+    for (int i = 0; i < 3; ++i) {
+        rows->addWidget(lines[i].first, i, 0);
+        rows->addWidget(lines[i].second, i, 1);
+    }
+    QGridLayout *starts = figureRows(Bevel2, 144 - 8, 8, 12);
+    starts->addWidget(Label5, 0, 0);
+    starts->addWidget(Label6, 0, 1);
+    auto *buttons = new QHBoxLayout;
+    buttons->setContentsMargins(0, 0, Scaled(6), 0);
+    buttons->setSpacing(Scaled(7));
+    buttons->addStretch(1);
+    buttons->addWidget(Button2);
+    buttons->addWidget(Button1);
+    auto *root = new QVBoxLayout(this);
+    root->setContentsMargins(ScaledMargins(8, 8, 6, 10));
+    root->setSpacing(0);
+    root->addWidget(Bevel1);
+    root->addSpacing(Scaled(7));
+    root->addWidget(Bevel2);
+    root->addSpacing(Scaled(5));
+    root->addStretch(1);
+    root->addLayout(buttons);
+    // Wide enough for the whole caption on the title bar: the caption in a bold title font with
+    // room for the window's icon and its three buttons.
+    QFont titleFont = QApplication::font();
+    titleFont.setBold(true);
+    root->addSpacerItem(
+        new QSpacerItem(QFontMetrics(titleFont).horizontalAdvance(windowTitle()) + 160 - 14, 0,
+                        QSizePolicy::Fixed, QSizePolicy::Fixed));
 
     FormCreate();
 }
@@ -84,33 +112,7 @@ void TFlider::FormCreate() {
 }
 
 void TFlider::Relayout() {
-    // Wide enough for the whole caption on the title bar: the caption in a bold title font with
-    // room for the window's icon and its three buttons.
-    QFont titleFont = QApplication::font();
-    titleFont.setBold(true);
-    const int width = std::max(247, QFontMetrics(titleFont).horizontalAdvance(windowTitle()) + 160);
-    setFixedSize(width, 145);
-    Bevel1->resize(width - 14, Bevel1->height());
-    Bevel2->resize(width - 14, Bevel2->height());
-    Button1->move(width - 87, Button1->y());
-    Button2->move(width - 169, Button2->y());
-    // The substitute for the designed font may be wider: a value keeps clear of its caption,
-    // and a long figure gets a smaller font rather than running over its frame.
-    const std::pair<QLabel *, QLabel *> rows[] = {
-        {Label1, Label3}, {Label2, Label4}, {Label7, Label8}, {Label5, Label6}};
-    const int right = width - 8 - 4;
-    for (const auto &[caption, value] : rows) {
-        value->setFont(font());
-        value->adjustSize();
-        const int x = std::max(value == Label6 ? 144 : 120, caption->geometry().right() + 4);
-        QFont f = value->font();
-        while (f.pixelSize() > 7 && x + QFontMetrics(f).horizontalAdvance(value->text()) > right) {
-            f.setPixelSize(f.pixelSize() - 1);
-            value->setFont(f);
-        }
-        value->adjustSize();
-        value->move(x, value->y());
-    }
+    FitDialog(this, QSize(247, 145));
 }
 
 void TFlider::reject() {

@@ -19,7 +19,7 @@ class TFlider : public QDialog {
     QPushButton *Button2; // "Сброс": no action (the settings dialog resets the counters)
 
     void FormCreate();
-    // Sizes the box to its caption and fits the figures into their frames.
+    // Sizes the box to its caption and figures.
     void Relayout();
     void reject() override; // the close box gives 2
 

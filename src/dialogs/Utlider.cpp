@@ -1,11 +1,15 @@
 #include "Utlider.h"
 
+#include <algorithm>
+
 #include <QComboBox>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QSet>
 #include <QTableWidget>
+#include <QVBoxLayout>
 
 #include "AllFun.h"
 #include "FormKit.h"
@@ -13,36 +17,31 @@
 
 TFTlider::TFTlider(QWidget *parent) : QDialog(parent) {
     setWindowTitle(tr("Таблица достижений"));
-    setFixedSize(330, 365);
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
-    QFont f(QStringLiteral("Tahoma"));
-    f.setPixelSize(11);
-    setFont(f);
+    setFont(DesignFont(QStringLiteral("Tahoma"), 11));
 
     Label1 = new QLabel(tr("Кроссворд"), this);
     Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->move(8, 8);
-    // The font standing in for Tahoma runs wider; keep the caption clear of the list.
-    QFont lf = Label1->font();
-    while (lf.pixelSize() > 8 && QFontMetrics(lf).horizontalAdvance(Label1->text()) > 66 - 8 - 3)
-        lf.setPixelSize(lf.pixelSize() - 1);
-    Label1->setFont(lf);
-    Label1->adjustSize();
 
     ComboBox1 = new QComboBox(this);
     ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
     ComboBox1->setEditable(false);
-    ComboBox1->setGeometry(66, 5, 255, 21);
+    // The names are cut to the box (AddFittedEntry): they never widen it.
+    ComboBox1->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    ComboBox1->setMinimumContentsLength(0);
+    ComboBox1->setMinimumWidth(Scaled(180));
+    FieldHeight(ComboBox1, 21);
 
     Table = new QTableWidget(1, 2, this);
     Table->setObjectName(QStringLiteral("Table"));
-    Table->setGeometry(0, 32, 330, 289);
+    DesignedArea(Table, 330, 289);
     Table->setHorizontalHeaderLabels({tr("Имя"), tr("Время")});
     Table->verticalHeader()->hide();
     Table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    Table->verticalHeader()->setDefaultSectionSize(20);
-    Table->horizontalHeader()->setFixedHeight(20);
+    const int row = std::max(Scaled(20), Table->fontMetrics().height() + 4);
+    Table->verticalHeader()->setDefaultSectionSize(row);
+    Table->horizontalHeader()->setFixedHeight(row);
     Table->horizontalHeader()->setSectionsClickable(false);
     Table->horizontalHeader()->setHighlightSections(false);
     Table->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -51,14 +50,13 @@ TFTlider::TFTlider(QWidget *parent) : QDialog(parent) {
     Table->setShowGrid(true);
     Table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Table->setWordWrap(false);
-    Table->setColumnWidth(0, 199);
-    Table->setColumnWidth(1, Table->width() - Table->columnWidth(0));
 
-    Button1 = new QPushButton(QStringLiteral("OK"), this);
-    Button1->setObjectName(QStringLiteral("Button1"));
-    Button1->setGeometry(248, 336, 75, 25);
+    Button1 = NewButton(this, "Button1", QStringLiteral("OK"));
+    Button1->setAutoDefault(true);
     Button1->setDefault(true);
     connect(Button1, &QPushButton::clicked, this, [this] { done(2); });
+
+    layOut();
 
     if (!LeadersFileName.isEmpty())
         ReadError = ReadLeaderLines(LeadersFileName, FLines);
@@ -87,6 +85,27 @@ TFTlider::TFTlider(QWidget *parent) : QDialog(parent) {
         ComboBox1->setFocus();
     else
         Table->setFocus();
+}
+
+void TFTlider::layOut() {
+    auto *top = new QHBoxLayout;
+    top->setContentsMargins(ScaledMargins(8, 5, 9, 6));
+    top->setSpacing(Scaled(4));
+    top->addWidget(Label1);
+    top->addWidget(ComboBox1, 1);
+    auto *bottom = new QHBoxLayout;
+    bottom->setContentsMargins(ScaledMargins(8, 15, 7, 4));
+    bottom->addStretch(1);
+    bottom->addWidget(Button1);
+    auto *root = new QVBoxLayout(this);
+    root->setContentsMargins(0, 0, 0, 0);
+    root->setSpacing(0);
+    root->addLayout(top);
+    root->addWidget(Table, 1);
+    root->addLayout(bottom);
+    FitDialog(this, QSize(330, 365));
+    Table->setColumnWidth(0, Scaled(199));
+    Table->setColumnWidth(1, Table->width() - Table->columnWidth(0));
 }
 
 void TFTlider::reject() {

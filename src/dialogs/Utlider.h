@@ -32,5 +32,6 @@ class TFTlider : public QDialog {
     void showEvent(QShowEvent *e) override;
 
   private:
+    void layOut();
     void ComboBox1Change();
 };

@@ -14,6 +14,8 @@
 #include <QFontInfo>
 #include <QFontMetricsF>
 #include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -29,6 +31,7 @@
 #include <QSaveFile>
 #include <QScreen>
 #include <QStandardPaths>
+#include <QVBoxLayout>
 
 #include "AllFun.h"
 #include "CrossPole.h"
@@ -51,61 +54,61 @@ static QString NoPrinter() {
 }
 
 TFprintstatus::TFprintstatus(QWidget *parent) : QDialog(parent) {
-    setObjectName(QStringLiteral("Fprintstatus"));
-    setWindowTitle(tr("Печать кроссворда"));
-    QFont f(QStringLiteral("MS Sans Serif"));
-    f.setPixelSize(11);
-    setFont(f);
-    setFixedSize(411, 300);
-    setModal(true);
+    SetupDialog(this, "Fprintstatus", tr("Печать кроссворда"));
 
-    Bevel1 = MakeFrame(this, "Bevel1", 8, 8, 401, 50);
-    Edit1 = new QLineEdit(this);
+    Bevel1 = NewFrame(this, "Bevel1");
+    Edit1 = new QLineEdit(Bevel1);
     Edit1->setObjectName(QStringLiteral("Edit1"));
-    Edit1->setGeometry(21, 23, 289, 21);
     Edit1->setReadOnly(true);
+    Edit1->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    Edit1->setMinimumWidth(Scaled(280)); // gives way to a wider "Свойства..."
+    FieldHeight(Edit1, 21);
     QPalette ep = Edit1->palette();
     ep.setColor(QPalette::Base, ep.color(QPalette::Button));
     Edit1->setPalette(ep);
-    Button3 = MakeButton(this, "Button3", tr("Свойства..."), 324, 21);
+    Button3 = NewButton(Bevel1, "Button3", tr("Свойства..."));
 
-    Bevel2 = MakeFrame(this, "Bevel2", 8, 64, 401, 73);
-    Label4 = MakeLabel(this, "Label4", tr("Размер рисунка"), 24, 74);
-    CBModeprint = new QComboBox(this);
+    Bevel2 = NewFrame(this, "Bevel2");
+    Label4 = NewLabel(Bevel2, "Label4", tr("Размер рисунка"));
+    CBModeprint = new QComboBox(Bevel2);
     CBModeprint->setObjectName(QStringLiteral("CBModeprint"));
-    CBModeprint->setGeometry(216, 72, 185, 21);
     CBModeprint->addItems(
         {tr("Подогнать под лист"), tr("Оригинальный"), tr("Растянуть на весь лист")});
+    CBModeprint->setMinimumWidth(Scaled(185));
+    FieldHeight(CBModeprint, 21);
     CBModeprint->setCurrentIndex(0);
-    Label5 = MakeLabel(this, "Label5", tr("Шрифт надписей:"), 24, 107);
-    Label1 = MakeLabel(this, "Label1", QString(), 121, 107);
-    Button4 = MakeButton(this, "Button4", tr("Шрифт..."), 317, 101);
+    Label5 = NewLabel(Bevel2, "Label5", tr("Шрифт надписей:"));
+    Label1 = NewLabel(Bevel2, "Label1", QString());
+    // The font's name is cut to the room it has (showFontName).
+    Label1->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    Button4 = NewButton(Bevel2, "Button4", tr("Шрифт..."));
 
-    Bevel3 = MakeFrame(this, "Bevel3", 8, 144, 401, 124);
-    Label3 = MakeLabel(this, "Label3", tr("Дополнительный текст"), 14, 147);
-    Label2 = MakeLabel(this, "Label2", tr("Дополнительный текст"), 196, 147);
-    CheckListBox1 = new QListWidget(this);
+    Bevel3 = NewFrame(this, "Bevel3");
+    Label3 = NewLabel(Bevel3, "Label3", tr("Дополнительный текст"));
+    Label2 = NewLabel(Bevel3, "Label2", tr("Дополнительный текст"));
+    CheckListBox1 = new QListWidget(Bevel3);
     CheckListBox1->setObjectName(QStringLiteral("CheckListBox1"));
-    CheckListBox1->setGeometry(12, 162, 182, 101);
+    DesignedArea(CheckListBox1, 182, 101);
     CheckListBox1->setUniformItemSizes(true);
+    const int row = std::max(Scaled(13), CheckListBox1->fontMetrics().height());
     for (const char *item : CaptionItems) {
         auto *it = new QListWidgetItem(tr(item), CheckListBox1);
         it->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable | Qt::ItemIsSelectable);
         it->setCheckState(Qt::Checked);
-        it->setSizeHint(QSize(0, 13));
+        it->setSizeHint(QSize(0, row));
     }
-    Memo1 = new QPlainTextEdit(this);
+    Memo1 = new QPlainTextEdit(Bevel3);
     Memo1->setObjectName(QStringLiteral("Memo1"));
-    Memo1->setGeometry(196, 162, 209, 101);
+    DesignedArea(Memo1, 209, 101);
     Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
     Memo1->setTabChangesFocus(true);
 
-    Button5 = MakeButton(this, "Button5", tr("Просмотр..."), 8, 272);
-    Button6 = MakeButton(this, "Button6", tr("Сохранить в PDF..."), Button5->geometry().right() + 6,
-                         272, 120);
-    Button1 = MakeButton(this, "Button1", tr("ОК"), 248, 272);
+    Button5 = NewButton(this, "Button5", tr("Просмотр..."));
+    Button6 = NewButton(this, "Button6", tr("Сохранить в PDF..."), 120);
+    Button1 = NewButton(this, "Button1", tr("ОК"));
     Button1->setEnabled(false);
-    Button2 = MakeButton(this, "Button2", tr("Отмена"), 328, 272);
+    Button2 = NewButton(this, "Button2", tr("Отмена"));
+    layOut();
 
     // Tahoma bold, 12 pixels high at 96 dpi.
     FontDialog1 = QFont(QStringLiteral("Tahoma"), 9, QFont::Bold);
@@ -119,6 +122,56 @@ TFprintstatus::TFprintstatus(QWidget *parent) : QDialog(parent) {
     connect(CheckListBox1, &QListWidget::itemChanged, this, &TFprintstatus::CheckListBox1Click);
 
     FormCreate();
+}
+
+void TFprintstatus::layOut() {
+    auto *printer = new QHBoxLayout(Bevel1);
+    printer->setContentsMargins(InsideFrame(Bevel1, 13, 12, 10, 12));
+    printer->setSpacing(Scaled(14));
+    printer->addWidget(Edit1, 1);
+    printer->addWidget(Button3);
+    auto *look = new QGridLayout(Bevel2);
+    look->setContentsMargins(InsideFrame(Bevel2, 16, 8, 8, 11));
+    look->setHorizontalSpacing(Scaled(4));
+    look->setVerticalSpacing(Scaled(8));
+    look->setColumnMinimumWidth(0, Scaled(121 - 24 - 4));
+    look->setColumnStretch(1, 1);
+    look->addWidget(Label4, 0, 0);
+    look->addWidget(CBModeprint, 0, 1, 1, 2, Qt::AlignRight);
+    look->addWidget(Label5, 1, 0);
+    look->addWidget(Label1, 1, 1);
+    look->addWidget(Button4, 1, 2, Qt::AlignRight);
+    auto *captions = new QGridLayout(Bevel3);
+    captions->setContentsMargins(InsideFrame(Bevel3, 4, 3, 4, 5));
+    captions->setHorizontalSpacing(Scaled(2));
+    captions->setVerticalSpacing(Scaled(2));
+    captions->addWidget(Label3, 0, 0);
+    captions->addWidget(Label2, 0, 1);
+    captions->addWidget(CheckListBox1, 1, 0);
+    captions->addWidget(Memo1, 1, 1);
+    captions->setColumnStretch(0, 182);
+    captions->setColumnStretch(1, 209);
+    captions->setRowStretch(1, 1);
+    auto *buttons = new QHBoxLayout;
+    buttons->setContentsMargins(0, 0, Scaled(6), 0);
+    buttons->setSpacing(Scaled(6));
+    buttons->addWidget(Button5);
+    buttons->addWidget(Button6);
+    buttons->addStretch(1);
+    buttons->addWidget(Button1);
+    buttons->addSpacing(Scaled(5) - buttons->spacing());
+    buttons->addWidget(Button2);
+    auto *root = new QVBoxLayout(this);
+    root->setContentsMargins(ScaledMargins(8, 8, 2, 3));
+    root->setSpacing(0);
+    root->addWidget(Bevel1);
+    root->addSpacing(Scaled(6));
+    root->addWidget(Bevel2);
+    root->addSpacing(Scaled(7));
+    root->addWidget(Bevel3, 1);
+    root->addSpacing(Scaled(4));
+    root->addLayout(buttons);
+    FitDialog(this, QSize(411, 300));
 }
 
 TFprintstatus::~TFprintstatus() = default;
@@ -173,13 +226,9 @@ void TFprintstatus::showFontName() {
     // The family the font database gives for the name, which is what goes on paper.
     const QString text = QFontInfo(FontDialog1).family() + QLatin1Char(',') +
                          QString::number(qRound(FontDialog1.pointSizeF()));
-    const int left = std::max(121, Label5->geometry().right() + 6);
-    const int room = Button4->x() - 6 - left;
+    const int room = Label1->contentsRect().width();
     Label1->setText(Label1->fontMetrics().elidedText(text, Qt::ElideMiddle, room));
     Label1->setToolTip(text);
-    Label1->adjustSize();
-    // The substitute for the designed font may be wider: keep the name clear of its caption.
-    Label1->move(left, Label1->y());
 }
 
 QPrinter &TFprintstatus::setupPrinter() {

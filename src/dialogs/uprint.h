@@ -86,6 +86,7 @@ class TFprintstatus : public QDialog {
   private:
     std::unique_ptr<QPrinter> FOwnPrinter;
     QString FChosenPrinter;
+    void layOut();
     QPrinter &setupPrinter();
     void showFontName();
     void updateButtons();

@@ -118,78 +118,110 @@ TCrossEditor::~TCrossEditor() {
     }
 }
 
+QAction *TCrossEditor::newAction(const QString &text, const QKeySequence &key,
+                                 const std::function<void()> &fn) {
+    auto *a = new QAction(text, this);
+    if (!key.isEmpty())
+        a->setShortcut(key);
+    connect(a, &QAction::triggered, this, fn);
+    addAction(a);
+    return a;
+}
+
 void TCrossEditor::buildUi() {
-    auto act = [this](const QString &text, const QKeySequence &key, auto fn) {
-        auto *a = new QAction(text, this);
-        if (!key.isEmpty())
-            a->setShortcut(key);
-        connect(a, &QAction::triggered, this, fn);
-        addAction(a);
-        return a;
-    };
+    buildFileMenus();
+    const QList<QAction *> puzzle = buildPuzzleMenu();
+    QMenu *help = menuBar()->addMenu(tr("Помощь"));
+    help->addAction(newAction(tr("Помощь по редактору..."), QKeySequence(Qt::Key_F1),
+                              [this] { ShowHelp(this, QStringLiteral("editor.html")); }));
+
+    auto *split = new QSplitter(this);
+    setCentralWidget(split);
+    split->addWidget(buildListSide(split, puzzle));
+    // The current puzzle.
+    auto *right = new QWidget(split);
+    auto *rl = new QVBoxLayout(right);
+    rl->setContentsMargins(4, 4, 4, 4);
+    rl->addLayout(buildFields(right));
+    rl->addLayout(buildPalette(right));
+    FScroll = new QScrollArea(right);
+    FScroll->setAlignment(Qt::AlignCenter);
+    Board = new TEditBoard(&FDoc);
+    FScroll->setWidget(Board);
+    FScroll->setWidgetResizable(false);
+    rl->addWidget(FScroll, 1);
+    connect(FZoom, &QSpinBox::valueChanged, this, [this](int v) { Board->SetCellSize(v); });
+    connect(Board, &TEditBoard::edited, this, &TCrossEditor::edited);
+    connect(FillButton, &QToolButton::toggled, this, [this](bool on) { Board->SetFillTool(on); });
+    rl->addLayout(buildCheckRow(right));
+    split->addWidget(right);
+    split->setStretchFactor(1, 1);
+    split->setSizes({220, 780});
+    SelectColor(1);
+}
+
+void TCrossEditor::buildFileMenus() {
     QMenu *file = menuBar()->addMenu(tr("Файл"));
-    file->addAction(act(tr("Новый набор"), QKeySequence::New, [this] { newCollection(); }));
-    file->addAction(act(tr("Открыть..."), QKeySequence::Open, [this] { openCollection(); }));
-    FSaveAction = act(tr("Сохранить"), QKeySequence::Save, [this] { SaveCurrent(); });
+    file->addAction(newAction(tr("Новый набор"), QKeySequence::New, [this] { newCollection(); }));
+    file->addAction(newAction(tr("Открыть..."), QKeySequence::Open, [this] { openCollection(); }));
+    FSaveAction = newAction(tr("Сохранить"), QKeySequence::Save, [this] { SaveCurrent(); });
     file->addAction(FSaveAction);
-    file->addAction(act(tr("Сохранить как..."), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S),
-                        [this] { saveAs(); }));
+    file->addAction(newAction(tr("Сохранить как..."),
+                              QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S),
+                              [this] { saveAs(); }));
     file->addSeparator();
-    file->addAction(act(tr("Импорт .non..."), {}, [this] { importNon(); }));
-    file->addAction(act(tr("Из картинки..."), {}, [this] { fromPicture(); }));
+    file->addAction(newAction(tr("Импорт .non..."), {}, [this] { importNon(); }));
+    file->addAction(newAction(tr("Из картинки..."), {}, [this] { fromPicture(); }));
     file->addSeparator();
-    file->addAction(act(tr("Закрыть"), QKeySequence(Qt::CTRL | Qt::Key_W), [this] { close(); }));
+    file->addAction(
+        newAction(tr("Закрыть"), QKeySequence(Qt::CTRL | Qt::Key_W), [this] { close(); }));
 
     QMenu *edit = menuBar()->addMenu(tr("Правка"));
-    UndoAction = act(tr("Отменить"), QKeySequence(Qt::CTRL | Qt::Key_Z), [this] {
+    UndoAction = newAction(tr("Отменить"), QKeySequence(Qt::CTRL | Qt::Key_Z), [this] {
         FDoc.Undo();
         refreshAll();
     });
-    RedoAction = act(tr("Повторить"), QKeySequence(Qt::CTRL | Qt::Key_Y), [this] {
+    RedoAction = newAction(tr("Повторить"), QKeySequence(Qt::CTRL | Qt::Key_Y), [this] {
         FDoc.Redo();
         refreshAll();
     });
     RedoAction->setShortcuts(
         {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
     edit->addActions({UndoAction, RedoAction});
+}
 
+QList<QAction *> TCrossEditor::buildPuzzleMenu() {
     QMenu *puzzle = menuBar()->addMenu(tr("Кроссворд"));
-    QAction *add = act(tr("Добавить"), QKeySequence(Qt::CTRL | Qt::Key_Insert), [this] {
-        FDoc.AddNew();
-        refreshAll();
-    });
-    QAction *dup = act(tr("Дублировать"), QKeySequence(Qt::CTRL | Qt::Key_D), [this] {
-        FDoc.DuplicateCurrent();
-        refreshAll();
-    });
-    QAction *del = act(tr("Удалить"), {}, [this] {
-        FDoc.DeleteCurrent();
-        refreshAll();
-    });
-    QAction *up = act(tr("Выше"), QKeySequence(Qt::CTRL | Qt::Key_Up), [this] {
-        FDoc.MoveCurrent(-1);
-        refreshAll();
-    });
-    QAction *down = act(tr("Ниже"), QKeySequence(Qt::CTRL | Qt::Key_Down), [this] {
-        FDoc.MoveCurrent(1);
-        refreshAll();
-    });
-    QAction *check = act(tr("Проверить"), QKeySequence(Qt::Key_F5), [this] { StartCheck(); });
+    // A command on the collection, then everything shown afresh.
+    auto command = [this](const QString &text, const QKeySequence &key,
+                          const std::function<void()> &fn) {
+        return newAction(text, key, [this, fn] {
+            fn();
+            refreshAll();
+        });
+    };
+    QAction *add =
+        command(tr("Добавить"), QKeySequence(Qt::CTRL | Qt::Key_Insert), [this] { FDoc.AddNew(); });
+    QAction *dup = command(tr("Дублировать"), QKeySequence(Qt::CTRL | Qt::Key_D),
+                           [this] { FDoc.DuplicateCurrent(); });
+    QAction *del = command(tr("Удалить"), {}, [this] { FDoc.DeleteCurrent(); });
+    QAction *up =
+        command(tr("Выше"), QKeySequence(Qt::CTRL | Qt::Key_Up), [this] { FDoc.MoveCurrent(-1); });
+    QAction *down =
+        command(tr("Ниже"), QKeySequence(Qt::CTRL | Qt::Key_Down), [this] { FDoc.MoveCurrent(1); });
+    QAction *check = newAction(tr("Проверить"), QKeySequence(Qt::Key_F5), [this] { StartCheck(); });
     puzzle->addActions({add, dup, del});
     puzzle->addSeparator();
     puzzle->addActions({up, down});
     puzzle->addSeparator();
     puzzle->addAction(check);
     FNeedPuzzle = {dup, del, up, down, check};
-    QMenu *help = menuBar()->addMenu(tr("Помощь"));
-    help->addAction(act(tr("Помощь по редактору..."), QKeySequence(Qt::Key_F1),
-                        [this] { ShowHelp(this, QStringLiteral("editor.html")); }));
+    return {add, dup, del, up, down};
+}
 
-    auto *split = new QSplitter(this);
-    setCentralWidget(split);
-
+QWidget *TCrossEditor::buildListSide(QWidget *parent, const QList<QAction *> &commands) {
     // The list of the collection's puzzles and its commands.
-    auto *listSide = new QWidget(split);
+    auto *listSide = new QWidget(parent);
     auto *ll = new QVBoxLayout(listSide);
     ll->setContentsMargins(4, 4, 4, 4);
     List = new QListWidget(listSide);
@@ -197,7 +229,7 @@ void TCrossEditor::buildUi() {
     ll->addWidget(List, 1);
     auto *lb = new QGridLayout;
     int k = 0;
-    for (QAction *a : {add, dup, del, up, down}) {
+    for (QAction *a : commands) {
         auto *b = new QToolButton(listSide);
         b->setDefaultAction(a);
         b->setToolButtonStyle(Qt::ToolButtonTextOnly);
@@ -206,7 +238,6 @@ void TCrossEditor::buildUi() {
         ++k;
     }
     ll->addLayout(lb);
-    split->addWidget(listSide);
     connect(List, &QListWidget::currentRowChanged, this, [this](int row) {
         if (FUpdating)
             return;
@@ -218,11 +249,10 @@ void TCrossEditor::buildUi() {
     // arrows that walk the list leave the focus in it.
     connect(List, &QListWidget::itemClicked, this, [this] { Board->setFocus(); });
     connect(List, &QListWidget::itemActivated, this, [this] { Board->setFocus(); });
+    return listSide;
+}
 
-    // The current puzzle.
-    auto *right = new QWidget(split);
-    auto *rl = new QVBoxLayout(right);
-    rl->setContentsMargins(4, 4, 4, 4);
+QLayout *TCrossEditor::buildFields(QWidget *right) {
     auto *fields = new QHBoxLayout;
     auto *f1 = new QFormLayout;
     NameEdit = new QLineEdit(right);
@@ -238,7 +268,7 @@ void TCrossEditor::buildUi() {
     auto *f2 = new QFormLayout;
     LevelBox = new QSpinBox(right);
     LevelBox->setRange(1, 5);
-    LevelBox->setMaximumWidth(60);
+    LevelBox->setMaximumWidth(std::max(60, LevelBox->sizeHint().width()));
     auto *sizeRow = new QHBoxLayout;
     WidthBox = new QSpinBox(right);
     WidthBox->setRange(1, 100);
@@ -252,7 +282,11 @@ void TCrossEditor::buildUi() {
     f2->addRow(tr("Уровень:"), LevelBox);
     f2->addRow(tr("Размер:"), sizeRow);
     fields->addLayout(f2, 1);
-    rl->addLayout(fields);
+    connectFields();
+    return fields;
+}
+
+void TCrossEditor::connectFields() {
     connect(NameEdit, &QLineEdit::editingFinished, this, [this] {
         if (FUpdating || FDoc.Current() < 0 ||
             NameEdit->text() == RecordText(FDoc.Record(FDoc.Current()).Name))
@@ -284,16 +318,20 @@ void TCrossEditor::buildUi() {
     };
     connect(WidthBox, &QSpinBox::valueChanged, this, resize);
     connect(HeightBox, &QSpinBox::valueChanged, this, resize);
+}
 
+QLayout *TCrossEditor::buildPalette(QWidget *right) {
     // The palette: the background and the game's 17 colours, and the fill tool.
     auto *tools = new QHBoxLayout;
     tools->setSpacing(2);
+    // A swatch grows with the font, so that the background's mark fits in it.
+    const int side = std::max(26, right->fontMetrics().height() + 14);
     for (int n = 0; n <= 17; ++n) {
         auto *b = new QToolButton(right);
         b->setObjectName(QStringLiteral("Color%1").arg(n));
         b->setCheckable(true);
         b->setAutoExclusive(true);
-        b->setFixedSize(26, 26);
+        b->setFixedSize(side, side);
         b->setToolTip(n == 0 ? tr("Фон (пустая клетка)") : tr("Цвет %1").arg(n));
         const QColor c = GameColor(n);
         b->setStyleSheet(QStringLiteral("QToolButton { background: %1; border: 1px solid gray; }"
@@ -312,26 +350,18 @@ void TCrossEditor::buildUi() {
     FillButton->setCheckable(true);
     FillButton->setToolTip(tr("Залить область одного цвета (или Shift с кнопкой мыши)"));
     FillButton->setShortcut(QKeySequence(Qt::Key_F));
-    connect(FillButton, &QToolButton::toggled, this, [this](bool on) { Board->SetFillTool(on); });
     tools->addWidget(FillButton);
-    auto *zoom = FZoom = new QSpinBox(right);
-    zoom->setRange(4, 48);
-    zoom->setValue(20);
-    zoom->setSuffix(tr(" пикс."));
-    zoom->setToolTip(tr("Размер клетки"));
-    tools->addWidget(zoom);
+    FZoom = new QSpinBox(right);
+    FZoom->setRange(4, 48);
+    FZoom->setValue(20);
+    FZoom->setSuffix(tr(" пикс."));
+    FZoom->setToolTip(tr("Размер клетки"));
+    tools->addWidget(FZoom);
     tools->addStretch(1);
-    rl->addLayout(tools);
+    return tools;
+}
 
-    FScroll = new QScrollArea(right);
-    FScroll->setAlignment(Qt::AlignCenter);
-    Board = new TEditBoard(&FDoc);
-    FScroll->setWidget(Board);
-    FScroll->setWidgetResizable(false);
-    rl->addWidget(FScroll, 1);
-    connect(zoom, &QSpinBox::valueChanged, this, [this](int v) { Board->SetCellSize(v); });
-    connect(Board, &TEditBoard::edited, this, &TCrossEditor::edited);
-
+QLayout *TCrossEditor::buildCheckRow(QWidget *right) {
     auto *checkRow = new QHBoxLayout;
     CheckButton = new QPushButton(tr("Проверить"), right);
     CheckButton->setObjectName(QStringLiteral("CheckButton"));
@@ -344,14 +374,9 @@ void TCrossEditor::buildUi() {
     checkRow->addWidget(CheckButton);
     checkRow->addWidget(CancelButton);
     checkRow->addWidget(CheckLabel, 1);
-    rl->addLayout(checkRow);
     connect(CheckButton, &QPushButton::clicked, this, &TCrossEditor::StartCheck);
     connect(CancelButton, &QPushButton::clicked, this, &TCrossEditor::CancelCheck);
-
-    split->addWidget(right);
-    split->setStretchFactor(1, 1);
-    split->setSizes({220, 780});
-    SelectColor(1);
+    return checkRow;
 }
 
 void TCrossEditor::SelectColor(int n) {

@@ -4,6 +4,7 @@
 // its clues, the game's colours, and the solver's check run in the background.
 
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -15,6 +16,8 @@
 #include "VerdictSweep.h"
 
 class QAction;
+class QKeySequence;
+class QLayout;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -91,7 +94,17 @@ class TCrossEditor : public QMainWindow {
     void showEvent(QShowEvent *e) override;
 
   private:
+    QAction *newAction(const QString &text, const QKeySequence &key,
+                       const std::function<void()> &fn);
     void buildUi();
+    void buildFileMenus();
+    // The commands on the collection's puzzles; returns those the list's buttons carry.
+    QList<QAction *> buildPuzzleMenu();
+    QWidget *buildListSide(QWidget *parent, const QList<QAction *> &commands);
+    QLayout *buildFields(QWidget *right);
+    void connectFields();
+    QLayout *buildPalette(QWidget *right);
+    QLayout *buildCheckRow(QWidget *right);
     void refreshAll();    // list, fields, board, title, commands
     void refreshFields(); // the current puzzle's fields and board
     void refreshList();

@@ -134,7 +134,8 @@ class TestResults : public QObject {
                 tile.setPixelColor(x, y, QColor(x * 30, y * 40, 200));
         ToolPicture = tile;
         const QImage shot = d.grab().toImage();
-        for (const QPoint p : {QPoint(2, 2), QPoint(9, 3), QPoint(3, 141), QPoint(388, 140)})
+        const int w = d.width(), h = d.height();
+        for (const QPoint p : {QPoint(2, 2), QPoint(9, 3), QPoint(3, h - 3), QPoint(w - 3, h - 4)})
             QCOMPARE(shot.pixelColor(p), tile.pixelColor(p.x() % 7, p.y() % 5));
     }
 
