@@ -8,6 +8,8 @@
 #include <memory>
 #include <new>
 
+#include "SolverSat.h"
+
 TPuzzleClues CluesOfRecord(const TCrossRecord &rec) {
     TPuzzleClues c;
     c.Width = std::clamp<int>(rec.Width, 0, 100);
@@ -1265,6 +1267,8 @@ class GridSolver {
     // blocks), where a guess in reading order settles whole rows and probing a node costs a
     // sweep of the grid, it decides in up to twenty times less work; on random puzzles it
     // never finishes first, so it only costs them its eighth.
+    // From the fourth run on, the SAT stage gets a turn after each dive (SatRound): the search
+    // decides almost every puzzle sooner, but a few random ones only the clause learning does.
     void SearchWithRestarts() {
         const size_t rootMark = searchMark = trail.size();
         int64_t slice = FirstSearchSlice;
@@ -1286,10 +1290,51 @@ class GridSolver {
             diveFollow = divePath.size();
             const bool more = run(slice / DiveShare);
             diving = false;
-            if (!more)
+            if (!more || (slice >= SatFirstSlice && SatRound(slice)))
                 break;
             slice *= 2;
         }
+    }
+
+    // The SAT stage's turn after each run of the search that ran out: the grid as probing at
+    // the top left it, the solutions found so far excluded, `share` of work in conflicts. What
+    // it learns stays for its next turn. True when that settled the verdict or ended the solve.
+    bool SatRound(int64_t share) {
+        if (!sat) {
+            sat = std::make_unique<TSatStage>(clues, dom, cancel);
+            work += sat->Size();
+
+            if (found == 0 && !known.empty()) {
+                first = known; // a solution, checked against the clues
+                found = 1;
+            }
+        }
+        for (; excluded < found; ++excluded)
+            sat->Exclude(excluded == 0 ? first : second);
+        share = std::min(share, budget - work);
+        std::vector<uint8_t> solution;
+        while (share > 0) {
+            const TSatStage::TOutcome r = sat->Next(share / WorkPerConflict, solution);
+            if (r == TSatStage::TOutcome::None)
+                return true; // no other solution: found says how many there are
+            if (r == TSatStage::TOutcome::Stopped) {
+                work += share;
+                cancelled = sat->Cancelled();
+                outOfBudget = work >= budget;
+                return Stopped();
+            }
+            if (found == 0) {
+                first = solution;
+                found = excluded = 1;
+                sat->Exclude(solution);
+                continue;
+            }
+            second = solution;
+            found = 2;
+            return true;
+        }
+        outOfBudget = true;
+        return true;
     }
 
     // Probing at every node, then a guess at the cell whose values decided the most, until two
@@ -1372,6 +1417,12 @@ class GridSolver {
     std::vector<int> divePath;
     size_t diveFollow = 0; // depths of divePath still to follow
     static constexpr int64_t DiveShare = 8;
+    // The SAT stage takes turns with the search from the run of this share on, each turn as
+    // much work as the search's run before it; one of its conflicts counts as this much work.
+    static constexpr int64_t SatFirstSlice = 48'000'000;
+    static constexpr int64_t WorkPerConflict = 20'000;
+    std::unique_ptr<TSatStage> sat;
+    int excluded = 0; // solutions the SAT stage was told to exclude
     static_assert(sizeof Styles / sizeof Styles[0] == 8);
     static constexpr int64_t FirstSearchSlice = 6'000'000;
 
