@@ -208,7 +208,8 @@ void RandomBwKnown(benchmark::State &s) {
 BENCHMARK(RandomBwKnown)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // The SAT stage by itself: every cell open but for the values neither of its lines has, a
-// first solution, then another.
+// first solution, then another, within as many conflicts as the solver's whole budget would
+// buy it (Unknown beyond). Some random 40 x 40 pictures take it minutes: the set runs long.
 TSolveResult SolveBySat(const TCrossRecord &rec) {
     const TPuzzleClues c = CluesOfRecord(rec);
     std::vector<uint32_t> cells(size_t(c.Width) * size_t(c.Height));
@@ -222,15 +223,19 @@ TSolveResult SolveBySat(const TCrossRecord &rec) {
             cells[size_t(y) * size_t(c.Width) + size_t(x)] = 1 | (row & column);
         }
     TSatStage sat(c, cells, nullptr);
+    constexpr int64_t SatAloneConflicts = DefaultSolveBudget / 20'000;
     TSolveResult r;
     std::vector<uint8_t> s;
-    for (r.Verdict = TSolveVerdict::None; sat.Next(INT64_MAX, s) == TSatStage::TOutcome::Found;) {
-        r.Verdict =
-            r.Verdict == TSolveVerdict::None ? TSolveVerdict::Unique : TSolveVerdict::Multiple;
-        if (r.Verdict == TSolveVerdict::Multiple)
-            break;
+    int found = 0;
+    TSatStage::TOutcome o = TSatStage::TOutcome::Found;
+    while (found < 2 && (o = sat.Next(SatAloneConflicts, s)) == TSatStage::TOutcome::Found) {
+        ++found;
         sat.Exclude(s);
     }
+    r.Verdict = found == 2                          ? TSolveVerdict::Multiple
+                : o == TSatStage::TOutcome::Stopped ? TSolveVerdict::Unknown
+                : found == 1                        ? TSolveVerdict::Unique
+                                                    : TSolveVerdict::None;
     return r;
 }
 

@@ -1267,7 +1267,7 @@ class GridSolver {
     // blocks), where a guess in reading order settles whole rows and probing a node costs a
     // sweep of the grid, it decides in up to twenty times less work; on random puzzles it
     // never finishes first, so it only costs them its eighth.
-    // From the fourth run on, the SAT stage gets a turn after each dive (SatRound): the search
+    // From the fifth run on, the SAT stage gets a turn after each dive (SatRound): the search
     // decides almost every puzzle sooner, but a few random ones only the clause learning does.
     void SearchWithRestarts() {
         const size_t rootMark = searchMark = trail.size();
@@ -1290,7 +1290,7 @@ class GridSolver {
             diveFollow = divePath.size();
             const bool more = run(slice / DiveShare);
             diving = false;
-            if (!more || (slice >= SatFirstSlice && SatRound(slice)))
+            if (!more || (slice >= SatFirstSlice && SatRound(SatShare * slice)))
                 break;
             slice *= 2;
         }
@@ -1417,9 +1417,12 @@ class GridSolver {
     std::vector<int> divePath;
     size_t diveFollow = 0; // depths of divePath still to follow
     static constexpr int64_t DiveShare = 8;
-    // The SAT stage takes turns with the search from the run of this share on, each turn as
-    // much work as the search's run before it; one of its conflicts counts as this much work.
-    static constexpr int64_t SatFirstSlice = 48'000'000;
+    // The SAT stage takes turns with the search from the run of this share on (the fifth), each
+    // turn twice the work of the search's run before it; one of its conflicts counts as this
+    // much work. Later or smaller turns left random 40 x 40 pictures undecided within the
+    // budget, earlier ones tripled the time of pictures the search decides in its fifth run.
+    static constexpr int64_t SatFirstSlice = 96'000'000;
+    static constexpr int64_t SatShare = 2;
     static constexpr int64_t WorkPerConflict = 20'000;
     std::unique_ptr<TSatStage> sat;
     int excluded = 0; // solutions the SAT stage was told to exclude

@@ -171,7 +171,9 @@ void TSatStage::Impl::Cells(const std::vector<uint32_t> &cells, bool colored) {
 void TSatStage::Impl::Line(const TClueLine &clues, int first, int stride, int n) {
     const Automaton a(clues);
     const int states = a.States();
-    auto allowed = [&](int i, int v) { return cellLit[size_t(first + i * stride) * Values + size_t(v)] != False; };
+    auto allowed = [&](int i, int v) {
+        return cellLit[size_t(first + i * stride) * Values + size_t(v)] != False;
+    };
     // Reachable from the start, then also able to reach the end.
     std::vector<uint8_t> live(size_t(n + 1) * states, 0);
     live[0] = 1;
