@@ -255,6 +255,8 @@ TSatStage::TSatStage(const TPuzzleClues &clues, const std::vector<uint32_t> &cel
                      const std::atomic<bool> *cancel)
     : impl(std::make_unique<Impl>()) {
     Impl &s = *impl;
+    // Without its phases of stable search, which on random pictures took a third more time.
+    s.sat.configure("unsat");
     s.sat.set("quiet", 1); // it would tell stdout of a clause found false, and the like
     s.stop.cancel = cancel;
     s.Cells(cells, clues.Colored);
