@@ -438,7 +438,7 @@ class GridSolver {
         res.Solution = first;
         if (found >= 2)
             res.SecondSolution = second;
-        res.Work = work;
+        res.Work = work + satWork;
         res.Grade = GradeOf(res, w, h);
         return res;
     }
@@ -1298,12 +1298,13 @@ class GridSolver {
 
     // The SAT stage's turn after each run of the search that ran out: the grid as probing at
     // the top left it, the solutions found so far excluded, `share` of work in conflicts. What
-    // it learns stays for its next turn. True when that settled the verdict or ended the solve.
+    // it learns stays for its next turn. Its work is its own: the search keeps the whole of
+    // its budget, so whatever the search alone decides it still decides. True when the turn
+    // settled the verdict or ended the solve.
     bool SatRound(int64_t share) {
         if (!sat) {
             sat = std::make_unique<TSatStage>(clues, dom, cancel);
-            work += sat->Size();
-
+            satWork += sat->Size();
             if (found == 0 && !known.empty()) {
                 first = known; // a solution, checked against the clues
                 found = 1;
@@ -1311,17 +1312,18 @@ class GridSolver {
         }
         for (; excluded < found; ++excluded)
             sat->Exclude(excluded == 0 ? first : second);
-        share = std::min(share, budget - work);
+        share = std::min(share, fullBudget - satWork);
         std::vector<uint8_t> solution;
-        while (share > 0) {
+        while (share >= WorkPerConflict) {
             const TSatStage::TOutcome r = sat->Next(share / WorkPerConflict, solution);
-            if (r == TSatStage::TOutcome::None)
+            if (r == TSatStage::TOutcome::None) {
+                outOfBudget = false;
                 return true; // no other solution: found says how many there are
+            }
             if (r == TSatStage::TOutcome::Stopped) {
-                work += share;
+                satWork += share;
                 cancelled = sat->Cancelled();
-                outOfBudget = work >= budget;
-                return Stopped();
+                return cancelled;
             }
             if (found == 0) {
                 first = solution;
@@ -1333,8 +1335,7 @@ class GridSolver {
             found = 2;
             return true;
         }
-        outOfBudget = true;
-        return true;
+        return false; // its budget is spent: the search goes on alone
     }
 
     // Probing at every node, then a guess at the cell whose values decided the most, until two
@@ -1418,14 +1419,16 @@ class GridSolver {
     size_t diveFollow = 0; // depths of divePath still to follow
     static constexpr int64_t DiveShare = 8;
     // The SAT stage takes turns with the search from the run of this share on (the fifth), each
-    // turn twice the work of the search's run before it; one of its conflicts counts as this
-    // much work. Later or smaller turns left random 40 x 40 pictures undecided within the
-    // budget, earlier ones tripled the time of pictures the search decides in its fifth run.
+    // turn twice the work of the search's run before it, one of its conflicts counted as this
+    // much work (about half as long as that much search on random pictures), at most the solver's
+    // budget in all. Earlier turns tripled the time of pictures the search decides in its
+    // fifth run.
     static constexpr int64_t SatFirstSlice = 96'000'000;
     static constexpr int64_t SatShare = 2;
-    static constexpr int64_t WorkPerConflict = 20'000;
+    static constexpr int64_t WorkPerConflict = 35'000;
     std::unique_ptr<TSatStage> sat;
-    int excluded = 0; // solutions the SAT stage was told to exclude
+    int excluded = 0;    // solutions the SAT stage was told to exclude
+    int64_t satWork = 0; // the SAT stage's work, at most the whole budget
     static_assert(sizeof Styles / sizeof Styles[0] == 8);
     static constexpr int64_t FirstSearchSlice = 6'000'000;
 
