@@ -223,7 +223,7 @@ TSolveResult SolveBySat(const TCrossRecord &rec) {
             cells[size_t(y) * size_t(c.Width) + size_t(x)] = 1 | (row & column);
         }
     TSatStage sat(c, cells, nullptr);
-    constexpr int64_t SatAloneConflicts = DefaultSolveBudget / 20'000;
+    constexpr int64_t SatAloneConflicts = DefaultSolveBudget / 35'000; // as Solver.cpp counts
     TSolveResult r;
     std::vector<uint8_t> s;
     int found = 0;
