@@ -19,6 +19,25 @@ inline int DefaultJobs() {
     return int(std::max(1u, std::thread::hardware_concurrency()));
 }
 
+namespace ParallelDetail {
+// Stops the threads of a map and waits for them.
+struct JoinOnExit {
+    std::vector<std::thread> &pool;
+    std::mutex &lock;
+    std::condition_variable &room;
+    bool &stop;
+    ~JoinOnExit() {
+        {
+            std::lock_guard<std::mutex> held(lock);
+            stop = true;
+        }
+        room.notify_all();
+        for (std::thread &t : pool)
+            t.join();
+    }
+};
+} // namespace ParallelDetail
+
 // Calls work(i) for every i in [0, count) on up to `jobs` threads and deliver(i, result) on the
 // calling thread in the order of i. With one job, or one item, nothing runs on another thread.
 // An exception thrown by work(i) comes out at the turn of i's turn (the jobs after it are left
@@ -75,21 +94,7 @@ void OrderedParallelMap(size_t count, int jobs, Work &&work, Deliver &&deliver) 
     };
     std::vector<std::thread> pool;
     // Whatever way this function is left, the threads stop and are joined first.
-    struct Join {
-        std::vector<std::thread> &pool;
-        std::mutex &lock;
-        std::condition_variable &room;
-        bool &stop;
-        ~Join() {
-            {
-                std::lock_guard<std::mutex> held(lock);
-                stop = true;
-            }
-            room.notify_all();
-            for (std::thread &t : pool)
-                t.join();
-        }
-    } join{pool, lock, room, stop};
+    const ParallelDetail::JoinOnExit join{pool, lock, room, stop};
     for (size_t t = 0; t < threads; ++t)
         pool.emplace_back(worker);
     for (size_t i = 0; i < count; ++i) {
