@@ -2,7 +2,10 @@
 // the tests): random black-and-white and colour squares from fixed seeds, the 100 x 100
 // pictures of the collection and a 100 x 100 picture of 2 x 2 blocks. Each benchmark solves
 // its whole set once per iteration and reports the median and the worst time of one puzzle,
-// the share decided within 1 s and the verdicts.
+// the share decided within 1 s and the verdicts. The hard sets (random 40 x 40 black and white
+// and 25 x 25 two-colour pictures at density 0.5, where a few need the SAT stage) are also
+// solved with the picture known, as `check` solves a record, and by the SAT stage alone from
+// the clues.
 
 #include <benchmark/benchmark.h>
 
@@ -17,6 +20,7 @@
 
 #include "BenchCollection.h"
 #include "Solver.h"
+#include "SolverSat.h"
 #include "Ulodfile.h"
 #include "reference/OldSolver.h"
 
@@ -67,6 +71,29 @@ const std::vector<TPuzzleClues> &RandomColour() {
             for (int colours : {2, 4, 7, 11})
                 for (int i = 0; i < 2; ++i)
                     out.push_back(CluesOfRecord(RandomRecord(rng, size, colours, 0.7)));
+        return out;
+    }();
+    return set;
+}
+
+// 96 random 40 x 40 black-and-white pictures at density 0.5 and 64 random 25 x 25 pictures in
+// two colours at density 0.5: about one of fifty of the former took the search past its budget.
+const std::vector<TCrossRecord> &HardBwRecords() {
+    static const std::vector<TCrossRecord> set = [] {
+        std::vector<TCrossRecord> out;
+        std::mt19937 rng(2027);
+        for (int i = 0; i < 96; ++i)
+            out.push_back(RandomRecord(rng, 40, 1, 0.5));
+        return out;
+    }();
+    return set;
+}
+const std::vector<TCrossRecord> &HardColourRecords() {
+    static const std::vector<TCrossRecord> set = [] {
+        std::vector<TCrossRecord> out;
+        std::mt19937 rng(3);
+        for (int i = 0; i < 64; ++i)
+            out.push_back(RandomRecord(rng, 25, 2, 0.5));
         return out;
     }();
     return set;
@@ -179,6 +206,55 @@ void RandomBwKnown(benchmark::State &s) {
     Run(s, RandomBwRecords(), SolveKnown);
 }
 BENCHMARK(RandomBwKnown)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The SAT stage by itself: every cell open but for the values neither of its lines has, a
+// first solution, then another, within as many conflicts as the solver's whole budget would
+// buy it (Unknown beyond). Some random 40 x 40 pictures take it minutes: the set runs long.
+TSolveResult SolveBySat(const TCrossRecord &rec) {
+    const TPuzzleClues c = CluesOfRecord(rec);
+    std::vector<uint32_t> cells(size_t(c.Width) * size_t(c.Height));
+    for (int y = 0; y < c.Height; ++y)
+        for (int x = 0; x < c.Width; ++x) {
+            uint32_t row = 0, column = 0;
+            for (const TClue &k : c.Rows[size_t(y)])
+                row |= 1u << k.Color;
+            for (const TClue &k : c.Columns[size_t(x)])
+                column |= 1u << k.Color;
+            cells[size_t(y) * size_t(c.Width) + size_t(x)] = 1 | (row & column);
+        }
+    TSatStage sat(c, cells, nullptr);
+    constexpr int64_t SatAloneConflicts = DefaultSolveBudget / 35'000; // as Solver.cpp counts
+    TSolveResult r;
+    std::vector<uint8_t> s;
+    int found = 0;
+    TSatStage::TOutcome o = TSatStage::TOutcome::Found;
+    while (found < 2 && (o = sat.Next(SatAloneConflicts, s)) == TSatStage::TOutcome::Found) {
+        ++found;
+        sat.Exclude(s);
+    }
+    r.Verdict = found == 2                          ? TSolveVerdict::Multiple
+                : o == TSatStage::TOutcome::Stopped ? TSolveVerdict::Unknown
+                : found == 1                        ? TSolveVerdict::Unique
+                                                    : TSolveVerdict::None;
+    return r;
+}
+
+#define HARD(name, records)                                                                        \
+    void name(benchmark::State &s) {                                                               \
+        Run(s, records(), [](const TCrossRecord &r) { return SolvePuzzle(CluesOfRecord(r)); });    \
+    }                                                                                              \
+    void name##Known(benchmark::State &s) {                                                        \
+        Run(s, records(), SolveKnown);                                                             \
+    }                                                                                              \
+    void name##SatAlone(benchmark::State &s) {                                                     \
+        Run(s, records(), SolveBySat);                                                             \
+    }                                                                                              \
+    BENCHMARK(name)->Unit(benchmark::kMillisecond)->Iterations(1);                                 \
+    BENCHMARK(name##Known)->Unit(benchmark::kMillisecond)->Iterations(1);                          \
+    BENCHMARK(name##SatAlone)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+HARD(HardBw, HardBwRecords)
+HARD(HardColour, HardColourRecords)
 
 void BlocksBySize(benchmark::State &s) {
     const std::vector<TCrossRecord> set{BlocksRecord(int(s.range(0)))};

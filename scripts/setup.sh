@@ -7,7 +7,7 @@ pkgs=(
   qt6-tools-dev qt6-l10n-tools
   libqt6opengl6-dev libgl1-mesa-dev
   libfluidsynth-dev fluid-soundfont-gm
-  libgtest-dev libbenchmark-dev
+  libgtest-dev libbenchmark-dev libcadical-dev
   fonts-dejavu-core fonts-liberation2
   python3
   pulseaudio pulseaudio-utils appstream desktop-file-utils

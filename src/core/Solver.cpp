@@ -8,6 +8,8 @@
 #include <memory>
 #include <new>
 
+#include "SolverSat.h"
+
 TPuzzleClues CluesOfRecord(const TCrossRecord &rec) {
     TPuzzleClues c;
     c.Width = std::clamp<int>(rec.Width, 0, 100);
@@ -436,7 +438,7 @@ class GridSolver {
         res.Solution = first;
         if (found >= 2)
             res.SecondSolution = second;
-        res.Work = work;
+        res.Work = work + satWork;
         res.Grade = GradeOf(res, w, h);
         return res;
     }
@@ -1265,6 +1267,8 @@ class GridSolver {
     // blocks), where a guess in reading order settles whole rows and probing a node costs a
     // sweep of the grid, it decides in up to twenty times less work; on random puzzles it
     // never finishes first, so it only costs them its eighth.
+    // From the fifth run on, the SAT stage gets a turn after each dive (SatRound): the search
+    // decides almost every puzzle sooner, but a few random ones only the clause learning does.
     void SearchWithRestarts() {
         const size_t rootMark = searchMark = trail.size();
         int64_t slice = FirstSearchSlice;
@@ -1286,10 +1290,52 @@ class GridSolver {
             diveFollow = divePath.size();
             const bool more = run(slice / DiveShare);
             diving = false;
-            if (!more)
+            if (!more || (slice >= SatFirstSlice && SatRound(SatShare * slice)))
                 break;
             slice *= 2;
         }
+    }
+
+    // The SAT stage's turn after each run of the search that ran out: the grid as probing at
+    // the top left it, the solutions found so far excluded, `share` of work in conflicts. What
+    // it learns stays for its next turn. Its work is its own: the search keeps the whole of
+    // its budget, so whatever the search alone decides it still decides. True when the turn
+    // settled the verdict or ended the solve.
+    bool SatRound(int64_t share) {
+        if (!sat) {
+            sat = std::make_unique<TSatStage>(clues, dom, cancel);
+            satWork += sat->Size();
+            if (found == 0 && !known.empty()) {
+                first = known; // a solution, checked against the clues
+                found = 1;
+            }
+        }
+        for (; excluded < found; ++excluded)
+            sat->Exclude(excluded == 0 ? first : second);
+        share = std::min(share, fullBudget - satWork);
+        std::vector<uint8_t> solution;
+        while (share >= WorkPerConflict) {
+            const TSatStage::TOutcome r = sat->Next(share / WorkPerConflict, solution);
+            if (r == TSatStage::TOutcome::None) {
+                outOfBudget = false;
+                return true; // no other solution: found says how many there are
+            }
+            if (r == TSatStage::TOutcome::Stopped) {
+                satWork += share;
+                cancelled = sat->Cancelled();
+                return cancelled;
+            }
+            if (found == 0) {
+                first = solution;
+                found = excluded = 1;
+                sat->Exclude(solution);
+                continue;
+            }
+            second = solution;
+            found = 2;
+            return true;
+        }
+        return false; // its budget is spent: the search goes on alone
     }
 
     // Probing at every node, then a guess at the cell whose values decided the most, until two
@@ -1372,6 +1418,17 @@ class GridSolver {
     std::vector<int> divePath;
     size_t diveFollow = 0; // depths of divePath still to follow
     static constexpr int64_t DiveShare = 8;
+    // The SAT stage takes turns with the search from the run of this share on (the fifth), each
+    // turn twice the work of the search's run before it, one of its conflicts counted as this
+    // much work (about half as long as that much search on random pictures), at most the solver's
+    // budget in all. Earlier turns tripled the time of pictures the search decides in its
+    // fifth run.
+    static constexpr int64_t SatFirstSlice = 96'000'000;
+    static constexpr int64_t SatShare = 2;
+    static constexpr int64_t WorkPerConflict = 35'000;
+    std::unique_ptr<TSatStage> sat;
+    int excluded = 0;    // solutions the SAT stage was told to exclude
+    int64_t satWork = 0; // the SAT stage's work, at most the whole budget
     static_assert(sizeof Styles / sizeof Styles[0] == 8);
     static constexpr int64_t FirstSearchSlice = 6'000'000;
 

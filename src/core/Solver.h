@@ -3,7 +3,8 @@
 // also solves imported puzzles that come without a picture: exact line solving over all clue
 // placements (bit-parallel, with a cache of line results), propagation between rows and
 // columns, probing at every search node, and a proof of uniqueness (a second solution found,
-// or none left).
+// or none left). What the search does not decide soon goes in turns to a SAT solver with
+// clause learning (SolverSat.h).
 
 #include <atomic>
 #include <cstdint>

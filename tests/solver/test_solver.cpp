@@ -8,6 +8,7 @@
 #include <QtTest>
 
 #include "Solver.h"
+#include "SolverSat.h"
 #include "reference/OldSolver.h"
 
 Q_DECLARE_METATYPE(TSolveVerdict)
@@ -221,6 +222,8 @@ class TestSolver : public QObject {
     void knownIgnored();
     void knownAgrees_data();
     void knownAgrees();
+    void satStage_data();
+    void satStage();
 };
 
 void TestSolver::handCases_data() {
@@ -688,6 +691,68 @@ void TestSolver::knownAgrees() {
     }
     if (gains)
         QVERIFY2(onlyWithKnown > 0, "no puzzle was decided by the known solution alone");
+}
+
+void TestSolver::satStage_data() {
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("height");
+    QTest::addColumn<int>("colours");
+    QTest::addColumn<double>("density");
+    QTest::addColumn<bool>("mixed"); // rows of one picture, columns of another: often none
+    QTest::addColumn<int>("count");
+    QTest::newRow("bw 4x4") << 4 << 4 << 1 << 0.5 << false << 80;
+    QTest::newRow("bw 5x4 sparse") << 5 << 4 << 1 << 0.3 << false << 50;
+    QTest::newRow("bw 4x4 mixed") << 4 << 4 << 1 << 0.5 << true << 60;
+    QTest::newRow("two colours 4x3") << 4 << 3 << 2 << 0.6 << false << 60;
+    QTest::newRow("three colours 3x3") << 3 << 3 << 3 << 0.7 << false << 60;
+    QTest::newRow("two colours 3x4 mixed") << 3 << 4 << 2 << 0.6 << true << 60;
+}
+
+// The SAT stage alone, from every cell open, counts as brute force does: no solution, one, or
+// two different ones, each with the puzzle's clues.
+void TestSolver::satStage() {
+    QFETCH(int, width);
+    QFETCH(int, height);
+    QFETCH(int, colours);
+    QFETCH(double, density);
+    QFETCH(bool, mixed);
+    QFETCH(int, count);
+    std::mt19937 rng(uint32_t(width * 100 + height * 10 + colours + (mixed ? 7 : 0)));
+    int counts[3] = {};
+    for (int i = 0; i < count; ++i) {
+        TPuzzleClues c = CluesOfRecord(randomRecord(rng, width, height, colours, density));
+        if (mixed)
+            c.Columns = CluesOfRecord(randomRecord(rng, width, height, colours, density)).Columns;
+        c.Colored = colours > 1;
+        const std::vector<uint32_t> open(size_t(width * height), (2u << colours) - 1);
+        TSatStage sat(c, open, nullptr);
+        std::vector<std::vector<uint8_t>> found;
+        std::vector<uint8_t> s;
+        while (found.size() < 2 && sat.Next(1'000'000, s) == TSatStage::TOutcome::Found) {
+            found.push_back(s);
+            sat.Exclude(s);
+        }
+        const QByteArray what = QByteArray::number(i);
+        QCOMPARE(int(found.size()), bruteCount(c, colours));
+        for (const std::vector<uint8_t> &f : found) {
+            TCrossRecord back{};
+            back.Width = uint8_t(width);
+            back.Height = uint8_t(height);
+            for (int y = 0; y < height; ++y)
+                for (int x = 0; x < width; ++x)
+                    back.Picture[x][y] = f[size_t(y * width + x)];
+            TPuzzleClues b = CluesOfRecord(back);
+            QVERIFY2(b.Rows == c.Rows && b.Columns == c.Columns, what);
+        }
+        if (found.size() == 2)
+            QVERIFY2(found[0] != found[1], what);
+        ++counts[found.size()];
+    }
+    // The table's rows reach the verdicts they are there for.
+    if (mixed)
+        QVERIFY(counts[0] > 0);
+    else
+        QVERIFY(counts[1] > 0 && counts[2] > 0);
 }
 
 QTEST_APPLESS_MAIN(TestSolver)

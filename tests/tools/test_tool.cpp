@@ -136,6 +136,9 @@ class TestTool : public QObject {
     void hugeCollectionIsRefused();
     void longCheckIsInterrupted_data();
     void longCheckIsInterrupted();
+    void allCoresSameAsOne();
+    void jobsOption_data();
+    void jobsOption();
 
   private:
     QTemporaryDir tmp;
@@ -1095,6 +1098,92 @@ void TestTool::longCheckIsInterrupted() {
     QCOMPARE(p.exitStatus(), QProcess::CrashExit);
     QVERIFY(!QFileInfo::exists(out));
     QCOMPARE(QDir(tmp.path()).entryList({"blocks-out*"}, QDir::Files), QStringList());
+}
+
+// The output without the check's times, which differ from run to run.
+QString withoutTimes(const QString &out) {
+    static const QRegularExpression time(QStringLiteral("\t\\d+\\.\\dms$"),
+                                         QRegularExpression::MultilineOption);
+    return QString(out).remove(time);
+}
+
+// check, grade and build-collection on many threads say and write exactly what they do on one,
+// in the same order, a refusal included.
+void TestTool::allCoresSameAsOne() {
+    std::mt19937 rng(25);
+    std::vector<TCrossRecord> recs{Cat, Flag};
+    const QString src = path("src-many");
+    for (int i = 0; i < 24; ++i) {
+        const int w = 3 + i % 7, h = 4 + i % 5;
+        QString text = QStringLiteral("name: Номер %1\n\n").arg(i);
+        TCrossRecord rec{};
+        SetRecordText(rec.Name, QStringLiteral("Номер %1").arg(i));
+        rec.Level = 1;
+        rec.Width = uint8_t(w);
+        rec.Height = uint8_t(h);
+        for (int y = 0; y < h; ++y, text += u'\n')
+            for (int x = 0; x < w; ++x) {
+                rec.Picture[x][y] = uint8_t(rng() % 3 == 0);
+                text += rec.Picture[x][y] ? u'#' : u'.';
+            }
+        recs.push_back(rec);
+        writeFile(src + QStringLiteral("/%1.txt").arg(i, 2, 10, QChar(u'0')), text.toUtf8());
+    }
+    writeFile(path("many.mzc"), bytesOf(recs));
+    for (const QStringList &args :
+         {QStringList{"check", path("many.mzc")},
+          QStringList{"check", path("many.mzc"), "--clues-only"}, QStringList{"grade", src}}) {
+        const Run one = tool(args + QStringList{"--jobs", "1"});
+        const Run many = tool(args + QStringList{"--jobs", "5"});
+        QCOMPARE(one.out.count(u'\n'), args[0] == "grade" ? 24 : 26);
+        QCOMPARE(many.code, one.code);
+        QCOMPARE(withoutTimes(many.out), withoutTimes(one.out));
+        QCOMPARE(many.err, one.err);
+    }
+    // Unique ones only, so that the collection is built.
+    const Run graded = tool({"grade", src});
+    for (const QString &line : graded.out.split(u'\n', Qt::SkipEmptyParts))
+        if (!line.contains(QStringLiteral("\tunique\t")))
+            QVERIFY(QFile::remove(line.section(u'\t', 0, 0)));
+    QVERIFY(tool({"build-collection", src, "-o", path("one.mzc"), "--jobs", "1"}).code == 0);
+    QVERIFY(tool({"build-collection", src, "-o", path("many-out.mzc"), "--jobs", "6"}).code == 0);
+    QVERIFY(readFile(path("one.mzc")).size() > 4 * qsizetype(sizeof(TCrossRecord)));
+    QCOMPARE(readFile(path("many-out.mzc")), readFile(path("one.mzc")));
+    // Two refusals: the first in path order is the one named.
+    writeFile(src + "/05a.txt", "name: Диагональ\n\n#.\n.#\n");
+    writeFile(src + "/20a.txt", "name: Икс\n\n##\n#\n");
+    const Run one = tool({"build-collection", src, "-o", path("no.mzc"), "--jobs", "1"});
+    const Run many = tool({"build-collection", src, "-o", path("no.mzc"), "--jobs", "6"});
+    QCOMPARE(one.code, 2);
+    QVERIFY2(one.err.contains("05a.txt"), qPrintable(one.err));
+    QCOMPARE(many.code, one.code);
+    QCOMPARE(many.err, one.err);
+    QVERIFY(!QFileInfo::exists(path("no.mzc")));
+}
+
+void TestTool::jobsOption_data() {
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QString>("error");
+    const QString c = path("c.mzc");
+    const QString bad = QStringLiteral("Неверное значение числа потоков: \"%1\".\n");
+    QTest::newRow("check, no number")
+        << QStringList{"check", c, "--jobs"} << QStringLiteral("После --jobs нужно значение.\n");
+    QTest::newRow("check, zero") << QStringList{"check", c, "--jobs", "0"} << bad.arg("0");
+    QTest::newRow("check, word") << QStringList{"check", c, "--jobs", "all"} << bad.arg("all");
+    QTest::newRow("grade, negative")
+        << QStringList{"grade", path("src-ok"), "--jobs", "-2"} << bad.arg("-2");
+    QTest::newRow("build, no number")
+        << QStringList{"build-collection", path("src-ok"), "-o", path("x.mzc"), "--jobs"}
+        << QStringLiteral("После --jobs нужно значение.\n");
+}
+
+void TestTool::jobsOption() {
+    QFETCH(QStringList, args);
+    QFETCH(QString, error);
+    const Run r = tool(args);
+    QCOMPARE(r.code, 2);
+    QCOMPARE(r.out, QString());
+    QCOMPARE(r.err, error);
 }
 
 QTEST_MAIN(TestTool)

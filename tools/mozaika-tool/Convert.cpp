@@ -8,6 +8,7 @@
 #include "FileFormats.h"
 #include "NonFormat.h"
 #include "NonImport.h"
+#include "Parallel.h"
 #include "SafeWrite.h"
 #include "Solver.h"
 #include "Tool.h"
@@ -137,45 +138,81 @@ int CmdImportXml(const QStringList &args) {
     return ImportPuzzles(args, QStringLiteral("import-xml"), TFileKind::XmlPuzzles, true);
 }
 
-int CmdBuildCollection(const QStringList &args) {
+namespace {
+
+// One source made into a record and solved, on any thread; `problem` is what refuses it before
+// the names are compared (empty when nothing does).
+struct BuiltSource {
+    QString problem;
+    TPuzzleSource src;
+    TCrossRecord rec{};
+    bool tooManyRuns = false;
+    TSolveResult solved;
+};
+
+BuiltSource BuildSource(const QString &file) {
+    BuiltSource b;
+    TPuzzleSource &src = b.src;
+    if (QString e = ParsePuzzleSource(ReadText(file), src); !e.isEmpty()) {
+        b.problem = e;
+        return b;
+    }
+    const QString author = src.Author.isEmpty() ? QStringLiteral("Мозаика") : src.Author;
+    for (const auto &[text, what] :
+         {std::pair{src.Name, QStringLiteral("имя")}, std::pair{author, QStringLiteral("автор")}}) {
+        const int len = Cp1251Length(text);
+        if (len < 0) {
+            b.problem = QStringLiteral("%1 \"%2\": знак вне кодовой страницы 1251").arg(what, text);
+            return b;
+        }
+        if (len > 20) {
+            b.problem = QStringLiteral("%1 \"%2\" длиннее 20 байт").arg(what, text);
+            return b;
+        }
+    }
+    TCrossRecord &rec = b.rec;
+    SetRecordText(rec.Name, src.Name);
+    SetRecordText(rec.Author, author);
+    SetRecordPicture(rec, src.Width, src.Height, src.Picture);
+    rec.Level = 1;
+    b.tooManyRuns = MaxRunsPerLine(rec) > MaxCluesPerLine;
+    if (!b.tooManyRuns)
+        b.solved = SolvePuzzle(CluesOfRecord(rec));
+    return b;
+}
+
+} // namespace
+
+int CmdBuildCollection(const QStringList &allArgs) {
+    QStringList args = allArgs;
+    const int jobs = TakeJobs(args);
     const OutputArgs o = ParseOutputArgs(args, false, QStringLiteral("build-collection"));
+    const QStringList files = SourceFiles(o.inputs);
     std::vector<TCrossRecord> recs;
     QHash<QString, QString> names; // name -> file
-    for (const QString &file : SourceFiles(o.inputs)) {
-        auto refuse = [&](const QString &why) {
-            return ToolError(QStringLiteral("%1: %2. Коллекция не собрана.").arg(file, why));
-        };
-        TPuzzleSource src;
-        if (QString e = ParsePuzzleSource(ReadText(file), src); !e.isEmpty())
-            throw refuse(e);
-        const QString author = src.Author.isEmpty() ? QStringLiteral("Мозаика") : src.Author;
-        for (const auto &[text, what] : {std::pair{src.Name, QStringLiteral("имя")},
-                                         std::pair{author, QStringLiteral("автор")}}) {
-            const int len = Cp1251Length(text);
-            if (len < 0)
+    // Solved on every core, judged in the files' order: the first refusal is the one a build
+    // on one core meets first.
+    OrderedParallelMap(
+        size_t(files.size()), jobs, [&](size_t i) { return BuildSource(files[qsizetype(i)]); },
+        [&](size_t i, BuiltSource &&b) {
+            const QString &file = files[qsizetype(i)];
+            auto refuse = [&](const QString &why) {
+                return ToolError(QStringLiteral("%1: %2. Коллекция не собрана.").arg(file, why));
+            };
+            if (!b.problem.isEmpty())
+                throw refuse(b.problem);
+            if (names.contains(b.src.Name))
+                throw refuse(QStringLiteral("имя \"%1\" уже занято файлом %2")
+                                 .arg(b.src.Name, names.value(b.src.Name)));
+            names.insert(b.src.Name, file);
+            if (b.tooManyRuns)
                 throw refuse(
-                    QStringLiteral("%1 \"%2\": знак вне кодовой страницы 1251").arg(what, text));
-            if (len > 20)
-                throw refuse(QStringLiteral("%1 \"%2\" длиннее 20 байт").arg(what, text));
-        }
-        if (names.contains(src.Name))
-            throw refuse(QStringLiteral("имя \"%1\" уже занято файлом %2")
-                             .arg(src.Name, names.value(src.Name)));
-        names.insert(src.Name, file);
-        TCrossRecord rec{};
-        SetRecordText(rec.Name, src.Name);
-        SetRecordText(rec.Author, author);
-        SetRecordPicture(rec, src.Width, src.Height, src.Picture);
-        rec.Level = 1;
-        if (MaxRunsPerLine(rec) > MaxCluesPerLine)
-            throw refuse(
-                QStringLiteral("в строке или столбце больше %1 чисел").arg(MaxCluesPerLine));
-        const TSolveResult r = SolvePuzzle(CluesOfRecord(rec));
-        if (QString e = UniquenessProblem(r); !e.isEmpty())
-            throw refuse(e);
-        rec.Level = uint8_t(src.Level != 0 ? src.Level : r.Grade);
-        recs.push_back(rec);
-    }
+                    QStringLiteral("в строке или столбце больше %1 чисел").arg(MaxCluesPerLine));
+            if (QString e = UniquenessProblem(b.solved); !e.isEmpty())
+                throw refuse(e);
+            b.rec.Level = uint8_t(b.src.Level != 0 ? b.src.Level : b.solved.Grade);
+            recs.push_back(b.rec);
+        });
     WriteCollection(recs, o.output);
     Out(QStringLiteral("%1: %2 кроссвордов").arg(o.output, QString::number(recs.size())));
     return 0;

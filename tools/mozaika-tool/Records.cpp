@@ -1,5 +1,6 @@
 #include "Records.h"
 
+#include <algorithm>
 #include <chrono>
 #include <climits>
 #include <cstdio>
@@ -14,6 +15,7 @@
 
 #include "CollectionRead.h"
 #include "LineRuns.h"
+#include "Parallel.h"
 #include "ToolTexts.h"
 
 void OutLine(std::string_view line) {
@@ -168,7 +170,36 @@ int RunInfo(const std::vector<std::string> &args) {
     return 0;
 }
 
-int RunCheck(const std::vector<std::string> &args) {
+int ParseJobsText(std::string_view text) {
+    const int jobs = ParseNumberText(text, ToolTexts::OfJobs);
+    if (jobs < 1)
+        Fail(FillText(ToolTexts::BadValue, {ToolTexts::OfJobs, ValidUtf8(text)}));
+    return jobs;
+}
+
+std::vector<std::string> TakeJobsOption(const std::vector<std::string> &args, int &jobs) {
+    jobs = DefaultJobs();
+    std::vector<std::string> rest;
+    for (size_t i = 0; i < args.size(); ++i) {
+        if (args[i] != "--jobs") {
+            rest.push_back(args[i]);
+            continue;
+        }
+        if (i + 1 >= args.size())
+            Fail(FillText(ToolTexts::NeedsValue, {args[i]}));
+        jobs = ParseJobsText(args[++i]);
+    }
+    return rest;
+}
+
+int RunCheck(const std::vector<std::string> &allArgs) {
+    int jobs = 1;
+    std::vector<std::string> args = TakeJobsOption(allArgs, jobs);
+    // From the clues alone, as an imported puzzle without a picture is solved.
+    const auto cluesOnly = std::find(args.begin(), args.end(), "--clues-only");
+    const bool withPicture = cluesOnly == args.end();
+    if (!withPicture)
+        args.erase(cluesOnly);
     if (args.size() < 1 || args.size() > 2)
         Fail(ToolTexts::CheckArguments);
     std::vector<TCrossRecord> recs;
@@ -181,19 +212,31 @@ int RunCheck(const std::vector<std::string> &args) {
     } else {
         recs = LoadCollectionFile(args[0]);
     }
+    struct Checked {
+        TSolveResult result;
+        double ms;
+    };
     bool allUnique = true;
-    for (size_t k = 0; k < recs.size(); ++k) {
-        const size_t i = from + k;
-        const auto t0 = std::chrono::steady_clock::now();
-        const TSolveResult r =
-            SolvePuzzle(CluesOfRecord(recs[k]), {.Known = SolutionOfRecord(recs[k])});
-        const std::chrono::duration<double, std::milli> ms = std::chrono::steady_clock::now() - t0;
-        allUnique = allUnique && r.Verdict == TSolveVerdict::Unique;
-        char time[32];
-        std::snprintf(time, sizeof time, "%.1fms", ms.count());
-        OutLine(Joined({std::to_string(i), Field(recs[k].Name), VerdictName(r.Verdict),
-                        r.ByLines ? "lines" : "search", std::to_string(r.Grade), time}));
-    }
+    OrderedParallelMap(
+        recs.size(), jobs,
+        [&](size_t k) {
+            const auto t0 = std::chrono::steady_clock::now();
+            TSolveOptions options;
+            if (withPicture)
+                options.Known = SolutionOfRecord(recs[k]);
+            TSolveResult r = SolvePuzzle(CluesOfRecord(recs[k]), options);
+            const std::chrono::duration<double, std::milli> ms =
+                std::chrono::steady_clock::now() - t0;
+            return Checked{std::move(r), ms.count()};
+        },
+        [&](size_t k, const Checked &c) {
+            const TSolveResult &r = c.result;
+            allUnique = allUnique && r.Verdict == TSolveVerdict::Unique;
+            char time[32];
+            std::snprintf(time, sizeof time, "%.1fms", c.ms);
+            OutLine(Joined({std::to_string(from + k), Field(recs[k].Name), VerdictName(r.Verdict),
+                            r.ByLines ? "lines" : "search", std::to_string(r.Grade), time}));
+        });
     return allUnique ? 0 : 1;
 }
 

@@ -30,6 +30,10 @@ TCrossRecord LoadRecordFile(const std::string &fileName, const std::string &inde
 int ParseNumberText(std::string_view text, std::string_view what);
 // A record index given on the command line, within the collection.
 int ParseIndexText(std::string_view text, size_t count);
+// The value of --jobs (at least 1); the arguments without "--jobs N", `jobs` receiving N or,
+// without it, the number of cores.
+int ParseJobsText(std::string_view text);
+std::vector<std::string> TakeJobsOption(const std::vector<std::string> &args, int &jobs);
 // "bw" or "colour(N)"; "unique", "multiple", "none" or "unknown".
 std::string KindText(const TCrossRecord &rec);
 const char *VerdictName(TSolveVerdict v);

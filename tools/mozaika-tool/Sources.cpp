@@ -9,6 +9,7 @@
 #include <QFileInfo>
 
 #include "NonFormat.h"
+#include "Parallel.h"
 #include "SafeWrite.h"
 #include "Solver.h"
 #include "Tool.h"
@@ -184,25 +185,39 @@ QByteArray WithPicture(const Source &s, const std::vector<uint8_t> &pic) {
 
 } // namespace
 
-int CmdGrade(const QStringList &args) {
+int CmdGrade(const QStringList &allArgs) {
+    QStringList args = allArgs;
+    const int jobs = TakeJobs(args);
     for (const QString &a : args)
         if (a.startsWith(u'-') && a.size() > 1)
             throw ToolError(QStringLiteral("Неизвестный параметр %1 команды grade.").arg(a));
+    const std::vector<Source> sources = ReadSources(args, QStringLiteral("grade"));
+    struct Graded {
+        TSolveResult result;
+        int open, runs;
+    };
     bool allGood = true;
-    for (const Source &s : ReadSources(args, QStringLiteral("grade"))) {
-        const TCrossRecord rec = RecordOf(s.src.Width, s.src.Height, s.src.Picture);
-        const TPuzzleClues clues = CluesOfRecord(rec);
-        const TSolveResult r = SolvePuzzle(clues);
-        const int runs = MaxRunsPerLine(rec);
-        allGood = allGood && r.Verdict == TSolveVerdict::Unique && runs <= MaxCluesPerLine;
-        // Joined, not formatted: a name may itself hold "%1".
-        Out(QStringList{
-            s.file, s.src.Name, QStringLiteral("%1x%2").arg(s.src.Width).arg(s.src.Height),
-            KindOf(rec), VerdictText(r.Verdict),
-            r.ByLines ? QStringLiteral("lines") : QStringLiteral("search"),
-            QString::number(r.Grade), QString::number(OpenCount(clues)), QString::number(runs)}
-                .join(u'\t'));
-    }
+    OrderedParallelMap(
+        sources.size(), jobs,
+        [&](size_t i) {
+            const TPuzzleSource &src = sources[i].src;
+            const TCrossRecord rec = RecordOf(src.Width, src.Height, src.Picture);
+            const TPuzzleClues clues = CluesOfRecord(rec);
+            return Graded{SolvePuzzle(clues), OpenCount(clues), MaxRunsPerLine(rec)};
+        },
+        [&](size_t i, const Graded &g) {
+            const Source &s = sources[i];
+            const TSolveResult &r = g.result;
+            const TCrossRecord rec = RecordOf(s.src.Width, s.src.Height, s.src.Picture);
+            allGood = allGood && r.Verdict == TSolveVerdict::Unique && g.runs <= MaxCluesPerLine;
+            // Joined, not formatted: a name may itself hold "%1".
+            Out(QStringList{
+                s.file, s.src.Name, QStringLiteral("%1x%2").arg(s.src.Width).arg(s.src.Height),
+                KindOf(rec), VerdictText(r.Verdict),
+                r.ByLines ? QStringLiteral("lines") : QStringLiteral("search"),
+                QString::number(r.Grade), QString::number(g.open), QString::number(g.runs)}
+                    .join(u'\t'));
+        });
     return allGood ? 0 : 1;
 }
 

@@ -27,6 +27,8 @@ std::vector<TCrossRecord> LoadCollection(const QString &fileName);
 TCrossRecord LoadRecord(const QString &fileName, const QString &indexText, int &index);
 int ParseIndex(const QString &text, size_t count);
 int ParseNumber(const QString &text, const QString &what);
+// "--jobs N" taken out of the arguments: N, or the number of cores without it.
+int TakeJobs(QStringList &args);
 // A whole text file of reasonable size (a puzzle or ".non" file), or an error; as UTF-8 text.
 QByteArray ReadTextBytes(const QString &fileName);
 QString ReadText(const QString &fileName);

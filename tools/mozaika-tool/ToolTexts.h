@@ -6,13 +6,13 @@ namespace ToolTexts {
 inline constexpr char Usage[] =
     "Использование:\n"
     "  mozaika-tool info FILE.mzc\n"
-    "  mozaika-tool check FILE.mzc [INDEX]\n"
+    "  mozaika-tool check FILE.mzc [INDEX] [--clues-only] [--jobs N]\n"
     "  mozaika-tool export-non FILE.mzc INDEX\n"
     "  mozaika-tool import-non FILE.non... -o OUT.mzc [--level N]\n"
     "  mozaika-tool export-xml FILE.mzc [INDEX]\n"
     "  mozaika-tool import-xml FILE.xml... -o OUT.mzc [--level N]\n"
-    "  mozaika-tool build-collection SRC_DIR|FILE.txt... -o OUT.mzc\n"
-    "  mozaika-tool grade SRC_DIR|FILE.txt...\n"
+    "  mozaika-tool build-collection SRC_DIR|FILE.txt... -o OUT.mzc [--jobs N]\n"
+    "  mozaika-tool grade SRC_DIR|FILE.txt... [--jobs N]\n"
     "  mozaika-tool fix SRC_DIR|FILE.txt... [--max-changes N]\n"
     "  mozaika-tool generate --size WxH [--colours N] [--grade G] [--seed S] -o OUT.mzc "
     "[--count K]\n"
@@ -29,6 +29,8 @@ inline constexpr char TrailingPiece[] =
 inline constexpr char Skipped[] = "%1: пропущено записей с ошибками: %2";
 inline constexpr char BadValue[] = "Неверное значение %1: \"%2\".";
 inline constexpr char OfIndex[] = "номера";
+inline constexpr char OfJobs[] = "числа потоков";
+inline constexpr char NeedsValue[] = "После %1 нужно значение.";
 inline constexpr char IndexOutside[] = "Номер %1 вне коллекции (записей: %2).";
 inline constexpr char InfoArguments[] = "Команде info нужен один файл коллекции.";
 inline constexpr char CheckArguments[] = "Команде check нужен файл коллекции и, может быть, номер.";

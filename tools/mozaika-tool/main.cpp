@@ -6,6 +6,7 @@
 #include <new>
 
 #include "CollectionRead.h"
+#include "Parallel.h"
 #include "Tool.h"
 #include "ToolTexts.h"
 
@@ -31,6 +32,21 @@ int ParseNumber(const QString &text, const QString &what) {
 
 int ParseIndex(const QString &text, size_t count) {
     return ParseIndexText(text.toStdString(), count);
+}
+
+int TakeJobs(QStringList &args) {
+    int jobs = DefaultJobs();
+    for (qsizetype i = 0; i < args.size();) {
+        if (args[i] != QLatin1String("--jobs")) {
+            ++i;
+            continue;
+        }
+        if (i + 1 >= args.size())
+            throw ToolError(QStringLiteral("После %1 нужно значение.").arg(args[i]));
+        jobs = ParseJobsText(args[i + 1].toStdString());
+        args.remove(i, 2);
+    }
+    return jobs;
 }
 
 QString KindOf(const TCrossRecord &rec) {
