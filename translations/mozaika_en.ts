@@ -570,6 +570,10 @@ The game&apos;s files have not been changed.</translation>
         <source>Не удается записать файл &quot;%1&quot;: ошибка записи рисунка</source>
         <translation>Cannot write file &quot;%1&quot;: error writing the picture</translation>
     </message>
+    <message>
+        <source>Файл рисунка &quot;%1&quot; лежит вне папки темы &quot;%2&quot; (ключ %3)</source>
+        <translation>The picture file &quot;%1&quot; lies outside the theme folder &quot;%2&quot; (key %3)</translation>
+    </message>
 </context>
 <context>
     <name>TEditorDoc</name>

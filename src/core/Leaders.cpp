@@ -48,7 +48,7 @@ QString LeaderField(const QString &line, int n) {
         return {};
     const qsizetype first = line.indexOf(QLatin1Char(LeaderSeparator));
     if (first < 0)
-        return n == 1 ? line : QString();
+        return {};
     if (n == 1)
         return line.left(first);
     const qsizetype second = line.indexOf(QLatin1Char(LeaderSeparator), first + 1);

@@ -136,6 +136,9 @@ class TestTool : public QObject {
     void hugeCollectionIsRefused();
     void longCheckIsInterrupted_data();
     void longCheckIsInterrupted();
+    void lostOutputFails_data();
+    void lostOutputFails();
+    void buildOfTooManyIsRefused();
 
   private:
     QTemporaryDir tmp;
@@ -1095,6 +1098,52 @@ void TestTool::longCheckIsInterrupted() {
     QCOMPARE(p.exitStatus(), QProcess::CrashExit);
     QVERIFY(!QFileInfo::exists(out));
     QCOMPARE(QDir(tmp.path()).entryList({"blocks-out*"}, QDir::Files), QStringList());
+}
+
+// Output that the disk does not take fails the command with a message, in both halves of the
+// tool; a backup "export-xml ... > file.xml" is not left silently empty.
+void TestTool::lostOutputFails_data() {
+    QTest::addColumn<QStringList>("args");
+    writeFile(path("full/1.txt"), "name: Кот\n\n#.#\n.##\n");
+    QTest::newRow("info") << QStringList{"info", path("c.mzc")};
+    QTest::newRow("check") << QStringList{"check", path("c.mzc")};
+    QTest::newRow("check one") << QStringList{"check", path("c.mzc"), "0"};
+    QTest::newRow("export-non") << QStringList{"export-non", path("c.mzc"), "0"};
+    QTest::newRow("export-xml") << QStringList{"export-xml", path("c.mzc")};
+    QTest::newRow("grade") << QStringList{"grade", path("full")};
+    QTest::newRow("help") << QStringList{"--help"};
+}
+
+void TestTool::lostOutputFails() {
+    QFETCH(QStringList, args);
+    if (!QFileInfo::exists("/dev/full"))
+        QSKIP("no /dev/full");
+    QProcess p;
+    p.setStandardOutputFile(QStringLiteral("/dev/full"));
+    p.start(qEnvironmentVariable("MOZAIKA_BIN_DIR") + QStringLiteral("/mozaika-tool"), args);
+    QVERIFY(p.waitForFinished(60000));
+    QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(p.exitCode(), 2);
+    const QString err = QString::fromUtf8(p.readAllStandardError());
+    QVERIFY2(err.count(QStringLiteral("Не удалось записать вывод команды")) == 1, qPrintable(err));
+}
+
+// More sources than a collection may hold: refused before anything is solved or written, as
+// info would refuse the file.
+void TestTool::buildOfTooManyIsRefused() {
+    const QString dir = path("many");
+    QVERIFY(QDir().mkpath(dir));
+    for (int i = 0; i <= MaxCollectionRecords; ++i) {
+        QFile f(dir + QStringLiteral("/%1.txt").arg(i, 5, 10, QLatin1Char('0')));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("name: X\n\n#\n");
+    }
+    const Run r = tool({"build-collection", dir, "-o", path("many.mzc")});
+    QCOMPARE(r.code, 2);
+    const QString said = QString::fromStdString(FillText(
+        ReadTexts::TooBig, {path("many.mzc").toStdString(), std::to_string(MaxCollectionRecords)}));
+    QCOMPARE(r.err.trimmed(), said);
+    QVERIFY(!QFileInfo::exists(path("many.mzc")));
 }
 
 QTEST_MAIN(TestTool)

@@ -17,7 +17,7 @@ int CmdExportNon(const QStringList &args) {
     int i = 0;
     const TCrossRecord rec = LoadRecord(args[0], args[1], i);
     const QByteArray text = RecordToNon(rec, GamePalette()).toUtf8();
-    std::fwrite(text.constData(), 1, size_t(text.size()), stdout);
+    OutBytes({text.constData(), size_t(text.size())});
     return 0;
 }
 
@@ -30,15 +30,6 @@ QByteArray ReadTextBytes(const QString &fileName) {
 
 QString ReadText(const QString &fileName) {
     return QString::fromUtf8(ReadTextBytes(fileName));
-}
-
-// Writes the records whole through a temporary file: on failure the old file stays.
-static void WriteCollection(const std::vector<TCrossRecord> &recs, const QString &fileName) {
-    QByteArray bytes;
-    for (const TCrossRecord &r : recs)
-        bytes.append(reinterpret_cast<const char *>(&r), sizeof r);
-    if (const QString e = WriteFileAtomically(fileName, bytes); !e.isEmpty())
-        throw ToolError(e);
 }
 
 // A name or author for a 20-byte field; says so on stderr when it had to be shortened.
@@ -112,15 +103,19 @@ int CmdImportNon(const QStringList &args) {
             throw refuse(e);
         recs.push_back(ImportedRecord(p, o.level, file, "goal"));
     }
-    WriteCollection(recs, o.output);
+    WriteRecords(recs, o.output);
     return 0;
 }
 
 int CmdBuildCollection(const QStringList &args) {
     const OutputArgs o = ParseOutputArgs(args, false, QStringLiteral("build-collection"));
+    // One record a source: too many are refused before any is solved.
+    const QStringList sources = SourceFiles(o.inputs);
+    if (sources.size() > MaxCollectionRecords)
+        throw ToolError(TooManyRecords(o.output));
     std::vector<TCrossRecord> recs;
     QHash<QString, QString> names; // name -> file
-    for (const QString &file : SourceFiles(o.inputs)) {
+    for (const QString &file : sources) {
         auto refuse = [&](const QString &why) {
             return ToolError(QStringLiteral("%1: %2. Коллекция не собрана.").arg(file, why));
         };
@@ -155,7 +150,7 @@ int CmdBuildCollection(const QStringList &args) {
         rec.Level = uint8_t(src.Level != 0 ? src.Level : r.Grade);
         recs.push_back(rec);
     }
-    WriteCollection(recs, o.output);
+    WriteRecords(recs, o.output);
     Out(QStringLiteral("%1: %2 кроссвордов").arg(o.output, QString::number(recs.size())));
     return 0;
 }
