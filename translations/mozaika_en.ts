@@ -187,6 +187,10 @@
         <source>строка %1, знак %2: &quot;%3&quot; нет в палитре</source>
         <translation>line %1, character %2: &quot;%3&quot; is not in the palette</translation>
     </message>
+    <message>
+        <source>строка %1: в строке чисел больше %2 знаков</source>
+        <translation>line %1: a line of clues longer than %2 characters</translation>
+    </message>
 </context>
 <context>
     <name>NonImport</name>
@@ -1978,6 +1982,14 @@ Address: </translation>
     <message>
         <source>в файле нет ни одного кроссворда</source>
         <translation>the file holds no puzzles</translation>
+    </message>
+    <message>
+        <source>элементов больше %1</source>
+        <translation>more than %1 elements</translation>
+    </message>
+    <message>
+        <source>у элемента больше %1 атрибутов</source>
+        <translation>an element with more than %1 attributes</translation>
     </message>
 </context>
 </TS>

@@ -69,6 +69,9 @@ QString RecordToNon(const TCrossRecord &rec, const TPalette &palette) {
 
 namespace {
 
+// The longest line of clues read: a hundred runs with colour names and separators fit.
+constexpr qsizetype MaxClueLineChars = 4096;
+
 // A quoted value with backslash escapes, or the rest of the line as it stands.
 QString unquote(const QString &v) {
     if (!v.startsWith(u'"'))
@@ -173,6 +176,13 @@ QString ParseNon(const QString &text, const TPalette &palette, TNonPuzzle &out) 
                     .arg(count);
             QStringList &dst = rows ? rowText : colText;
             dst = lines.mid(i + 1, count);
+            // Refused here, before a line's pieces are taken apart: a line of clues is short.
+            for (qsizetype k = 0; k < dst.size(); ++k)
+                if (dst[k].size() > MaxClueLineChars)
+                    return QCoreApplication::translate("NonFormat",
+                                                       "строка %1: в строке чисел больше %2 знаков")
+                        .arg(i + 2 + k)
+                        .arg(MaxClueLineChars);
             (rows ? haveRows : haveCols) = true;
             i += count;
         } else if (key == QLatin1String("goal")) {

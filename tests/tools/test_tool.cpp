@@ -333,6 +333,9 @@ void TestTool::importTolerated_data() {
                                        << QStringLiteral("Снег ?") << QStringLiteral("?x") << true;
     QTest::newRow("bad UTF-8") << "title \"a\xff\xfe\"\n" + body << QStringLiteral("a??")
                                << QString() << true;
+    QTest::newRow("zero byte in the title")
+        << "title \"Б" + QByteArray(1, '\0') + "антик\"\n" + body << QStringLiteral("Б?антик")
+        << QString() << true;
     QTest::newRow("BOM, comments, CR LF")
         << QByteArray("\xef\xbb\xbf# made by hand\r\ntitle \"Б\"\r\nwidth 3\r\nheight 1\r\n"
                       "rows\r\n1,1\r\ncolumns\r\n1\r\n\r\n1\r\ngoal \"101\"\r\n")
@@ -384,6 +387,9 @@ void TestTool::importRefused_data() {
     QTest::newRow("too wide") << head + "width 101\nheight 1\nrows\n1\ncolumns\n" +
                                      QString("\n").repeated(101)
                               << QStringLiteral("1..100");
+    QTest::newRow("over-long clue line")
+        << head + "width 1\nheight 2\nrows\n1\n" + QString("1 ").repeated(3000) + "\ncolumns\n2\n"
+        << QStringLiteral("строка 7: в строке чисел больше 4096 знаков");
     QString many = head + "width 18\nheight 1\n";
     QString row, cols;
     for (int i = 0; i < 18; ++i) {

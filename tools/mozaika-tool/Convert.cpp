@@ -38,7 +38,9 @@ QString FitRecordText(const QString &text, const QString &fileName, const QStrin
     const QString cut = ShortenCp1251(safe, 20);
     if (cut != safe)
         Err(QStringLiteral("%1: %2 сокращено до \"%3\"").arg(fileName, what, cut));
-    if (safe != text)
+    if (text.contains(QChar(0)))
+        Err(QStringLiteral("%1: в поле \"%2\" нулевые байты заменены на ?").arg(fileName, what));
+    if (Cp1251Safe(QString(text).remove(QChar(0))) != QString(text).remove(QChar(0)))
         Err(QStringLiteral("%1: в поле \"%2\" знаки вне кодовой страницы 1251 заменены на ?")
                 .arg(fileName, what));
     return cut;
