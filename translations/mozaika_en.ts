@@ -255,6 +255,14 @@ The game&apos;s files have not been changed.</translation>
         <source>mozaika: для игры нужен графический рабочий стол (X11 или Wayland), а его нет: запустите игру из сеанса рабочего стола</source>
         <translation>mozaika: the game needs a graphical desktop (X11 or Wayland) and there is none: start it from a desktop session</translation>
     </message>
+    <message>
+        <source>Мозаика уже запущена с этими файлами игрока, но не отвечает:
+%1
+Закройте ее и запустите игру снова.</source>
+        <translation>Mozaika is already running with these player files but does not answer:
+%1
+Close it and start the game again.</translation>
+    </message>
 </context>
 <context>
     <name>QPrintPreviewDialog</name>

@@ -42,6 +42,14 @@ QString WriteThemeList(const QString &fileName, const QStringList &lines);
 [[nodiscard]] QString WriteThemeLists(const QString &namesFile, const QStringList &names,
                                       const QString &pathsFile, const QStringList &paths);
 
+// The theme list as the dialog writes it: pairs of name and description path.
+using TThemeEntries = QList<std::pair<QString, QString>>;
+// The list to write back when the files changed while the dialog was open: `current` as they
+// hold it now, without the entries the dialog removed from `original` (what it read) and with
+// the ones it added at the end.
+TThemeEntries MergeThemeLists(const TThemeEntries &original, const TThemeEntries &edited,
+                              const TThemeEntries &current);
+
 // The description of a theme for "О теме": captions and values in two columns, the note below
 // (rich text; the values are escaped).
 QString ThemeInfoText(const QString &name, const QString &author, const QString &version,
@@ -86,6 +94,7 @@ class TFParam : public QDialog {
         *PlayStraightDrag;
 
     QStringList FThemePaths;
+    QStringList FReadNames, FReadPaths; // the lists' files as they were read
     QString FThemeListError; // a list that could not be read whole is not written back // parallel
                              // to ComboBox1's entries
 
