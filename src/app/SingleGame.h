@@ -33,7 +33,7 @@ QString PlayerFilesFolder();
 // not answer.
 enum class TGameStart { Run, HandedOver, Busy };
 TGameStart ClaimPlayerFiles(TGameLock &lock, const QString &name, const QString &fileName,
-                            int waitMs = 5000);
+                            int waitMs = 3000);
 
 // The running game's side: listens under the name and reports each file handed over.
 class TSingleGame : public QObject {
