@@ -49,8 +49,8 @@ TUpdateLock::TUpdateLock(const QString &fileName, int timeoutMs) : FFolder(folde
         FLocked = true;
         return;
     }
-    const int fd = ::open(QFile::encodeName(FFolder).constData(),
-                          O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int fd =
+        ::open(QFile::encodeName(FFolder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0)
         return;
     QElapsedTimer waited;
