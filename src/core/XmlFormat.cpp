@@ -301,7 +301,11 @@ class XmlReader {
 
   private:
     QXmlStreamReader r;
-    QStringList path; // open elements, outermost first
+    qsizetype depth = 0; // elements open
+    // Where the innermost element is, from the puzzle element down: "clues/line/count"; and
+    // where each open one's name starts in it.
+    QString where;
+    std::vector<qsizetype> whereStarts;
     std::vector<XmlPuzzle> *puzzles = nullptr;
     XmlPuzzle cur;
     QString text; // of the innermost element
@@ -317,8 +321,6 @@ class XmlReader {
             .arg(r.lineNumber())
             .arg(why);
     }
-    // Where the innermost element is, from the puzzle element down: "clues/line/count".
-    QString within() const { return path.mid(puzzleDepth).join(u'/'); }
     QString doctype() const;
     QString characters();
     QString startElement();
@@ -378,33 +380,37 @@ QString XmlReader::doctype() const {
 
 QString XmlReader::characters() {
     // Only the text kept is gathered: a long description elsewhere does no harm.
-    static const QStringList kept{QStringLiteral("title"), QStringLiteral("author"),
-                                  QStringLiteral("color"), QStringLiteral("count"),
-                                  QStringLiteral("image")};
-    if (puzzleDepth == 0 || !kept.contains(path.back()))
+    const bool image = where == QLatin1String("solution/image");
+    if (puzzleDepth == 0 ||
+        !(image || where == QLatin1String("title") || where == QLatin1String("author") ||
+          where == QLatin1String("color") || where == QLatin1String("clues/line/count")))
         return {};
-    const qsizetype limit = path.back() == QLatin1String("image") ? 20000 : MaxTextChars;
-    if (text.size() + r.text().size() > limit)
+    if (text.size() + r.text().size() > (image ? 20000 : MaxTextChars))
         return at(QCoreApplication::translate("XmlFormat", "слишком длинный текст в элементе %1")
-                      .arg(path.back()));
+                      .arg(where.mid(where.lastIndexOf(u'/') + 1)));
     text += r.text();
     return {};
 }
 
 QString XmlReader::startElement() {
-    const QString name = r.name().toString();
-    path << name;
+    const QStringView name = r.name();
+    ++depth;
     text.clear();
-    if (path.size() > MaxDepth)
+    if (depth > MaxDepth)
         return at(
             QCoreApplication::translate("XmlFormat", "слишком глубокая вложенность элементов"));
-    if (path.size() == 1 && name != QLatin1String("puzzleset") && name != QLatin1String("puzzle"))
+    if (depth == 1 && name != QLatin1String("puzzleset") && name != QLatin1String("puzzle"))
         return at(QCoreApplication::translate("XmlFormat",
                                               "это не набор кроссвордов (корневой элемент %1)")
                       .arg(name));
-    if (puzzleDepth > 0)
-        return startInPuzzle(within(), r.attributes());
-    if (name != QLatin1String("puzzle") || path.size() > 2)
+    if (puzzleDepth > 0) {
+        whereStarts.push_back(where.size());
+        if (!where.isEmpty())
+            where += u'/';
+        where += name;
+        return startInPuzzle(where, r.attributes());
+    }
+    if (name != QLatin1String("puzzle") || depth > 2)
         return {}; // something around the puzzles: ignored
     return startPuzzle(r.attributes());
 }
@@ -424,7 +430,9 @@ QString XmlReader::startPuzzle(const QXmlStreamAttributes &attr) {
         cur.defaultColour = attr.value(QLatin1String("defaultcolor")).toString();
     if (attr.hasAttribute(QLatin1String("backgroundcolor")))
         cur.background = attr.value(QLatin1String("backgroundcolor")).toString();
-    puzzleDepth = path.size();
+    puzzleDepth = depth;
+    where.clear();
+    whereStarts.clear();
     return {};
 }
 
@@ -485,24 +493,26 @@ QString XmlReader::startClues(const QXmlStreamAttributes &attr) {
 }
 
 QString XmlReader::endElement() {
-    const QString where = puzzleDepth > 0 ? within() : QString();
-    path.removeLast();
-    const QString value = text.trimmed();
-    text.clear();
+    --depth;
     if (puzzleDepth == 0)
         return {};
-    if (path.size() < puzzleDepth) {
+    if (depth < puzzleDepth) {
         puzzles->push_back(std::move(cur));
         puzzleDepth = 0;
         clues = nullptr;
-    } else if (where == QLatin1String("title")) {
+        return {};
+    }
+    const QString value = text.trimmed();
+    text.clear();
+    QString e;
+    if (where == QLatin1String("title")) {
         cur.title = value;
     } else if (where == QLatin1String("author")) {
         cur.author = value;
     } else if (where == QLatin1String("color")) {
-        return endColour(value);
+        e = endColour(value);
     } else if (where == QLatin1String("clues/line/count")) {
-        return endCount(value);
+        e = endCount(value);
     } else if (where == QLatin1String("clues/line")) {
         clues->push_back(line);
     } else if (where == QLatin1String("clues")) {
@@ -511,7 +521,9 @@ QString XmlReader::endElement() {
         cur.goalImage = value;
         cur.haveGoal = true;
     }
-    return {};
+    where.truncate(whereStarts.back());
+    whereStarts.pop_back();
+    return e;
 }
 
 QString XmlReader::endColour(const QString &value) {
