@@ -19,7 +19,8 @@ QByteArray Filled(const QByteArray &head, const QByteArray &piece, const QByteAr
 }
 
 // The shapes: one element of many attributes; elements of the most attributes allowed; many
-// elements around the puzzles; many small puzzles; counts in every line a puzzle may have.
+// elements around the puzzles; many small puzzles; the most elements a file may hold; counts in
+// every line a puzzle may have.
 QByteArray Shape(int shape) {
     const QByteArray set = "<?xml version=\"1.0\"?>\n<puzzleset>\n";
     switch (shape) {
@@ -34,6 +35,16 @@ QByteArray Shape(int shape) {
                       "<puzzle><clues type=\"rows\"><line><count>1</count></line></clues>"
                       "<clues type=\"columns\"><line><count>1</count></line></clues></puzzle>\n",
                       "</puzzleset>\n");
+    case 4:
+        // As many elements as a file may hold, inside a puzzle.
+        return set + "<puzzle>" + QByteArray("<x/>").repeated(MaxXmlElements - 3) +
+               "</puzzle>\n</puzzleset>\n";
+    case 6:
+        return Filled(set, "<?x?>", "</puzzleset>\n");
+    case 7:
+        return Filled(set, "<!---->", "</puzzleset>\n");
+    case 8:
+        return Filled(set, "&amp;", "</puzzleset>\n");
     default: {
         const QByteArray line = "<line>" + QByteArray("<count>1</count>").repeated(100) + "</line>";
         const QByteArray puzzle = "<puzzle><clues type=\"rows\">" + line.repeated(100) +
@@ -68,5 +79,5 @@ void NonLongClueLine(benchmark::State &state) {
 
 } // namespace
 
-BENCHMARK(XmlNearTheLimit)->DenseRange(0, 4)->Unit(benchmark::kMillisecond);
+BENCHMARK(XmlNearTheLimit)->DenseRange(0, 8)->Unit(benchmark::kMillisecond);
 BENCHMARK(NonLongClueLine)->Unit(benchmark::kMillisecond);

@@ -36,9 +36,7 @@ constexpr int MaxLines = 100;      // the board's largest side
 constexpr int MaxCounts = 100;     // a colour line may have a run per cell
 constexpr int MaxTextChars = 4096; // of any one element's text, a picture's rows apart
 constexpr int MaxAttributes = 32;  // of one element: the format's have three at most
-// Of a file: 10,000 puzzles of small pictures given by their clues fit, and the reader takes
-// well under a second for them.
-constexpr qsizetype MaxElements = 2'000'000;
+constexpr qsizetype MaxElements = MaxXmlElements;
 
 struct XmlColour {
     QString name;
@@ -330,7 +328,7 @@ class XmlReader {
     QString startClues(const QXmlStreamAttributes &attr);
     QString endElement();
     QString endColour(const QString &value);
-    QString endCount(const QString &value);
+    QString endCount(QStringView value);
 };
 
 QString XmlReader::Read(std::vector<XmlPuzzle> &out) {
@@ -395,7 +393,7 @@ QString XmlReader::characters() {
 QString XmlReader::startElement() {
     const QStringView name = r.name();
     ++depth;
-    text.clear();
+    text.resize(0); // keeps its room for the next element
     if (depth > MaxDepth)
         return at(
             QCoreApplication::translate("XmlFormat", "слишком глубокая вложенность элементов"));
@@ -502,15 +500,15 @@ QString XmlReader::endElement() {
         clues = nullptr;
         return {};
     }
-    const QString value = text.trimmed();
-    text.clear();
+    // A view: most values are numbers, read without a copy.
+    const QStringView value = QStringView(text).trimmed();
     QString e;
     if (where == QLatin1String("title")) {
-        cur.title = value;
+        cur.title = value.toString();
     } else if (where == QLatin1String("author")) {
-        cur.author = value;
+        cur.author = value.toString();
     } else if (where == QLatin1String("color")) {
-        e = endColour(value);
+        e = endColour(value.toString());
     } else if (where == QLatin1String("clues/line/count")) {
         e = endCount(value);
     } else if (where == QLatin1String("clues/line")) {
@@ -518,9 +516,10 @@ QString XmlReader::endElement() {
     } else if (where == QLatin1String("clues")) {
         clues = nullptr;
     } else if (where == QLatin1String("solution/image") && goalSolution && !cur.haveGoal) {
-        cur.goalImage = value;
+        cur.goalImage = value.toString();
         cur.haveGoal = true;
     }
+    text.resize(0);
     where.truncate(whereStarts.back());
     whereStarts.pop_back();
     return e;
@@ -538,14 +537,14 @@ QString XmlReader::endColour(const QString &value) {
     return {};
 }
 
-QString XmlReader::endCount(const QString &value) {
+QString XmlReader::endCount(QStringView value) {
     const bool digits =
         !value.isEmpty() && value.size() <= 3 &&
         std::all_of(value.begin(), value.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
     count.length = digits ? value.toInt() : 0;
     if (count.length < 1 || count.length > 100)
         return at(QCoreApplication::translate("XmlFormat", "число \"%1\" вне пределов 1..100")
-                      .arg(value.left(20)));
+                      .arg(value.left(20).toString()));
     line.push_back(count);
     return {};
 }

@@ -177,7 +177,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
         FUZZ_CHECK(fd >= 0 && ::flock(fd, LOCK_EX | LOCK_NB) == 0);
         ::close(fd);
         for (const QString &name : dir.entryList(QDir::Files | QDir::Hidden))
-            FUZZ_CHECK(!name.contains(QStringLiteral(".tmp")) || name.startsWith(QStringLiteral("notes")));
+            FUZZ_CHECK(!name.contains(QStringLiteral(".tmp")) ||
+                       name.startsWith(QStringLiteral("notes")));
     }
     return 0;
 }
