@@ -77,7 +77,18 @@ void NonLongClueLine(benchmark::State &state) {
     }
 }
 
+// A ".non" file of nothing but line ends: read a line at a time, no list of 16 million.
+void NonEmptyLines(benchmark::State &state) {
+    const QString text((16 << 20) - 1, u'\n');
+    TPalette palette{};
+    for (auto _ : state) {
+        TNonPuzzle p;
+        benchmark::DoNotOptimize(ParseNon(text, palette, p));
+    }
+}
+
 } // namespace
 
 BENCHMARK(XmlNearTheLimit)->DenseRange(0, 8)->Unit(benchmark::kMillisecond);
 BENCHMARK(NonLongClueLine)->Unit(benchmark::kMillisecond);
+BENCHMARK(NonEmptyLines)->Unit(benchmark::kMillisecond);

@@ -120,37 +120,67 @@ struct NonKeys {
     bool haveGoal = false;
 };
 
-// The lines of clues after "rows" or "columns" at index i; moves i past them.
-QString readClueBlock(const QStringList &lines, qsizetype &i, const QString &key, NonKeys &k) {
+// The lines of a text one at a time, each without its CR LF or LF, as many as split('\n')
+// would give: a file of millions of empty lines takes no list of them.
+class NonLines {
+  public:
+    explicit NonLines(QStringView text) : FText(text) {}
+    bool Next(QStringView &line) {
+        if (FPos > FText.size())
+            return false;
+        qsizetype end = FText.indexOf(u'\n', FPos);
+        if (end < 0)
+            end = FText.size();
+        line = FText.mid(FPos, end - FPos);
+        if (line.endsWith(u'\r'))
+            line.chop(1);
+        FPos = end + 1;
+        ++FNumber;
+        return true;
+    }
+    // The index of the line read last, from 0.
+    qsizetype Index() const { return FNumber - 1; }
+
+  private:
+    QStringView FText;
+    qsizetype FPos = 0, FNumber = 0;
+};
+
+// The lines of clues after "rows" or "columns", the line read last.
+QString readClueBlock(NonLines &lines, const QString &key, NonKeys &k) {
+    const qsizetype i = lines.Index();
     const bool rows = key == QLatin1String("rows");
     const int count = rows ? k.height : k.width;
     if (count < 1)
         return QCoreApplication::translate("NonFormat", "строка %1: \"%2\" идет раньше, чем %3")
             .arg(i + 1)
             .arg(key, rows ? QStringLiteral("height") : QStringLiteral("width"));
-    if (i + count >= lines.size())
-        return QCoreApplication::translate("NonFormat", "строка %1: после \"%2\" меньше %3 строк")
-            .arg(i + 1)
-            .arg(key)
-            .arg(count);
     QStringList &dst = rows ? k.rowText : k.colText;
-    dst = lines.mid(i + 1, count);
-    // Refused here, before a line's pieces are taken apart: a line of clues is short.
-    for (qsizetype n = 0; n < dst.size(); ++n)
-        if (dst[n].size() > MaxClueLineChars)
+    dst.clear();
+    for (QStringView line; dst.size() < count;) {
+        if (!lines.Next(line))
+            return QCoreApplication::translate("NonFormat",
+                                               "строка %1: после \"%2\" меньше %3 строк")
+                .arg(i + 1)
+                .arg(key)
+                .arg(count);
+        // Refused here, before a line's pieces are taken apart: a line of clues is short.
+        if (line.size() > MaxClueLineChars)
             return QCoreApplication::translate("NonFormat",
                                                "строка %1: в строке чисел больше %2 знаков")
-                .arg(i + 2 + n)
+                .arg(lines.Index() + 1)
                 .arg(MaxClueLineChars);
+        dst << line.toString();
+    }
     (rows ? k.haveRows : k.haveCols) = true;
     (rows ? k.rowsAt : k.colsAt) = int(i + 2);
-    i += count;
     return {};
 }
 
-// One key line of the file at index i (rows and columns read their lines too).
-QString readKey(const QStringList &lines, qsizetype &i, const QString &key, const QString &value,
-                TNonPuzzle &out, NonKeys &k) {
+// One key line of the file, the line read last (rows and columns read their lines too).
+QString readKey(NonLines &lines, const QString &key, const QString &value, TNonPuzzle &out,
+                NonKeys &k) {
+    const qsizetype i = lines.Index();
     auto number = [&](int &dst) -> QString {
         bool ok = false;
         dst = value.toInt(&ok);
@@ -179,7 +209,7 @@ QString readKey(const QStringList &lines, qsizetype &i, const QString &key, cons
                 .arg(i + 1);
         k.colourRgb.insert(cm.captured(1), cm.captured(2).toUInt(nullptr, 16));
     } else if (key == QLatin1String("rows") || key == QLatin1String("columns")) {
-        return readClueBlock(lines, i, key, k);
+        return readClueBlock(lines, key, k);
     } else if (key == QLatin1String("goal")) {
         k.goalText = unquote(value);
         k.haveGoal = true;
@@ -189,21 +219,18 @@ QString readKey(const QStringList &lines, qsizetype &i, const QString &key, cons
 }
 
 QString readKeys(const QString &text, TNonPuzzle &out, NonKeys &k) {
-    QStringList lines = text.split(u'\n');
-    for (QString &l : lines)
-        if (l.endsWith(u'\r'))
-            l.chop(1);
     static const QRegularExpression keyRe(QStringLiteral("^\\s*([A-Za-z_]+)\\s*(.*?)\\s*$"));
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        const QString line = lines[i].trimmed();
+    NonLines lines(text);
+    for (QStringView raw; lines.Next(raw);) {
+        const QString line = raw.trimmed().toString();
         if (line.isEmpty() || line.startsWith(u'#'))
             continue;
         const auto m = keyRe.match(line);
         if (!m.hasMatch())
             return QCoreApplication::translate("NonFormat", "строка %1: непонятная строка \"%2\"")
-                .arg(i + 1)
+                .arg(lines.Index() + 1)
                 .arg(line);
-        if (QString e = readKey(lines, i, m.captured(1).toLower(), m.captured(2), out, k);
+        if (QString e = readKey(lines, m.captured(1).toLower(), m.captured(2), out, k);
             !e.isEmpty())
             return e;
     }
