@@ -10,6 +10,7 @@
 #include <QStringList>
 
 #include "PlayOptions.h"
+#include "ThemeLists.h"
 
 class QCheckBox;
 class QComboBox;
@@ -30,25 +31,6 @@ bool WaveOutputAvailable();
 // "\" + the last component of a folder path ("/" or "\" separated, a trailing separator
 // ignored): the form in which a theme folder is stored relative to the skins folder.
 QString ThemeFolderEntry(const QString &folder);
-
-// A text file of the theme list: lines in code page 1251, each ended by CR LF.
-QStringList ReadThemeList(const QString &fileName);
-// The same, returning the reason when an existing list cannot be read whole (then `lines` is
-// empty); empty when it could.
-[[nodiscard]] QString ReadThemeList(const QString &fileName, QStringList &lines);
-// Writes the list whole through a temporary file; returns an error text, empty on success.
-QString WriteThemeList(const QString &fileName, const QStringList &lines);
-// Writes the names and the paths lists so that both change or neither does.
-[[nodiscard]] QString WriteThemeLists(const QString &namesFile, const QStringList &names,
-                                      const QString &pathsFile, const QStringList &paths);
-
-// The theme list as the dialog writes it: pairs of name and description path.
-using TThemeEntries = QList<std::pair<QString, QString>>;
-// The list to write back when the files changed while the dialog was open: `current` as they
-// hold it now, without the entries the dialog removed from `original` (what it read) and with
-// the ones it added at the end.
-TThemeEntries MergeThemeLists(const TThemeEntries &original, const TThemeEntries &edited,
-                              const TThemeEntries &current);
 
 // The description of a theme for "О теме": captions and values in two columns, the note below
 // (rich text; the values are escaped).

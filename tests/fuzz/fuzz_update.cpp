@@ -3,8 +3,10 @@
 // renames failing where the input says: a change that succeeds is all there when read back, one
 // that fails leaves the file as it was, no temporary file stays, and the lock is let go.
 
+#include <algorithm>
 #include <cerrno>
 #include <optional>
+#include <utility>
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -24,6 +26,7 @@
 #include "ParamIni.h"
 #include "Paths.h"
 #include "SafeWrite.h"
+#include "ThemeLists.h"
 
 namespace {
 
@@ -113,6 +116,63 @@ void writeOther(Input &in, const QString &ini) {
     }
 }
 
+TThemeEntries entries(Input &in) {
+    TThemeEntries list;
+    for (int n = in.byte() % 5; n > 0; --n) {
+        const QString t = QString::number(in.byte() % 4);
+        list.append({QStringLiteral("Тема ") + t, QStringLiteral("\\t%1\\skin.mzs").arg(t)});
+    }
+    return list;
+}
+
+qsizetype countOf(const TThemeEntries &list, const std::pair<QString, QString> &e) {
+    return std::count(list.begin(), list.end(), e);
+}
+
+// The settings dialog's closing: the lists as it read them, its edits, what another game wrote
+// meanwhile; read again and written under the lock, as one.
+void themeLists(Input &in, const QDir &dir) {
+    const QString names = dir.filePath(QStringLiteral("theme.lst"));
+    const QString paths = dir.filePath(QStringLiteral("Ptheme.lst"));
+    const TThemeEntries original = entries(in), edited = entries(in), current = entries(in);
+    auto write = [&](const TThemeEntries &list) {
+        QStringList n, p;
+        for (const auto &[name, path] : list) {
+            n << name;
+            p << path;
+        }
+        return WriteThemeLists(names, n, paths, p);
+    };
+    // What the other game wrote, without the step's faults.
+    const auto writeFault = std::exchange(SafeWriteFaults::Write, nullptr);
+    const auto renameFault = std::exchange(SafeWriteFaults::Rename, nullptr);
+    FUZZ_CHECK(write(current).isEmpty());
+    SafeWriteFaults::Write = writeFault;
+    SafeWriteFaults::Rename = renameFault;
+    const QByteArray namesBefore = bytesOf(names), pathsBefore = bytesOf(paths);
+    const TUpdateLock lock(names);
+    QStringList n, p;
+    FUZZ_CHECK(ReadThemeList(names, n).isEmpty() && ReadThemeList(paths, p).isEmpty());
+    const TThemeEntries merged = MergeThemeLists(original, edited, ThemeEntries(n, p));
+    if (!write(merged).isEmpty()) {
+        FUZZ_CHECK(bytesOf(names) == namesBefore && bytesOf(paths) == pathsBefore);
+        return;
+    }
+    FUZZ_CHECK(ThemeEntries(ReadThemeList(names), ReadThemeList(paths)) == merged);
+    if (current == original) {
+        FUZZ_CHECK(merged == edited);
+        return;
+    }
+    // Each entry: as many as the other game left, less those the dialog removed, and those it
+    // added.
+    for (const auto &e : original + edited + current) {
+        const qsizetype o = countOf(original, e), d = countOf(edited, e), c = countOf(current, e);
+        const qsizetype removed = std::max<qsizetype>(0, o - d),
+                        added = std::max<qsizetype>(0, d - o);
+        FUZZ_CHECK(countOf(merged, e) == std::max<qsizetype>(0, c - removed) + added);
+    }
+}
+
 // Names of the folder: the temporary files a killed game leaves go, everything else stays.
 void leftFiles(Input &in, const QDir &dir) {
     static const char *const stems[] = {"param.ini", "lider.dat", "quick.mzs", "notes"};
@@ -154,7 +214,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
             std::optional<TUpdateLock> outer;
             if (op & 0x80)
                 outer.emplace(leaders);
-            switch (op % 4) {
+            switch (op % 5) {
             case 0:
                 addLeader(in, leaders);
                 break;
@@ -164,8 +224,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
             case 2:
                 writeOther(in, ini);
                 break;
-            default:
+            case 3:
                 leftFiles(in, dir);
+                break;
+            default:
+                themeLists(in, dir);
                 break;
             }
         }
