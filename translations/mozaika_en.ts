@@ -191,6 +191,10 @@
         <source>строка %1, знак %2: &quot;%3&quot; нет в палитре</source>
         <translation>line %1, character %2: &quot;%3&quot; is not in the palette</translation>
     </message>
+    <message>
+        <source>строка %1: в строке чисел больше %2 знаков</source>
+        <translation>line %1: a line of clues longer than %2 characters</translation>
+    </message>
 </context>
 <context>
     <name>NonImport</name>
@@ -258,6 +262,14 @@ The game&apos;s files have not been changed.</translation>
     <message>
         <source>mozaika: для игры нужен графический рабочий стол (X11 или Wayland), а его нет: запустите игру из сеанса рабочего стола</source>
         <translation>mozaika: the game needs a graphical desktop (X11 or Wayland) and there is none: start it from a desktop session</translation>
+    </message>
+    <message>
+        <source>Мозаика уже запущена с этими файлами игрока, но не отвечает:
+%1
+Закройте ее и запустите игру снова.</source>
+        <translation>Mozaika is already running with these player files but does not answer:
+%1
+Close it and start the game again.</translation>
     </message>
 </context>
 <context>
@@ -613,6 +625,10 @@ The game&apos;s files have not been changed.</translation>
     <message>
         <source>Не удается записать файл &quot;%1&quot;: ошибка записи рисунка</source>
         <translation>Cannot write file &quot;%1&quot;: error writing the picture</translation>
+    </message>
+    <message>
+        <source>Файл рисунка &quot;%1&quot; лежит вне папки темы &quot;%2&quot; (ключ %3)</source>
+        <translation>The picture file &quot;%1&quot; lies outside the theme folder &quot;%2&quot; (key %3)</translation>
     </message>
 </context>
 <context>
@@ -2129,6 +2145,14 @@ Address: </translation>
     <message>
         <source>в файле нет ни одного кроссворда</source>
         <translation>the file holds no puzzles</translation>
+    </message>
+    <message>
+        <source>элементов больше %1</source>
+        <translation>more than %1 elements</translation>
+    </message>
+    <message>
+        <source>у элемента больше %1 атрибутов</source>
+        <translation>an element with more than %1 attributes</translation>
     </message>
 </context>
 </TS>

@@ -1,6 +1,8 @@
 // Game flow: new games, the clock, pause, the solved sequence, the collection; the results.
 #include "main.h"
 
+#include <cstdio>
+
 #include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
@@ -25,7 +27,12 @@
 // Results
 
 void TForm1::showFileError(const QString &error) {
-    if (!error.isEmpty())
+    if (error.isEmpty())
+        return;
+    // A message box would keep a program the system is closing waiting for nobody.
+    if (FClosingBySystem)
+        fprintf(stderr, "mozaika: %s\n", qPrintable(error));
+    else
         ShowMessage(this, error, tr("Мозаика"), MsgKind::Error);
 }
 

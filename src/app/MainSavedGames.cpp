@@ -75,7 +75,8 @@ bool TForm1::LoadGameFile(const QString &fileName) {
 }
 
 void TForm1::gameQuickSaveExecute() {
-    if (QFileInfo::exists(QuickFile) && QuerySave &&
+    // Closed by the system, the game is saved as the settings say, without the question.
+    if (QFileInfo::exists(QuickFile) && QuerySave && !FClosingBySystem &&
         !AskYesNo(this, tr("Сохраненная игра уже существует, переписать ее?")))
         return;
     SaveGameFile(QuickFile);

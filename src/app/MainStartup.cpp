@@ -129,6 +129,7 @@ void TForm1::closeEvent(QCloseEvent *e) {
 }
 
 void TForm1::CloseBySystem() {
+    FClosingBySystem = true;
     // Modal dialogs give way first, so their callers unwind and the window can close.
     while (QWidget *m = QApplication::activeModalWidget()) {
         if (m == this)

@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
@@ -139,6 +140,19 @@ static void ReportStartup(TForm1 &window) {
     timer->start();
 }
 
+// Another game holds the player's files and does not answer (a window that hangs, a game of
+// another desktop session): a second one would write over its results.
+static int GameBusy() {
+    const QString text =
+        QCoreApplication::translate("Program", "Мозаика уже запущена с этими файлами игрока, но "
+                                               "не отвечает:\n%1\nЗакройте ее и запустите игру "
+                                               "снова.")
+            .arg(QDir::toNativeSeparators(PlayerFilesFolder()));
+    fprintf(stderr, "mozaika: %s\n", qPrintable(text));
+    QMessageBox::warning(nullptr, QCoreApplication::translate("Program", "Мозаика"), text);
+    return 1;
+}
+
 // The file to open: the first argument left once Qt has taken its own options.
 static QString GivenFile(int argc, char **argv) {
     for (int i = 1; i < argc; ++i)
@@ -175,6 +189,10 @@ int main(int argc, char **argv) try {
     const QString gameName = SingleGameName();
     if (HandOverFile(gameName, given))
         return 0;
+    TGameLock gameLock(PlayerFilesFolder());
+    if (const TGameStart start = ClaimPlayerFiles(gameLock, gameName, given);
+        start != TGameStart::Run)
+        return start == TGameStart::HandedOver ? 0 : GameBusy();
     TSingleGame single(gameName);
     TForm1 window;
     window.StartFile = given;

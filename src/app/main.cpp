@@ -82,7 +82,10 @@ TForm1::TForm1(QWidget *parent) : QMainWindow(parent) {
 #endif
     connect(qApp, &QGuiApplication::commitDataRequest, this,
             [this](QSessionManager &) { CloseBySystem(); });
-    connect(qApp, &QCoreApplication::aboutToQuit, this, [this] { FormCloseQuery(); });
+    connect(qApp, &QCoreApplication::aboutToQuit, this, [this] {
+        FClosingBySystem = true;
+        FormCloseQuery();
+    });
 
     // The board's sound effects are the window's.
     PlayWaveHook = [](int n) { PlayWave(n); };

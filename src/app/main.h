@@ -280,5 +280,7 @@ class TForm1 : public QMainWindow {
     bool FActivated = false;
     bool FActivateQueued = false;
     bool FCloseHandled = false;
+    // Closed by a signal or the end of the session: nobody is there to answer a question.
+    bool FClosingBySystem = false;
     uint32_t FGameSerial = 0; // changes whenever a game starts or stops
 };

@@ -27,6 +27,17 @@ const char *const SkinKeys[24] = {
     "C5",        "C6",         "C7",       "C8",        "C9",     "C10",    "C11",    "C12",
     "C13",       "C14",        "C15",      "C16",       "C17",    "CKrest", "CClear", "Cquest"};
 
+// A picture's name is relative to the theme's folder and stays inside it: no root, no drive,
+// no step up.
+bool InsideThemeFolder(const QString &name) {
+    QString n = name;
+    n.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    if (n.startsWith(QLatin1Char('/')) || (n.size() >= 2 && n[1] == QLatin1Char(':')))
+        return false;
+    const QStringList parts = n.split(QLatin1Char('/'));
+    return !parts.contains(QStringLiteral(".."));
+}
+
 void SetBackground(QWidget *w, const QColor &c) {
     QPalette pal = w->palette();
     pal.setColor(QPalette::Window, c);
@@ -74,8 +85,10 @@ QString TCrossPole::SetFileNameSkin(const QString &path) {
     const TIniFile ini(file);
     const QString folder = QFileInfo(file).path();
 
-    QString error;
-    for (int i = 0; i < 24; ++i) {
+    // A description that cannot be read whole (too large, unreadable) says why, not that it
+    // names no pictures.
+    QString error = ini.ReadError();
+    for (int i = 0; i < 24 && error.isEmpty(); ++i) {
         const QString name =
             ini.ReadString(QStringLiteral("Path"), QLatin1String(SkinKeys[i]), QString());
         const QString picPath = ResolvePath(folder + QLatin1Char('\\') + name);
@@ -83,6 +96,11 @@ QString TCrossPole::SetFileNameSkin(const QString &path) {
             error = tr("В описании темы \"%1\" не указан файл рисунка (ключ %2 "
                        "раздела [Path])")
                         .arg(QDir::toNativeSeparators(file), QLatin1String(SkinKeys[i]));
+            break;
+        }
+        if (!InsideThemeFolder(name)) {
+            error = tr("Файл рисунка \"%1\" лежит вне папки темы \"%2\" (ключ %3)")
+                        .arg(name, QDir::toNativeSeparators(folder), QLatin1String(SkinKeys[i]));
             break;
         }
         if (!QFileInfo(picPath).isFile()) {

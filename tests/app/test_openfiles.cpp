@@ -496,6 +496,49 @@ class TestOpenFiles : public QObject {
         QVERIFY(!other.Listening());
         qunsetenv("XDG_RUNTIME_DIR");
     }
+
+    // Two real games started on one folder of player's files, each with a runtime folder of
+    // its own, so neither finds the other's name: the folder's lock lets one run; the other
+    // says so and ends without writing anything. The one that runs removed the temporary
+    // files a killed game left.
+    void twoGamesOnOneFolder() {
+        QTemporaryDir exeDir;
+        const QString exe = programCopy(exeDir);
+        QVERIFY(!exe.isEmpty());
+        const QString left = exeDir.path() + QStringLiteral("/quick.mzs.tmpAb12Cd");
+        QVERIFY(WriteFile(left, "half a game"));
+        QTemporaryDir runA, runB;
+        auto start = [&](QProcess &p, const QTemporaryDir &run) {
+            QProcessEnvironment env = offscreen();
+            env.insert(QStringLiteral("XDG_RUNTIME_DIR"), run.path());
+            env.insert(QStringLiteral("MOZAIKA_STARTUP_REPORT"), QStringLiteral("1"));
+            p.setProcessEnvironment(env);
+            p.start(exe, {});
+            QVERIFY(p.waitForStarted());
+        };
+        QProcess a, b;
+        start(a, runA);
+        start(b, runB);
+        // One of them starts its game; the other ends with its message.
+        QByteArray outA, outB, errA, errB;
+        QTRY_VERIFY_WITH_TIMEOUT(((outA += a.readAllStandardOutput()).contains("window: ") ||
+                                  (outB += b.readAllStandardOutput()).contains("window: ")) &&
+                                     ((errA += a.readAllStandardError()).contains("уже запущена") ||
+                                      (errB += b.readAllStandardError()).contains("уже запущена")),
+                                 30000);
+        QProcess &running = outA.contains("window: ") ? a : b;
+        QProcess &refused = &running == &a ? b : a;
+        QVERIFY2(!(&running == &a ? errA : errB).contains("уже запущена"), "both refused");
+        QVERIFY2(!(&running == &a ? outB : outA).contains("window: "), "both ran");
+        refused.kill(); // its message box waits for the player
+        QVERIFY(refused.waitForFinished(20000));
+        QVERIFY(!QFileInfo::exists(left));
+        running.terminate();
+        QVERIFY(running.waitForFinished(20000));
+        QCOMPARE(TIniFile(exeDir.path() + QStringLiteral("/param.ini"))
+                     .ReadInteger(QStringLiteral("Statistic"), QStringLiteral("Use"), 0),
+                 1);
+    }
 };
 
 QTEST_MAIN(TestOpenFiles)

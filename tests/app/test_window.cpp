@@ -2185,6 +2185,28 @@ class TestWindow : public QObject {
         QCOMPARE(ini().ReadInteger(QStringLiteral("Statistic"), QStringLiteral("Lose"), 0), 1);
     }
 
+    // Closed by the system with the overwrite question on: the game is saved as for closing,
+    // without the question that nobody would answer; a write that fails is said on stderr,
+    // not in a message box.
+    void terminationSavesWithoutAsking() {
+        QFile f(path(QStringLiteral("quick.mzs")));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("old");
+        f.close();
+        writeIni(QStringLiteral("[SaveLoad]\r\nAutoLoad=0\r\n"));
+        onModal<TFSelectForm>([](TFSelectForm *d) { d->Button2->click(); });
+        auto w = startWindow(false);
+        newGame(*w, 0);
+        w->GameSeconds = 77;
+        answers = {false};
+        ::raise(SIGTERM);
+        QTRY_VERIFY(!w->isVisible());
+        QVERIFY2(messages.isEmpty(), qPrintable(messages.join(u'\n')));
+        TGameRecord back;
+        QCOMPARE(ReadGameRecord(back, path(QStringLiteral("quick.mzs"))), QString());
+        QCOMPARE(back.Seconds, 77u);
+    }
+
     void programExitsWithZeroOnSigterm() {
         // The real program, copied into a folder of its own with a quick-saved game.
         const QString bin = qEnvironmentVariable("MOZAIKA_BIN_DIR") + QStringLiteral("/mozaika");
@@ -2193,7 +2215,8 @@ class TestWindow : public QObject {
         QVERIFY(QFile::copy(bin, path(QStringLiteral("mozaika"))));
         QFile::setPermissions(path(QStringLiteral("mozaika")),
                               QFile::ReadOwner | QFile::ExeOwner | QFile::WriteOwner);
-        writeIni(QStringLiteral("[SaveLoad]\r\nQuerySave=0\r\n[MCI]\r\nSound=0\r\nMusic=0\r\n"));
+        // The overwrite question is on: the signal saves without it.
+        writeIni(QStringLiteral("[MCI]\r\nSound=0\r\nMusic=0\r\n"));
         TGameRecord rec;
         std::memset(&rec, 0, sizeof rec);
         rec.Cross = makeCross(QStringLiteral("Крест"), false);
@@ -2212,7 +2235,10 @@ class TestWindow : public QObject {
                     .ReadInteger(QStringLiteral("Statistic"), QStringLiteral("Use"), 0) == 1,
             20000);
         ::kill(pid_t(p.processId()), SIGTERM);
+        QElapsedTimer closing;
+        closing.start();
         QVERIFY(p.waitForFinished(20000));
+        qInfo("closed %lld ms after the signal", static_cast<long long>(closing.elapsed()));
         QCOMPARE(p.exitStatus(), QProcess::NormalExit);
         QCOMPARE(p.exitCode(), 0);
         TGameRecord back;

@@ -1233,6 +1233,55 @@ class TestBoardPaint : public QObject {
         QCOMPARE(img.pixelColor(x.topLeft() + QPoint(2, 2)), QColor(0, 0, 0));
         QCOMPARE(img.pixelColor(x.topLeft() + QPoint(x.width() / 2, 1)), QColor(255, 255, 0));
     }
+
+    // A picture's name leads nowhere outside the theme's folder; one in a folder of the theme
+    // is inside it.
+    void picturesStayInsideTheTheme_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("inside");
+        QTest::newRow("up, backslashes") << "..\\..\\outside\\evil.bmp" << false;
+        QTest::newRow("up, slashes") << "../outside/evil.bmp" << false;
+        QTest::newRow("up from a subfolder") << "sub/../../outside/evil.bmp" << false;
+        QTest::newRow("absolute") << "OUTSIDE/evil.bmp" << false;
+        QTest::newRow("drive") << "C:\\evil.bmp" << false;
+        QTest::newRow("subfolder") << "sub\\good.bmp" << true;
+    }
+    void picturesStayInsideTheTheme() {
+        QFETCH(QString, name);
+        QFETCH(bool, inside);
+        QTemporaryDir dir;
+        QVERIFY(QDir().mkpath(dir.filePath("theme/sub")) && QDir().mkpath(dir.filePath("outside")));
+        WriteBmp(dir.filePath("outside/evil.bmp"), QColor(255, 0, 0));
+        WriteBmp(dir.filePath("theme/sub/good.bmp"), QColor(0, 0, 255));
+        const QString file = WriteTheme(dir.filePath("theme"), QString());
+        name.replace(QStringLiteral("OUTSIDE"), dir.filePath("outside"));
+        TIniFile ini(file);
+        ini.WriteString("Path", "TopBorder", name);
+        QCOMPARE(ini.UpdateFile(), QString());
+        TCrossPole p;
+        const QString err = p.SetFileNameSkin(file);
+        if (inside) {
+            QCOMPARE(err, QString());
+            QCOMPARE(p.SkinPicture(0).pixelColor(0, 0), QColor(0, 0, 255));
+            return;
+        }
+        QVERIFY2(err.contains(QStringLiteral("вне папки темы")) && err.contains("TopBorder"),
+                 qPrintable(err));
+        QVERIFY(!p.SkinLoaded());
+    }
+
+    // A description too large to read says so, not that it names no pictures.
+    void hugeDescriptionIsTooLarge() {
+        QTemporaryDir dir;
+        const QString file = WriteTheme(dir.path(), QString());
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::ReadWrite) && f.resize(100LL << 20)); // sparse
+        f.close();
+        TCrossPole p;
+        const QString err = p.SetFileNameSkin(file);
+        QVERIFY2(err.contains(QStringLiteral("больше 64 МБ")), qPrintable(err));
+        QVERIFY(!p.SkinLoaded());
+    }
 };
 
 QTEST_MAIN(TestBoardPaint)

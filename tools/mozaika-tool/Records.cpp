@@ -1,9 +1,11 @@
 #include "Records.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <climits>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 
 #include <sys/stat.h>
@@ -18,10 +20,49 @@
 #include "Parallel.h"
 #include "ToolTexts.h"
 
+namespace {
+// Output that cannot be written (a full disk, a closed file) fails the command: a listing or
+// an export cut short must not pass for a whole one. Said once.
+bool outputLost = false;
+
+[[noreturn]] void OutputFailed(int error) {
+    outputLost = true;
+    throw ToolFailure(FillText(ToolTexts::OutputLost, {std::strerror(error ? error : EIO)}));
+}
+} // namespace
+
+void OutBytes(std::string_view bytes) {
+    if (outputLost)
+        return;
+    errno = 0;
+    if (!bytes.empty() && std::fwrite(bytes.data(), 1, bytes.size(), stdout) != bytes.size())
+        OutputFailed(errno);
+    if (std::fflush(stdout) != 0)
+        OutputFailed(errno);
+}
+
 void OutLine(std::string_view line) {
-    std::fwrite(line.data(), 1, line.size(), stdout);
-    std::fputc('\n', stdout);
-    std::fflush(stdout); // a long check shows its progress line by line
+    std::string text(line);
+    text += '\n';
+    OutBytes(text); // a long check shows its progress line by line
+}
+
+int FinishOutput(int status) {
+    if (!outputLost) {
+        errno = 0;
+        bool ok = std::fflush(stdout) == 0 && !std::ferror(stdout);
+        int error = errno;
+        // The close is where a file system that writes late reports the loss.
+        if (std::fclose(stdout) != 0 && ok) {
+            ok = false;
+            error = errno;
+        }
+        if (!ok) {
+            outputLost = true;
+            ErrLine(FillText(ToolTexts::OutputLost, {std::strerror(error ? error : EIO)}));
+        }
+    }
+    return outputLost && status == 0 ? 2 : status;
 }
 
 void ErrLine(std::string_view line) {

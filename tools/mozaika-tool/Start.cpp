@@ -11,7 +11,7 @@
 #include "Records.h"
 #include "ToolTexts.h"
 
-int main(int argc, char **argv) {
+static int Run(int argc, char **argv) {
     if (argc < 2 || std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0) {
         std::fputs(ToolTexts::Usage, argc < 2 ? stderr : stdout);
         return argc < 2 ? 2 : 0;
@@ -34,4 +34,8 @@ int main(int argc, char **argv) {
         ErrLine(FillText(ToolTexts::Failed, {e.what()}));
         return 2;
     }
+}
+
+int main(int argc, char **argv) {
+    return FinishOutput(Run(argc, argv));
 }

@@ -37,4 +37,5 @@ inline constexpr char CheckArguments[] = "Команде check нужен фай
 inline constexpr char CannotStart[] = "Не удалось запустить \"%1\".";
 inline constexpr char NoMemoryFor[] = "Недостаточно памяти для команды %1; файлы не изменены.";
 inline constexpr char Failed[] = "Ошибка: %1";
+inline constexpr char OutputLost[] = "Не удалось записать вывод команды: %1.";
 } // namespace ToolTexts

@@ -57,7 +57,7 @@ QString VerdictText(TSolveVerdict v) {
     return QString::fromUtf8(VerdictName(v));
 }
 
-int main(int argc, char **argv) {
+static int Run(int argc, char **argv) {
     // Headless by default: the command never needs a screen.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -117,4 +117,8 @@ int main(int argc, char **argv) {
         Err(QString::fromUtf8(ToolTexts::Failed).arg(QString::fromStdString(e.what())));
         return 2;
     }
+}
+
+int main(int argc, char **argv) {
+    return FinishOutput(Run(argc, argv));
 }
