@@ -1193,6 +1193,8 @@ void TestTool::jobsOption() {
     QCOMPARE(r.code, 2);
     QCOMPARE(r.out, QString());
     QCOMPARE(r.err, error);
+}
+
 // Output that the disk does not take fails the command with a message, in both halves of the
 // tool; a backup "export-xml ... > file.xml" is not left silently empty.
 void TestTool::lostOutputFails_data() {
@@ -1231,12 +1233,12 @@ void TestTool::buildOfTooManyIsRefused() {
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write("name: X\n\n#\n");
     }
-    const Run r = tool({"build-collection", dir, "-o", path("many.mzc")});
+    const Run r = tool({"build-collection", dir, "-o", path("too-many.mzc")});
     QCOMPARE(r.code, 2);
     const QString said = QString::fromStdString(FillText(
-        ReadTexts::TooBig, {path("many.mzc").toStdString(), std::to_string(MaxCollectionRecords)}));
+        ReadTexts::TooBig, {path("too-many.mzc").toStdString(), std::to_string(MaxCollectionRecords)}));
     QCOMPARE(r.err.trimmed(), said);
-    QVERIFY(!QFileInfo::exists(path("many.mzc")));
+    QVERIFY(!QFileInfo::exists(path("too-many.mzc")));
 }
 
 QTEST_MAIN(TestTool)
