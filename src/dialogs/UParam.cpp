@@ -443,7 +443,7 @@ void TFParam::ComboBox1Change() {
 }
 
 void TFParam::Button4Click() {
-    // The player's own themes folder when the program's cannot be written.
+    // The player's own themes folder when the program is an installed one.
     const QString skins = ProgramPath(QStringLiteral("\\skins"));
     for (;;) {
         const QString start = FLastFolder.isEmpty() ? skins : FLastFolder;
