@@ -251,6 +251,44 @@ The game&apos;s files have not been changed.</translation>
         <source>mozaika: для игры нужен графический рабочий стол (X11 или Wayland), а его нет: запустите игру из сеанса рабочего стола</source>
         <translation>mozaika: the game needs a graphical desktop (X11 or Wayland) and there is none: start it from a desktop session</translation>
     </message>
+    <message>
+        <source>Лицензия: GNU GPL версии 3 или новее (GPL-3.0-or-later),
+&lt;https://www.gnu.org/licenses/gpl-3.0.html&gt;. Кроссворды, темы, картинки, звуки,
+музыка и справка: CC BY-SA 4.0, &lt;https://creativecommons.org/licenses/by-sa/4.0/&gt;.
+Это свободная программа: её можно изменять и распространять.
+Никаких гарантий не предоставляется.
+</source>
+        <translation>Licence: GNU GPL version 3 or later (GPL-3.0-or-later),
+&lt;https://www.gnu.org/licenses/gpl-3.0.html&gt;. Puzzles, themes, pictures, sounds,
+music and help: CC BY-SA 4.0, &lt;https://creativecommons.org/licenses/by-sa/4.0/&gt;.
+This is free software: you are free to change and redistribute it.
+There is NO WARRANTY.
+</translation>
+    </message>
+    <message>
+        <source>Использование: mozaika [ФАЙЛ]
+Японские кроссворды (нонограммы).
+
+  ФАЙЛ           открыть после запуска: сохранённую игру (.mzs), набор
+                 кроссвордов (.mzc) или кроссворд (.non)
+  -h, --help     эта справка
+  -v, --version  версия и лицензия
+
+Игре нужен графический рабочий стол (X11 или Wayland). Параметры Qt
+(-platform, -display и другие) тоже принимаются.
+</source>
+        <translation>Usage: mozaika [FILE]
+Japanese crosswords (nonograms).
+
+  FILE           to open once started: a saved game (.mzs), a puzzle
+                 collection (.mzc) or a puzzle (.non)
+  -h, --help     this help
+  -v, --version  version and licence
+
+The game needs a graphical desktop (X11 or Wayland). Qt&apos;s options
+(-platform, -display and others) are taken as well.
+</translation>
+    </message>
 </context>
 <context>
     <name>QPrintPreviewDialog</name>
@@ -613,10 +651,6 @@ The game&apos;s files have not been changed.</translation>
         <translation>The game “Mozaika”</translation>
     </message>
     <message>
-        <source>Свободная игра. Версия 1.2</source>
-        <translation>Free game. Version 1.2</translation>
-    </message>
-    <message>
         <source>Программирование, идеи, графика</source>
         <translation>Programming, ideas, graphics</translation>
     </message>
@@ -651,6 +685,16 @@ The game&apos;s files have not been changed.</translation>
     <message>
         <source>ОК</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Версия 1.2. Лицензия: GNU GPL 3+</source>
+        <translation>Version 1.2. Licence: GNU GPL 3+</translation>
+    </message>
+    <message>
+        <source>Программа: GNU GPL версии 3 или новее (GPL-3.0-or-later).
+Кроссворды, темы, картинки, звуки, музыка и справка: CC BY-SA 4.0.</source>
+        <translation>The program: GNU GPL version 3 or later (GPL-3.0-or-later).
+Puzzles, themes, pictures, sounds, music and help: CC BY-SA 4.0.</translation>
     </message>
 </context>
 <context>

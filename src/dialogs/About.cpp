@@ -87,7 +87,9 @@ TFAbout::TFAbout(QWidget *parent) : QDialog(parent) {
     bold.setBold(true);
     Label1->setFont(bold);
     Label1->adjustSize();
-    Label6 = MakeLabel(this, "Label6", tr("Свободная игра. Версия 1.2"), 17, 80);
+    Label6 = MakeLabel(this, "Label6", tr("Версия 1.2. Лицензия: GNU GPL 3+"), 17, 80);
+    Label6->setToolTip(tr("Программа: GNU GPL версии 3 или новее (GPL-3.0-or-later).\n"
+                          "Кроссворды, темы, картинки, звуки, музыка и справка: CC BY-SA 4.0."));
     Bevel2 = MakeFrame(this, "Bevel2", 8, 95, 241, 2, QFrame::HLine);
     Label2 = MakeLabel(this, "Label2", tr("Программирование, идеи, графика"), 8, 99);
     WebLabel1 = makeLink(this, "WebLabel1", tr("Команда «Мозаики»"), 24, 110);

@@ -128,7 +128,7 @@ QString PrintableText(const QString &s) {
     return out;
 }
 
-void AddFittedEntry(QComboBox *box, const QString &text) {
+void AddFittedEntry(QComboBox *box, const QString &text, const QString &shownText) {
     QStyleOptionComboBox opt;
     opt.initFrom(box);
     opt.rect = QRect(QPoint(0, 0), box->size());
@@ -138,7 +138,7 @@ void AddFittedEntry(QComboBox *box, const QString &text) {
             ->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, box)
             .width() -
         4;
-    const QString shown = PrintableText(text);
+    const QString shown = PrintableText(shownText.isEmpty() ? text : shownText);
     box->addItem(box->fontMetrics().elidedText(shown, Qt::ElideRight, std::max(room, 8)), text);
     box->setItemData(box->count() - 1, shown, Qt::ToolTipRole);
 }
