@@ -1847,6 +1847,109 @@ Address: </translation>
     </message>
 </context>
 <context>
+    <name>ToolTexts</name>
+    <message>
+        <source>Использование:
+  mozaika-tool info FILE.mzc
+  mozaika-tool check FILE.mzc [INDEX]
+  mozaika-tool export-non FILE.mzc INDEX
+  mozaika-tool import-non FILE.non... -o OUT.mzc [--level N]
+  mozaika-tool export-xml FILE.mzc [INDEX]
+  mozaika-tool import-xml FILE.xml... -o OUT.mzc [--level N]
+  mozaika-tool build-collection SRC_DIR|FILE.txt... -o OUT.mzc
+  mozaika-tool grade SRC_DIR|FILE.txt...
+  mozaika-tool fix SRC_DIR|FILE.txt... [--max-changes N]
+  mozaika-tool generate --size WxH [--colours N] [--grade G] [--seed S] -o OUT.mzc [--count K]
+  mozaika-tool import-image PICTURE -o OUT.mzc --size WxH [--colours N] [--threshold T] [--stretch] [--name NAME]
+  mozaika-tool render FILE.mzc INDEX --size WxH [--game SAVED.mzs] [--theme PATH/skin.mzs] -o OUT.bmp|OUT.png
+  mozaika-tool --help | --version
+</source>
+        <translation>Usage:
+  mozaika-tool info FILE.mzc
+  mozaika-tool check FILE.mzc [INDEX]
+  mozaika-tool export-non FILE.mzc INDEX
+  mozaika-tool import-non FILE.non... -o OUT.mzc [--level N]
+  mozaika-tool export-xml FILE.mzc [INDEX]
+  mozaika-tool import-xml FILE.xml... -o OUT.mzc [--level N]
+  mozaika-tool build-collection SRC_DIR|FILE.txt... -o OUT.mzc
+  mozaika-tool grade SRC_DIR|FILE.txt...
+  mozaika-tool fix SRC_DIR|FILE.txt... [--max-changes N]
+  mozaika-tool generate --size WxH [--colours N] [--grade G] [--seed S] -o OUT.mzc [--count K]
+  mozaika-tool import-image PICTURE -o OUT.mzc --size WxH [--colours N] [--threshold T] [--stretch] [--name NAME]
+  mozaika-tool render FILE.mzc INDEX --size WxH [--game SAVED.mzs] [--theme PATH/skin.mzs] -o OUT.bmp|OUT.png
+  mozaika-tool --help | --version
+</translation>
+    </message>
+    <message>
+        <source>Лицензия: GNU GPL версии 3 или новее (GPL-3.0-or-later).
+Это свободная программа: её можно изменять и распространять.
+Никаких гарантий не предоставляется.
+</source>
+        <translation>Licence: GNU GPL version 3 or later (GPL-3.0-or-later).
+This is free software: you are free to change and redistribute it.
+There is NO WARRANTY.
+</translation>
+    </message>
+    <message>
+        <source>Файл &quot;%1&quot; не найден.</source>
+        <translation>File &quot;%1&quot; not found.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; - папка, а не файл коллекции.</source>
+        <translation>&quot;%1&quot; is a folder, not a collection file.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; - не обычный файл.</source>
+        <translation>&quot;%1&quot; is not a regular file.</translation>
+    </message>
+    <message>
+        <source>%1: в конце файла неполная запись (%2 байт), она пропущена</source>
+        <translation>%1: an incomplete record at the end of the file (%2 bytes), skipped</translation>
+    </message>
+    <message>
+        <source>%1: пропущено записей с ошибками: %2</source>
+        <translation>%1: records with errors skipped: %2</translation>
+    </message>
+    <message>
+        <source>Неверное значение %1: &quot;%2&quot;.</source>
+        <translation>Invalid %1: &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>номера</source>
+        <translation>index</translation>
+    </message>
+    <message>
+        <source>Номер %1 вне коллекции (записей: %2).</source>
+        <translation>Index %1 is outside the collection (records: %2).</translation>
+    </message>
+    <message>
+        <source>Команде info нужен один файл коллекции.</source>
+        <translation>The info command needs one collection file.</translation>
+    </message>
+    <message>
+        <source>Команде check нужен файл коллекции и, может быть, номер.</source>
+        <translation>The check command needs a collection file and, optionally, an index.</translation>
+    </message>
+    <message>
+        <source>Не удалось запустить &quot;%1&quot;.</source>
+        <translation>Could not start &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Недостаточно памяти для команды %1; файлы не изменены.</source>
+        <translation>Not enough memory for the command %1; no files were changed.</translation>
+    </message>
+    <message>
+        <source>Неизвестная команда &quot;%1&quot;.
+%2</source>
+        <translation>Unknown command &quot;%1&quot;.
+%2</translation>
+    </message>
+    <message>
+        <source>Ошибка: %1</source>
+        <translation>Error: %1</translation>
+    </message>
+</context>
+<context>
     <name>Ulodfile</name>
     <message>
         <source>уровень %1 вне пределов 1..5</source>

@@ -26,8 +26,7 @@ class TestThemeNames : public QObject {
         QTest::addColumn<QString>("about");
         // The second theme was renamed by the player: the player's name stays in any language;
         // the third has no English name.
-        QTest::newRow("English") << "en_US" << QStringList{"Wood", "Моё", "Лес"}
-                                 << "Walnut frames";
+        QTest::newRow("English") << "en_US" << QStringList{"Wood", "Моё", "Лес"} << "Walnut frames";
         QTest::newRow("Russian") << "ru_RU" << QStringList{"Дерево", "Моё", "Лес"}
                                  << "Ореховые рамки";
     }

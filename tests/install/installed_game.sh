@@ -103,6 +103,12 @@ puzzles=$(wc -l <"$work/info.txt")
 "$prefix/games/mozaika-tool" export-non "$prefix/share/mozaika/default.mzc" 0 >"$work/puzzle.non" 2>&1 ||
   { cat "$work/puzzle.non"; bad "installed mozaika-tool cannot export a puzzle"; }
 grep -q '^width ' "$work/puzzle.non" || bad "export-non wrote no puzzle"
+# The installed tool speaks English from the installed translation, in both its halves.
+for cmd in "info $work/none.mzc" "export-non $work/none.mzc 0"; do
+  said=$(env -u LC_ALL -u LC_MESSAGES -u LANGUAGE LANG=en_US.UTF-8 "$prefix/games/mozaika-tool" \
+         $cmd 2>&1)
+  [ "$said" = "File \"$work/none.mzc\" not found." ] || bad "installed mozaika-tool $cmd in English said: $said"
+done
 
 # One start of the installed game: it reports where it found its files once its start-up is
 # over and waits for the player; there it is closed the way a desktop closes it (SIGTERM),

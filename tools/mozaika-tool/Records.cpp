@@ -38,18 +38,18 @@ int64_t CollectionFile(const std::string &fileName) {
     struct stat st = {};
     const std::string shown = ValidUtf8(fileName);
     if (::stat(fileName.c_str(), &st) != 0)
-        Fail(FillText(ToolTexts::NotFound, {shown}));
+        Fail(FillText(Said(ToolTexts::NotFound), {shown}));
     if (S_ISDIR(st.st_mode))
-        Fail(FillText(ToolTexts::IsFolder, {shown}));
+        Fail(FillText(Said(ToolTexts::IsFolder), {shown}));
     if (!S_ISREG(st.st_mode))
-        Fail(FillText(ToolTexts::NotRegular, {shown}));
+        Fail(FillText(Said(ToolTexts::NotRegular), {shown}));
     return int64_t(st.st_size);
 }
 
 void WarnTrailingPiece(int64_t size, const std::string &fileName) {
     if (size % int64_t(sizeof(TCrossRecord)) != 0)
         ErrLine(
-            FillText(ToolTexts::TrailingPiece,
+            FillText(Said(ToolTexts::TrailingPiece),
                      {ValidUtf8(fileName), std::to_string(size % int64_t(sizeof(TCrossRecord)))}));
 }
 
@@ -60,7 +60,8 @@ std::vector<TCrossRecord> LoadCollectionOf(const std::string &fileName, int64_t 
         Fail(r.Error);
     WarnTrailingPiece(size, fileName);
     if (r.Skipped > 0)
-        ErrLine(FillText(ToolTexts::Skipped, {ValidUtf8(fileName), std::to_string(r.Skipped)}));
+        ErrLine(
+            FillText(Said(ToolTexts::Skipped), {ValidUtf8(fileName), std::to_string(r.Skipped)}));
     return recs;
 }
 
@@ -93,7 +94,7 @@ std::vector<TCrossRecord> LoadCollectionFile(const std::string &fileName) {
 
 TCrossRecord LoadRecordFile(const std::string &fileName, const std::string &indexText, int &index) {
     const int64_t size = CollectionFile(fileName);
-    index = ParseNumberText(indexText, ToolTexts::OfIndex);
+    index = ParseNumberText(indexText, Said(ToolTexts::OfIndex));
     // The records up to this one through the same reader: when none of them is left out, the
     // record's number is its place in the file, and the rest of the file is not needed.
     if (index < MaxCollectionRecords) {
@@ -126,14 +127,14 @@ int ParseNumberText(std::string_view text, std::string_view what) {
     if (digits.size() != text.size() && v != 0)
         ok = false; // negative
     if (!ok || v > INT_MAX)
-        Fail(FillText(ToolTexts::BadValue, {what, ValidUtf8(text)}));
+        Fail(FillText(Said(ToolTexts::BadValue), {what, ValidUtf8(text)}));
     return int(v);
 }
 
 int ParseIndexText(std::string_view text, size_t count) {
-    const int i = ParseNumberText(text, ToolTexts::OfIndex);
+    const int i = ParseNumberText(text, Said(ToolTexts::OfIndex));
     if (size_t(i) >= count)
-        Fail(FillText(ToolTexts::IndexOutside, {std::to_string(i), std::to_string(count)}));
+        Fail(FillText(Said(ToolTexts::IndexOutside), {std::to_string(i), std::to_string(count)}));
     return i;
 }
 
@@ -158,7 +159,7 @@ const char *VerdictName(TSolveVerdict v) {
 
 int RunInfo(const std::vector<std::string> &args) {
     if (args.size() != 1)
-        Fail(ToolTexts::InfoArguments);
+        Fail(Said(ToolTexts::InfoArguments));
     const auto recs = LoadCollectionFile(args[0]);
     for (size_t i = 0; i < recs.size(); ++i) {
         const TCrossRecord &r = recs[i];
@@ -170,7 +171,7 @@ int RunInfo(const std::vector<std::string> &args) {
 
 int RunCheck(const std::vector<std::string> &args) {
     if (args.size() < 1 || args.size() > 2)
-        Fail(ToolTexts::CheckArguments);
+        Fail(Said(ToolTexts::CheckArguments));
     std::vector<TCrossRecord> recs;
     size_t from = 0;
     if (args.size() == 2) {
@@ -213,5 +214,5 @@ int RunHelper(const char *name, char **argv) {
 #else
     ::execv(helper.c_str(), argv);
 #endif
-    Fail(FillText(ToolTexts::CannotStart, {helper.string()}));
+    Fail(FillText(Said(ToolTexts::CannotStart), {helper.string()}));
 }
