@@ -78,8 +78,8 @@ bench: setup-test
 
 # The Debian package, built by dpkg-buildpackage from a copy of the source files (those git
 # tracks or would) in $(BUILD)/deb, then checked by lintian and hardening-check:
-# `sudo apt install ./$(BUILD)/deb/mozaika_*.deb` installs it. MAINTAINER names the binary
-# package's maintainer (debian/control's team by default).
+# `sudo apt install ./$(BUILD)/deb/mozaika*.deb` installs them. MAINTAINER names the binary
+# packages' maintainer (debian/control's team by default).
 MAINTAINER ?=
 package: setup-package
 	JOBS=$(JOBS) scripts/package.sh "$(BUILD)/deb" "$(MAINTAINER)"

@@ -19,8 +19,11 @@ done | xargs -0 cp --parents -t "$src"
 (cd "$src" && MOZAIKA_MAINTAINER="$maintainer" dpkg-buildpackage -us -uc -b -j"${JOBS:-2}") >"$out/build.log" 2>&1 ||
   { tail -40 "$out/build.log"; echo "package: dpkg-buildpackage failed, see $out/build.log"; exit 1; }
 deb=$(ls "$out"/mozaika_"$version"_*.deb)
-echo "package: $deb"
-dpkg-deb -c "$deb" >"$out/files.txt"
+echo "packages: $(cd "$out" && ls mozaika*_"$version"_*.deb | tr '\n' ' ')"
+for d in "$out"/mozaika*_"$version"_*.deb; do
+  echo "--- $(basename "$d")"
+  dpkg-deb -c "$d"
+done >"$out/files.txt"
 status=0
 echo "--- lintian --pedantic"
 lintian --pedantic --info --display-info --fail-on error,warning "$out"/mozaika_"$version"_*.changes || status=1
