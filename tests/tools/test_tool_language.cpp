@@ -18,36 +18,47 @@ class TestToolLanguage : public QObject {
         QTest::addColumn<QString>("contains"); // and a piece of what is said
         const QStringList missing{"info", "/nonexistent/x.mzc"};
         const QStringList missingQt{"export-non", "/nonexistent/x.mzc", "0"};
-        QTest::newRow("help, English") << "en_US.UTF-8" << "" << QStringList{"--help"} << 0
-                                       << "Usage:" << "--help | --version";
-        QTest::newRow("help, Russian") << "ru_RU.UTF-8" << "" << QStringList{"-h"} << 0
-                                       << "Использование:" << "mozaika-tool check";
-        QTest::newRow("version, English")
-            << "en_GB.UTF-8" << "" << QStringList{"--version"} << 0
-            << "mozaika-tool " MOZAIKA_VERSION << "GPL-3.0-or-later";
-        QTest::newRow("version, C") << "C.UTF-8" << "" << QStringList{"-v"} << 0
+        QTest::newRow("help, English") << "en_US.UTF-8"
+                                       << "" << QStringList{"--help"} << 0 << "Usage:"
+                                       << "--help | --version";
+        QTest::newRow("help, Russian") << "ru_RU.UTF-8"
+                                       << "" << QStringList{"-h"} << 0 << "Использование:"
+                                       << "mozaika-tool check";
+        QTest::newRow("version, English") << "en_GB.UTF-8"
+                                          << "" << QStringList{"--version"} << 0
+                                          << "mozaika-tool " MOZAIKA_VERSION << "GPL-3.0-or-later";
+        QTest::newRow("version, C") << "C.UTF-8"
+                                    << "" << QStringList{"-v"} << 0
                                     << "mozaika-tool " MOZAIKA_VERSION << "свободная программа";
         QTest::newRow("missing file, English")
-            << "en_US.UTF-8" << "" << missing << 2
-            << "File \"/nonexistent/x.mzc\" not found." << "not found";
-        QTest::newRow("missing file, Russian") << "ru_RU.UTF-8" << "" << missing << 2
-                                               << "Файл \"/nonexistent/x.mzc\" не найден."
-                                               << "не найден";
-        QTest::newRow("Qt half, English") << "en_US.UTF-8" << "" << missingQt << 2
-                                          << "File \"/nonexistent/x.mzc\" not found."
-                                          << "not found";
+            << "en_US.UTF-8"
+            << "" << missing << 2 << "File \"/nonexistent/x.mzc\" not found."
+            << "not found";
+        QTest::newRow("missing file, Russian")
+            << "ru_RU.UTF-8"
+            << "" << missing << 2 << "Файл \"/nonexistent/x.mzc\" не найден."
+            << "не найден";
+        QTest::newRow("Qt half, English")
+            << "en_US.UTF-8"
+            << "" << missingQt << 2 << "File \"/nonexistent/x.mzc\" not found."
+            << "not found";
         QTest::newRow("Qt half, the core's message")
-            << "en_US.UTF-8" << "" << QStringList{"import-non", "/nonexistent/x.non", "-o", "x.mzc"}
-            << 2 << "File \"/nonexistent/x.non\" not found." << "not found";
+            << "en_US.UTF-8"
+            << "" << QStringList{"import-non", "/nonexistent/x.non", "-o", "x.mzc"} << 2
+            << "File \"/nonexistent/x.non\" not found."
+            << "not found";
         QTest::newRow("Qt half, unknown command")
-            << "en_US.UTF-8" << "" << QStringList{"bogus"} << 2 << "Unknown command \"bogus\"."
+            << "en_US.UTF-8"
+            << "" << QStringList{"bogus"} << 2 << "Unknown command \"bogus\"."
             << "Usage:";
-        QTest::newRow("LANGUAGE over LANG") << "ru_RU.UTF-8" << "en:ru" << missing << 2
-                                            << "File \"/nonexistent/x.mzc\" not found."
-                                            << "not found";
-        QTest::newRow("LANGUAGE not under C") << "C" << "en" << missing << 2
-                                              << "Файл \"/nonexistent/x.mzc\" не найден."
-                                              << "не найден";
+        QTest::newRow("LANGUAGE over LANG")
+            << "ru_RU.UTF-8"
+            << "en:ru" << missing << 2 << "File \"/nonexistent/x.mzc\" not found."
+            << "not found";
+        QTest::newRow("LANGUAGE not under C")
+            << "C"
+            << "en" << missing << 2 << "Файл \"/nonexistent/x.mzc\" не найден."
+            << "не найден";
     }
     void speaksTheLocalesLanguage() {
         QFETCH(QString, lang);

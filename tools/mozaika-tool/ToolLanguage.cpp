@@ -144,8 +144,8 @@ bool ToolSpeaksEnglish() {
         locale = Env("LC_MESSAGES");
     if (locale.empty())
         locale = Env("LANG");
-    const bool plain = locale.empty() || locale == "C" || locale.rfind("C.", 0) == 0 ||
-                       locale == "POSIX";
+    const bool plain =
+        locale.empty() || locale == "C" || locale.rfind("C.", 0) == 0 || locale == "POSIX";
     const std::string languages = Env("LANGUAGE");
     if (!plain && !languages.empty())
         locale = languages.substr(0, languages.find(':'));
