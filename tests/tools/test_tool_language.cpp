@@ -3,7 +3,9 @@
 // commands without Qt and those it hands on), from the game's own translation; --help and
 // --version answer in it.
 
+#include <QFile>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QtTest>
 
 class TestToolLanguage : public QObject {
@@ -82,6 +84,49 @@ class TestToolLanguage : public QObject {
         QCOMPARE(p.exitCode(), code);
         QCOMPARE(said.section(QLatin1Char('\n'), 0, 0), first);
         QVERIFY2(said.contains(contains), qPrintable(said));
+    }
+
+    // A damaged translation beside a copy of the tool: each text is said, in English where the
+    // file still gives it, else in Russian; nothing is cut or garbled.
+    void damagedTranslation_data() {
+        QTest::addColumn<int>("keep"); // bytes of the real file kept, -1 for garbage
+        QTest::newRow("empty") << 0;
+        QTest::newRow("magic only") << 16;
+        QTest::newRow("cut in the middle") << -2;
+        QTest::newRow("one byte short") << -3;
+        QTest::newRow("garbage after the magic") << -1;
+    }
+    void damagedTranslation() {
+        QFETCH(int, keep);
+        const QString bin = qEnvironmentVariable("MOZAIKA_BIN_DIR");
+        QFile real(bin + QStringLiteral("/translations/mozaika_en.qm"));
+        QVERIFY(real.open(QIODevice::ReadOnly));
+        const QByteArray whole = real.readAll();
+        QByteArray bytes = keep >= 0    ? whole.left(keep)
+                           : keep == -2 ? whole.left(whole.size() / 2)
+                           : keep == -3 ? whole.left(whole.size() - 1)
+                                        : whole.left(16) + QByteArray(4096, '\x69');
+        QTemporaryDir dir;
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("translations")));
+        QFile qm(dir.path() + QStringLiteral("/translations/mozaika_en.qm"));
+        QVERIFY(qm.open(QIODevice::WriteOnly) && qm.write(bytes) == bytes.size());
+        qm.close();
+        const QString tool = dir.path() + QStringLiteral("/mozaika-tool");
+        QVERIFY(QFile::copy(bin + QStringLiteral("/mozaika-tool"), tool));
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.remove(QStringLiteral("LC_ALL"));
+        env.insert(QStringLiteral("LANG"), QStringLiteral("en_US.UTF-8"));
+        p.setProcessEnvironment(env);
+        p.setProcessChannelMode(QProcess::MergedChannels);
+        p.start(tool, {QStringLiteral("info"), QStringLiteral("/nonexistent/x.mzc")});
+        QVERIFY(p.waitForFinished(30000));
+        QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(p.exitCode(), 2);
+        const QString said = QString::fromUtf8(p.readAll()).trimmed();
+        QVERIFY2(said == QStringLiteral("File \"/nonexistent/x.mzc\" not found.") ||
+                     said == QStringLiteral("Файл \"/nonexistent/x.mzc\" не найден."),
+                 qPrintable(said));
     }
 };
 

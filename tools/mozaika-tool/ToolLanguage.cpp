@@ -68,7 +68,7 @@ bool ReadMessage(const unsigned char *&p, const unsigned char *end, Translations
                 into.emplace(std::make_pair(context, source), translation);
             return true;
         }
-        if (tag == 5 || tag == 9) {
+        if ((tag == 5 || tag == 9) && end - p >= 4) {
             p += 4;
             continue;
         }
