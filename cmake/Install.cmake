@@ -28,7 +28,21 @@ set(MOZAIKA_PACKAGING_OUT ${CMAKE_BINARY_DIR}/packaging)
 
 # --- built from packaging/ ---------------------------------------------------------------------
 configure_file(${MOZAIKA_PACKAGING}/mozaika.desktop.in
-               ${MOZAIKA_PACKAGING_OUT}/${MOZAIKA_APP_ID}.desktop @ONLY)
+               ${MOZAIKA_PACKAGING_OUT}/${MOZAIKA_APP_ID}.desktop.in @ONLY)
+# The MIME file and the desktop entry's MimeType line come from the table of file formats
+# (src/core/FileFormats.cpp), with the English comments of the translation.
+set(MOZAIKA_MIME_FILE ${MOZAIKA_PACKAGING_OUT}/${MOZAIKA_APP_ID}.xml)
+add_custom_command(
+  OUTPUT ${MOZAIKA_MIME_FILE} ${MOZAIKA_PACKAGING_OUT}/${MOZAIKA_APP_ID}.desktop
+  COMMAND mozaika-mime-info ${MOZAIKA_BIN_DIR}/translations/mozaika_en.qm ${MOZAIKA_MIME_FILE}
+          ${MOZAIKA_PACKAGING_OUT}/${MOZAIKA_APP_ID}.desktop.in
+          ${MOZAIKA_PACKAGING_OUT}/${MOZAIKA_APP_ID}.desktop
+  DEPENDS mozaika-mime-info ${PROJECT_SOURCE_DIR}/translations/mozaika_en.ts
+          ${MOZAIKA_PACKAGING_OUT}/${MOZAIKA_APP_ID}.desktop.in
+  COMMENT "Writing the MIME file from the table of file formats"
+  VERBATIM)
+add_custom_target(mozaika_mime ALL DEPENDS ${MOZAIKA_MIME_FILE})
+add_dependencies(mozaika_mime mozaika_lrelease)
 # The home page line only where the build names a page (AppStream refuses an empty address).
 if(MOZAIKA_WEB_PAGE)
   set(MOZAIKA_METAINFO_URL "<url type=\"homepage\">${MOZAIKA_WEB_PAGE}</url>")
@@ -63,7 +77,7 @@ add_custom_target(mozaika_game)
 add_dependencies(mozaika_game ${MOZAIKA_PROGRAMS} mozaika_content mozaika_lrelease)
 # Everything the install rules take.
 add_custom_target(mozaika_installed)
-add_dependencies(mozaika_installed mozaika_game mozaika_icons)
+add_dependencies(mozaika_installed mozaika_game mozaika_icons mozaika_mime)
 
 # --- install rules ------------------------------------------------------------------------------
 install(TARGETS ${MOZAIKA_PROGRAMS} RUNTIME DESTINATION ${MOZAIKA_INSTALL_GAMESDIR})
@@ -83,8 +97,7 @@ install(FILES ${MOZAIKA_PACKAGING_OUT}/${MOZAIKA_APP_ID}.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${MOZAIKA_PACKAGING_OUT}/${MOZAIKA_APP_ID}.metainfo.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
-install(FILES ${MOZAIKA_PACKAGING}/mozaika-mime.xml
-        DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages RENAME ${MOZAIKA_APP_ID}.xml)
+install(FILES ${MOZAIKA_MIME_FILE} DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages)
 install(FILES ${MOZAIKA_PACKAGING}/icons/mozaika.svg
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps
         RENAME ${MOZAIKA_ICON_NAME}.svg)

@@ -85,6 +85,10 @@
         <source>Число цветов должно быть от 1 до 17.</source>
         <translation>The number of colours must be from 1 to 17.</translation>
     </message>
+    <message>
+        <source>Очистка должна быть от 0 до %1.</source>
+        <translation>The clean-up must be from 0 to %1.</translation>
+    </message>
 </context>
 <context>
     <name>IniFile</name>
@@ -225,6 +229,10 @@
         <source>Кроссворд &quot;%1&quot; не может быть загружен: %2.</source>
         <translation>Puzzle &quot;%1&quot; cannot be loaded: %2.</translation>
     </message>
+    <message>
+        <source>в файле нет ни одного кроссворда</source>
+        <translation>the file holds no puzzle</translation>
+    </message>
 </context>
 <context>
     <name>ParamIni</name>
@@ -345,10 +353,6 @@ The game needs a graphical desktop (X11 or Wayland). Qt&apos;s options
 </context>
 <context>
     <name>TCrossEditor</name>
-    <message>
-        <source>Кроссворды (*.mzc *.xml);;Набор кроссвордов (*.mzc);;Кроссворды XML (*.xml);;Все файлы (*)</source>
-        <translation>Puzzles (*.mzc *.xml);;Puzzle collection (*.mzc);;XML puzzles (*.xml);;All files (*)</translation>
-    </message>
     <message>
         <source>Решение единственное, сложность %1 из 5.</source>
         <translation>The solution is unique, difficulty %1 of 5.</translation>
@@ -526,10 +530,6 @@ The game needs a graphical desktop (X11 or Wayland). Qt&apos;s options
         <translation>Import Puzzles</translation>
     </message>
     <message>
-        <source>Кроссворды .non (*.non);;Все файлы (*)</source>
-        <translation>.non puzzles (*.non);;All files (*)</translation>
-    </message>
-    <message>
         <source>Картинка</source>
         <translation>Picture</translation>
     </message>
@@ -544,6 +544,50 @@ The game needs a graphical desktop (X11 or Wayland). Qt&apos;s options
     <message>
         <source>Набор кроссвордов, не сохраненный при прошлом закрытии игры, восстановлен. Сохраните его командой «Сохранить как...».</source>
         <translation>The puzzle collection that was not saved when the game last closed has been restored. Save it with the “Save As...” command.</translation>
+    </message>
+    <message>
+        <source>Решений несколько</source>
+        <translation>Several solutions</translation>
+    </message>
+    <message>
+        <source>Решения нет</source>
+        <translation>No solution</translation>
+    </message>
+    <message>
+        <source>Проверка кроссвордов перед сохранением...</source>
+        <translation>Checking the puzzles before saving...</translation>
+    </message>
+    <message>
+        <source>%1 «%2»</source>
+        <translation>%1 “%2”</translation>
+    </message>
+    <message>
+        <source>Решений несколько у кроссворда %1: игроку придется угадывать.</source>
+        <translation>Several solutions in puzzle %1: the player will have to guess.</translation>
+    </message>
+    <message>
+        <source>Решений несколько у кроссвордов %1: игроку придется угадывать.</source>
+        <translation>Several solutions in puzzles %1: the player will have to guess.</translation>
+    </message>
+    <message>
+        <source>Решения нет у кроссворда %1: его числа противоречат друг другу.</source>
+        <translation>No solution for puzzle %1: its numbers contradict each other.</translation>
+    </message>
+    <message>
+        <source>Решения нет у кроссвордов %1: их числа противоречат друг другу.</source>
+        <translation>No solution for puzzles %1: their numbers contradict each other.</translation>
+    </message>
+    <message>
+        <source>Сохранить набор всё равно?</source>
+        <translation>Save the collection all the same?</translation>
+    </message>
+    <message>
+        <source>Сохранить всё равно</source>
+        <translation>Save all the same</translation>
+    </message>
+    <message>
+        <source>Кроссворды</source>
+        <translation>Puzzles</translation>
     </message>
 </context>
 <context>
@@ -1203,6 +1247,57 @@ The theme list was not overwritten.</translation>
     </message>
 </context>
 <context>
+    <name>TFileFormat</name>
+    <message>
+        <source>В файл .non записывается ровно один кроссворд.</source>
+        <translation>A .non file holds exactly one puzzle.</translation>
+    </message>
+    <message>
+        <source>Файлы сохранения</source>
+        <translation>Saved games</translation>
+    </message>
+    <message>
+        <source>Сохранённая игра «Мозаики»</source>
+        <translation>Mozaika saved game</translation>
+    </message>
+    <message>
+        <source>Файлы кроссвордов</source>
+        <translation>Puzzle collections</translation>
+    </message>
+    <message>
+        <source>Набор кроссвордов «Мозаики»</source>
+        <translation>Mozaika puzzle collection</translation>
+    </message>
+    <message>
+        <source>Японские кроссворды .non</source>
+        <translation>.non nonograms</translation>
+    </message>
+    <message>
+        <source>Японский кроссворд</source>
+        <translation>Nonogram puzzle</translation>
+    </message>
+    <message>
+        <source>Кроссворды XML</source>
+        <translation>XML nonograms</translation>
+    </message>
+    <message>
+        <source>Японские кроссворды в XML</source>
+        <translation>Nonogram puzzles in XML</translation>
+    </message>
+    <message>
+        <source>Темы</source>
+        <translation>Themes</translation>
+    </message>
+    <message>
+        <source>Тема «Мозаики»</source>
+        <translation>Mozaika theme</translation>
+    </message>
+    <message>
+        <source>Все файлы (*)</source>
+        <translation>All files (*)</translation>
+    </message>
+</context>
+<context>
     <name>TFlider</name>
     <message>
         <source>&quot;Мозаика&quot; - Статистика</source>
@@ -1432,10 +1527,6 @@ The theme list was not overwritten.</translation>
         <translation>No name</translation>
     </message>
     <message>
-        <source>Файлы кроссвордов (*.mzc)</source>
-        <translation>Puzzle collections (*.mzc)</translation>
-    </message>
-    <message>
         <source>Сохраненная игра не может быть загружена: </source>
         <translation>The saved game cannot be loaded: </translation>
     </message>
@@ -1446,10 +1537,6 @@ The theme list was not overwritten.</translation>
     <message>
         <source>Загрузить сохраненную игру?</source>
         <translation>Load the saved game?</translation>
-    </message>
-    <message>
-        <source>Файлы сохранения (*.mzs)</source>
-        <translation>Saved games (*.mzs)</translation>
     </message>
     <message>
         <source>ПАУЗА</source>
@@ -1480,10 +1567,6 @@ The theme list was not overwritten.</translation>
 </source>
         <translation>The theme was not loaded in full:
 </translation>
-    </message>
-    <message>
-        <source>Файл &quot;%1&quot; не открыт: игра открывает сохраненные игры (.mzs), наборы кроссвордов (.mzc) и японские кроссворды (.non).</source>
-        <translation>File &quot;%1&quot; was not opened: the game opens saved games (.mzs), puzzle collections (.mzc) and nonograms (.non).</translation>
     </message>
     <message>
         <source>Файл &quot;%1&quot; не найден.</source>
@@ -1584,6 +1667,18 @@ The theme list was not overwritten.</translation>
     <message>
         <source>Миниатюра</source>
         <translation>Miniature</translation>
+    </message>
+    <message>
+        <source>Все файлы игры</source>
+        <translation>All the game&apos;s files</translation>
+    </message>
+    <message>
+        <source>Файл &quot;%1&quot; не открыт: игра открывает файлы %2.</source>
+        <translation>File &quot;%1&quot; was not opened: the game opens %2 files.</translation>
+    </message>
+    <message>
+        <source>Файл &quot;%1&quot; описывает тему, а не игру: тему выбирают в &quot;Параметрах...&quot;.</source>
+        <translation>File &quot;%1&quot; describes a theme, not a game: themes are chosen in &quot;Settings...&quot;.</translation>
     </message>
 </context>
 <context>
@@ -1838,6 +1933,66 @@ Address: </translation>
         <source>%1 x %2</source>
         <translation>%1 x %2</translation>
     </message>
+    <message>
+        <source>Убирает одиночные клетки, заполняет выемки в одну клетку и отдает редкие цвета ближайшим (0 - без очистки)</source>
+        <translation>Removes stray cells, fills one-cell notches and gives rare colours to the nearest ones (0 - no clean-up)</translation>
+    </message>
+    <message>
+        <source>Очистка:</source>
+        <translation>Clean-up:</translation>
+    </message>
+    <message>
+        <source>Сделать единственным</source>
+        <translation>Make unique</translation>
+    </message>
+    <message>
+        <source>Изменить как можно меньше клеток, чтобы у кроссворда осталось одно решение</source>
+        <translation>Change as few cells as possible so that the puzzle has one solution</translation>
+    </message>
+    <message>
+        <source>Принять изменения</source>
+        <translation>Accept the changes</translation>
+    </message>
+    <message>
+        <source>Отказаться</source>
+        <translation>Decline</translation>
+    </message>
+    <message>
+        <source>Проверка...</source>
+        <translation>Checking...</translation>
+    </message>
+    <message>
+        <source>Решение единственное, сложность %1 из 5.</source>
+        <translation>The solution is unique, difficulty %1 of 5.</translation>
+    </message>
+    <message>
+        <source>Решений несколько.</source>
+        <translation>Several solutions.</translation>
+    </message>
+    <message>
+        <source>Решения нет.</source>
+        <translation>No solution.</translation>
+    </message>
+    <message>
+        <source>Единственность решения проверить не удалось.</source>
+        <translation>Could not check whether the solution is unique.</translation>
+    </message>
+    <message>
+        <source>Чисел в подсказках: %1. %2</source>
+        <translation>Numbers in the clues: %1. %2</translation>
+    </message>
+    <message>
+        <source>В строке или столбце больше %1 чисел: такой кроссворд не сохранить.</source>
+        <translation>A row or column has more than %1 numbers: such a puzzle cannot be saved.</translation>
+    </message>
+    <message>
+        <source>Изменено клеток: %1 (обведены красным).</source>
+        <translation>Cells changed: %1 (framed in red).</translation>
+    </message>
+    <message>
+        <source>Не удалось сделать решение единственным небольшими изменениями: попробуйте другой размер, число цветов или очистку.</source>
+        <translation>Small changes could not make the solution unique: try another size, number of colours or clean-up.</translation>
+    </message>
 </context>
 <context>
     <name>TPicturePreview</name>
@@ -1848,38 +2003,6 @@ Address: </translation>
 </context>
 <context>
     <name>ToolTexts</name>
-    <message>
-        <source>Использование:
-  mozaika-tool info FILE.mzc
-  mozaika-tool check FILE.mzc [INDEX]
-  mozaika-tool export-non FILE.mzc INDEX
-  mozaika-tool import-non FILE.non... -o OUT.mzc [--level N]
-  mozaika-tool export-xml FILE.mzc [INDEX]
-  mozaika-tool import-xml FILE.xml... -o OUT.mzc [--level N]
-  mozaika-tool build-collection SRC_DIR|FILE.txt... -o OUT.mzc
-  mozaika-tool grade SRC_DIR|FILE.txt...
-  mozaika-tool fix SRC_DIR|FILE.txt... [--max-changes N]
-  mozaika-tool generate --size WxH [--colours N] [--grade G] [--seed S] -o OUT.mzc [--count K]
-  mozaika-tool import-image PICTURE -o OUT.mzc --size WxH [--colours N] [--threshold T] [--stretch] [--name NAME]
-  mozaika-tool render FILE.mzc INDEX --size WxH [--game SAVED.mzs] [--theme PATH/skin.mzs] -o OUT.bmp|OUT.png
-  mozaika-tool --help | --version
-</source>
-        <translation>Usage:
-  mozaika-tool info FILE.mzc
-  mozaika-tool check FILE.mzc [INDEX]
-  mozaika-tool export-non FILE.mzc INDEX
-  mozaika-tool import-non FILE.non... -o OUT.mzc [--level N]
-  mozaika-tool export-xml FILE.mzc [INDEX]
-  mozaika-tool import-xml FILE.xml... -o OUT.mzc [--level N]
-  mozaika-tool build-collection SRC_DIR|FILE.txt... -o OUT.mzc
-  mozaika-tool grade SRC_DIR|FILE.txt...
-  mozaika-tool fix SRC_DIR|FILE.txt... [--max-changes N]
-  mozaika-tool generate --size WxH [--colours N] [--grade G] [--seed S] -o OUT.mzc [--count K]
-  mozaika-tool import-image PICTURE -o OUT.mzc --size WxH [--colours N] [--threshold T] [--stretch] [--name NAME]
-  mozaika-tool render FILE.mzc INDEX --size WxH [--game SAVED.mzs] [--theme PATH/skin.mzs] -o OUT.bmp|OUT.png
-  mozaika-tool --help | --version
-</translation>
-    </message>
     <message>
         <source>Лицензия: GNU GPL версии 3 или новее (GPL-3.0-or-later).
 Это свободная программа: её можно изменять и распространять.
@@ -1947,6 +2070,38 @@ There is NO WARRANTY.
     <message>
         <source>Ошибка: %1</source>
         <translation>Error: %1</translation>
+    </message>
+    <message>
+        <source>Использование:
+  mozaika-tool info FILE.mzc
+  mozaika-tool check FILE.mzc [INDEX]
+  mozaika-tool export-non FILE.mzc INDEX
+  mozaika-tool import-non FILE.non... -o OUT.mzc [--level N]
+  mozaika-tool export-xml FILE.mzc [INDEX]
+  mozaika-tool import-xml FILE.xml... -o OUT.mzc [--level N]
+  mozaika-tool build-collection SRC_DIR|FILE.txt... -o OUT.mzc
+  mozaika-tool grade SRC_DIR|FILE.txt...
+  mozaika-tool fix SRC_DIR|FILE.txt... [--max-changes N]
+  mozaika-tool generate --size WxH [--colours N] [--grade G] [--seed S] -o OUT.mzc [--count K]
+  mozaika-tool import-image PICTURE -o OUT.mzc --size WxH [--colours N] [--threshold T] [--cleanup N] [--stretch] [--name NAME]
+  mozaika-tool render FILE.mzc INDEX --size WxH [--game SAVED.mzs] [--theme PATH/skin.mzs] -o OUT.bmp|OUT.png
+  mozaika-tool --help | --version
+</source>
+        <translation>Usage:
+  mozaika-tool info FILE.mzc
+  mozaika-tool check FILE.mzc [INDEX]
+  mozaika-tool export-non FILE.mzc INDEX
+  mozaika-tool import-non FILE.non... -o OUT.mzc [--level N]
+  mozaika-tool export-xml FILE.mzc [INDEX]
+  mozaika-tool import-xml FILE.xml... -o OUT.mzc [--level N]
+  mozaika-tool build-collection SRC_DIR|FILE.txt... -o OUT.mzc
+  mozaika-tool grade SRC_DIR|FILE.txt...
+  mozaika-tool fix SRC_DIR|FILE.txt... [--max-changes N]
+  mozaika-tool generate --size WxH [--colours N] [--grade G] [--seed S] -o OUT.mzc [--count K]
+  mozaika-tool import-image PICTURE -o OUT.mzc --size WxH [--colours N] [--threshold T] [--cleanup N] [--stretch] [--name NAME]
+  mozaika-tool render FILE.mzc INDEX --size WxH [--game SAVED.mzs] [--theme PATH/skin.mzs] -o OUT.bmp|OUT.png
+  mozaika-tool --help | --version
+</translation>
     </message>
 </context>
 <context>

@@ -67,23 +67,15 @@ QString ColorKey(int n) {
         return QString::number(n);
     return n == 11 ? QStringLiteral("0") : QString();
 }
-
-bool PuzzleUsesColor(const TCrossModel &m, int n) {
-    for (int x = 0; x < m.WidthCr(); ++x)
-        for (int y = 0; y < m.HeightCr(); ++y)
-            if (m.Solution(x, y) == n)
-                return true;
-    return false;
-}
 } // namespace
 
 void TForm1::PuzzleColorsChanged() {
     ComboBox2->update(); // the swatches of unused colours are greyed
     const TCrossModel &m = Pole->Model();
-    if (!Pole->PlayOptions().PuzzleColor || !m.Colored() || PuzzleUsesColor(m, m.CurColor()))
+    if (!Pole->PlayOptions().PuzzleColor || !m.Colored() || m.UsesColor(m.CurColor()))
         return;
     for (int n = 1; n <= 17; ++n)
-        if (PuzzleUsesColor(m, n)) {
+        if (m.UsesColor(n)) {
             SelectColorIndex(n - 1);
             return;
         }
@@ -96,7 +88,7 @@ void TForm1::ComboBox2DrawItem(QPainter &p, int index, const QRect &rect) const 
     const bool aids = Pole->PlayOptions().ColorNumbers;
     // A colour the puzzle does not use stays selectable (a spare colour is a player's pencil
     // mark), but is shown faint so that it is not taken by mistake.
-    const bool unused = aids && Pole->Model().Colored() && !PuzzleUsesColor(Pole->Model(), n);
+    const bool unused = aids && Pole->Model().Colored() && !Pole->Model().UsesColor(n);
     p.save();
     if (unused)
         p.setOpacity(p.opacity() * 0.25);

@@ -12,6 +12,7 @@
 
 #include "AllFun.h"
 #include "CrossPole.h"
+#include "FileFormats.h"
 #include "Fselcr.h"
 #include "Leaders.h"
 #include "ParamIni.h"
@@ -248,11 +249,12 @@ void TForm1::WMCrossSolved() {
 }
 
 void TForm1::GameChangeExecute() {
-    QFileDialog dlg(this, QString(), ProgramFolder(), tr("Файлы кроссвордов (*.mzc)"));
+    const TFileFormat &collection = *FormatOfKind(TFileKind::Collection);
+    QFileDialog dlg(this, QString(), ProgramFolder(), collection.Filter());
     dlg.setObjectName(QStringLiteral("OpenDialog2"));
     dlg.setAcceptMode(QFileDialog::AcceptOpen);
     dlg.setFileMode(QFileDialog::ExistingFile);
-    dlg.setDefaultSuffix(QStringLiteral("mzc"));
+    dlg.setDefaultSuffix(collection.DefaultSuffix());
     dlg.setOption(QFileDialog::DontUseNativeDialog);
     if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty())
         return;

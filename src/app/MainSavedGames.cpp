@@ -11,6 +11,7 @@
 
 #include "AllFun.h"
 #include "CrossPole.h"
+#include "FileFormats.h"
 #include "Paths.h"
 
 // ---------------------------------------------------------------------------------------------
@@ -88,13 +89,19 @@ void TForm1::gameQuickLoadExecute() {
     LoadGameFile(QuickFile);
 }
 
+// Saving offers saved games only; opening offers every file the game opens, saved games first.
 static QString askGameFile(QWidget *parent, bool save) {
-    QFileDialog dlg(parent, QString(), FileDialogFolder(),
-                    QCoreApplication::translate("TForm1", "Файлы сохранения (*.mzs)"));
+    const TFileFormat &saved = *FormatOfKind(TFileKind::SavedGame);
+    const QString filters =
+        save ? saved.Filter()
+             : DialogFilters(FormatsFor(GameOpens),
+                             QCoreApplication::translate("TForm1", "Все файлы игры"), false);
+    QFileDialog dlg(parent, QString(), FileDialogFolder(), filters);
+    dlg.selectNameFilter(saved.Filter());
     dlg.setObjectName(save ? QStringLiteral("SaveDialog1") : QStringLiteral("OpenDialog1"));
     dlg.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dlg.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-    dlg.setDefaultSuffix(QStringLiteral("mzs"));
+    dlg.setDefaultSuffix(saved.DefaultSuffix());
     dlg.setOption(QFileDialog::DontUseNativeDialog);
     if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty())
         return {};
@@ -111,6 +118,13 @@ void TForm1::GameSaveExecute() {
 
 void TForm1::GameLoadExecute() {
     const QString name = askGameFile(this, false);
-    if (!name.isEmpty())
+    if (name.isEmpty())
+        return;
+    // A saved game replaces the game in progress without a question; a collection or a puzzle
+    // file opens as one given to the game.
+    const TFileFormat *format = FormatOfFile(name);
+    if (!format || format->Kind == TFileKind::SavedGame)
         LoadGameFile(name);
+    else
+        OpenGivenFile(name);
 }

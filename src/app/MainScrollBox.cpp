@@ -175,27 +175,13 @@ void TForm1::FitPauseText() {
     Panel2->setFont(f);
 }
 
-// WCAG relative luminance and contrast ratio, for text that must stay readable on any theme.
-static double luminance(const QColor &c) {
-    auto lin = [](double v) {
-        v /= 255.0;
-        return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * lin(c.red()) + 0.7152 * lin(c.green()) + 0.0722 * lin(c.blue());
-}
-
-static double contrast(const QColor &a, const QColor &b) {
-    const double la = luminance(a), lb = luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
-
 QColor PauseTextColor(const QColor &back, const QColor &level) {
     // The theme's level colour where it reads well; otherwise black or white, whichever
     // stands out more.
-    if (contrast(level, back) >= 4.5)
+    const TColor b = TColorFromQColor(back);
+    if (ContrastRatio(TColorFromQColor(level), b) >= 4.5)
         return level;
-    return contrast(Qt::black, back) >= contrast(Qt::white, back) ? QColor(Qt::black)
-                                                                  : QColor(Qt::white);
+    return ToQColor(BlackOrWhiteOn(b));
 }
 
 // ---------------------------------------------------------------------------------------------

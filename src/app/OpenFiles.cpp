@@ -1,6 +1,7 @@
 // Files given to the game: on the command line, by the desktop, or handed over by a second
-// start while the game runs. A saved game is loaded, a collection becomes the current one, a
-// ".non" puzzle is played on its own. Each is checked whole before the game changes.
+// start while the game runs, in the formats of FileFormats.h. A saved game is loaded, a
+// collection becomes the current one, a puzzle file's (first) puzzle is played on its own.
+// Each is checked whole before the game changes.
 #include "main.h"
 
 #include <QApplication>
@@ -15,6 +16,7 @@
 
 #include "AllFun.h"
 #include "CrossPole.h"
+#include "FileFormats.h"
 #include "NonImport.h"
 #include "ParamIni.h"
 
@@ -26,20 +28,24 @@ QString LocalPath(const QString &given) {
     return given;
 }
 
-// The ".non" puzzle as a record, with the checks of the companion command's import.
-QString ReadNonRecord(const QString &fileName, TCrossRecord &rec) {
+// The first puzzle of a ".non" or XML file as a record, with the checks of the companion
+// command's import.
+QString ReadPuzzleRecord(const TFileFormat &format, const QString &fileName, TCrossRecord &rec) {
     QByteArray bytes;
     if (QString e = ReadPuzzleText(fileName, bytes); !e.isEmpty())
         return e;
-    TNonPuzzle p;
+    std::vector<TNonPuzzle> puzzles;
     TSolveResult solved;
-    QString e = ParseNon(QString::fromUtf8(bytes), StandardPalette, p);
+    QString e = format.ParsePuzzles(bytes, puzzles);
+    if (e.isEmpty() && puzzles.empty())
+        e = QCoreApplication::translate("OpenFiles", "в файле нет ни одного кроссворда");
     if (e.isEmpty())
-        e = PuzzleProblem(p, QStringLiteral("goal"), solved);
+        e = PuzzleProblem(puzzles.front(), QLatin1String(format.PictureName), solved);
     if (!e.isEmpty())
         return QCoreApplication::translate("OpenFiles",
                                            "Кроссворд \"%1\" не может быть загружен: %2.")
             .arg(fileName, e);
+    TNonPuzzle &p = puzzles.front();
     // The results list names the puzzle: an untitled one by its file.
     if (p.Title.trimmed().isEmpty())
         p.Title = QFileInfo(fileName).completeBaseName();
@@ -51,26 +57,30 @@ QString ReadNonRecord(const QString &fileName, TCrossRecord &rec) {
 
 bool TForm1::OpenGivenFile(const QString &given) {
     const QString fileName = QFileInfo(LocalPath(given)).absoluteFilePath();
-    const QString suffix = QFileInfo(fileName).suffix().toLower();
+    const TFileFormat *format = FormatOfFile(fileName);
+    // A game saved as "skin.mzs" is still a saved game: a theme's description is a short text.
+    if (format && format->Kind == TFileKind::Theme &&
+        QFileInfo(fileName).size() >= qint64(sizeof(TGameRecord)))
+        format = FormatOfKind(TFileKind::SavedGame);
     auto refuse = [this](const QString &text) {
         showFileError(text);
         return false;
     };
-    if (suffix != QLatin1String("mzs") && suffix != QLatin1String("mzc") &&
-        suffix != QLatin1String("non"))
-        return refuse(tr("Файл \"%1\" не открыт: игра открывает сохраненные игры "
-                         "(.mzs), наборы кроссвордов (.mzc) и японские кроссворды "
-                         "(.non).")
+    if (format && format->Kind == TFileKind::Theme)
+        return refuse(tr("Файл \"%1\" описывает тему, а не игру: тему выбирают в "
+                         "\"Параметрах...\".")
                           .arg(fileName));
+    if (!format || !(format->Uses & GameOpens))
+        return refuse(tr("Файл \"%1\" не открыт: игра открывает файлы %2.")
+                          .arg(fileName, ExtensionList(FormatsFor(GameOpens))));
     if (!QFileInfo(fileName).isFile())
         return refuse(tr("Файл \"%1\" не найден.").arg(fileName));
 
-    if (suffix == QLatin1String("mzc")) {
+    if (format->ReadRecords) {
         // Read whole first: a collection that cannot be read leaves the current one in use.
         std::vector<TCrossRecord> records;
-        const LoadResult r = ReadCollection(fileName, records);
-        if (!r.error.isEmpty())
-            return refuse(r.error);
+        if (QString e = format->ReadRecords(fileName, records); !e.isEmpty())
+            return refuse(e);
         if (records.empty())
             return refuse(tr("В наборе кроссвордов \"%1\" нет ни одного кроссворда.")
                               .arg(QFileInfo(fileName).fileName()));
@@ -87,10 +97,10 @@ bool TForm1::OpenGivenFile(const QString &given) {
     }
 
     TGameRecord rec{};
-    if (suffix == QLatin1String("mzs")) {
-        if (QString e = ReadGameRecord(rec, fileName); !e.isEmpty())
+    if (format->ReadGame) {
+        if (QString e = format->ReadGame(fileName, rec); !e.isEmpty())
             return refuse(e);
-    } else if (QString e = ReadNonRecord(fileName, rec.Cross); !e.isEmpty()) {
+    } else if (QString e = ReadPuzzleRecord(*format, fileName, rec.Cross); !e.isEmpty()) {
         return refuse(e);
     }
     if (QString e = TCrossPole::LoadProblem(rec.Cross); !e.isEmpty())
@@ -102,7 +112,7 @@ bool TForm1::OpenGivenFile(const QString &given) {
         StopGame();
         CountLose();
     }
-    if (suffix == QLatin1String("non")) {
+    if (!format->ReadGame) {
         ComboBox1->setCurrentIndex(ZoomIndex100);
         ComboBox1Change();
     }

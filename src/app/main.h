@@ -180,7 +180,7 @@ class TForm1 : public QMainWindow {
     // --- files given to the game (OpenFiles.cpp) ------------------------------------------
     // The file of the command line, opened once the start-up is over.
     QString StartFile;
-    // Opens a saved game, a collection (its selection follows) or a ".non" puzzle, asking
+    // Opens a saved game, a collection (its selection follows) or a puzzle file, asking
     // first about a game in progress; a file that cannot be opened is refused with a message
     // before anything changes. False when refused or declined.
     bool OpenGivenFile(const QString &fileName);

@@ -32,3 +32,7 @@ QColor ToQColor(TColor c) {
 TColor TColorFromQColor(const QColor &c) {
     return TColor(c.red()) | (TColor(c.green()) << 8) | (TColor(c.blue()) << 16);
 }
+
+TColor PlainColor(TColor c) {
+    return (c >> 24) == 0xFF ? TColorFromQColor(ToQColor(c)) : c;
+}

@@ -13,3 +13,5 @@ constexpr TColor clSystemButtonFace = 0xFF00000F;
 QColor ToQColor(TColor c);
 // The plain colour of c (never a system colour).
 TColor TColorFromQColor(const QColor &c);
+// c itself, or the RGB a system colour stands for now: what the rules of Palette.h take.
+TColor PlainColor(TColor c);

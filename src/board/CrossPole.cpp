@@ -14,11 +14,6 @@
 #include "PaintSurface.h"
 #include "Paths.h"
 
-const TColor CellColors[18] = {
-    0xFFFFFF, 0x000000, 0x0000FF, 0x008000, 0x00FFFF, 0xFF0000, 0x404080, 0x0080FF, 0x800080,
-    0xC080FF, 0xA00000, 0x008080, 0xFF0080, 0xFF8000, 0xFF00FF, 0xFFFF00, 0x00FF00, 0xF0CAA6,
-};
-
 const char *const LevelNames[6] = {"",
                                    QT_TRANSLATE_NOOP("TCrossPole", "Первый"),
                                    QT_TRANSLATE_NOOP("TCrossPole", "Второй"),

@@ -19,14 +19,13 @@
 #include "Color.h"
 #include "CrossLayout.h"
 #include "CrossModel.h"
+#include "Palette.h"
 #include "PlayOptions.h"
 #include "Ulodfile.h"
 
 class QPainter;
 class TPaintSurface;
 
-// Colour of cell code n (0..17).
-extern const TColor CellColors[18];
 // "Первый" .. "Пятый", indexed by level 1..5 (entry 0 is empty), as written in the sources;
 // LevelName gives the player's language.
 extern const char *const LevelNames[6];
@@ -436,9 +435,5 @@ class TCrossPole : public QWidget {
     bool CellOnGrid(QPoint c) const { return c.x() != 0 && c.y() != 0; }
 };
 
-// The readability rule of the clue numbers, for anything else drawn over a picture or a colour:
-// the mean colour of a picture, and black or white, whichever contrasts more with a background.
+// The mean colour of a picture, for text drawn over it (BlackOrWhiteOn of Palette.h).
 TColor MeanColorOf(const QImage &picture);
-TColor BlackOrWhiteOn(TColor background);
-// Contrast ratio of two colours (1 to 21) as readable text defines it.
-double ContrastRatio(TColor a, TColor b);

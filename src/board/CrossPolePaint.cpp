@@ -49,20 +49,6 @@ inline int ColorPicture(int n) {
     return n == 1 ? PicBlack : PicBlack - 1 + n;
 }
 
-// Relative luminance of a colour, as the contrast ratio of readable text is defined.
-double Luminance(TColor c) {
-    const QColor q = ToQColor(c);
-    auto channel = [](int v) {
-        const double s = v / 255.0;
-        return s <= 0.04045 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * channel(q.red()) + 0.7152 * channel(q.green()) + 0.0722 * channel(q.blue());
-}
-
-double Contrast(double la, double lb) {
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
-
 // Mean colour of a picture, in the stored colour order.
 TColor MeanColor(const QImage &picture) {
     const QImage img = picture.convertToFormat(QImage::Format_RGB32);
@@ -85,15 +71,6 @@ TColor MeanColorOf(const QImage &picture) {
     return MeanColor(picture);
 }
 
-TColor BlackOrWhiteOn(TColor background) {
-    const double l = Luminance(background);
-    return Contrast(0.0, l) >= Contrast(1.0, l) ? 0x000000 : 0xFFFFFF;
-}
-
-double ContrastRatio(TColor a, TColor b) {
-    return Contrast(Luminance(a), Luminance(b));
-}
-
 void TCrossPole::UpdateSkinMeans() {
     for (int n = 1; n <= 17; ++n) {
         const QImage &pic = FSkinPictures[ColorPicture(n)];
@@ -113,7 +90,7 @@ void TCrossPole::CalcDigitColors() {
         return;
     if (FVisibleSkin)
         UpdateSkinMeans();
-    const double digit = Luminance(FColorDigit);
+    const TColor digit = PlainColor(FColorDigit);
     for (int n = 1; n <= 17; ++n) {
         TColor box;
         if (FVisibleSkin) {
@@ -125,8 +102,7 @@ void TCrossPole::CalcDigitColors() {
                 continue; // the silver box
             box = CellColors[n];
         }
-        const double l = Luminance(box);
-        if (Contrast(digit, l) < MinDigitContrast)
+        if (ContrastRatio(digit, box) < MinDigitContrast)
             FDigitColors[n] = BlackOrWhiteOn(box);
     }
 }
@@ -425,7 +401,7 @@ void TCrossPole::DrawClueNumber(TPaintSurface &s, int x0, int y0, uint8_t value,
     if (mark == 1) {
         // Greyed: halfway from the number's own colour to the opposite one it is read
         // against, readable still and plainly unlike a number the player struck out.
-        const TColor to = BlackOrWhiteOn(ink);
+        const TColor to = BlackOrWhiteOn(PlainColor(ink));
         auto mix = [&](int shift) {
             const int a = int((ink >> shift) & 0xFF), b = int((to >> shift) & 0xFF);
             return TColor((a + (b - a) * 11 / 20) & 0xFF) << shift;
@@ -439,7 +415,7 @@ void TCrossPole::DrawClueNumber(TPaintSurface &s, int x0, int y0, uint8_t value,
         const TColor box =
             boxed ? (FVisibleSkin ? FSkinMeans[colour] : CellColors[colour]) : FColorBack;
         const TColor red = 0x0000FF;
-        s.SetFontColor(ContrastRatio(red, box) >= 2.5 ? red : ink);
+        s.SetFontColor(ContrastRatio(red, PlainColor(box)) >= 2.5 ? red : ink);
         if (boxed) {
             const int CS = FLayout.CellSize;
             const int w = std::max(1, CS / 12);

@@ -122,6 +122,7 @@ bool TCrossModel::LoadCross(const TCrossRecord &rec) {
             FCells[x][y] = 0;
             FSolution[x][y] = rec.Picture[x][y];
         }
+    FUsedColorsValid = false;
     FColored = CountColors() != 1;
     FCluesValid = false;
     TouchAll();
@@ -132,21 +133,36 @@ void TCrossModel::SetWidthCr(uint8_t v) {
     // The grids hold 100 columns.
     FWidthCr = std::clamp<uint8_t>(v, 10, 100);
     FCluesValid = false;
+    FUsedColorsValid = false;
 }
 
 void TCrossModel::SetHeightCr(uint8_t v) {
     FHeightCr = std::clamp<uint8_t>(v, 10, 100);
     FCluesValid = false;
+    FUsedColorsValid = false;
 }
 
 int TCrossModel::CountColors() const {
     return ::CountColors([this](int x, int y) { return FSolution[x][y]; }, FWidthCr, FHeightCr);
 }
 
+uint32_t TCrossModel::UsedColors() const {
+    if (!FUsedColorsValid) {
+        FUsedColors = 0;
+        for (int x = 0; x < FWidthCr; ++x)
+            for (int y = 0; y < FHeightCr; ++y)
+                if (const uint8_t c = FSolution[x][y]; c >= 1 && c <= 17)
+                    FUsedColors |= uint32_t(1) << c;
+        FUsedColorsValid = true;
+    }
+    return FUsedColors;
+}
+
 void TCrossModel::SetSolution(int x, int y, uint8_t code) {
     if (x >= 0 && y >= 0 && x < 100 && y < 100) {
         FSolution[x][y] = code;
         FCluesValid = false;
+        FUsedColorsValid = false;
     }
 }
 

@@ -108,6 +108,10 @@ class TCrossModel {
     void SetLevel(uint8_t level) { FLevel = level; }
     bool Colored() const { return FColored; }
     int CountColors() const;
+    // Bit n set for each colour number 1..17 the picture uses, worked out once for each change
+    // of the picture or its size.
+    uint32_t UsedColors() const;
+    bool UsesColor(int n) const { return n >= 0 && n < 32 && ((UsedColors() >> n) & 1) != 0; }
     // Solution code of cell (x, y) from 0.
     uint8_t Solution(int x, int y) const { return FSolution[x][y]; }
     const uint8_t (&SolutionGrid() const)[100][100] { return FSolution; }
@@ -225,6 +229,8 @@ class TCrossModel {
     bool FVisibleDigit = true;
     uint8_t FCells[100][100] = {}; // [x][y] from 0
     uint8_t FSolution[100][100] = {};
+    mutable uint32_t FUsedColors = 0;
+    mutable bool FUsedColorsValid = false;
     uint8_t FRowDigits[26][101] = {}; // [k][r], k and r from 1
     uint8_t FColDigits[26][101] = {};
     uint8_t FRowDigitColors[26][101] = {};

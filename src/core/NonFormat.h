@@ -7,13 +7,9 @@
 
 #include <QString>
 
+#include "Palette.h"
 #include "Solver.h"
 #include "Ulodfile.h"
-
-// Colours in the stored order $00BBGGRR, entry n for colour number n (the board's CellColors).
-using TPalette = uint32_t[18];
-// The game's colours in that order, for the tools that have no board (equal to CellColors).
-extern const TPalette StandardPalette;
 
 // The record as ".non" text, with the clues the board computes for it.
 QString RecordToNon(const TCrossRecord &rec, const TPalette &palette);

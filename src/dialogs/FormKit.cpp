@@ -164,7 +164,7 @@ void FitPreviewCornerText(TCrossPole *pole) {
     constexpr double minContrast = 3.5;
     const QImage &strip = pole->SkinPicture(2); // TopDigit
     const bool pictures = pole->VisibleSkin() && pole->SkinLoaded() && !strip.isNull();
-    const TColor under = pictures ? MeanColorOf(strip) : pole->ColorBack();
-    if (ContrastRatio(pole->ColorLevel(), under) < minContrast)
+    const TColor under = PlainColor(pictures ? MeanColorOf(strip) : pole->ColorBack());
+    if (ContrastRatio(PlainColor(pole->ColorLevel()), under) < minContrast)
         pole->SetColorLevel(BlackOrWhiteOn(under));
 }

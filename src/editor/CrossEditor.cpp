@@ -19,6 +19,7 @@
 #include <QListWidget>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSpinBox>
@@ -29,6 +30,7 @@
 
 #include "AllFun.h"
 #include "EditBoard.h"
+#include "FileFormats.h"
 #include "ImageDialog.h"
 #include "NonFormat.h"
 #include "NonImport.h"
@@ -38,9 +40,10 @@
 namespace {
 QPointer<TCrossEditor> TheEditor;
 
-const char *const FileFilter = QT_TRANSLATE_NOOP(
-    "TCrossEditor",
-    "Кроссворды (*.mzc *.xml);;Набор кроссвордов (*.mzc);;Кроссворды XML (*.xml);;Все файлы (*)");
+// The formats of a collection being edited, all of them first.
+QString CollectionFilters() {
+    return DialogFilters(FormatsFor(EditorOpens), TCrossEditor::tr("Кроссворды"), true);
+}
 } // namespace
 
 TEditorCheck CheckClues(const TPuzzleClues &clues, const std::atomic<bool> *cancel,
@@ -96,6 +99,10 @@ TCrossEditor::TCrossEditor(QWidget *parent) : QMainWindow(parent, Qt::Window) {
     setObjectName(QStringLiteral("CrossEditor"));
     setAttribute(Qt::WA_DeleteOnClose);
     buildUi();
+    connect(&FVerdicts, &TVerdictSweep::checked, this, [this](int i) {
+        if (i < List->count() && i < FDoc.Count())
+            markListItem(i);
+    });
     // The keys draw from the start.
     Board->setFocus();
     resize(1000, 700);
@@ -392,13 +399,8 @@ void TCrossEditor::refreshList() {
     FUpdating = true;
     List->clear();
     for (int i = 0; i < FDoc.Count(); ++i) {
-        const TCrossRecord &r = FDoc.Record(i);
-        QString text = QStringLiteral("%1. %2 (%3x%4)")
-                           .arg(i + 1)
-                           .arg(RecordText(r.Name))
-                           .arg(r.Width)
-                           .arg(r.Height);
-        List->addItem(text);
+        List->addItem(QString());
+        markListItem(i);
     }
     List->setCurrentRow(FDoc.Current());
     FUpdating = false;
@@ -479,15 +481,30 @@ void TCrossEditor::refreshCommands() {
 void TCrossEditor::edited() {
     // The list shows sizes and the edited mark; the fields stay as they are.
     const int cur = FDoc.Current();
-    if (cur >= 0 && cur < List->count()) {
-        const TCrossRecord &r = FDoc.Record(cur);
-        List->item(cur)->setText(QStringLiteral("%1. %2 (%3x%4)")
-                                     .arg(cur + 1)
-                                     .arg(RecordText(r.Name))
-                                     .arg(r.Width)
-                                     .arg(r.Height));
-    }
+    if (cur >= 0 && cur < List->count())
+        markListItem(cur);
     refreshCommands();
+}
+
+QString TCrossEditor::listText(int i) const {
+    const TCrossRecord &r = FDoc.Record(i);
+    return QStringLiteral("%1. %2 (%3x%4)")
+        .arg(i + 1)
+        .arg(RecordText(r.Name))
+        .arg(r.Width)
+        .arg(r.Height);
+}
+
+void TCrossEditor::markListItem(int i) {
+    QListWidgetItem *item = List->item(i);
+    const TSolveVerdict v = FVerdicts.Known(FDoc.Record(i));
+    const bool bad = v == TSolveVerdict::Multiple || v == TSolveVerdict::None;
+    // The sign after the name: the puzzle needs work before players get it.
+    item->setText(bad ? listText(i) + QStringLiteral(" \u26A0") : listText(i));
+    item->setToolTip(v == TSolveVerdict::Multiple ? tr("Решений несколько")
+                     : v == TSolveVerdict::None   ? tr("Решения нет")
+                                                  : QString());
+    item->setForeground(bad ? QBrush(QColor(0xB0, 0, 0)) : QBrush());
 }
 
 // --- files -----------------------------------------------------------------------------------
@@ -515,6 +532,7 @@ void TCrossEditor::closeEvent(QCloseEvent *e) {
         return;
     }
     CancelCheck();
+    FVerdicts.Stop();
     e->accept();
 }
 
@@ -530,8 +548,9 @@ void TCrossEditor::newCollection() {
 void TCrossEditor::openCollection() {
     if (!MayDiscard())
         return;
-    const QString f = QFileDialog::getOpenFileName(
-        this, tr("Открыть набор кроссвордов"), QFileInfo(FDoc.FileName()).path(), tr(FileFilter));
+    const QString f =
+        QFileDialog::getOpenFileName(this, tr("Открыть набор кроссвордов"),
+                                     QFileInfo(FDoc.FileName()).path(), CollectionFilters());
     if (!f.isEmpty())
         OpenFile(f);
 }
@@ -545,12 +564,81 @@ bool TCrossEditor::OpenFile(const QString &fileName) {
     }
     CheckLabel->clear();
     refreshAll();
+    std::vector<TCrossRecord> all;
+    for (int i = 0; i < FDoc.Count(); ++i)
+        all.push_back(FDoc.Record(i));
+    FVerdicts.Check(all);
     if (!note.isEmpty())
         ShowMessage(this, note, tr("Редактор кроссвордов"), MsgKind::Info);
     return true;
 }
 
+bool TCrossEditor::confirmSolutions(const QString &fileName) {
+    // The puzzles the save checks against the record rules: the changed ones, or all of them in
+    // XML. One that breaks a rule is refused by the save itself, with its reason.
+    const bool xml = fileName.endsWith(QLatin1String(".xml"), Qt::CaseInsensitive);
+    std::vector<int> written;
+    for (int i = 0; i < FDoc.Count(); ++i)
+        if (FDoc.Entry(i).Edited || xml) {
+            if (!TEditorDoc::RecordProblem(FDoc.Record(i)).isEmpty())
+                return true;
+            written.push_back(i);
+        }
+    QStringList several, none;
+    // Many puzzles unchecked (an XML set just read) take a while: the author sees it go and
+    // may stop it, which stops the save.
+    QProgressDialog progress(tr("Проверка кроссвордов перед сохранением..."), tr("Отмена"), 0,
+                             int(written.size()), this);
+    progress.setWindowModality(Qt::WindowModal);
+    progress.setMinimumDuration(500);
+    for (size_t k = 0; k < written.size(); ++k) {
+        const int i = written[k];
+        progress.setValue(int(k));
+        if (progress.wasCanceled())
+            return false;
+        const TCrossRecord &rec = FDoc.Record(i);
+        if (FVerdicts.Known(rec) == TSolveVerdict::Unknown)
+            FVerdicts.Store(rec, CheckRecord(rec).Verdict);
+        const TSolveVerdict v = FVerdicts.Known(rec);
+        const QString name = tr("%1 «%2»").arg(i + 1).arg(RecordText(rec.Name));
+        if (v == TSolveVerdict::Multiple)
+            several << name;
+        else if (v == TSolveVerdict::None)
+            none << name;
+        markListItem(i);
+    }
+    progress.reset();
+    if (several.isEmpty() && none.isEmpty())
+        return true;
+    QStringList text;
+    if (several.size() == 1)
+        text << tr("Решений несколько у кроссворда %1: игроку придется угадывать.").arg(several[0]);
+    else if (several.size() > 1)
+        text << tr("Решений несколько у кроссвордов %1: игроку придется угадывать.")
+                    .arg(several.join(QStringLiteral(", ")));
+    if (none.size() == 1)
+        text << tr("Решения нет у кроссворда %1: его числа противоречат друг другу.").arg(none[0]);
+    else if (none.size() > 1)
+        text << tr("Решения нет у кроссвордов %1: их числа противоречат друг другу.")
+                    .arg(none.join(QStringLiteral(", ")));
+    text << tr("Сохранить набор всё равно?");
+    const QString question = text.join(QStringLiteral("\n\n"));
+    const QString caption = tr("Редактор кроссвордов");
+    if (MessageHook)
+        return MessageHook(MsgKind::Question, caption, question);
+    QMessageBox box(QMessageBox::Warning, caption, question, QMessageBox::NoButton, this);
+    box.setObjectName(QStringLiteral("SolutionsQuestion"));
+    QPushButton *save = box.addButton(tr("Сохранить всё равно"), QMessageBox::AcceptRole);
+    QPushButton *cancel = box.addButton(tr("Отмена"), QMessageBox::RejectRole);
+    box.setDefaultButton(cancel);
+    box.setEscapeButton(cancel);
+    box.exec();
+    return box.clickedButton() == save;
+}
+
 bool TCrossEditor::SaveTo(const QString &fileName) {
+    if (!confirmSolutions(fileName))
+        return false;
     if (QString e = FDoc.Save(fileName); !e.isEmpty()) {
         ShowMessage(this, e, tr("Редактор кроссвордов"), MsgKind::Error);
         return false;
@@ -568,18 +656,26 @@ bool TCrossEditor::SaveCurrent() {
 }
 
 void TCrossEditor::saveAs() {
+    QString chosen;
     QString f = QFileDialog::getSaveFileName(this, tr("Сохранить набор кроссвордов"),
-                                             FDoc.FileName(), tr(FileFilter));
+                                             FDoc.FileName(), CollectionFilters(), &chosen);
     if (f.isEmpty())
         return;
-    if (QFileInfo(f).suffix().isEmpty())
-        f += QStringLiteral(".mzc");
+    // A name without an extension takes that of the format chosen, else a collection's.
+    if (QFileInfo(f).suffix().isEmpty()) {
+        const TFileFormat *format = FormatOfKind(TFileKind::Collection);
+        for (const TFileFormat *each : FormatsFor(EditorOpens))
+            if (each->Filter() == chosen)
+                format = each;
+        f += u'.' + format->DefaultSuffix();
+    }
     SaveTo(f);
 }
 
 void TCrossEditor::importNon() {
     const QStringList files = QFileDialog::getOpenFileNames(
-        this, tr("Импорт кроссвордов"), QString(), tr("Кроссворды .non (*.non);;Все файлы (*)"));
+        this, tr("Импорт кроссвордов"), QString(),
+        DialogFilters(FormatsFor(EditorImports), tr("Кроссворды"), true));
     for (const QString &f : files)
         if (QString e = FDoc.ImportNon(f); !e.isEmpty())
             ShowMessage(this, e, tr("Редактор кроссвордов"), MsgKind::Error);
@@ -669,6 +765,11 @@ void TCrossEditor::checkDone() {
         CheckLabel->setText(c.Text);
         if (c.Verdict == TSolveVerdict::Multiple)
             Board->SetHighlight(c.Differ);
+        if (!c.Cancelled) {
+            FVerdicts.Store(FChecked, c.Verdict);
+            if (FCheckedIndex >= 0 && FCheckedIndex < List->count())
+                markListItem(FCheckedIndex);
+        }
     }
     refreshCommands();
 }

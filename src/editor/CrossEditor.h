@@ -12,6 +12,7 @@
 
 #include "EditorDoc.h"
 #include "Solver.h"
+#include "VerdictSweep.h"
 
 class QAction;
 class QLabel;
@@ -66,8 +67,11 @@ class TCrossEditor : public QMainWindow {
     // Opens a collection or XML file (no question asked); false with a message on an error.
     bool OpenFile(const QString &fileName);
     // Saves to the file (Save As when there is none yet); false with a message on an error.
+    // A puzzle about to be saved with several solutions or none is asked about first.
     bool SaveTo(const QString &fileName);
     bool SaveCurrent();
+    // The background check of every puzzle of the collection opened.
+    TVerdictSweep &Verdicts() { return FVerdicts; }
     // Starts the check of the current puzzle in the background.
     void StartCheck();
     void CancelCheck();
@@ -101,6 +105,11 @@ class TCrossEditor : public QMainWindow {
     void fromPicture();
     void checkDone();
     void edited();
+    QString listText(int i) const;
+    void markListItem(int i);
+    // Checks the puzzles the save would write unchecked; false when one has several solutions
+    // or none and the author does not save all the same.
+    bool confirmSolutions(const QString &fileName);
 
     TEditorDoc FDoc;
     QScrollArea *FScroll = nullptr;
@@ -117,6 +126,9 @@ class TCrossEditor : public QMainWindow {
     TCrossRecord FChecked{};
     int FCheckedIndex = -1;
     std::shared_ptr<TEditorCheck> FResult;
+    // What the checks found, by the record's bytes: the list marks the puzzles with several
+    // solutions or none, and saving asks about them. A collection opened is checked through.
+    TVerdictSweep FVerdicts;
 };
 
 // The game's one editor window: created on first use, shown and raised.

@@ -15,20 +15,17 @@
 #include "EditorDoc.h"
 #include "NonFormat.h"
 
-QColor GameColor(int n) {
-    const uint32_t v = StandardPalette[std::clamp(n, 0, 17)];
+namespace {
+
+QColor AsQColor(uint32_t v) {
     return QColor(int(v & 0xFF), int((v >> 8) & 0xFF), int((v >> 16) & 0xFF));
 }
 
-namespace {
-
-// Black or white, whichever reads on the colour.
-QColor TextOn(const QColor &c) {
-    const double l = 0.299 * c.redF() + 0.587 * c.greenF() + 0.114 * c.blueF();
-    return l > 0.55 ? Qt::black : Qt::white;
-}
-
 } // namespace
+
+QColor GameColor(int n) {
+    return AsQColor(CellColors[std::clamp(n, 0, 17)]);
+}
 
 TEditBoard::TEditBoard(TEditorDoc *doc, QWidget *parent) : QWidget(parent), FDoc(doc) {
     setObjectName(QStringLiteral("EditBoard"));
@@ -135,7 +132,7 @@ void TEditBoard::paintEvent(QPaintEvent *) {
     auto drawClue = [&](QRect box, const TClue &c) {
         if (FClues.Colored) {
             p.fillRect(box.adjusted(1, 1, 0, 0), GameColor(c.Color));
-            p.setPen(TextOn(GameColor(c.Color)));
+            p.setPen(AsQColor(BlackOrWhiteOn(CellColors[std::clamp(int(c.Color), 0, 17)])));
         } else {
             p.setPen(Qt::black);
         }

@@ -5,19 +5,20 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
-#include <QStringDecoder>
 
 #include "CrossModel.h"
+#include "FileFormats.h"
 #include "NonFormat.h"
 #include "NonImport.h"
 #include "SafeRead.h"
 #include "SafeWrite.h"
-#include "XmlFormat.h"
 
 namespace {
 
-bool IsXmlName(const QString &fileName) {
-    return fileName.endsWith(QLatin1String(".xml"), Qt::CaseInsensitive);
+// The puzzle format the editor opens a file as, or null for a collection.
+const TFileFormat *PuzzleFormatOf(const QString &fileName, TFileUse use) {
+    const TFileFormat *f = FormatOfFile(fileName);
+    return f && f->ParsePuzzles && (f->Uses & use) ? f : nullptr;
 }
 
 // The record of an imported puzzle: its own picture when it comes with one (an author may be
@@ -83,16 +84,16 @@ void TEditorDoc::New() {
 QString TEditorDoc::Open(const QString &fileName, QString *note) {
     std::vector<TEditorEntry> entries;
     QString extra;
-    if (IsXmlName(fileName)) {
+    if (const TFileFormat *format = PuzzleFormatOf(fileName, EditorOpens)) {
         QByteArray bytes;
         if (QString e = ReadPuzzleText(fileName, bytes); !e.isEmpty())
             return e;
         std::vector<TNonPuzzle> puzzles;
-        if (QString e = ParseXmlPuzzles(bytes, StandardPalette, puzzles); !e.isEmpty())
+        if (QString e = format->ParsePuzzles(bytes, puzzles); !e.isEmpty())
             return tr("%1: %2").arg(QFileInfo(fileName).fileName(), e);
         for (size_t i = 0; i < puzzles.size(); ++i) {
             TEditorEntry en;
-            if (QString e = ImportedRecord(puzzles[i], QStringLiteral("solution"), en.Rec);
+            if (QString e = ImportedRecord(puzzles[i], QLatin1String(format->PictureName), en.Rec);
                 !e.isEmpty())
                 return tr("%1, кроссворд %2: %3")
                     .arg(QFileInfo(fileName).fileName())
@@ -134,29 +135,24 @@ QString TEditorDoc::Open(const QString &fileName, QString *note) {
 QString TEditorDoc::Save(const QString &fileName) {
     if (FInStroke)
         EndStroke();
+    const TFileFormat *format = PuzzleFormatOf(fileName, EditorOpens);
+    if (!format)
+        format = FormatOfKind(TFileKind::Collection);
     for (size_t i = 0; i < FEntries.size(); ++i) {
         const TEditorEntry &en = FEntries[i];
         // A record another program wrote and nobody touched goes back as it came.
-        if (!en.Edited && !IsXmlName(fileName))
+        if (!en.Edited && format->Kind == TFileKind::Collection)
             continue;
         if (QString e = RecordProblem(en.Rec); !e.isEmpty())
             return tr("Кроссворд %1 «%2» нельзя сохранить: %3")
                 .arg(i + 1)
                 .arg(RecordText(en.Rec.Name), e);
     }
-    QByteArray bytes;
-    if (IsXmlName(fileName)) {
-        std::vector<TCrossRecord> recs;
-        recs.reserve(FEntries.size());
-        for (const TEditorEntry &en : FEntries)
-            recs.push_back(en.Rec);
-        bytes = RecordsToXml(recs, StandardPalette);
-    } else {
-        bytes.reserve(qsizetype(FEntries.size() * sizeof(TCrossRecord)));
-        for (const TEditorEntry &en : FEntries)
-            bytes += RecordBytes(en.Rec);
-    }
-    if (QString e = WriteFileAtomically(fileName, bytes); !e.isEmpty())
+    std::vector<TCrossRecord> recs;
+    recs.reserve(FEntries.size());
+    for (const TEditorEntry &en : FEntries)
+        recs.push_back(en.Rec);
+    if (QString e = format->WriteRecords(fileName, recs); !e.isEmpty())
         return e;
     FFileName = fileName;
     FSavedAt = FUndoPos;
@@ -181,13 +177,15 @@ QString TEditorDoc::ImportNon(const QString &fileName) {
     QByteArray bytes;
     if (QString e = ReadPuzzleText(fileName, bytes); !e.isEmpty())
         return e;
-    QStringDecoder dec(QStringDecoder::Utf8);
-    const QString text = dec.decode(bytes);
-    TNonPuzzle p;
-    if (QString e = ParseNon(text, StandardPalette, p); !e.isEmpty())
+    const TFileFormat *format = PuzzleFormatOf(fileName, EditorImports);
+    if (!format)
+        format = FormatOfKind(TFileKind::NonPuzzle);
+    std::vector<TNonPuzzle> puzzles;
+    if (QString e = format->ParsePuzzles(bytes, puzzles); !e.isEmpty())
         return tr("%1: %2").arg(QFileInfo(fileName).fileName(), e);
     TCrossRecord rec;
-    if (QString e = ImportedRecord(p, QStringLiteral("goal"), rec); !e.isEmpty())
+    if (QString e = ImportedRecord(puzzles.front(), QLatin1String(format->PictureName), rec);
+        !e.isEmpty())
         return tr("%1: %2").arg(QFileInfo(fileName).fileName(), e);
     if (RecordText(rec.Name).isEmpty())
         SetRecordText(rec.Name, ShortenCp1251(Cp1251Safe(QFileInfo(fileName).baseName()), 20));

@@ -7,16 +7,41 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFormLayout>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
 #include <QSlider>
 #include <QSpinBox>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "AllFun.h"
 #include "EditBoard.h"
+#include "NonFormat.h"
+#include "UniquePicture.h"
+
+namespace {
+
+TCrossRecord RecordOf(const TImagePuzzle &p) {
+    TCrossRecord rec{};
+    SetRecordPicture(rec, p.Width, p.Height, p.Picture);
+    return rec;
+}
+
+int ClueCount(const TPuzzleClues &c) {
+    int n = 0;
+    for (const auto *lines : {&c.Rows, &c.Columns})
+        for (const TClueLine &l : *lines)
+            n += int(l.size());
+    return n;
+}
+
+// Work allowed to the preview's check: a fraction of a second, the dialog waits for it.
+constexpr int64_t PreviewSolveBudget = DefaultSolveBudget / 10;
+
+} // namespace
 
 TImageDialog::TImageDialog(QWidget *parent) : QDialog(parent) {
     setObjectName(QStringLiteral("ImageDialog"));
@@ -62,6 +87,19 @@ TImageDialog::TImageDialog(QWidget *parent) : QDialog(parent) {
     thRow->addWidget(Threshold, 1);
     thRow->addWidget(FThresholdLabel);
     form->addRow(tr("Порог:"), thRow);
+    Cleanup = new QSlider(Qt::Horizontal, this);
+    Cleanup->setObjectName(QStringLiteral("Cleanup"));
+    Cleanup->setRange(0, MaxCleanup);
+    Cleanup->setValue(DefaultCleanup);
+    Cleanup->setPageStep(1);
+    Cleanup->setTickPosition(QSlider::TicksBelow);
+    Cleanup->setToolTip(tr("Убирает одиночные клетки, заполняет выемки в одну клетку и отдает "
+                           "редкие цвета ближайшим (0 - без очистки)"));
+    FCleanupLabel = new QLabel(this);
+    auto *clRow = new QHBoxLayout;
+    clRow->addWidget(Cleanup, 1);
+    clRow->addWidget(FCleanupLabel);
+    form->addRow(tr("Очистка:"), clRow);
     left->addLayout(form);
     left->addStretch(1);
 
@@ -70,12 +108,7 @@ TImageDialog::TImageDialog(QWidget *parent) : QDialog(parent) {
     buttons->addButton(tr("Отмена"), QDialogButtonBox::RejectRole);
     left->addWidget(buttons);
 
-    FPreview = new QLabel(this);
-    FPreview->setObjectName(QStringLiteral("Preview"));
-    FPreview->setFixedSize(400, 400);
-    FPreview->setAlignment(Qt::AlignCenter);
-    FPreview->setFrameShape(QFrame::Box);
-    lay->addWidget(FPreview);
+    lay->addLayout(buildPreviewSide());
 
     connect(choose, &QPushButton::clicked, this, &TImageDialog::chooseFile);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
@@ -84,8 +117,52 @@ TImageDialog::TImageDialog(QWidget *parent) : QDialog(parent) {
         connect(b, &QSpinBox::valueChanged, this, &TImageDialog::refreshPreview);
     for (QCheckBox *b : {KeepAspect, BlackWhite})
         connect(b, &QCheckBox::toggled, this, &TImageDialog::refreshPreview);
-    connect(Threshold, &QSlider::valueChanged, this, &TImageDialog::refreshPreview);
+    for (QSlider *sl : {Threshold, Cleanup})
+        connect(sl, &QSlider::valueChanged, this, &TImageDialog::refreshPreview);
     refreshPreview();
+}
+
+// The preview, what it makes and "Сделать единственным".
+QVBoxLayout *TImageDialog::buildPreviewSide() {
+    FPreview = new QLabel(this);
+    FPreview->setObjectName(QStringLiteral("Preview"));
+    FPreview->setFixedSize(400, 400);
+    FPreview->setAlignment(Qt::AlignCenter);
+    FPreview->setFrameShape(QFrame::Box);
+    auto *right = new QVBoxLayout;
+    right->addWidget(FPreview);
+    InfoLabel = new QLabel(this);
+    InfoLabel->setObjectName(QStringLiteral("InfoLabel"));
+    InfoLabel->setWordWrap(true);
+    // Room for the longest verdict from the start: the dialog does not grow under a wrapped
+    // label whose text comes later.
+    InfoLabel->setFixedWidth(400);
+    InfoLabel->setMinimumHeight(InfoLabel->fontMetrics().lineSpacing() * 4);
+    InfoLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    right->addWidget(InfoLabel);
+    auto *uniqueRow = new QHBoxLayout;
+    UniqueButton = new QPushButton(tr("Сделать единственным"), this);
+    UniqueButton->setObjectName(QStringLiteral("UniqueButton"));
+    UniqueButton->setToolTip(
+        tr("Изменить как можно меньше клеток, чтобы у кроссворда осталось одно решение"));
+    AcceptButton = new QPushButton(tr("Принять изменения"), this);
+    AcceptButton->setObjectName(QStringLiteral("AcceptButton"));
+    DeclineButton = new QPushButton(tr("Отказаться"), this);
+    DeclineButton->setObjectName(QStringLiteral("DeclineButton"));
+    uniqueRow->addWidget(UniqueButton);
+    uniqueRow->addWidget(AcceptButton);
+    uniqueRow->addWidget(DeclineButton);
+    uniqueRow->addStretch(1);
+    right->addLayout(uniqueRow);
+    right->addStretch(1);
+    FCheckTimer = new QTimer(this);
+    FCheckTimer->setSingleShot(true);
+    FCheckTimer->setInterval(150);
+    connect(FCheckTimer, &QTimer::timeout, this, &TImageDialog::CheckNow);
+    connect(UniqueButton, &QPushButton::clicked, this, &TImageDialog::makeUnique);
+    connect(AcceptButton, &QPushButton::clicked, this, [this] { endProposal(true); });
+    connect(DeclineButton, &QPushButton::clicked, this, [this] { endProposal(false); });
+    return right;
 }
 
 void TImageDialog::chooseFile() {
@@ -114,8 +191,16 @@ void TImageDialog::refreshPreview() {
     ColorsBox->setEnabled(!bw);
     Threshold->setEnabled(bw);
     FThresholdLabel->setText(QString::number(Threshold->value()));
+    FCleanupLabel->setText(QString::number(Cleanup->value()));
+    // New cells: changes made to the old ones no longer apply.
     FResult = {};
-    OkButton->setEnabled(false);
+    FProposal = {};
+    FChanges.clear();
+    FPending = false;
+    FMultiple = false;
+    InfoLabel->clear();
+    FCheckTimer->stop();
+    refreshButtons();
     if (FImage.isNull()) {
         FSizeLabel->setText(QStringLiteral("-"));
         FPreview->setText(tr("Выберите картинку"));
@@ -127,28 +212,132 @@ void TImageDialog::refreshPreview() {
     o.KeepAspect = KeepAspect->isChecked();
     o.Colors = bw ? 1 : ColorsBox->value();
     o.Threshold = Threshold->value();
-    if (QString e = ImageToPuzzle(FImage, o, StandardPalette, FResult); !e.isEmpty()) {
+    o.Cleanup = Cleanup->value();
+    if (QString e = ImageToPuzzle(FImage, o, CellColors, FResult); !e.isEmpty()) {
         FResult = {};
         FPreview->setText(e);
         return;
     }
     FSizeLabel->setText(tr("%1 x %2").arg(FResult.Width).arg(FResult.Height));
-    const int S = std::max(1, std::min(FPreview->width() / std::max(1, FResult.Width),
-                                       FPreview->height() / std::max(1, FResult.Height)));
-    QPixmap pm(FResult.Width * S, FResult.Height * S);
+    drawPreview();
+    InfoLabel->setText(tr("Проверка..."));
+    FCheckTimer->start();
+    refreshButtons();
+}
+
+void TImageDialog::drawPreview() {
+    const TImagePuzzle &shown = FPending ? FProposal : FResult;
+    const int S = std::max(1, std::min(FPreview->width() / std::max(1, shown.Width),
+                                       FPreview->height() / std::max(1, shown.Height)));
+    QPixmap pm(shown.Width * S, shown.Height * S);
     QPainter p(&pm);
-    for (int y = 0; y < FResult.Height; ++y)
-        for (int x = 0; x < FResult.Width; ++x)
+    for (int y = 0; y < shown.Height; ++y)
+        for (int x = 0; x < shown.Width; ++x)
             p.fillRect(x * S, y * S, S, S,
-                       GameColor(FResult.Picture[size_t(y) * size_t(FResult.Width) + size_t(x)]));
+                       GameColor(shown.Picture[size_t(y) * size_t(shown.Width) + size_t(x)]));
     if (S >= 4) {
         p.setPen(QColor(0xC0, 0xC0, 0xC0));
-        for (int x = 0; x <= FResult.Width; ++x)
-            p.drawLine(x * S, 0, x * S, FResult.Height * S);
-        for (int y = 0; y <= FResult.Height; ++y)
-            p.drawLine(0, y * S, FResult.Width * S, y * S);
+        for (int x = 0; x <= shown.Width; ++x)
+            p.drawLine(x * S, 0, x * S, shown.Height * S);
+        for (int y = 0; y <= shown.Height; ++y)
+            p.drawLine(0, y * S, shown.Width * S, y * S);
+    }
+    // The changed cells in a frame that shows on any colour: red, white inside.
+    for (int i : FChanges) {
+        const QRect r((i % shown.Width) * S, (i / shown.Width) * S, S, S);
+        p.setPen(QPen(QColor(230, 0, 0), std::max(1, S / 6)));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(r.adjusted(0, 0, -1, -1));
+        if (S >= 8) {
+            p.setPen(QPen(Qt::white, 1));
+            p.drawRect(r.adjusted(S / 6 + 1, S / 6 + 1, -S / 6 - 2, -S / 6 - 2));
+        }
     }
     p.end();
     FPreview->setPixmap(pm);
-    OkButton->setEnabled(true);
+}
+
+void TImageDialog::CheckNow() {
+    FCheckTimer->stop();
+    const TImagePuzzle &shown = FPending ? FProposal : FResult;
+    if (shown.Picture.empty())
+        return;
+    const TCrossRecord rec = RecordOf(shown);
+    const TPuzzleClues clues = CluesOfRecord(rec);
+    TSolveOptions o;
+    o.Budget = PreviewSolveBudget;
+    o.Known = SolutionOfRecord(rec);
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    const TSolveResult r = SolvePuzzle(clues, o);
+    QGuiApplication::restoreOverrideCursor();
+    FMultiple = r.Verdict == TSolveVerdict::Multiple;
+    QString verdict;
+    switch (r.Verdict) {
+    case TSolveVerdict::Unique:
+        verdict = tr("Решение единственное, сложность %1 из 5.").arg(r.Grade);
+        break;
+    case TSolveVerdict::Multiple:
+        verdict = tr("Решений несколько.");
+        break;
+    case TSolveVerdict::None:
+        verdict = tr("Решения нет.");
+        break;
+    case TSolveVerdict::Unknown:
+        verdict = tr("Единственность решения проверить не удалось.");
+        break;
+    }
+    QString text = tr("Чисел в подсказках: %1. %2").arg(ClueCount(clues)).arg(verdict);
+    if (MaxRunsPerLine(rec) > MaxCluesPerLine)
+        text += u' ' + tr("В строке или столбце больше %1 чисел: такой кроссворд не сохранить.")
+                           .arg(MaxCluesPerLine);
+    if (FPending)
+        text += u' ' + tr("Изменено клеток: %1 (обведены красным).").arg(FChanges.size());
+    InfoLabel->setText(text);
+    refreshButtons();
+}
+
+void TImageDialog::makeUnique() {
+    if (FResult.Picture.empty() || FPending)
+        return;
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    const int cells = FResult.Width * FResult.Height;
+    // Each solver run as long as the preview's check: a picture far too ambiguous to be a
+    // puzzle gives up in seconds, not minutes.
+    const TUniqueResult u = MakePictureUnique(FResult.Width, FResult.Height, FResult.Picture,
+                                              std::max(20, cells / 10), PreviewSolveBudget);
+    QGuiApplication::restoreOverrideCursor();
+    if (u.Changed.empty() || !u.Unique) {
+        ShowMessage(this,
+                    tr("Не удалось сделать решение единственным небольшими изменениями: "
+                       "попробуйте другой размер, число цветов или очистку."),
+                    tr("Мозаика"), MsgKind::Info);
+        return;
+    }
+    FProposal = FResult;
+    FProposal.Picture = u.Picture;
+    FChanges = u.Changed;
+    FPending = true;
+    drawPreview();
+    CheckNow();
+}
+
+void TImageDialog::endProposal(bool accept) {
+    if (!FPending)
+        return;
+    FPending = false;
+    if (accept)
+        FResult = FProposal;
+    else
+        FChanges.clear();
+    FProposal = {};
+    drawPreview();
+    CheckNow();
+}
+
+void TImageDialog::refreshButtons() {
+    const bool have = !FResult.Picture.empty();
+    OkButton->setEnabled(have && !FPending);
+    UniqueButton->setEnabled(have && FMultiple && !FPending);
+    AcceptButton->setVisible(FPending);
+    DeclineButton->setVisible(FPending);
 }

@@ -1,6 +1,7 @@
 #pragma once
-// A picture (PNG, JPEG, BMP...) made into a puzzle picture: scaled to the board's size, its
-// colours reduced to a few of the game's colours, the background found on its border.
+// A picture (PNG, JPEG, BMP...) made into a puzzle picture: its colours found by clustering its
+// pixels, each cell taking the colour most of its pixels have, the colours put to the nearest
+// of the game's, the background found on its border, and what is left stray cleaned up.
 
 #include <cstdint>
 #include <vector>
@@ -10,6 +11,9 @@
 
 #include "NonFormat.h"
 
+constexpr int MaxCleanup = 3;
+constexpr int DefaultCleanup = 2;
+
 struct TImageImportOptions {
     int Width = 30; // the size asked, 1..100 each way
     int Height = 30;
@@ -18,6 +22,8 @@ struct TImageImportOptions {
     // Black and white: cells darker than this (0..255 of lightness) are filled, or lighter ones
     // when the border is mostly dark.
     int Threshold = 128;
+    // 0: the cells as the pixels make them; 1..MaxCleanup: ever stronger clean-up.
+    int Cleanup = DefaultCleanup;
 };
 
 struct TImagePuzzle {
@@ -32,8 +38,11 @@ constexpr qint64 MaxImageBytes = 64 << 20;
 constexpr qint64 MaxImagePixels = 64'000'000;
 QString LoadImageFile(const QString &fileName, QImage &out);
 
-// Makes the puzzle picture. Colours are matched in CIELAB, the nearest of the palette's
-// entries 1..17 (entry 0 is the board's empty cell). Returns an error text, or empty.
+// Makes the puzzle picture. The picture's colours are clustered in CIELAB into Colors + 1
+// (the background among them) and each put to the nearest of the palette's entries 1..17
+// (entry 0 is the board's empty cell); each cell takes the cluster that covers most of it.
+// Black and white: a cell is filled when most of it is darker than the threshold. Returns an
+// error text, or empty.
 QString ImageToPuzzle(const QImage &image, const TImageImportOptions &options,
                       const TPalette &palette, TImagePuzzle &out);
 

@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
+#include <QFileDialog>
 #include <QListWidget>
 #include <QLocalServer>
 #include <QProcess>
@@ -21,6 +22,7 @@
 
 #include "AllFun.h"
 #include "CrossPole.h"
+#include "FileFormats.h"
 #include "Fselcr.h"
 #include "IniFile.h"
 #include "MusicPlayer.h"
@@ -46,6 +48,13 @@ QByteArray savedGame(const QString &name, uint32_t seconds) {
 // Three columns, two rows: the picture "101 / 011".
 const QByteArray Cat = "title \"Кот\"\nby \"Мозаика\"\nwidth 3\nheight 2\n"
                        "rows\n1,1\n2\ncolumns\n1\n1\n2\ngoal \"101011\"\n";
+
+// The same puzzle in XML, given by its picture alone, then `more` puzzles after it.
+QByteArray CatXml(const QByteArray &more = {}) {
+    return "<?xml version=\"1.0\"?>\n<puzzleset><puzzle><title>Кот</title>"
+           "<solution><image>|X.X|\n|.XX|</image></solution></puzzle>" +
+           more + "</puzzleset>\n";
+}
 
 } // namespace
 
@@ -142,11 +151,19 @@ class TestOpenFiles : public QObject {
         QTest::addColumn<QString>("expected"); // the game on the board afterwards
         QTest::newRow("saved game")
             << "game.mzs" << savedGame(QStringLiteral("Сохраненный"), 77) << "Сохраненный";
+        QTest::newRow("saved game named as a theme's description")
+            << "skin.mzs" << savedGame(QStringLiteral("Сохраненный"), 77) << "Сохраненный";
         QTest::newRow("collection")
             << "more.mzc"
             << CollectionBytes({QStringLiteral("Третий"), QStringLiteral("Четвертый")})
             << "Четвертый";
         QTest::newRow("puzzle") << "cat.non" << Cat << "Кот";
+        QTest::newRow("XML puzzle") << "cat.xml" << CatXml() << "Кот";
+        QTest::newRow("XML puzzles: the first")
+            << "set.XML"
+            << CatXml("<puzzle><title>Другой</title><solution><image>|X|</image></solution>"
+                      "</puzzle>")
+            << "Кот";
         QTest::newRow("untitled puzzle, upper-case suffix")
             << "Без названия.NON" << QByteArray(Cat).replace("title \"Кот\"\n", "")
             << "Без названия";
@@ -180,7 +197,7 @@ class TestOpenFiles : public QObject {
             QCOMPARE(w->GameSeconds, 78u);
             QCOMPARE(w->GameRec.Cells[2][2], 1);
         }
-        if (name.endsWith(QLatin1String(".non"), Qt::CaseInsensitive)) {
+        if (!isCollection && !name.endsWith(QLatin1String(".mzs"))) {
             // Played as it stands: the solver's picture, an empty board, a fresh clock.
             QCOMPARE(w->GameRec.Cross.Width, 3);
             QCOMPARE(w->GameRec.Cross.Height, 2);
@@ -206,10 +223,17 @@ class TestOpenFiles : public QObject {
         QTest::newRow("puzzle whose goal disagrees")
             << "goal.non" << QByteArray(Cat).replace("101011", "110011") << "не сходится";
         QTest::newRow("not a puzzle") << "junk.non" << QByteArray("\x01\x02 hello\n") << "junk.non";
+        QTest::newRow("XML that is no puzzle")
+            << "notes.xml" << QByteArray("<?xml version=\"1.0\"?>\n<notes/>\n") << "notes.xml";
+        QTest::newRow("XML puzzle with two solutions")
+            << "two.xml" << CatXml().replace("|X.X|\n|.XX|", "|X.|\n|.X|")
+            << "больше одного решения";
         QTest::newRow("collection cut short")
             << "cut.mzc" << CollectionBytes({QStringLiteral("Обрывок")}).left(5000) << "cut.mzc";
         QTest::newRow("empty collection") << "empty.mzc" << QByteArray("") << "empty.mzc";
         QTest::newRow("another kind of file") << "notes.txt" << QByteArray("x") << ".non";
+        QTest::newRow("a theme's description")
+            << "skin.mzs" << QByteArray("[Info]\r\nName=x\r\n") << "тему";
     }
     void refusesWhatItCannotOpen() {
         QFETCH(QString, name);
@@ -275,11 +299,19 @@ class TestOpenFiles : public QObject {
     }
 
     // A file handed over while a dialog waits for the player is opened once it is closed.
+    void handedOverFileWaitsForTheDialog_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow(".non") << "cat.non" << Cat;
+        QTest::newRow("XML") << "cat.xml" << CatXml();
+    }
     void handedOverFileWaitsForTheDialog() {
-        QVERIFY(WriteFile(file(QStringLiteral("cat.non")), Cat));
+        QFETCH(QString, name);
+        QFETCH(QByteArray, bytes);
+        QVERIFY(WriteFile(file(name), bytes));
         auto w = StartedWindow();
         selectPoll.stop();
-        QTimer::singleShot(0, this, [&] { w->FileHandedOver(file(QStringLiteral("cat.non"))); });
+        QTimer::singleShot(0, this, [&] { w->FileHandedOver(file(name)); });
         QTimer::singleShot(300, this, [&] {
             auto *d = qobject_cast<TFSelectForm *>(QApplication::activeModalWidget());
             QVERIFY(d);
@@ -288,6 +320,47 @@ class TestOpenFiles : public QObject {
         });
         w->GameNewExecute();
         QTRY_VERIFY(w->GameActive);
+        QCOMPARE(GameName(*w), QStringLiteral("Кот"));
+    }
+
+    // "Загрузить игру..." offers every format the game opens, saved games first and chosen;
+    // a puzzle chosen there is played as one given to the game. Saving offers saved games only.
+    void openCommandOffersTheFormatsTheGameOpens() {
+        QVERIFY(WriteFile(file(QStringLiteral("cat.xml")), CatXml()));
+        auto w = StartedWindow();
+        newGame(*w, 1);
+        messages.clear();
+        const TFileFormat &saved = *FormatOfKind(TFileKind::SavedGame);
+        QStringList offered, chosen;
+        const auto answerDialog = [&](const QString &pick) {
+            QTimer::singleShot(0, this, [&, pick] {
+                QTRY_VERIFY(qobject_cast<QFileDialog *>(QApplication::activeModalWidget()));
+                auto *d = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+                offered = d->nameFilters();
+                chosen = {d->selectedNameFilter(), d->defaultSuffix()};
+                if (pick.isEmpty())
+                    return d->reject();
+                d->selectFile(pick);
+                static_cast<QDialog *>(d)->accept();
+            });
+        };
+        answerDialog(QString());
+        w->GameSaveExecute();
+        QCOMPARE(offered, QStringList{saved.Filter()});
+        QCOMPARE(chosen, (QStringList{saved.Filter(), QStringLiteral("mzs")}));
+
+        answerDialog(file(QStringLiteral("cat.xml")));
+        w->GameLoadExecute();
+        QStringList every, each;
+        for (const TFileFormat *f : FormatsFor(GameOpens)) {
+            every << f->Patterns();
+            each << f->Filter();
+        }
+        QCOMPARE(offered,
+                 QStringList{QStringLiteral("Все файлы игры (%1)").arg(every.join(' '))} + each);
+        QVERIFY(each.contains(QStringLiteral("Кроссворды XML (*.xml)")));
+        QCOMPARE(chosen.constFirst(), saved.Filter());
+        QCOMPARE(messages, QStringList{QStringLiteral("question|Закончить текущую игру?")});
         QCOMPARE(GameName(*w), QStringLiteral("Кот"));
     }
 

@@ -78,20 +78,43 @@ class TestCrossModel : public QObject {
         QTest::addColumn<QString>("row");
         QTest::addColumn<int>("count");
         QTest::addColumn<bool>("colored");
-        QTest::newRow("1, 3, 17") << "1.3.h" << 3 << true;
-        QTest::newRow("only 1") << "11.1" << 1 << false;
-        QTest::newRow("only 4") << "4.4" << 1 << false;
-        QTest::newRow("none") << "...." << 0 << true;
+        QTest::addColumn<uint>("used"); // bit n: colour n
+        QTest::newRow("1, 3, 17") << "1.3.h" << 3 << true << uint(1 << 1 | 1 << 3 | 1 << 17);
+        QTest::newRow("only 1") << "11.1" << 1 << false << uint(1 << 1);
+        QTest::newRow("only 4") << "4.4" << 1 << false << uint(1 << 4);
+        QTest::newRow("none") << "...." << 0 << true << 0u;
     }
     void countColors() {
         QFETCH(QString, row);
         QFETCH(int, count);
         QFETCH(bool, colored);
+        QFETCH(uint, used);
         const QByteArray r = row.toLatin1();
         TCrossModel m;
         QCOMPARE(m.LoadCross(MakeRecord({r.constData()})), colored);
         QCOMPARE(m.CountColors(), count);
         QCOMPARE(m.Colored(), colored);
+        QCOMPARE(m.UsedColors(), used);
+        for (int n = 0; n <= 17; ++n)
+            QCOMPARE(m.UsesColor(n), ((used >> n) & 1) != 0);
+    }
+
+    // The colours in use follow every change of the picture and of its size.
+    void usedColorsFollowThePicture() {
+        TCrossModel m;
+        m.LoadCross(MakeRecord({"12", ".."}));
+        QCOMPARE(m.UsedColors(), uint32_t(1 << 1 | 1 << 2));
+        m.SetSolution(1, 1, 5);
+        QCOMPARE(m.UsedColors(), uint32_t(1 << 1 | 1 << 2 | 1 << 5));
+        m.SetSolution(0, 0, 0);
+        QVERIFY(!m.UsesColor(1));
+        // A cell beyond the size is no part of the picture until the size takes it in.
+        m.SetSolution(5, 0, 7);
+        QVERIFY(!m.UsesColor(7));
+        m.SetWidthCr(10);
+        QVERIFY(m.UsesColor(7));
+        m.LoadCross(MakeRecord({"3"}));
+        QCOMPARE(m.UsedColors(), uint32_t(1 << 3));
     }
 
     void sizeSettersAndLoad() {

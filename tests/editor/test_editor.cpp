@@ -8,12 +8,15 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSlider>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
@@ -25,6 +28,7 @@
 #include "CrossModel.h"
 #include "EditBoard.h"
 #include "EditorDoc.h"
+#include "FileFormats.h"
 #include "ImageDialog.h"
 #include "RecordFixture.h"
 
@@ -81,6 +85,95 @@ class TestEditor : public QObject {
     QString path(const QString &name) const { return dir.filePath(name); }
 
   private slots:
+    // The file dialogs offer the formats of the table: a collection's and XML, all of them
+    // first, to open and save; .non to import. A name saved without an extension takes the
+    // chosen format's.
+    void fileDialogsOfferTheTablesFormats() {
+        QTemporaryDir dir;
+        TCrossEditor ed;
+        ed.Doc().AddRecord(RecordFromRows({"#.", "##"}));
+        ed.Refresh();
+        auto run = [&](const QString &command, const std::function<void(QFileDialog *)> &answer) {
+            QAction *a = nullptr;
+            for (QAction *each : ed.findChildren<QAction *>())
+                if (each->text() == command)
+                    a = each;
+            QVERIFY(a);
+            bool seen = false;
+            QTimer::singleShot(0, this, [&] {
+                QTRY_VERIFY(qobject_cast<QFileDialog *>(QApplication::activeModalWidget()));
+                seen = true;
+                answer(qobject_cast<QFileDialog *>(QApplication::activeModalWidget()));
+            });
+            a->trigger();
+            QVERIFY(seen);
+        };
+        QStringList filters;
+        const QString xml = FormatOfKind(TFileKind::XmlPuzzles)->Filter();
+        run(QStringLiteral("Сохранить как..."), [&](QFileDialog *d) {
+            filters = d->nameFilters();
+            d->selectNameFilter(xml);
+            d->selectFile(dir.filePath(QStringLiteral("mine")));
+            static_cast<QDialog *>(d)->accept();
+        });
+        const QStringList collections = {QStringLiteral("Кроссворды (*.mzc *.xml)"),
+                                         FormatOfKind(TFileKind::Collection)->Filter(), xml,
+                                         QStringLiteral("Все файлы (*)")};
+        QCOMPARE(filters, collections);
+        QVERIFY(readBytes(dir.filePath(QStringLiteral("mine.xml"))).startsWith("<?xml"));
+        QCOMPARE(ed.Doc().FileName(), dir.filePath(QStringLiteral("mine.xml")));
+        const QStringList imports = {FormatOfKind(TFileKind::NonPuzzle)->Filter(),
+                                     QStringLiteral("Все файлы (*)")};
+        for (const auto &[command, want] : {std::pair{QStringLiteral("Открыть..."), collections},
+                                            std::pair{QStringLiteral("Импорт .non..."), imports}}) {
+            run(command, [&](QFileDialog *d) {
+                filters = d->nameFilters();
+                d->reject();
+            });
+            QCOMPARE(filters, want);
+        }
+    }
+
+    // A clue number on its colour's box is black or white by the board's rule (the larger
+    // contrast): black on red and magenta, where a luma threshold gave white.
+    void clueNumberColourOnItsBox_data() {
+        QTest::addColumn<int>("colour");
+        QTest::addColumn<QColor>("ink");
+        QTest::newRow("red") << 2 << QColor(Qt::black);
+        QTest::newRow("magenta") << 14 << QColor(Qt::black);
+        QTest::newRow("yellow") << 4 << QColor(Qt::black);
+        QTest::newRow("blue") << 5 << QColor(Qt::white);
+    }
+    void clueNumberColourOnItsBox() {
+        QFETCH(int, colour);
+        QFETCH(QColor, ink);
+        TEditorDoc doc;
+        // Column 0 has one run of the colour under test; a second colour makes it coloured.
+        TCrossRecord rec = RecordFromRows({".."});
+        rec.Picture[0][0] = uint8_t(colour);
+        rec.Picture[1][0] = uint8_t(colour == 3 ? 6 : 3);
+        doc.AddRecord(rec);
+        doc.SetCurrent(0);
+        TEditBoard board(&doc);
+        board.SetCellSize(32);
+        board.Refresh();
+        board.resize(board.sizeHint().expandedTo(QSize(200, 200)));
+        const QImage img = board.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QPoint c = board.CellCentre(0, 0);
+        // The column's clue box, just above the cell, without its edges.
+        const QRect box(c.x() - 16 + 3, c.y() - 16 - 32 + 3, 32 - 6, 32 - 6);
+        const QColor other = ink == Qt::black ? QColor(Qt::white) : QColor(Qt::black);
+        int inked = 0, wrong = 0;
+        for (int y = box.top(); y <= box.bottom(); ++y)
+            for (int x = box.left(); x <= box.right(); ++x) {
+                inked += img.pixelColor(x, y) == ink;
+                wrong += img.pixelColor(x, y) == other;
+            }
+        QCOMPARE(img.pixelColor(box.topLeft()), GameColor(colour));
+        QVERIFY2(inked > 5 && wrong == 0,
+                 qPrintable(QStringLiteral("%1 %2").arg(inked).arg(wrong)));
+    }
+
     void init() {
         QVERIFY(dir.isValid());
         MessageHook = [](MsgKind, const QString &, const QString &) { return true; };
@@ -671,6 +764,108 @@ class TestEditor : public QObject {
         QVERIFY(ed.WaitCheck(10000));
         QVERIFY(!ed.CheckLabel->text().isEmpty());
         QVERIFY(ed.CheckLabel->text() != TCrossEditor::tr("Проверка..."));
+        ed.Doc().New();
+    }
+
+    // The preview says how many clues the cells make and whether the solution is unique;
+    // "Сделать единственным" proposes changes, marked and not yet taken, and OK waits for
+    // the answer; declined, the cells are as before, accepted, they are unique.
+    void imageDialogMakesUnique() {
+        // Two 2 x 2 switches in a black frame on white, 4 pixels a cell: several solutions.
+        const QStringList cells{"..........", ".########.", ".#......#.", ".#.#....#.",
+                                ".#..#.....", ".#....#.#.", ".#.....##.", ".#......#.",
+                                ".########.", ".........."};
+        QImage img(40, 40, QImage::Format_RGB32);
+        for (int y = 0; y < 40; ++y)
+            for (int x = 0; x < 40; ++x)
+                img.setPixel(x, y,
+                             cells[y / 4][x / 4] == u'#' ? qRgb(0, 0, 0) : qRgb(255, 255, 255));
+        QVERIFY(img.save(path("switches.png")));
+        TImageDialog dlg;
+        QCOMPARE(dlg.LoadFile(path("switches.png")), QString());
+        dlg.WidthBox->setValue(10);
+        dlg.HeightBox->setValue(10);
+        dlg.BlackWhite->setChecked(true);
+        dlg.Cleanup->setValue(0);
+        dlg.CheckNow();
+        QVERIFY2(dlg.InfoLabel->text().contains(QStringLiteral("Решений несколько")),
+                 qPrintable(dlg.InfoLabel->text()));
+        QVERIFY(dlg.InfoLabel->text().contains(QStringLiteral("Чисел в подсказках: ")));
+        const std::vector<uint8_t> before = dlg.Result().Picture;
+        QVERIFY(dlg.UniqueButton->isEnabled());
+        dlg.UniqueButton->click();
+        QVERIFY(dlg.ChangesPending());
+        QVERIFY(!dlg.Changes().empty());
+        QVERIFY(!dlg.OkButton->isEnabled());
+        QVERIFY(dlg.AcceptButton->isVisibleTo(&dlg));
+        QVERIFY(dlg.InfoLabel->text().contains(QStringLiteral("единственное")));
+        QCOMPARE(dlg.Result().Picture, before); // not taken yet
+        dlg.DeclineButton->click();
+        QVERIFY(!dlg.ChangesPending());
+        QCOMPARE(dlg.Result().Picture, before);
+        QVERIFY(dlg.InfoLabel->text().contains(QStringLiteral("Решений несколько")));
+        dlg.UniqueButton->click();
+        const std::vector<int> changes = dlg.Changes();
+        dlg.AcceptButton->click();
+        QVERIFY(dlg.OkButton->isEnabled());
+        QVERIFY(!dlg.UniqueButton->isEnabled());
+        int differ = 0;
+        for (size_t i = 0; i < before.size(); ++i)
+            differ += dlg.Result().Picture[i] != before[i];
+        QCOMPARE(differ, int(changes.size()));
+        QVERIFY(dlg.InfoLabel->text().contains(QStringLiteral("Решение единственное")));
+        // A new setting makes new cells: the changes go with the old ones.
+        dlg.Cleanup->setValue(1);
+        QVERIFY(dlg.Changes().empty());
+    }
+
+    // Saving asks first about a puzzle with several solutions; "Отмена" writes nothing and the
+    // list marks the puzzle; saving all the same writes it. Unique puzzles are saved unasked.
+    void saveAsksAboutSeveralSolutions() {
+        TCrossEditor ed;
+        ed.Doc().AddRecord(RecordFromRows({"#.", ".#"}, QStringLiteral("Диагональ")));
+        ed.Doc().AddRecord(RecordFromRows({"##", "#."}, QStringLiteral("Угол")));
+        ed.Refresh();
+        QStringList asked;
+        bool answer = false;
+        MessageHook = [&](MsgKind kind, const QString &, const QString &text) {
+            if (kind == MsgKind::Question)
+                asked << text;
+            return answer;
+        };
+        const QString file = path("several.mzc");
+        QVERIFY(!ed.SaveTo(file));
+        QCOMPARE(asked.size(), 1);
+        QVERIFY2(
+            asked[0].startsWith(QStringLiteral("Решений несколько у кроссворда 1 «Диагональ»")),
+            qPrintable(asked[0]));
+        QVERIFY(!asked[0].contains(QStringLiteral("Угол")));
+        QVERIFY(!QFile::exists(file));
+        QVERIFY(ed.List->item(0)->text().endsWith(QStringLiteral("\u26A0")));
+        QVERIFY(!ed.List->item(1)->text().endsWith(QStringLiteral("\u26A0")));
+        answer = true;
+        QVERIFY(ed.SaveTo(file));
+        QCOMPARE(asked.size(), 2);
+        QCOMPARE(readBytes(file).size(), qsizetype(2 * sizeof(TCrossRecord)));
+        // Opened again, the collection is checked through in the background and marked.
+        {
+            TCrossEditor other;
+            QVERIFY(other.OpenFile(file));
+            QVERIFY(!other.List->item(0)->text().endsWith(QStringLiteral("\u26A0")));
+            QTRY_VERIFY(other.List->item(0)->text().endsWith(QStringLiteral("\u26A0")));
+            QTRY_VERIFY(!other.Verdicts().Running());
+            QCoreApplication::processEvents();
+            QVERIFY(!other.List->item(1)->text().endsWith(QStringLiteral("\u26A0")));
+            QCOMPARE(other.List->item(0)->toolTip(), QStringLiteral("Решений несколько"));
+        }
+        // Only the unique one left, changed: saved without a question.
+        ed.Doc().SetCurrent(0);
+        ed.Doc().DeleteCurrent();
+        ed.Doc().SetCurrent(0);
+        ed.Doc().SetName(QStringLiteral("Угол 2"));
+        QVERIFY(ed.SaveTo(file));
+        QCOMPARE(asked.size(), 2);
+        MessageHook = nullptr;
         ed.Doc().New();
     }
 

@@ -1,7 +1,11 @@
 // Pictures made here, turned into puzzle pictures: the cells that come out are the ones the
-// picture shows, in the nearest game colours, on the border's colour as background.
+// picture shows, in the nearest game colours, on the border's colour as background, and the
+// clean-up takes away what anti-aliased edges and scaling leave stray.
+
+#include <cmath>
 
 #include <QPainter>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -51,12 +55,35 @@ QImage drawn(const QStringList &cells, int k, const QMap<QChar, QColor> &colours
     return img;
 }
 
+// Cells none of whose eight neighbours has their colour.
+int isolatedCells(const TImagePuzzle &p) {
+    int n = 0;
+    for (int y = 0; y < p.Height; ++y)
+        for (int x = 0; x < p.Width; ++x) {
+            const uint8_t v = p.Picture[size_t(y) * p.Width + x];
+            bool mate = false;
+            for (int dy = -1; dy <= 1; ++dy)
+                for (int dx = -1; dx <= 1; ++dx) {
+                    const int nx = x + dx, ny = y + dy;
+                    mate = mate || ((dx || dy) && nx >= 0 && ny >= 0 && nx < p.Width &&
+                                    ny < p.Height && p.Picture[size_t(ny) * p.Width + nx] == v);
+                }
+            n += !mate;
+        }
+    return n;
+}
+
+QSet<int> coloursOf(const TImagePuzzle &p) {
+    return QSet<int>(p.Picture.begin(), p.Picture.end());
+}
+
 } // namespace
 
 class TestImageImport : public QObject {
     Q_OBJECT
   private slots:
-    // A red cross and a green dot on a blue sky: the sky is the background.
+    // A red cross and a green dot on a blue sky: the sky is the background. Without the
+    // clean-up the dot stays; with it, the dot alone of its colour goes to the sky.
     void coloursOnBorderBackground() {
         const QMap<QChar, QColor> c{{u's', game(5)}, {u'r', game(2)}, {u'g', game(3)}};
         const QImage img = drawn({"ssssss", "ssrsss", "srrrss", "ssrsgs", "ssssss"}, 7, c);
@@ -64,9 +91,13 @@ class TestImageImport : public QObject {
         o.Width = 6;
         o.Height = 5;
         o.Colors = 2;
+        o.Cleanup = 0;
         TImagePuzzle p;
         QCOMPARE(ImageToPuzzle(img, o, palette(), p), QString());
         QCOMPARE(rows(p), QStringLiteral("......|..b...|.bbb..|..b.c.|......"));
+        o.Cleanup = DefaultCleanup;
+        QCOMPARE(ImageToPuzzle(img, o, palette(), p), QString());
+        QCOMPARE(rows(p), QStringLiteral("......|..b...|.bbb..|..b...|......"));
     }
 
     // More colours in the picture than asked: the rarest go to the nearest colour kept.
@@ -82,6 +113,156 @@ class TestImageImport : public QObject {
         QCOMPARE(ImageToPuzzle(img, o, palette(), p), QString());
         // Orange (7) is nearest to red (2) of the colours kept.
         QCOMPARE(rows(p), QStringLiteral("......|.bbbb.|.bbbb.|.aaaa.|......"));
+    }
+
+    // A red disc in a black ring a tenth of its radius wide, drawn smooth: at two colours the
+    // ring is black and whole, the disc red, with no blend of the two (the brown a mean of
+    // their pixels would give); so also where the ring is thinner than a cell.
+    void ringStaysDark_data() {
+        QTest::addColumn<int>("cells");
+        QTest::newRow("ring of 1.8 cells") << 40;
+        QTest::newRow("ring of 0.7 cells") << 15;
+    }
+    void ringStaysDark() {
+        QFETCH(int, cells);
+        QImage img(400, 400, QImage::Format_RGB32);
+        img.fill(Qt::white);
+        QPainter painter(&img);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(QColor(20, 20, 24));
+        painter.drawEllipse(QPointF(200, 200), 180, 180);
+        painter.setBrush(QColor(230, 20, 30));
+        painter.drawEllipse(QPointF(200, 200), 162, 162);
+        painter.end();
+        TImageImportOptions o;
+        o.Width = o.Height = cells;
+        o.Colors = 2;
+        TImagePuzzle p;
+        QCOMPARE(ImageToPuzzle(img, o, palette(), p), QString());
+        QCOMPARE(coloursOf(p), (QSet<int>{0, 1, 2}));
+        const double cell = 400.0 / cells;
+        int ring = 0;
+        for (int y = 0; y < cells; ++y)
+            for (int x = 0; x < cells; ++x) {
+                const double r = std::hypot((x + 0.5) * cell - 200, (y + 0.5) * cell - 200);
+                const int v = p.Picture[size_t(y) * cells + x];
+                const QByteArray at = QByteArray::number(x) + "," + QByteArray::number(y);
+                // Whole: the disc touches the background nowhere by a side.
+                if (v == 2)
+                    for (const QPoint d :
+                         {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)})
+                        QVERIFY2(p.Picture[size_t(y + d.y()) * cells + x + d.x()] != 0, at);
+                // Cells well inside a ring wider than a cell.
+                if (cell < 12 && r >= 166 && r <= 176) {
+                    QVERIFY2(v == 1, at);
+                    ++ring;
+                } else if (r < 162 - cell) {
+                    QVERIFY2(v == 2, at);
+                } else if (r > 180 + cell) {
+                    QVERIFY2(v == 0, at);
+                }
+            }
+        QVERIFY(cell >= 12 || ring > 60);
+    }
+
+    // A glowing yellow sun on a blue sky over green hills, drawn smooth, with a few leaves
+    // blown about the size of a cell, asked for more colours than it has: the leaves make stray
+    // cells and the glow a ring of a colour of its own between sun and sky; the default
+    // clean-up takes them away, leaving sun, hills and sky where they were drawn.
+    void sceneComesOutClean() {
+        QImage img(300, 200, QImage::Format_RGB32);
+        img.fill(QColor(70, 130, 225));
+        QPainter painter(&img);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        // The sun glows: its edge fades into the sky over a few pixels.
+        QRadialGradient glow(QPointF(220, 55), 36);
+        glow.setColorAt(0, QColor(255, 235, 60));
+        glow.setColorAt(0.75, QColor(250, 220, 40));
+        glow.setColorAt(1, QColor(70, 130, 225));
+        painter.setBrush(glow);
+        painter.drawEllipse(QPointF(220, 55), 36, 36);
+        painter.setBrush(QColor(50, 150, 60));
+        painter.drawEllipse(QPointF(70, 230), 150, 85);
+        painter.drawEllipse(QPointF(250, 240), 130, 80);
+        for (const QPoint leaf : {QPoint(6, 6), QPoint(18, 10), QPoint(25, 3), QPoint(13, 18),
+                                  QPoint(41, 16)}) // cells of 20 / 3 pixels
+            painter.drawEllipse(QPointF(leaf + QPointF(0.5, 0.5)) * 20 / 3, 4.5, 4.5);
+        painter.end();
+        TImageImportOptions o;
+        o.Width = 45;
+        o.Height = 30;
+        o.Colors = 4;
+        o.Cleanup = 0;
+        TImagePuzzle raw, p;
+        QCOMPARE(ImageToPuzzle(img, o, palette(), raw), QString());
+        QVERIFY(isolatedCells(raw) > 0);
+        o.Cleanup = DefaultCleanup;
+        QCOMPARE(ImageToPuzzle(img, o, palette(), p), QString());
+        QCOMPARE(isolatedCells(p), 0);
+        QCOMPARE(coloursOf(p), (QSet<int>{0, 3, 4}));
+        auto at = [&](int x, int y) { return int(p.Picture[size_t(y) * 45 + x]); };
+        QCOMPARE(at(33, 8), 4);  // the sun's centre
+        QCOMPARE(at(10, 28), 3); // a hill
+        QCOMPARE(at(5, 3), 0);   // the sky
+        // Only cells along the edges changed.
+        int changed = 0;
+        for (size_t i = 0; i < p.Picture.size(); ++i)
+            changed += p.Picture[i] != raw.Picture[i];
+        QVERIFY2(changed > 0 && changed < 60, QByteArray::number(changed));
+    }
+
+    // The clean-up on cells drawn exactly: what it removes and what it keeps.
+    void cleanUpSteps_data() {
+        QTest::addColumn<QStringList>("cells");
+        QTest::addColumn<int>("colours");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("a stray cell and a hole go")
+            << QStringList{"......", ".kkkk.", ".k.kk.", ".kkkk.", "......", "....k.", "......"}
+            << 2 << QStringLiteral("......|.aaaa.|.aaaa.|.aaaa.|......|......|......");
+        QTest::newRow("a notch is filled, a bump into the background kept")
+            << QStringList{"........", ".rr.rrr.", ".rrrrrr.", ".rrrrrr.",
+                           ".rrrrrr.", ".rrrrrr.", "...r....", "........"}
+            << 2
+            << QStringLiteral("........|.bbbbbb.|.bbbbbb.|.bbbbbb.|.bbbbbb.|.bbbbbb.|"
+                              "...b....|........");
+        QTest::newRow("thin lines stay whole, straight and diagonal")
+            << QStringList{"........", ".kkkkk..", "........", ".k......",
+                           "..k.....", "...k....", "....k...", "........"}
+            << 1
+            << QStringLiteral("........|.aaaaa..|........|.a......|..a.....|...a....|"
+                              "....a...|........");
+        // Three cells of 900: under the share a colour needs to stay.
+        QStringList drawnRows(30, QString(30, u'.')), expectedRows = drawnRows;
+        for (int y = 1; y < 8; ++y)
+            for (int x = 1; x < 20; ++x) {
+                drawnRows[y][x] = x < 12 ? u'r' : x > 12 ? u'k' : u'.';
+                expectedRows[y][x] = x < 12 ? u'b' : x > 12 ? u'a' : u'.';
+            }
+        drawnRows[4].replace(4, 3, QStringLiteral("ooo"));
+        QTest::newRow("a rare colour goes to the nearest")
+            << drawnRows << 3 << expectedRows.join(u'|');
+    }
+    void cleanUpSteps() {
+        QFETCH(QStringList, cells);
+        QFETCH(int, colours);
+        QFETCH(QString, expected);
+        const QMap<QChar, QColor> c{
+            {u'.', Qt::white}, {u'k', game(1)}, {u'r', game(2)}, {u'o', game(7)}};
+        TImageImportOptions o;
+        o.Width = int(cells[0].size());
+        o.Height = int(cells.size());
+        o.Colors = colours;
+        TImagePuzzle p;
+        QCOMPARE(ImageToPuzzle(drawn(cells, 4, c), o, palette(), p), QString());
+        QCOMPARE(rows(p), expected);
+        // Off, the cells are as drawn.
+        o.Cleanup = 0;
+        QCOMPARE(ImageToPuzzle(drawn(cells, 4, c), o, palette(), p), QString());
+        QString asDrawn = cells.join(u'|');
+        asDrawn.replace(u'k', u'a').replace(u'r', u'b').replace(u'o', u'g');
+        QCOMPARE(rows(p), asDrawn);
     }
 
     // Black and white: darker than the threshold is filled; a dark border turns that round.
@@ -106,6 +287,7 @@ class TestImageImport : public QObject {
         o.Width = 5;
         o.Height = 3;
         o.Threshold = threshold;
+        o.Cleanup = 0; // the single cells are what is tested
         TImagePuzzle p;
         QCOMPARE(ImageToPuzzle(drawn(cells, 3, c), o, palette(), p), QString());
         QCOMPARE(rows(p), expected);

@@ -141,14 +141,15 @@ class TestToolPuzzles : public QObject {
             }
         QCOMPARE(filled, 24);
 
-        // A checkerboard of 2x2 cells has two solutions.
+        // A checkerboard of 2x2 cells has two solutions (its two cells would be stray to the
+        // clean-up).
         QImage chess(4, 4, QImage::Format_RGB32);
         chess.fill(Qt::white);
         chess.setPixel(1, 1, qRgb(0, 0, 0));
         chess.setPixel(2, 2, qRgb(0, 0, 0));
         QVERIFY(chess.save(path("chess.bmp")));
         r = tool({"import-image", path("chess.bmp"), "-o", path("chess.mzc"), "--size", "4x4",
-                  "--name", QStringLiteral("Шахматы, длинное название")});
+                  "--cleanup", "0", "--name", QStringLiteral("Шахматы, длинное название")});
         QCOMPARE(r.code, 1);
         QVERIFY2(r.out.contains(QStringLiteral("multiple")), qPrintable(r.out));
         QVERIFY(r.err.contains(QStringLiteral("сокращено")));
@@ -171,6 +172,9 @@ class TestToolPuzzles : public QObject {
         QTest::newRow("colours") << QStringList{"square.png", "-o",        "x.mzc", "--size",
                                                 "10x10",      "--colours", "18"}
                                  << QStringLiteral("17");
+        QTest::newRow("cleanup") << QStringList{"square.png", "-o",        "x.mzc", "--size",
+                                                "10x10",      "--cleanup", "4"}
+                                 << QStringLiteral("от 0 до 3");
         QTest::newRow("all background")
             << QStringList{"square.png", "-o", "x.mzc", "--size", "10x10", "--threshold", "0"}
             << QStringLiteral("порог");
@@ -273,6 +277,27 @@ class TestToolPuzzles : public QObject {
         QCOMPARE(r.code, 2);
         QVERIFY2(r.err.contains(message) && r.err.contains(path("bad.xml")), qPrintable(r.err));
         QVERIFY(!QFile::exists(path("x.mzc")));
+    }
+
+    // Either import reads each file by its extension, the others as its own format: a .non and
+    // an XML file in one collection, in the order given.
+    void importReadsByExtension_data() {
+        QTest::addColumn<QString>("command");
+        QTest::newRow("import-non") << "import-non";
+        QTest::newRow("import-xml") << "import-xml";
+    }
+    void importReadsByExtension() {
+        QFETCH(QString, command);
+        writeFile(path("a.non"), "title \"Нон\"\nwidth 2\nheight 1\nrows\n2\ncolumns\n1\n1\n");
+        writeFile(path("b.XML"), "<puzzleset><puzzle><title>Иксэмэль</title><solution><image>"
+                                 "|X.|\n|XX|</image></solution></puzzle></puzzleset>");
+        const Run r = tool({command, path("a.non"), path("b.XML"), "-o", path("both.mzc")});
+        QVERIFY2(r.code == 0, qPrintable(r.err));
+        const auto recs = records(path("both.mzc"));
+        QCOMPARE(recs.size(), size_t(2));
+        QCOMPARE(RecordText(recs[0].Name), QStringLiteral("Нон"));
+        QCOMPARE(RecordText(recs[1].Name), QStringLiteral("Иксэмэль"));
+        QCOMPARE(int(recs[1].Height), 2);
     }
 
     // Names longer than a record holds are cut to 20 bytes of code page 1251, and said so.

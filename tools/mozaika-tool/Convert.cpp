@@ -1,10 +1,11 @@
-// export-non, import-non and build-collection: puzzles in and out of collections.
+// export-non, import-non, import-xml and build-collection: puzzles in and out of collections.
 
 #include <algorithm>
 
 #include <QFileInfo>
 #include <QSet>
 
+#include "FileFormats.h"
 #include "NonFormat.h"
 #include "NonImport.h"
 #include "SafeWrite.h"
@@ -100,20 +101,40 @@ static OutputArgs ParseOutputArgs(const QStringList &args, bool allowLevel, cons
     return o;
 }
 
-int CmdImportNon(const QStringList &args) {
-    const OutputArgs o = ParseOutputArgs(args, true, QStringLiteral("import-non"));
+// import-non and import-xml: each file is read by the format its extension names (FileFormats.h),
+// a file of another extension by the command's own.
+static int ImportPuzzles(const QStringList &args, const QString &cmd, TFileKind own, bool report) {
+    const OutputArgs o = ParseOutputArgs(args, true, cmd);
     std::vector<TCrossRecord> recs;
     for (const QString &file : o.inputs) {
-        auto refuse = [&](const QString &why) {
-            return ToolError(QStringLiteral("%1: %2. Коллекция не записана.").arg(file, why));
-        };
-        TNonPuzzle p;
-        if (QString e = ParseNon(ReadText(file), GamePalette(), p); !e.isEmpty())
-            throw refuse(e);
-        recs.push_back(ImportedRecord(p, o.level, file, "goal"));
+        const TFileFormat *format = FormatOfFile(file);
+        if (!format || !format->ParsePuzzles)
+            format = FormatOfKind(own);
+        std::vector<TNonPuzzle> puzzles;
+        if (QString e = format->ParsePuzzles(ReadTextBytes(file), puzzles); !e.isEmpty())
+            throw ToolError(QStringLiteral("%1: %2. Коллекция не записана.").arg(file, e));
+        for (size_t k = 0; k < puzzles.size(); ++k) {
+            const TNonPuzzle &p = puzzles[k];
+            // A file of many puzzles names the one at fault by its place and title.
+            const QString where =
+                puzzles.size() == 1
+                    ? file
+                    : QStringLiteral("%1, кроссворд %2 \"%3\"").arg(file).arg(k + 1).arg(p.Title);
+            recs.push_back(ImportedRecord(p, o.level, where, format->PictureName));
+        }
     }
     WriteCollection(recs, o.output);
+    if (report)
+        Out(QStringLiteral("%1: %2 кроссвордов").arg(o.output, QString::number(recs.size())));
     return 0;
+}
+
+int CmdImportNon(const QStringList &args) {
+    return ImportPuzzles(args, QStringLiteral("import-non"), TFileKind::NonPuzzle, false);
+}
+
+int CmdImportXml(const QStringList &args) {
+    return ImportPuzzles(args, QStringLiteral("import-xml"), TFileKind::XmlPuzzles, true);
 }
 
 int CmdBuildCollection(const QStringList &args) {

@@ -20,7 +20,8 @@ int CmdImportImage(const QStringList &args) {
         }
         const bool takesValue = a == QLatin1String("-o") || a == QLatin1String("--size") ||
                                 a == QLatin1String("--colours") ||
-                                a == QLatin1String("--threshold") || a == QLatin1String("--name");
+                                a == QLatin1String("--threshold") ||
+                                a == QLatin1String("--cleanup") || a == QLatin1String("--name");
         if (takesValue) {
             if (i + 1 >= args.size())
                 throw ToolError(QStringLiteral("После %1 нужно значение.").arg(a));
@@ -40,6 +41,11 @@ int CmdImportImage(const QStringList &args) {
                 o.Threshold = ParseNumber(v, QStringLiteral("порога"));
                 if (o.Threshold > 255)
                     throw ToolError(QStringLiteral("Порог должен быть от 0 до 255."));
+            } else if (a == QLatin1String("--cleanup")) {
+                o.Cleanup = ParseNumber(v, QStringLiteral("очистки"));
+                if (o.Cleanup > MaxCleanup)
+                    throw ToolError(
+                        QStringLiteral("Очистка должна быть от 0 до %1.").arg(MaxCleanup));
             } else {
                 name = v;
             }

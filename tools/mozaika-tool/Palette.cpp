@@ -5,5 +5,5 @@
 #include "Tool.h"
 
 const TPalette &GamePalette() {
-    return StandardPalette;
+    return CellColors;
 }

@@ -25,7 +25,7 @@ inline constexpr char Usage[] = QT_TRANSLATE_NOOP(
     "  mozaika-tool generate --size WxH [--colours N] [--grade G] [--seed S] -o OUT.mzc "
     "[--count K]\n"
     "  mozaika-tool import-image PICTURE -o OUT.mzc --size WxH [--colours N] [--threshold T] "
-    "[--stretch] [--name NAME]\n"
+    "[--cleanup N] [--stretch] [--name NAME]\n"
     "  mozaika-tool render FILE.mzc INDEX --size WxH [--game SAVED.mzs] [--theme PATH/skin.mzs] "
     "-o OUT.bmp|OUT.png\n"
     "  mozaika-tool --help | --version\n");
