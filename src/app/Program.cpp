@@ -21,6 +21,7 @@
 #include <QTimer>
 #include <QTranslator>
 
+#include "CommandLine.h"
 #include "CrossPole.h"
 #include "Language.h"
 #include "Paths.h"
@@ -92,16 +93,22 @@ static bool NoDesktopAtAll(int argc, char **argv) {
            qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
 }
 
-// While the application object connects to the display: the display named but not reachable.
+// What Qt says while the application object connects to the display, held back: when the
+// display named cannot be reached, the platform's complaints (some without a category of their
+// own) say at length what the one line says; when it can, they are shown after all.
+static QStringList &HeldStartupMessages() {
+    static QStringList held;
+    return held;
+}
+
 static void StartupMessages(QtMsgType type, const QMessageLogContext &context, const QString &msg) {
     if (type == QtFatalMsg) {
         SayNoDesktop();
         std::_Exit(1);
     }
-    // The platform's own complaints come before the fatal one and say the same, at length.
     if (context.category && qstrncmp(context.category, "qt.qpa", 6) == 0)
         return;
-    fprintf(stderr, "%s\n", qPrintable(msg));
+    HeldStartupMessages() << msg;
 }
 
 // MOZAIKA_STARTUP_REPORT: once the start-up is over, where the game found its files and what
@@ -130,6 +137,10 @@ static void ReportStartup(TForm1 &window) {
         QStringList menus;
         for (const QAction *a : window.MainMenu1->actions())
             menus << a->text();
+        QStringList icon;
+        for (const QSize &size : window.windowIcon().availableSizes())
+            icon << QString::number(size.width());
+        printf("icon: %s\n", qPrintable(icon.join(QLatin1Char(' '))));
         printf("language: %s\n", qPrintable(UiLanguage()));
         printf("menus: %s\n", qPrintable(menus.join(QLatin1Char('|'))));
         printf("window: %s\n", modal               ? modal->metaObject()->className()
@@ -164,6 +175,8 @@ static QString GivenFile(int argc, char **argv) {
 int main(int argc, char **argv) try {
     QElapsedTimer sinceStart;
     sinceStart.start();
+    if (const int answered = AnswerInfoOption(argc, argv); answered >= 0)
+        return answered;
     if (NoDesktopAtAll(argc, argv)) {
         QCoreApplication core(argc, argv);
         SayNoDesktop();
@@ -172,6 +185,9 @@ int main(int argc, char **argv) try {
     const QtMessageHandler previous = qInstallMessageHandler(StartupMessages);
     TApplication app(argc, argv);
     qInstallMessageHandler(previous);
+    for (const QString &msg : std::as_const(HeldStartupMessages()))
+        fprintf(stderr, "%s\n", qPrintable(msg));
+    QApplication::setWindowIcon(ProgramIcon());
 #ifdef MOZAIKA_APP_ID
     QGuiApplication::setDesktopFileName(QStringLiteral(MOZAIKA_APP_ID));
 #endif

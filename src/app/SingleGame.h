@@ -12,7 +12,7 @@
 class QLocalServer;
 
 // The name the running game listens under: the user's id and the folder of the player's files
-// (the program folder when it can be written, else the user's data folder), in the user's own
+// (the program folder where it keeps them, else the user's data folder), in the user's own
 // runtime folder where the system has one.
 QString SingleGameName(unsigned userId, const QString &filesFolder);
 // This run's name: the user running it and the folder its files are in.

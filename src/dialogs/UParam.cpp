@@ -28,6 +28,7 @@
 #include "CrossPole.h"
 #include "FileLock.h"
 #include "IniFile.h"
+#include "Language.h"
 #include "ParamIni.h"
 #include "Paths.h"
 #include "SafeRead.h"
@@ -367,9 +368,9 @@ void TFParam::FormCreate() {
     FExtraPaths = paths.mid(n);
     names.resize(n);
     paths.resize(n);
-    for (const QString &name : std::as_const(names))
-        AddFittedEntry(ComboBox1, name);
     FThemePaths = paths;
+    for (qsizetype i = 0; i < n; ++i)
+        AddFittedEntry(ComboBox1, names[i], ShownThemeName(names[i], themeFile(int(i))));
     ComboBox1->setCurrentIndex(-1);
 
     static const char *const sample[10] = {"#####.####", "..#...#...", "..#x..###.", "..#...#...",
@@ -492,7 +493,7 @@ void TFParam::ComboBox1Change() {
 }
 
 void TFParam::Button4Click() {
-    // The player's own themes folder when the program's cannot be written.
+    // The player's own themes folder when the program is an installed one.
     const QString skins = ProgramPath(QStringLiteral("\\skins"));
     for (;;) {
         const QString start = FLastFolder.isEmpty() ? skins : FLastFolder;
@@ -540,9 +541,9 @@ void TFParam::Button4Click() {
             showPreview();
             return;
         }
-        const TIniFile skin(skinFile);
-        AddFittedEntry(ComboBox1, skin.ReadString(QStringLiteral("Info"), QStringLiteral("Name"),
-                                                  tr("Без названия")));
+        const QString name = TIniFile(skinFile).ReadString(
+            QStringLiteral("Info"), QStringLiteral("Name"), tr("Без названия"));
+        AddFittedEntry(ComboBox1, name, ShownThemeName(name, skinFile));
         ComboBox1->setCurrentIndex(ComboBox1->count() - 1);
         FThemePaths.append(entry);
         Button3->setEnabled(CheckBox1->isChecked() && ComboBox1->count() > 0);
@@ -574,14 +575,16 @@ void TFParam::Button5Click() {
     const int sel = ComboBox1->currentIndex();
     if (sel < 0 || sel >= FThemePaths.size())
         return;
-    const TIniFile skin(themeFile(sel));
+    const QString file = themeFile(sel);
+    const TIniFile skin(file);
     const QString info = QStringLiteral("Info");
     auto key = [&](const char *name, const QString &def) {
         return skin.ReadString(info, QLatin1String(name), def);
     };
-    ShowMessage(this,
-                ThemeInfoText(key("Name", tr("Не известно")), key("Author", tr("Не известен")),
-                              key("Version", QStringLiteral("1.0")), key("Note", QString())));
+    const QString name = key("Name", tr("Не известно"));
+    ShowMessage(this, ThemeInfoText(ShownThemeName(name, file), key("Author", tr("Не известен")),
+                                    key("Version", QStringLiteral("1.0")),
+                                    ShownThemeNote(key("Note", QString()), file)));
 }
 
 void TFParam::Button6Click() {

@@ -1235,8 +1235,9 @@ void TestTool::buildOfTooManyIsRefused() {
     }
     const Run r = tool({"build-collection", dir, "-o", path("too-many.mzc")});
     QCOMPARE(r.code, 2);
-    const QString said = QString::fromStdString(FillText(
-        ReadTexts::TooBig, {path("too-many.mzc").toStdString(), std::to_string(MaxCollectionRecords)}));
+    const QString said =
+        QString::fromStdString(FillText(ReadTexts::TooBig, {path("too-many.mzc").toStdString(),
+                                                            std::to_string(MaxCollectionRecords)}));
     QCOMPARE(r.err.trimmed(), said);
     QVERIFY(!QFileInfo::exists(path("too-many.mzc")));
 }

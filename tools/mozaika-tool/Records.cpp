@@ -27,7 +27,7 @@ bool outputLost = false;
 
 [[noreturn]] void OutputFailed(int error) {
     outputLost = true;
-    throw ToolFailure(FillText(ToolTexts::OutputLost, {std::strerror(error ? error : EIO)}));
+    throw ToolFailure(FillText(Said(ToolTexts::OutputLost), {std::strerror(error ? error : EIO)}));
 }
 } // namespace
 
@@ -59,7 +59,7 @@ int FinishOutput(int status) {
         }
         if (!ok) {
             outputLost = true;
-            ErrLine(FillText(ToolTexts::OutputLost, {std::strerror(error ? error : EIO)}));
+            ErrLine(FillText(Said(ToolTexts::OutputLost), {std::strerror(error ? error : EIO)}));
         }
     }
     return outputLost && status == 0 ? 2 : status;
@@ -81,18 +81,18 @@ int64_t CollectionFile(const std::string &fileName) {
     struct stat st = {};
     const std::string shown = ValidUtf8(fileName);
     if (::stat(fileName.c_str(), &st) != 0)
-        Fail(FillText(ToolTexts::NotFound, {shown}));
+        Fail(FillText(Said(ToolTexts::NotFound), {shown}));
     if (S_ISDIR(st.st_mode))
-        Fail(FillText(ToolTexts::IsFolder, {shown}));
+        Fail(FillText(Said(ToolTexts::IsFolder), {shown}));
     if (!S_ISREG(st.st_mode))
-        Fail(FillText(ToolTexts::NotRegular, {shown}));
+        Fail(FillText(Said(ToolTexts::NotRegular), {shown}));
     return int64_t(st.st_size);
 }
 
 void WarnTrailingPiece(int64_t size, const std::string &fileName) {
     if (size % int64_t(sizeof(TCrossRecord)) != 0)
         ErrLine(
-            FillText(ToolTexts::TrailingPiece,
+            FillText(Said(ToolTexts::TrailingPiece),
                      {ValidUtf8(fileName), std::to_string(size % int64_t(sizeof(TCrossRecord)))}));
 }
 
@@ -103,7 +103,8 @@ std::vector<TCrossRecord> LoadCollectionOf(const std::string &fileName, int64_t 
         Fail(r.Error);
     WarnTrailingPiece(size, fileName);
     if (r.Skipped > 0)
-        ErrLine(FillText(ToolTexts::Skipped, {ValidUtf8(fileName), std::to_string(r.Skipped)}));
+        ErrLine(
+            FillText(Said(ToolTexts::Skipped), {ValidUtf8(fileName), std::to_string(r.Skipped)}));
     return recs;
 }
 
@@ -136,7 +137,7 @@ std::vector<TCrossRecord> LoadCollectionFile(const std::string &fileName) {
 
 TCrossRecord LoadRecordFile(const std::string &fileName, const std::string &indexText, int &index) {
     const int64_t size = CollectionFile(fileName);
-    index = ParseNumberText(indexText, ToolTexts::OfIndex);
+    index = ParseNumberText(indexText, Said(ToolTexts::OfIndex));
     // The records up to this one through the same reader: when none of them is left out, the
     // record's number is its place in the file, and the rest of the file is not needed.
     if (index < MaxCollectionRecords) {
@@ -169,14 +170,14 @@ int ParseNumberText(std::string_view text, std::string_view what) {
     if (digits.size() != text.size() && v != 0)
         ok = false; // negative
     if (!ok || v > INT_MAX)
-        Fail(FillText(ToolTexts::BadValue, {what, ValidUtf8(text)}));
+        Fail(FillText(Said(ToolTexts::BadValue), {what, ValidUtf8(text)}));
     return int(v);
 }
 
 int ParseIndexText(std::string_view text, size_t count) {
-    const int i = ParseNumberText(text, ToolTexts::OfIndex);
+    const int i = ParseNumberText(text, Said(ToolTexts::OfIndex));
     if (size_t(i) >= count)
-        Fail(FillText(ToolTexts::IndexOutside, {std::to_string(i), std::to_string(count)}));
+        Fail(FillText(Said(ToolTexts::IndexOutside), {std::to_string(i), std::to_string(count)}));
     return i;
 }
 
@@ -201,7 +202,7 @@ const char *VerdictName(TSolveVerdict v) {
 
 int RunInfo(const std::vector<std::string> &args) {
     if (args.size() != 1)
-        Fail(ToolTexts::InfoArguments);
+        Fail(Said(ToolTexts::InfoArguments));
     const auto recs = LoadCollectionFile(args[0]);
     for (size_t i = 0; i < recs.size(); ++i) {
         const TCrossRecord &r = recs[i];
@@ -212,9 +213,9 @@ int RunInfo(const std::vector<std::string> &args) {
 }
 
 int ParseJobsText(std::string_view text) {
-    const int jobs = ParseNumberText(text, ToolTexts::OfJobs);
+    const int jobs = ParseNumberText(text, Said(ToolTexts::OfJobs));
     if (jobs < 1)
-        Fail(FillText(ToolTexts::BadValue, {ToolTexts::OfJobs, ValidUtf8(text)}));
+        Fail(FillText(Said(ToolTexts::BadValue), {Said(ToolTexts::OfJobs), ValidUtf8(text)}));
     return jobs;
 }
 
@@ -227,7 +228,7 @@ std::vector<std::string> TakeJobsOption(const std::vector<std::string> &args, in
             continue;
         }
         if (i + 1 >= args.size())
-            Fail(FillText(ToolTexts::NeedsValue, {args[i]}));
+            Fail(FillText(Said(ToolTexts::NeedsValue), {args[i]}));
         jobs = ParseJobsText(args[++i]);
     }
     return rest;
@@ -242,7 +243,7 @@ int RunCheck(const std::vector<std::string> &allArgs) {
     if (!withPicture)
         args.erase(cluesOnly);
     if (args.size() < 1 || args.size() > 2)
-        Fail(ToolTexts::CheckArguments);
+        Fail(Said(ToolTexts::CheckArguments));
     std::vector<TCrossRecord> recs;
     size_t from = 0;
     if (args.size() == 2) {
@@ -297,5 +298,5 @@ int RunHelper(const char *name, char **argv) {
 #else
     ::execv(helper.c_str(), argv);
 #endif
-    Fail(FillText(ToolTexts::CannotStart, {helper.string()}));
+    Fail(FillText(Said(ToolTexts::CannotStart), {helper.string()}));
 }
