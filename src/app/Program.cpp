@@ -131,9 +131,9 @@ static void ReportStartup(TForm1 &window) {
             menus << a->text();
         printf("language: %s\n", qPrintable(UiLanguage()));
         printf("menus: %s\n", qPrintable(menus.join(QLatin1Char('|'))));
-        printf("window: %s\n", modal               ? modal->metaObject()->className()
-                               : window.GameActive ? "game"
-                                                   : "no game");
+        printf("window: %s\n", modal                   ? modal->metaObject()->className()
+                               : window.Game->Active() ? "game"
+                                                       : "no game");
         fflush(stdout);
     });
     timer->start();

@@ -52,10 +52,12 @@ TForm1::TForm1(QWidget *parent) : QMainWindow(parent) {
     setPalette(pal);
     setAutoFillBackground(true);
 
-    TimerSEc = new QTimer(this);
-    TimerSEc->setObjectName(QStringLiteral("TimerSEc"));
-    TimerSEc->setInterval(1000);
-    connect(TimerSEc, &QTimer::timeout, this, &TForm1::TimerSEcTimer);
+    Game = new TGameSession(this);
+    Game->setObjectName(QStringLiteral("Game"));
+    Game->SetReadonly(true);
+    connect(Game, &TGameSession::Ticked, this, &TForm1::ClockTicked);
+    // The game's sound effects are the window's.
+    connect(Game, &TGameSession::SoundWanted, this, [](TSound s) { PlayWave(int(s)); });
 
     buildActions();
     buildMenus();
@@ -83,9 +85,6 @@ TForm1::TForm1(QWidget *parent) : QMainWindow(parent) {
             [this](QSessionManager &) { CloseBySystem(); });
     connect(qApp, &QCoreApplication::aboutToQuit, this, [this] { FormCloseQuery(); });
 
-    // The board's sound effects are the window's.
-    PlayWaveHook = [](int n) { PlayWave(n); };
-
     FormCreate();
     // The commands show their availability from the start, not only after the first event.
     ActionList1Update();
@@ -100,7 +99,6 @@ TForm1::~TForm1() {
         MainWnd = nullptr;
     if (Form1 == this)
         Form1 = nullptr;
-    PlayWaveHook = nullptr;
 }
 QAction *TForm1::makeAction(const char *name, const QString &text, const QKeySequence &key) {
     auto *a = new QAction(text, this);

@@ -6,6 +6,7 @@
 #include <bitset>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include <QEvent>
@@ -14,11 +15,13 @@
 #include <QRect>
 #include <QRegion>
 #include <QString>
+#include <QTimer>
 #include <QWidget>
 
 #include "Color.h"
 #include "CrossLayout.h"
 #include "CrossModel.h"
+#include "GameSession.h"
 #include "PlayOptions.h"
 #include "Ulodfile.h"
 
@@ -38,14 +41,6 @@ constexpr QEvent::Type WM_CROSSSOLVED = QEvent::Type(1025);
 // The main window; null until it sets itself here.
 extern QObject *MainWnd;
 
-// The board asks for sound effect n (0..10) here; the game sets its player, tests observe the
-// requests. Unset, the board is silent.
-extern std::function<void(int)> PlayWaveHook;
-inline void AskSound(int n) {
-    if (PlayWaveHook)
-        PlayWaveHook(n);
-}
-
 // Maps the board's Windows font names (Tahoma, Times New Roman, MS Sans Serif, Arial) to
 // installed families with Cyrillic glyphs. Call once after the application object exists.
 void InstallFontSubstitutes();
@@ -57,14 +52,14 @@ class TCrossPole : public QWidget {
     ~TCrossPole() override;
 
     // --- published properties -------------------------------------------------------------
-    uint8_t WidthCr() const { return FModel.WidthCr(); }
+    uint8_t WidthCr() const { return Model().WidthCr(); }
     void SetWidthCr(uint8_t v); // below 10 -> 10, above 100 -> 100, repaints
-    uint8_t HeightCr() const { return FModel.HeightCr(); }
+    uint8_t HeightCr() const { return Model().HeightCr(); }
     void SetHeightCr(uint8_t v);
     int32_t CellSize() const { return FLayout.CellSize; }
     bool BorderVisible() const { return FLayout.BorderCells != 0; }
     void SetBorderVisible(bool v);
-    bool VisibleDigit() const { return FModel.VisibleDigit(); }
+    bool VisibleDigit() const { return Model().VisibleDigit(); }
     void SetVisibleDigit(bool v);
     TColor ColorBorder() const { return FColorBorder; }
     void SetColorBorder(TColor c);
@@ -80,7 +75,6 @@ class TCrossPole : public QWidget {
     void SetColorDigit(TColor c);
     TColor ColorLevel() const { return FColorLevel; }
     void SetColorLevel(TColor c);
-    bool Readonly = false;
     QString FileOfColorTheme;
     // The play aids in force; stores and repaints fully.
     const TPlayOptions &PlayOptions() const { return FPlayOptions; }
@@ -94,56 +88,41 @@ class TCrossPole : public QWidget {
     // keeps no pictures and is drawn flat in its colours. Does not repaint.
     [[nodiscard]] QString SetFileNameSkin(const QString &path);
 
-    // --- puzzle operations ----------------------------------------------------------------
-    bool LoadCross(const uint8_t (&picture)[100][100], const char (&author)[20],
-                   const char (&name)[20], uint8_t level, uint8_t width, uint8_t height,
-                   uint8_t reserved);
-    bool LoadCross(const TCrossRecord &rec);
-    // Why LoadCross would refuse the record (its clue lists would not fit, bad size, level or
-    // colour); empty when it loads. A refused record leaves the board's puzzle as it was.
-    [[nodiscard]] static QString LoadProblem(const TCrossRecord &rec);
-    // The reason the last LoadCross refused its puzzle; empty after a successful load.
-    QString LastLoadProblem() const { return FModel.LastLoadProblem(); }
-    int CountColors() const { return FModel.CountColors(); }
-    void ClearCells() { FModel.ClearCells(); }
-    void CalcDigits() { FModel.CalcDigits(); }
-    int DigitCount(int area, int line) const { return FModel.DigitCount(area, line); }
-    void FillRow(int row, uint8_t value, bool onlyEmpty);
-    void FillCol(int col, uint8_t value, bool onlyEmpty);
-    // A new step of the player's: the line a move hint pointed to has done its work.
-    void PushUndo() {
-        SetLineHint(0, 0);
-        FModel.PushUndo();
+    // --- the puzzle in play --------------------------------------------------------------
+    // The session the board shows and sends its input to: its own until SetSession gives
+    // another (not owned), which must outlive the board or be replaced first.
+    TGameSession &Session() const { return *FSession; }
+    void SetSession(TGameSession *session);
+    const TCrossModel &Model() const { return FSession->Model(); }
+    // Loads the puzzle into the session (see TGameSession::LoadCross).
+    bool LoadCross(const TCrossRecord &rec) { return FSession->LoadCross(rec); }
+    [[nodiscard]] static QString LoadProblem(const TCrossRecord &rec) {
+        return TCrossModel::LoadProblem(rec);
     }
-    void Undo();
-    // Takes back the last Undo (sound 6, like Undo); does not repaint either.
-    void Redo();
-    void StrikeDigit(int area, int x, int y);
-    void ClearStruck() { FModel.ClearStruck(); }
-    // True when every cell is right; then the main window hears of it.
-    bool IsSolved();
-    // After a stretch of marks in `value`: with AutoCross on and a colour value, the lines the
-    // marks finished get crosses in their empty cells, shown at once.
-    void CrossFinishedLines(uint8_t value);
-    uint8_t CorrectPercent() const { return FModel.CorrectPercent(); }
-    void Hint();
-    void ClearCrosses();
-    // Flashes the given cells (column, row from 1) in `colour` (red unless told) for about
-    // 1.5 s, through Wait.
+    QString LastLoadProblem() const { return Model().LastLoadProblem(); }
+    int CountColors() const { return Model().CountColors(); }
+    void CalcDigits() { FSession->CalcDigits(); }
+    int DigitCount(int area, int line) const { return Model().DigitCount(area, line); }
+    uint8_t CorrectPercent() const { return Model().CorrectPercent(); }
+    // Flashes the given cells (column, row from 1) in `colour` (red unless told) three times,
+    // 1.5 s in all, over the board; the window goes on meanwhile.
     void FlashCells(const std::vector<QPoint> &cells, TColor colour = 0x0000FF);
-    // The puzzle and its play; what is changed here directly shows on the next repaint.
-    TCrossModel &Model() { return FModel; }
-    const TCrossModel &Model() const { return FModel; }
+    // Whether a flash (of the hint or of FlashCells) is on the board.
+    bool Flashing() const { return FFlashStep >= 0; }
+    // Runs `then` once the flash in progress is over, at once when none is.
+    void AfterFlash(std::function<void()> then);
+    // The flashes' durations in percent of their own (tests run them quicker).
+    void SetFlashPace(int percent) { FFlashPace = percent; }
 
     // --- layout and hit tests -------------------------------------------------------------
     void CalcLayout();
     // The sizes and hit tests in force, for the puzzle's grid and clue bands as they are now.
     TCrossLayout Layout() const {
         TCrossLayout l = FLayout;
-        l.WidthCr = FModel.WidthCr();
-        l.HeightCr = FModel.HeightCr();
-        l.LeftDigitCols = FModel.LeftDigitCols();
-        l.TopDigitRows = FModel.TopDigitRows();
+        l.WidthCr = Model().WidthCr();
+        l.HeightCr = Model().HeightCr();
+        l.LeftDigitCols = Model().LeftDigitCols();
+        l.TopDigitRows = Model().TopDigitRows();
         return l;
     }
     // What CalcLayout would set for a control of W x H, and the board's size then.
@@ -262,6 +241,8 @@ class TCrossPole : public QWidget {
     // Ctrl+wheel over the board: `steps` zoom steps in (positive) or out, at `pos` in board
     // coordinates.
     void WheelZoom(int steps, QPoint pos);
+    // A step of a flash has been drawn (tests look at each).
+    void FlashShown();
 
   protected:
     void paintEvent(QPaintEvent *e) override;
@@ -285,7 +266,20 @@ class TCrossPole : public QWidget {
     void MouseMove(int X, int Y, int keys);
 
   private:
-    TCrossModel FModel;
+    std::unique_ptr<TGameSession> FOwnSession;
+    TGameSession *FSession = nullptr;
+    QMetaObject::Connection FSessionLinks[4];
+    // What the session changed, shown.
+    void ShowGameChange(const TGameChange &change);
+    void PuzzleLoaded();
+    void PuzzleSolved();
+    // A new step of the player's: the line a move hint pointed to has done its work.
+    void BeginStep() { FSession->BeginStep(); }
+    void Sound(TSound s) { FSession->Sound(s); }
+    bool Readonly() const { return FSession->Readonly(); }
+    void StrikeDigit(int area, int x, int y);
+    // After a stretch of marks in `value`: AutoCross's crosses and the completion check.
+    void EndStroke(uint8_t value, bool judge = true) { FSession->EndStroke(value, judge); }
     TPlayOptions FPlayOptions;
     TCrossLayout FLayout; // the cell size, offsets and frame; the grid's sizes are FModel's
     QString FFontName = QStringLiteral("Tahoma");
@@ -335,12 +329,23 @@ class TCrossPole : public QWidget {
     void ShowCursorCell(); // repaints the cursor's cell and scrolls it into view
     void PaintCursor(TPaintSurface &s);
     int PageCells(bool vertical) const; // cells in one screenful
-    // Cells drawn red by FlashCells while it runs.
+    // Cells drawn in FFlashColor by FlashCells while it runs; the hint's cell drawn with
+    // FHintWrong in its "on" steps.
     std::bitset<10000> FFlash; // bit (column-1) * 100 + row-1
     bool FFlashOn = false;
-    // The clue checks after a change of marks: judged again where needed, their clue cells
-    // repainted.
-    void RefreshChecks();
+    QPoint FHintCell{0, 0};
+    uint8_t FHintWrong = 0;
+    // The flash's step (-1: none), its steps' durations and what waits for its end.
+    int FFlashStep = -1;
+    std::vector<int> FFlashSteps;
+    int FFlashPace = 100;
+    QTimer *FFlashTimer = nullptr;
+    std::vector<std::function<void()>> FAfterFlash;
+    void StartFlash(std::vector<int> steps);
+    void FlashStep();
+    void ShowFlashCells();
+    // The clue cells of the lines whose checks changed, repainted.
+    void ShowChecks(const TCrossModel::TCheckChange &ch);
     bool ChecksOn() const { return FPlayOptions.AutoClues || FPlayOptions.ErrorLines; }
     void ShowClueLine(int area, int line);
     QPoint FCrosshair{-1, -1};
@@ -398,7 +403,7 @@ class TCrossPole : public QWidget {
     // Paints cell (column, row) as the model holds it: at once on the direct surface, else
     // on the next paint.
     void ShowCell(int column, int row);
-    void ShowChange(const TBoardChange &change);
+    void ShowStrike(const TStrikeChange &ch);
     // Background colour of the control's parent, for the control's own background.
     TColor ParentColor() const;
     class QAbstractScrollArea *ScrollArea() const;

@@ -97,7 +97,7 @@ void TCrossPole::moveEvent(QMoveEvent *e) {
     // Scrolling copies the pixels on screen: the bands pinned before move with the grid and
     // must be painted over, and the bands are drawn anew at the view's edges.
     // Scrolling moves the grid under a pointer that stays where it is.
-    if (FPlayOptions.Crosshair && !Readonly && underMouse()) {
+    if (FPlayOptions.Crosshair && !Readonly() && underMouse()) {
         const QPoint at = mapFromGlobal(QCursor::pos());
         const QRect board(FLayout.OffsetX, FLayout.OffsetY, BoardWidth(), BoardHeight());
         SetCrosshairCell(board.contains(at) ? CellAtPoint(at.x(), at.y()) : QPoint(-1, -1));
@@ -266,7 +266,7 @@ void TCrossPole::UpdateRunCounter() {
         for (int s : {-1, 1})
             for (int x = c.x() + s * dx, y = c.y() + s * dy;
                  x >= 1 && y >= 1 && x <= WidthCr() && y <= HeightCr() &&
-                 FModel.Cell(x - 1, y - 1) == FGestureValue;
+                 Model().Cell(x - 1, y - 1) == FGestureValue;
                  x += s * dx, y += s * dy)
                 ++n;
         return n;
@@ -331,7 +331,7 @@ void TCrossPole::BandKey(std::vector<uint8_t> &key, qreal dpr) {
     for (TColor c : {FColorBorder, FColorDigitBorder, FColorFiveLine, FColorGrid, FColorBack,
                      FColorDigit, FColorLevel})
         PutBytes(key, c);
-    for (bool b : {FModel.VisibleDigit(), FModel.Colored(), FVisibleSkin, FSkinLoaded,
+    for (bool b : {Model().VisibleDigit(), Model().Colored(), FVisibleSkin, FSkinLoaded,
                    FPlayOptions.AutoClues, FPlayOptions.ErrorLines})
         PutBytes(key, b);
     for (const QImage &pic : FSkinPictures)
@@ -339,25 +339,23 @@ void TCrossPole::BandKey(std::vector<uint8_t> &key, qreal dpr) {
     const QByteArray font = FFontName.toUtf8();
     PutBytes(key, font.size());
     key.insert(key.end(), font.begin(), font.end());
-    PutBytes(key, FModel.Author());
-    PutBytes(key, FModel.Level());
+    PutBytes(key, Model().Author());
+    PutBytes(key, Model().Level());
     // Then a block for each row and each column: what its clues show.
     FBandKeyLines = key.size();
     const bool checks = ChecksOn();
-    if (checks)
-        FModel.UpdateChecks(); // judged again first, as the clues' paint does
     for (int area = 1; area <= 2; ++area)
         for (int line = 1; line <= 100; ++line) {
-            const auto &digits = area == 1 ? FModel.RowDigits() : FModel.ColDigits();
-            const auto &colours = area == 1 ? FModel.RowDigitColors() : FModel.ColDigitColors();
+            const auto &digits = area == 1 ? Model().RowDigits() : Model().ColDigits();
+            const auto &colours = area == 1 ? Model().RowDigitColors() : Model().ColDigitColors();
             for (int k = 1; k <= MaxCluesPerLine; ++k) {
                 key.push_back(digits[k][line]);
                 key.push_back(colours[k][line]);
-                key.push_back(area == 1 ? FModel.RowStruck(k, line) : FModel.ColStruck(k, line));
+                key.push_back(area == 1 ? Model().RowStruck(k, line) : Model().ColStruck(k, line));
             }
             TLineCheck c;
             if (checks && line <= (area == 1 ? l.HeightCr : l.WidthCr))
-                c = area == 1 ? FModel.RowCheck(line) : FModel.ColCheck(line);
+                c = area == 1 ? Model().RowCheck(line) : Model().ColCheck(line);
             PutBytes(key, c.Broken);
             PutBytes(key, c.Settled);
         }

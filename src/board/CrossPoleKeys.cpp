@@ -132,19 +132,18 @@ void TCrossPole::EndKeyDrag() {
 
 void TCrossPole::KeyMark(uint8_t value) {
     const QPoint c = FCursor;
-    PushUndo();
+    BeginStep();
     DrawCell(c.x(), c.y(), value);
-    CrossFinishedLines(value);
-    IsSolved();
+    EndStroke(value);
     // The sounds of the mouse's marks.
     if (value == 1)
-        AskSound(0);
+        Sound(TSound::Paint);
     else if (value == CodeQuestion)
-        AskSound(2);
+        Sound(TSound::Question);
     else if (value == CodeCross)
-        AskSound(1);
+        Sound(TSound::Cross);
     else if (value == 0)
-        AskSound(3);
+        Sound(TSound::Clear);
 }
 
 void TCrossPole::MoveCursorBy(int dx, int dy, Qt::KeyboardModifiers mods) {
@@ -157,9 +156,9 @@ void TCrossPole::MoveCursorBy(int dx, int dy, Qt::KeyboardModifiers mods) {
         EndKeyDrag();
         if (want != KeyDrag::None) {
             FKeyDrag = want;
-            const uint8_t here = FModel.Cell(FCursor.x() - 1, FCursor.y() - 1);
-            FKeyDragValue = want == KeyDrag::Cells ? FModel.CurColor() : here == 0 ? CodeCross : 0;
-            PushUndo();
+            const uint8_t here = Model().Cell(FCursor.x() - 1, FCursor.y() - 1);
+            FKeyDragValue = want == KeyDrag::Cells ? Model().CurColor() : here == 0 ? CodeCross : 0;
+            BeginStep();
             if (here != FKeyDragValue)
                 DrawCell(FCursor.x(), FCursor.y(), FKeyDragValue);
         }
@@ -173,23 +172,22 @@ void TCrossPole::MoveCursorBy(int dx, int dy, Qt::KeyboardModifiers mods) {
     for (int i = 1; i <= steps; ++i) {
         const int x = from.x() + (FCursor.x() - from.x()) * i / steps;
         const int y = from.y() + (FCursor.y() - from.y()) * i / steps;
-        if (FModel.Cell(x - 1, y - 1) != FKeyDragValue)
+        if (Model().Cell(x - 1, y - 1) != FKeyDragValue)
             DrawCell(x, y, FKeyDragValue);
     }
     if (steps == 0)
         return;
-    CrossFinishedLines(FKeyDragValue);
-    IsSolved();
+    EndStroke(FKeyDragValue);
     if (FKeyDragValue == 1)
-        AskSound(0);
+        Sound(TSound::Paint);
     else if (FKeyDragValue == CodeCross)
-        AskSound(1);
+        Sound(TSound::Cross);
     else if (FKeyDragValue == 0)
-        AskSound(3);
+        Sound(TSound::Clear);
 }
 
 void TCrossPole::keyPressEvent(QKeyEvent *e) {
-    if (Readonly || WidthCr() < 1 || HeightCr() < 1) {
+    if (Readonly() || WidthCr() < 1 || HeightCr() < 1) {
         QWidget::keyPressEvent(e);
         return;
     }
@@ -260,12 +258,12 @@ void TCrossPole::keyPressEvent(QKeyEvent *e) {
         return;
     }
     EndKeyDrag();
-    const uint8_t here = FModel.Cell(FCursor.x() - 1, FCursor.y() - 1);
+    const uint8_t here = Model().Cell(FCursor.x() - 1, FCursor.y() - 1);
     uint8_t value = 0;
     if (key == Qt::Key_Space && (mods & Qt::ShiftModifier))
         value = here == CodeQuestion ? 0 : CodeQuestion;
     else if (key == Qt::Key_Space)
-        value = here == FModel.CurColor() ? 0 : FModel.CurColor();
+        value = here == Model().CurColor() ? 0 : Model().CurColor();
     else if (key == Qt::Key_Question || text == QStringLiteral("?"))
         value = here == CodeQuestion ? 0 : CodeQuestion;
     else if (key == Qt::Key_Delete || key == Qt::Key_Backspace)
@@ -292,7 +290,7 @@ void TCrossPole::focusOutEvent(QFocusEvent *e) {
 int TCrossPole::ClueMark(int area, int line, int k) const {
     if (!ChecksOn() || k < 1 || k > MaxLineCells)
         return 0;
-    const TLineCheck &c = area == 1 ? FModel.RowCheck(line) : FModel.ColCheck(line);
+    const TLineCheck &c = area == 1 ? Model().RowCheck(line) : Model().ColCheck(line);
     if (FPlayOptions.ErrorLines && c.Broken)
         return 2;
     if (FPlayOptions.AutoClues && c.Settled.test(size_t(k - 1)))
@@ -300,10 +298,7 @@ int TCrossPole::ClueMark(int area, int line, int k) const {
     return 0;
 }
 
-void TCrossPole::RefreshChecks() {
-    if (!ChecksOn())
-        return;
-    const TCrossModel::TCheckChange ch = FModel.UpdateChecks();
+void TCrossPole::ShowChecks(const TCrossModel::TCheckChange &ch) {
     for (int r : ch.Rows)
         ShowClueLine(1, r);
     for (int c : ch.Columns)
@@ -311,9 +306,9 @@ void TCrossPole::RefreshChecks() {
 }
 
 void TCrossPole::ShowClueLine(int area, int line) {
-    const int B = FLayout.BorderCells, L = FModel.LeftDigitCols(), T = FModel.TopDigitRows();
+    const int B = FLayout.BorderCells, L = Model().LeftDigitCols(), T = Model().TopDigitRows();
     const int n = DigitCount(area, line);
-    if (n == 0 || !FModel.VisibleDigit())
+    if (n == 0 || !Model().VisibleDigit())
         return;
     if (FDirect) {
         for (int p = (area == 1 ? L : T) - n + 1; p <= (area == 1 ? L : T); ++p)
@@ -332,33 +327,59 @@ void TCrossPole::ShowClueLine(int area, int line) {
 
 void TCrossPole::FlashCells(const std::vector<QPoint> &cells, TColor colour) {
     FFlash.reset();
+    FHintCell = QPoint(0, 0);
     FFlashColor = colour;
     for (const QPoint &c : cells)
         if (c.x() >= 1 && c.y() >= 1 && c.x() <= 100 && c.y() <= 100)
             FFlash.set(size_t((c.x() - 1) * 100 + c.y() - 1));
     if (FFlash.none())
         return;
-    // The flashes block like the hint's: what a closed message box covered is drawn first.
-    if (!FDirect)
-        repaint();
-    auto show = [&] {
-        for (const QPoint &c : cells) {
-            if (FDirect)
-                PaintCell(*FDirect, c.x(), c.y());
-            else
-                ShowRect(CellRect(c.x(), c.y()), false);
-        }
-        if (!FDirect)
-            repaint(FOwnRepaint);
-    };
     // Three times on and off, 1.5 s in all.
-    for (int i = 0; i < 3; ++i) {
-        FFlashOn = true;
-        show();
-        Wait(300);
+    StartFlash({300, 200, 300, 200, 300, 200});
+}
+
+void TCrossPole::StartFlash(std::vector<int> steps) {
+    if (Flashing()) {
+        // A flash that is cut short shows its cells as they are.
         FFlashOn = false;
-        show();
-        Wait(200);
+        ShowFlashCells();
     }
-    FFlash.reset();
+    FFlashSteps = std::move(steps);
+    FFlashStep = -1;
+    FlashStep();
+}
+
+void TCrossPole::FlashStep() {
+    ++FFlashStep;
+    if (FFlashStep >= int(FFlashSteps.size())) {
+        FFlashStep = -1;
+        FFlashOn = false;
+        ShowFlashCells();
+        FFlash.reset();
+        FHintCell = QPoint(0, 0);
+        std::vector<std::function<void()>> then;
+        then.swap(FAfterFlash);
+        for (auto &f : then)
+            f();
+        return;
+    }
+    FFlashOn = FFlashStep % 2 == 0;
+    ShowFlashCells();
+    emit FlashShown();
+    FFlashTimer->start(FFlashSteps[size_t(FFlashStep)] * FFlashPace / 100);
+}
+
+void TCrossPole::ShowFlashCells() {
+    if (FHintCell != QPoint(0, 0))
+        ShowCell(FHintCell.x(), FHintCell.y());
+    for (int i = 0; i < 10000; ++i)
+        if (FFlash.test(size_t(i)))
+            ShowCell(i / 100 + 1, i % 100 + 1);
+}
+
+void TCrossPole::AfterFlash(std::function<void()> then) {
+    if (Flashing())
+        FAfterFlash.push_back(std::move(then));
+    else
+        then();
 }

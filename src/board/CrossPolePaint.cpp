@@ -109,7 +109,7 @@ void TCrossPole::UpdateSkinMeans() {
 // number is written in black or white instead, so clues stay readable on every colour.
 void TCrossPole::CalcDigitColors() {
     std::fill(std::begin(FDigitColors), std::end(FDigitColors), FColorDigit);
-    if (!FModel.Colored())
+    if (!Model().Colored())
         return;
     if (FVisibleSkin)
         UpdateSkinMeans();
@@ -222,11 +222,11 @@ void TCrossPole::PaintBorderBands(TPaintSurface &s) {
 
 void TCrossPole::PaintGrid(TPaintSurface &s) {
     const int B = FLayout.BorderCells, CS = FLayout.CellSize;
-    const int L = FModel.LeftDigitCols(), T = FModel.TopDigitRows();
+    const int L = Model().LeftDigitCols(), T = Model().TopDigitRows();
     const int P = CS + 1, OX = FLayout.OffsetX, OY = FLayout.OffsetY;
-    const int W = FModel.WidthCr(), H = FModel.HeightCr();
+    const int W = Model().WidthCr(), H = Model().HeightCr();
     s.SetFontBold(false);
-    if (FModel.VisibleDigit()) {
+    if (Model().VisibleDigit()) {
         if (FVisibleSkin) {
             s.StretchDraw(OX + B * P, OY + B * P, OX + (B + L + W) * P, OY + (B + T) * P,
                           FSkinPictures[PicTopDigit]);
@@ -312,19 +312,17 @@ void TCrossPole::SetDigitFont(TPaintSurface &s) const {
 }
 
 void TCrossPole::PaintDigits(TPaintSurface &s) {
-    if (!FModel.VisibleDigit() || FModel.WidthCr() == 0 || FModel.HeightCr() == 0)
+    if (!Model().VisibleDigit() || Model().WidthCr() == 0 || Model().HeightCr() == 0)
         return;
     const int B = FLayout.BorderCells, CS = FLayout.CellSize;
-    const int L = FModel.LeftDigitCols(), T = FModel.TopDigitRows();
+    const int L = Model().LeftDigitCols(), T = Model().TopDigitRows();
     const int P = CS + 1, OX = FLayout.OffsetX, OY = FLayout.OffsetY;
     SetDigitFont(s);
     CalcDigitColors();
-    if (ChecksOn())
-        FModel.UpdateChecks();
     // Every number is fitted once per paint: the sizes depend on the cell and the font only.
     ClueFit fits[101];
     auto box = [&](int left, int top, int right, int bottom, int color) {
-        if (!FModel.Colored())
+        if (!Model().Colored())
             return;
         if (FVisibleSkin) {
             if (color >= 1 && color <= 17)
@@ -336,7 +334,7 @@ void TCrossPole::PaintDigits(TPaintSurface &s) {
         s.Rectangle(left, top, right, bottom);
         s.SetBrushStyle(TBrushStyle::Clear);
     };
-    for (int r = 1; r <= FModel.HeightCr() && r <= 100; ++r) {
+    for (int r = 1; r <= Model().HeightCr() && r <= 100; ++r) {
         const int top = OY + (B + T + r - 1) * P;
         if (!s.IsVisible(OX, top, OX + (B + L) * P + 1, top + P + 1))
             continue;
@@ -346,13 +344,13 @@ void TCrossPole::PaintDigits(TPaintSurface &s) {
             const int left = OX + (B + p - 1) * P;
             if (!s.IsVisible(left, top, left + P + 1, top + P + 1))
                 continue;
-            const uint8_t colour = FModel.RowDigitColors()[j][r];
+            const uint8_t colour = Model().RowDigitColors()[j][r];
             box(left + 1, top, OX + (B + p) * P, OY + (B + T + r) * P - B, colour);
-            DrawClueNumber(s, left + 1, top + 1, FModel.RowDigits()[j][r], colour, fits,
+            DrawClueNumber(s, left + 1, top + 1, Model().RowDigits()[j][r], colour, fits,
                            ClueMark(1, r, j));
         }
     }
-    for (int c = 1; c <= FModel.WidthCr() && c <= 100; ++c) {
+    for (int c = 1; c <= Model().WidthCr() && c <= 100; ++c) {
         const int left = OX + (B + L + c - 1) * P;
         if (!s.IsVisible(left, OY, left + P + 1, OY + (B + T) * P + 1))
             continue;
@@ -362,9 +360,9 @@ void TCrossPole::PaintDigits(TPaintSurface &s) {
             const int top = OY + (B + p - 1) * P;
             if (!s.IsVisible(left, top, left + P + 1, top + P + 1))
                 continue;
-            const uint8_t colour = FModel.ColDigitColors()[j][c];
+            const uint8_t colour = Model().ColDigitColors()[j][c];
             box(left, top, OX + (B + L + c) * P - B, OY + (B + p) * P - 1, colour);
-            DrawClueNumber(s, left + 1, top + 1, FModel.ColDigits()[j][c], colour, fits,
+            DrawClueNumber(s, left + 1, top + 1, Model().ColDigits()[j][c], colour, fits,
                            ClueMark(2, c, j));
         }
     }
@@ -435,7 +433,7 @@ void TCrossPole::DrawClueNumber(TPaintSurface &s, int x0, int y0, uint8_t value,
         // Red where red reads on the clue's box; on a box of a colour near red the number
         // keeps its ink. A colour clue's box also gets a red frame (dark red on a red box),
         // which shows on every box colour.
-        const bool boxed = FModel.Colored() && colour >= 1 && colour <= 17;
+        const bool boxed = Model().Colored() && colour >= 1 && colour <= 17;
         const TColor box =
             boxed ? (FVisibleSkin ? FSkinMeans[colour] : CellColors[colour]) : FColorBack;
         const TColor red = 0x0000FF;
@@ -466,7 +464,7 @@ void TCrossPole::DrawClueNumber(TPaintSurface &s, int x0, int y0, uint8_t value,
 
 void TCrossPole::DrawStrikeMark(TPaintSurface &s, int area, int p, int line) {
     const int B = FLayout.BorderCells, P = FLayout.CellSize + 1;
-    const int L = FModel.LeftDigitCols(), T = FModel.TopDigitRows();
+    const int L = Model().LeftDigitCols(), T = Model().TopDigitRows();
     int u, v;
     if (area == 1) {
         u = B + p;
@@ -498,48 +496,48 @@ void TCrossPole::DrawStrikeMark(TPaintSurface &s, int area, int p, int line) {
 }
 
 void TCrossPole::PaintStruck(TPaintSurface &s) {
-    const int L = FModel.LeftDigitCols(), T = FModel.TopDigitRows();
-    for (int r = 1; r <= FModel.HeightCr() && r <= 100; ++r)
+    const int L = Model().LeftDigitCols(), T = Model().TopDigitRows();
+    for (int r = 1; r <= Model().HeightCr() && r <= 100; ++r)
         for (int a = std::max(1, L - DigitCount(1, r) + 1); a <= L; ++a)
-            if (FModel.RowStruck(a, r) == 1)
+            if (Model().RowStruck(a, r) == 1)
                 DrawStrikeMark(s, 1, a, r);
-    for (int c = 1; c <= FModel.WidthCr() && c <= 100; ++c)
+    for (int c = 1; c <= Model().WidthCr() && c <= 100; ++c)
         for (int b = std::max(1, T - DigitCount(2, c) + 1); b <= T; ++b)
-            if (FModel.ColStruck(b, c) == 1)
+            if (Model().ColStruck(b, c) == 1)
                 DrawStrikeMark(s, 2, b, c);
 }
 
 void TCrossPole::PaintRowDigit(TPaintSurface &s, int a, int r) {
     if (r < 1 || r > 100)
         return;
-    const int k = a - (FModel.LeftDigitCols() - DigitCount(1, r));
-    if (k < 1 || k > MaxCluesPerLine || FModel.RowDigits()[k][r] == 0)
+    const int k = a - (Model().LeftDigitCols() - DigitCount(1, r));
+    if (k < 1 || k > MaxCluesPerLine || Model().RowDigits()[k][r] == 0)
         return;
-    const int B = FLayout.BorderCells, T = FModel.TopDigitRows(), P = FLayout.CellSize + 1;
+    const int B = FLayout.BorderCells, T = Model().TopDigitRows(), P = FLayout.CellSize + 1;
     SetDigitFont(s);
     CalcDigitColors();
     DrawClueNumber(s, FLayout.OffsetX + (B + a - 1) * P + 1,
-                   FLayout.OffsetY + (B + T + r - 1) * P + 1, FModel.RowDigits()[k][r],
-                   FModel.RowDigitColors()[k][r], nullptr, ClueMark(1, r, k));
+                   FLayout.OffsetY + (B + T + r - 1) * P + 1, Model().RowDigits()[k][r],
+                   Model().RowDigitColors()[k][r], nullptr, ClueMark(1, r, k));
 }
 
 void TCrossPole::PaintColDigit(TPaintSurface &s, int b, int c) {
     if (c < 1 || c > 100)
         return;
-    const int k = b - (FModel.TopDigitRows() - DigitCount(2, c));
-    if (k < 1 || k > MaxCluesPerLine || FModel.ColDigits()[k][c] == 0)
+    const int k = b - (Model().TopDigitRows() - DigitCount(2, c));
+    if (k < 1 || k > MaxCluesPerLine || Model().ColDigits()[k][c] == 0)
         return;
-    const int B = FLayout.BorderCells, L = FModel.LeftDigitCols(), P = FLayout.CellSize + 1;
+    const int B = FLayout.BorderCells, L = Model().LeftDigitCols(), P = FLayout.CellSize + 1;
     SetDigitFont(s);
     CalcDigitColors();
     DrawClueNumber(s, FLayout.OffsetX + (B + L + c - 1) * P + 1,
-                   FLayout.OffsetY + (B + b - 1) * P + 1, FModel.ColDigits()[k][c],
-                   FModel.ColDigitColors()[k][c], nullptr, ClueMark(2, c, k));
+                   FLayout.OffsetY + (B + b - 1) * P + 1, Model().ColDigits()[k][c],
+                   Model().ColDigitColors()[k][c], nullptr, ClueMark(2, c, k));
 }
 
 void TCrossPole::PaintCornerInfo(TPaintSurface &s) {
     const int B = FLayout.BorderCells, CS = FLayout.CellSize;
-    const int L = FModel.LeftDigitCols(), T = FModel.TopDigitRows();
+    const int L = Model().LeftDigitCols(), T = Model().TopDigitRows();
     const int OX = FLayout.OffsetX, OY = FLayout.OffsetY;
     if (T == 0 || !s.IsVisible(OX + B * (CS + 1), OY + B * (CS + 1), OX + (B + L) * (CS + 1) + 1,
                                OY + (B + T) * (CS + 1) + 1))
@@ -570,10 +568,10 @@ void TCrossPole::PaintCornerInfo(TPaintSurface &s) {
         s.TextOut(OX + B * CS + 2 + Round(A / 2.0 - (ink.second - ink.first) / 2.0) - ink.first,
                   OY + (k + B) * CS + 1, text);
     };
-    line(0, QStringLiteral("%1X%2").arg(FModel.WidthCr()).arg(FModel.HeightCr()));
-    line(2, RecordText(FModel.Author()));
-    if (FModel.Level() >= 1 && FModel.Level() <= 5)
-        line(1, tr("%1 уровень").arg(LevelName(FModel.Level())));
+    line(0, QStringLiteral("%1X%2").arg(Model().WidthCr()).arg(Model().HeightCr()));
+    line(2, RecordText(Model().Author()));
+    if (Model().Level() >= 1 && Model().Level() <= 5)
+        line(1, tr("%1 уровень").arg(LevelName(Model().Level())));
     line(4, tr("\"МОЗАИКА\""));
     line(3, tr("Игра команды Мозаики"));
     line(5, QStringLiteral("2026"));
@@ -582,7 +580,7 @@ void TCrossPole::PaintCornerInfo(TPaintSurface &s) {
 void TCrossPole::PaintCells(TPaintSurface &s) {
     // Lines that nothing of the paint reaches are passed over whole: a repaint of one row or
     // column then looks at a hundred cells, not ten thousand.
-    const int W = std::min<int>(FModel.WidthCr(), 100), H = std::min<int>(FModel.HeightCr(), 100);
+    const int W = std::min<int>(Model().WidthCr(), 100), H = std::min<int>(Model().HeightCr(), 100);
     const TCrossLayout l = Layout();
     bool rowSeen[101] = {};
     for (int r = 1; r <= H; ++r) {
@@ -608,10 +606,7 @@ void TCrossPole::PaintCells() {
 
 void TCrossPole::DrawCell(int column, int row, uint8_t code) {
     // Only cells of the puzzle: nothing outside the 100 x 100 grids is ever touched.
-    if (FModel.SetCell(column, row, code)) {
-        ShowCell(column, row);
-        RefreshChecks();
-    }
+    FSession->Mark(column, row, code);
 }
 
 void TCrossPole::ShowCell(int column, int row) {
@@ -633,7 +628,8 @@ void TCrossPole::PaintCell(TPaintSurface &s, int column, int row) {
     const int x0 = r.left(), y0 = r.top();
     if (!s.IsVisible(x0, y0, x0 + CS, y0 + CS))
         return;
-    const uint8_t code = FModel.Cells()[column - 1][row - 1];
+    const bool hinted = FFlashOn && FHintCell == QPoint(column, row);
+    const uint8_t code = hinted ? FHintWrong : Model().Cells()[column - 1][row - 1];
     s.SetBrushStyle(TBrushStyle::Solid);
     if (FFlashOn && FFlash.test(size_t((column - 1) * 100 + row - 1))) {
         // The flash colour with a white ring inside: seen on a cell marked in it as well.

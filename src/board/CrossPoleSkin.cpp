@@ -161,7 +161,7 @@ QImage TCrossPole::Snapshot() {
 
 void TCrossPole::PaintBoard(QPainter &p, int cellSize) {
     CalcDigits();
-    if (FModel.WidthCr() == 0 || FModel.HeightCr() == 0 || cellSize < 1)
+    if (Model().WidthCr() == 0 || Model().HeightCr() == 0 || cellSize < 1)
         return;
     const int32_t keepSize = FLayout.CellSize, keepX = FLayout.OffsetX, keepY = FLayout.OffsetY;
     FLayout.CellSize = cellSize;
@@ -214,10 +214,6 @@ QString TCrossPole::SaveToBitmapFile(const QString &fileName) {
         return tr("Не удается записать файл \"%1\": %2").arg(fileName, f.errorString());
     return {};
 }
-
-// --- sound effects ----------------------------------------------------------------------------
-
-std::function<void(int)> PlayWaveHook;
 
 // --- fonts ------------------------------------------------------------------------------------
 

@@ -257,7 +257,7 @@ TFParam::TFParam(QWidget *parent) : QDialog(parent) {
     QFont pf(QStringLiteral("Tahoma"));
     pf.setPixelSize(11);
     CrossPole1->setFont(pf);
-    CrossPole1->Readonly = true;
+    CrossPole1->Session().SetReadonly(true);
     CrossPole1->setEnabled(false);
     // Over the top of the preview, which gives way to it while it is shown.
     LabelPreviewNote = new QLabel(Panel1);
@@ -321,13 +321,13 @@ void TFParam::FormCreate() {
     static const char *const sample[10] = {"#####.####", "..#...#...", "..#x..###.", "..#...#...",
                                            "..#...####", "xxx?......", "####.#####", "#......#..",
                                            "#......#..", "####...#.."};
+    uint8_t picture[100][100] = {};
     for (int row = 0; row < 10; ++row)
         for (int col = 0; col < 10; ++col) {
             const char c = sample[row][col];
-            const uint8_t v = c == '#' ? 1 : c == 'x' ? CodeCross : c == '?' ? CodeQuestion : 0;
-            CrossPole1->Model().SetCell(col + 1, row + 1, v);
-            CrossPole1->Model().SetSolution(col, row, v);
+            picture[col][row] = c == '#' ? 1 : c == 'x' ? CodeCross : c == '?' ? CodeQuestion : 0;
         }
+    CrossPole1->Session().ShowPicture(picture, picture);
 }
 
 QString TFParam::themeFile(int index) const {

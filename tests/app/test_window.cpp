@@ -155,7 +155,6 @@ class TestWindow : public QObject {
         [&] { QTRY_VERIFY(w->Activated()); }();
         // The start-up is over once it is activated: its selection has come and gone.
         *watch = false;
-        w->Pole->Wait = [](int) {};
         return w;
     }
 
@@ -171,9 +170,9 @@ class TestWindow : public QObject {
             d->Button1->click();
         });
         w.GameNewExecute();
-        QVERIFY2(w.GameActive, qPrintable(messages.join(QLatin1Char('\n'))));
+        QVERIFY2(w.Game->Active(), qPrintable(messages.join(QLatin1Char('\n'))));
         // Ticks only when the test says so.
-        w.TimerSEc->stop();
+        w.Game->HoldClock(true);
         // The board lays out its clues when it paints, as it does on the screen before a click.
         w.Pole->repaint();
     }
@@ -257,7 +256,7 @@ class TestWindow : public QObject {
                  QByteArray("[Statistic]\r\nUse=1\r\n"));
         // AutoLoad without a quick save: the selection opens at once, as "Новая.." does.
         QCOMPARE(startSelections, 1);
-        QVERIFY(!w->GameActive);
+        QVERIFY(!w->Game->Active());
         QVERIFY(w->Panel1->isHidden());
         QCOMPARE(w->ProgressBar1->value(), 5);
         QCOMPARE(w->LTime->text(), QString());
@@ -333,15 +332,15 @@ class TestWindow : public QObject {
             d->Button1->click();
         });
         auto w = startWindow(false);
-        QVERIFY(w->GameActive);
+        QVERIFY(w->Game->Active());
         QVERIFY(w->Pole->isVisible());
-        QVERIFY(!w->Pole->Readonly);
+        QVERIFY(!w->Pole->Session().Readonly());
         QCOMPARE(w->ComboBox1->currentText(), QStringLiteral("100%"));
         QCOMPARE(w->Label1->text(), QStringLiteral("(0%)"));
         // The start-up ran one tick after the game started.
         QCOMPARE(w->LTime->text(), QStringLiteral("00:00:01"));
         QCOMPARE(sounds.first(), 10);
-        w->TimerSEc->stop();
+        w->Game->HoldClock(true);
         w->TimerSEcTimer();
         w->TimerSEcTimer();
         QString player;
@@ -354,8 +353,8 @@ class TestWindow : public QObject {
         });
         sounds.clear();
         solveCross(*w);
-        QVERIFY(!w->GameActive);
-        QVERIFY(w->Pole->Readonly);
+        QVERIFY(!w->Game->Active());
+        QVERIFY(w->Pole->Session().Readonly());
         QVERIFY(w->Pole->isVisible());
         QCOMPARE(w->LTime->text(), QString());
         QVERIFY(sounds.contains(10));
@@ -380,7 +379,7 @@ class TestWindow : public QObject {
                 QTest::keyClick(d->Edit1, Qt::Key_Return);
             });
             solveCross(*w);
-            QVERIFY(!w->GameActive);
+            QVERIFY(!w->Game->Active());
         }
         QCOMPARE(offered, (QStringList{QStringLiteral("Без имени"), QStringLiteral("Вася"),
                                        QStringLiteral("Вася")}));
@@ -407,16 +406,16 @@ class TestWindow : public QObject {
         QFETCH(bool, activeAfter);
         auto w = startWindow();
         newGame(*w, 0);
-        w->GameSeconds = 40;
+        w->Game->SetSeconds(40);
         w->TimerSEcTimer();
         QTest::mouseClick(w->Pole, Qt::LeftButton, Qt::NoModifier, cellCenter(*w, 3, 1));
-        w->TimerSEc->start();
+        w->Game->HoldClock(false);
         const QString timeBefore = w->LTime->text(), percentBefore = w->Label1->text();
         bool clockWaited = false;
         answers = {answer};
         if (answer)
             onModal<TFSelectForm>([&, choose](TFSelectForm *d) {
-                clockWaited = !w->TimerSEc->isActive();
+                clockWaited = !w->Game->ClockRunning();
                 if (choose) {
                     d->ListBox1->setCurrentRow(1);
                     d->Button1->click();
@@ -426,19 +425,19 @@ class TestWindow : public QObject {
             });
         w->GameNewExecute();
         QCOMPARE(messages.value(0), QStringLiteral("Мозаика|Закончить текущую игру?"));
-        QCOMPARE(w->GameActive, activeAfter);
+        QCOMPARE(w->Game->Active(), activeAfter);
         QCOMPARE(ini().ReadInteger(QStringLiteral("Statistic"), QStringLiteral("Lose"), 0), losses);
         QCOMPARE(sounds.count(9), losses);
         if (answer)
             QVERIFY(clockWaited);
         if (choose) {
-            QCOMPARE(w->GameSeconds, 0u);
+            QCOMPARE(w->Game->Seconds(), 0u);
             QCOMPARE(RecordText(w->Pole->Model().Name()), QStringLiteral("Флаг"));
         } else {
             // Board, marks, clock and labels as they were, the clock running again.
-            QVERIFY(w->TimerSEc->isActive());
-            QCOMPARE(w->GameSeconds, 41u);
-            QVERIFY(!w->Pole->Readonly);
+            QVERIFY(w->Game->ClockRunning());
+            QCOMPARE(w->Game->Seconds(), 41u);
+            QVERIFY(!w->Pole->Session().Readonly());
             QCOMPARE(RecordText(w->Pole->Model().Name()), QStringLiteral("Крест"));
             QCOMPARE(int(w->Pole->Model().Cell(2, 0)), 1);
             QCOMPARE(w->LTime->text(), timeBefore);
@@ -454,10 +453,10 @@ class TestWindow : public QObject {
         answers = {true};
         onModal<TFSelectForm>([](TFSelectForm *d) { d->Button2->click(); });
         w->GameNewExecute();
-        QVERIFY(w->GameActive);
+        QVERIFY(w->Game->Active());
         QVERIFY(w->gamePause->isChecked());
         QVERIFY(w->Panel2->isVisible());
-        QVERIFY(!w->TimerSEc->isActive());
+        QVERIFY(!w->Game->ClockRunning());
     }
 
     void timeAndPercentLabels() {
@@ -466,13 +465,13 @@ class TestWindow : public QObject {
         QCOMPARE(w->Label1->text(), QStringLiteral("(0%)"));
         // Marking does not change the percent until a multiple of 20 seconds.
         QTest::mouseClick(w->Pole, Qt::LeftButton, Qt::NoModifier, cellCenter(*w, 3, 1));
-        w->GameSeconds = 18;
+        w->Game->SetSeconds(18);
         w->TimerSEcTimer();
         QCOMPARE(w->Label1->text(), QStringLiteral("(0%)"));
         w->TimerSEcTimer();
         QCOMPARE(w->Label1->text(), QStringLiteral("(%1%)").arg(w->Pole->CorrectPercent()));
         QVERIFY(w->Label1->text() != QStringLiteral("(0%)"));
-        w->GameSeconds = 100 * 3600 + 5 * 60 + 6;
+        w->Game->SetSeconds(100 * 3600 + 5 * 60 + 6);
         w->TimerSEcTimer();
         QCOMPARE(w->LTime->text(), QStringLiteral("100:05:07"));
     }
@@ -485,7 +484,7 @@ class TestWindow : public QObject {
         // The longest time there is stays clear of the percent label (on the smallest screen
         // the game is made for; the test screen is narrower).
         w->resize(1366, 768);
-        w->GameSeconds = 0xFFFFFFFEu;
+        w->Game->SetSeconds(0xFFFFFFFEu);
         w->TimerSEcTimer();
         QCOMPARE(w->LTime->text(), QStringLiteral("1193046:28:15"));
         QApplication::processEvents();
@@ -496,7 +495,7 @@ class TestWindow : public QObject {
                     placeOf(w->LTime).right() < placeOf(w->Label1).left());
         QVERIFY(w->LTime->width() >= w->LTime->fontMetrics().horizontalAdvance(w->LTime->text()));
         // A loaded game shows its time at once too.
-        w->GameSeconds = 3723;
+        w->Game->SetSeconds(3723);
         w->gameQuickSaveExecute();
         w->StopGame();
         QVERIFY(w->LoadGameFile(QuickFile));
@@ -560,10 +559,10 @@ class TestWindow : public QObject {
     void hintCostsAMinute() {
         auto w = startWindow();
         newGame(*w, 0);
-        w->GameSeconds = 10;
+        w->Game->SetSeconds(10);
         sounds.clear();
         w->RedoPoskazExecute();
-        QCOMPARE(w->GameSeconds, 70u);
+        QCOMPARE(w->Game->Seconds(), 70u);
         QCOMPARE(w->LTime->text(), QStringLiteral("00:01:10"));
         QCOMPARE(sounds, QList<int>{5});
     }
@@ -574,9 +573,9 @@ class TestWindow : public QObject {
         // Everything right but one cell.
         for (int x = 0; x < 5; ++x)
             for (int y = 0; y < 5; ++y)
-                w->Pole->Model().SetCell(x + 1, y + 1, w->Pole->Model().Solution(x, y));
-        w->Pole->Model().SetCell(3, 3, 0);
-        w->GameSeconds = 41;
+                w->Pole->Session().Mark(x + 1, y + 1, w->Pole->Model().Solution(x, y));
+        w->Pole->Session().Mark(3, 3, 0);
+        w->Game->SetSeconds(41);
         w->TimerSEcTimer();
         onModal<TFStopGame>([this](TFStopGame *d) {
             onModal<TFSelectForm>([](TFSelectForm *s) {
@@ -586,17 +585,18 @@ class TestWindow : public QObject {
             d->Button1->click(); // "Новый кроссворд..."
         });
         w->RedoPoskazExecute();
+        QTRY_VERIFY(!w->Pole->Flashing()); // the solved sequence follows the hint's flashes
         QCOMPARE(ReadAll(LeadersFileName),
                  Cp1251(QStringLiteral("Крест\bБез имени\b00:00:42\r\n")));
-        QVERIFY(w->GameActive);
+        QVERIFY(w->Game->Active());
         QCOMPARE(RecordText(w->Pole->Model().Name()), QStringLiteral("Флаг"));
-        QCOMPARE(w->GameSeconds, 0u);
+        QCOMPARE(w->Game->Seconds(), 0u);
     }
 
     void pauseAndItsPanel() {
         auto w = startWindow();
         newGame(*w, 0);
-        w->GameSeconds = 3722;
+        w->Game->SetSeconds(3722);
         w->TimerSEcTimer();
         w->gamePause->trigger();
         QVERIFY(w->gamePause->isChecked());
@@ -606,7 +606,7 @@ class TestWindow : public QObject {
         QCOMPARE(w->Panel2->geometry(), QRect(w->Pole->x() + w->Pole->Layout().OffsetX,
                                               w->Pole->y() + w->Pole->Layout().OffsetY,
                                               w->Pole->BoardWidth(), w->Pole->BoardHeight()));
-        QVERIFY(!w->TimerSEc->isActive());
+        QVERIFY(!w->Game->ClockRunning());
         QCOMPARE(sounds.last(), 7);
         // No context menu during the pause.
         w->PoleContextPopup(cellCenter(*w, 1, 1));
@@ -615,8 +615,8 @@ class TestWindow : public QObject {
         QVERIFY(!w->gamePause->isChecked());
         QVERIFY(w->Pole->isVisible());
         QVERIFY(w->Panel2->isHidden());
-        QVERIFY(w->TimerSEc->isActive());
-        QCOMPARE(w->GameSeconds, 3723u);
+        QVERIFY(w->Game->ClockRunning());
+        QCOMPARE(w->Game->Seconds(), 3723u);
         QCOMPARE(w->LTime->text(), QStringLiteral("01:02:03"));
     }
 
@@ -696,7 +696,7 @@ class TestWindow : public QObject {
             newGame(*w, 0);
             onModal<TFStopGame>([](TFStopGame *d) { d->Button2->click(); });
             solveCross(*w);
-            QVERIFY(!w->GameActive);
+            QVERIFY(!w->Game->Active());
         }
         w->ActionList1Update();
         const bool board = !state.contains(QStringLiteral("pause")) &&
@@ -756,20 +756,20 @@ class TestWindow : public QObject {
         QVERIFY(!w->RedoRedo->isEnabled());
         // The cross of the puzzle: row 3 and column 3.
         onModal<TFStopGame>([](TFStopGame *d) { d->Button2->click(); });
-        for (int y = 1; y <= 5 && w->GameActive; ++y) {
+        for (int y = 1; y <= 5 && w->Game->Active(); ++y) {
             key(Qt::Key_Home);
-            for (int x = 1; x <= 5 && w->GameActive; ++x) {
+            for (int x = 1; x <= 5 && w->Game->Active(); ++x) {
                 if (x == 3 || y == 3)
                     key(Qt::Key_Space);
-                if (!w->GameActive)
+                if (!w->Game->Active())
                     QCOMPARE(QPoint(x, y), QPoint(3, 5)); // the last cell of the cross
-                if (x < 5 && w->GameActive)
+                if (x < 5 && w->Game->Active())
                     key(Qt::Key_Right);
             }
-            if (y < 5 && w->GameActive)
+            if (y < 5 && w->Game->Active())
                 key(Qt::Key_Down);
         }
-        QVERIFY2(!w->GameActive, qPrintable(messages.join(QLatin1Char('\n'))));
+        QVERIFY2(!w->Game->Active(), qPrintable(messages.join(QLatin1Char('\n'))));
         QVERIFY(!ReadAll(LeadersFileName).isEmpty());
         QCOMPARE(w->Pole->Model().UndoCount(), 0);
         QCOMPARE(w->Pole->Model().RedoCount(), 0);
@@ -813,27 +813,30 @@ class TestWindow : public QObject {
         w->ActionList1Update();
         QVERIFY(w->RedoLogicMove->isEnabled());
         QCOMPARE(w->Pole->Model().UndoCount(), 0);
-        w->GameSeconds = 10;
+        w->Game->SetSeconds(10);
         answers = {false};
         w->RedoLogicMoveExecute();
-        QCOMPARE(w->GameSeconds, 10u);
+        QCOMPARE(w->Game->Seconds(), 10u);
         QCOMPARE(messages.size(), 1);
         QVERIFY(messages[0].contains(QStringLiteral("минуту")));
         messages.clear();
         std::vector<QPoint> flashed;
-        w->Pole->Wait = [&](int) {
-            const QImage shown = w->Pole->Snapshot();
-            const QPoint origin(w->Pole->Layout().OffsetX, w->Pole->Layout().OffsetY);
+        connect(w->Pole, &TCrossPole::FlashShown, this, [&] {
+            const QImage shown = w->Pole->grab().toImage();
             for (int x = 1; x <= 5; ++x)
                 for (int y = 1; y <= 5; ++y) {
-                    const QPoint at = w->Pole->CellRect(x, y).center() - origin;
-                    if (shown.pixelColor(at) == QColor(0, 0xA0, 0) &&
+                    const QPoint at = w->Pole->CellRect(x, y).center() * shown.devicePixelRatio();
+                    // The flash's green, under the tint of the line the hint points to.
+                    const QColor c = shown.pixelColor(at);
+                    if (c.red() < 64 && c.green() > 0x80 && c.blue() < 64 &&
                         std::find(flashed.begin(), flashed.end(), QPoint(x, y)) == flashed.end())
                         flashed.push_back(QPoint(x, y));
                 }
-        };
+        });
         w->RedoLogicMoveExecute();
-        QCOMPARE(w->GameSeconds, 70u);
+        QTRY_VERIFY(!w->Pole->Flashing()); // the verdict follows the flashes
+        w->Pole->disconnect(this);
+        QCOMPARE(w->Game->Seconds(), 70u);
         QCOMPARE(w->LTime->text(), QStringLiteral("00:01:10"));
         QCOMPARE(messages.size(), 2);
         QCOMPARE(messages[1], QStringLiteral("Мозаика|Строка 3 (5): из чисел и отметок этой линии "
@@ -849,15 +852,14 @@ class TestWindow : public QObject {
         for (int x = 1; x <= 5; ++x)
             QTest::mouseClick(w->Pole, Qt::LeftButton, Qt::NoModifier, cellCenter(*w, x, 3));
         QCOMPARE(w->Pole->LineHint(), QPoint(0, 0));
-        w->Pole->Model().SetCell(3, 1, CodeCross); // wrong: column 3 is filled
+        w->Pole->Session().Mark(3, 1, CodeCross); // wrong: column 3 is filled
         messages.clear();
         answers = {true, false};
-        w->Pole->Wait = [](int) {};
         w->RedoLogicMoveExecute();
         QCOMPARE(messages.size(), 2);
         QCOMPARE(messages[1], QStringLiteral("Мозаика|На поле есть ошибка: ход от неё не найти. "
                                              "Открыть клетку обычной подсказкой?"));
-        QCOMPARE(w->GameSeconds, 130u); // refused, the minute stays spent
+        QCOMPARE(w->Game->Seconds(), 130u); // refused, the minute stays spent
         QCOMPARE(w->Pole->LineHint(), QPoint(0, 0));
         // Agreed: the ordinary hint, its sound and its minute, once.
         sounds.clear();
@@ -866,7 +868,7 @@ class TestWindow : public QObject {
         w->RedoLogicMoveExecute();
         QCOMPARE(messages.size(), 2);
         QCOMPARE(sounds, QList<int>{5});
-        QCOMPARE(w->GameSeconds, 190u);
+        QCOMPARE(w->Game->Seconds(), 190u);
         QCOMPARE(w->Pole->Model().UndoCount(), 6); // five clicks and the hint's step
 
         w->gamePause->trigger();
@@ -877,12 +879,12 @@ class TestWindow : public QObject {
         QVERIFY(messages.isEmpty());
         // A game ended keeps no tint on the board it leaves.
         w->gamePause->trigger();
-        w->Pole->Model().SetCell(3, 1, 1); // the mistake put right
+        w->Pole->Session().Mark(3, 1, 1); // the mistake put right
         answers = {true};
         w->RedoLogicMoveExecute();
         QVERIFY(w->Pole->LineHint() != QPoint(0, 0));
         w->GameEndUserExecute();
-        QVERIFY(!w->GameActive);
+        QVERIFY(!w->Game->Active());
         QCOMPARE(w->Pole->LineHint(), QPoint(0, 0));
     }
 
@@ -895,14 +897,14 @@ class TestWindow : public QObject {
                             QStringLiteral("Диагональ"), QStringLiteral("Тест"), 1)});
         auto w = startWindow();
         newGame(*w, 0);
-        w->GameSeconds = 10;
+        w->Game->SetSeconds(10);
         answers = {true, false};
         w->RedoLogicMoveExecute();
         QCOMPARE(messages.size(), 2);
         QVERIFY2(messages[1].startsWith(QStringLiteral("Мозаика|Ни одна строка и ни один столбец "
                                                        "сами по себе больше ничего не дают")),
                  qPrintable(messages[1]));
-        QCOMPARE(w->GameSeconds, 70u);
+        QCOMPARE(w->Game->Seconds(), 70u);
         QCOMPARE(w->Pole->LineHint(), QPoint(0, 0));
         for (int x = 0; x < 5; ++x)
             for (int y = 0; y < 5; ++y)
@@ -917,27 +919,30 @@ class TestWindow : public QObject {
         newGame(*w, 0);
         w->ActionList1Update();
         QVERIFY(w->RedoCheck->isVisible() && w->RedoCheck->isEnabled());
-        TCrossModel &m = w->Pole->Model();
-        m.SetCell(1, 1, 1);         // colour on background
-        m.SetCell(3, 1, CodeCross); // cross on a colour
-        m.SetCell(3, 2, 1);         // right
-        m.SetCell(2, 2, CodeQuestion);
-        w->GameSeconds = 10;
+        TGameSession &m = *w->Game;
+        m.Mark(1, 1, 1);         // colour on background
+        m.Mark(3, 1, CodeCross); // cross on a colour
+        m.Mark(3, 2, 1);         // right
+        m.Mark(2, 2, CodeQuestion);
+        w->Game->SetSeconds(10);
         messages.clear();
         answers = {false};
         w->RedoCheckExecute();
-        QCOMPARE(w->GameSeconds, 10u);
+        QCOMPARE(w->Game->Seconds(), 10u);
         QCOMPARE(messages.size(), 1);
         QVERIFY(messages[0].contains(QStringLiteral("минуту")));
         messages.clear();
         int waits = 0;
-        w->Pole->Wait = [&](int) { ++waits; };
+        connect(w->Pole, &TCrossPole::FlashShown, this, [&] { ++waits; });
         w->RedoCheckExecute();
-        QCOMPARE(w->GameSeconds, 70u);
+        QCOMPARE(messages.size(), 1); // the verdict follows the flashes
+        QTRY_VERIFY(!w->Pole->Flashing());
+        w->Pole->disconnect(this);
+        QCOMPARE(w->Game->Seconds(), 70u);
         QCOMPARE(waits, 6);
         QCOMPARE(messages.size(), 2);
         QCOMPARE(messages[1], QStringLiteral("Мозаика|Клеток, отмеченных неверно: 2."));
-        QCOMPARE(int(m.Cell(0, 0)), 1); // the marks stay as they were
+        QCOMPARE(int(m.Model().Cell(0, 0)), 1); // the marks stay as they were
 
         writeIni(QStringLiteral("[Play]\r\nCheckCells=0\r\n"));
         w->ReadParams();
@@ -946,7 +951,7 @@ class TestWindow : public QObject {
         messages.clear();
         w->RedoCheckExecute();
         QVERIFY(messages.isEmpty());
-        QCOMPARE(w->GameSeconds, 70u);
+        QCOMPARE(w->Game->Seconds(), 70u);
     }
 
     void colourKeys_data() {
@@ -1072,8 +1077,8 @@ class TestWindow : public QObject {
         w->PopupMenu1->hide();
         QCOMPARE(QPoint(w->PopupX, w->PopupY), clue);
         // Row 2 (grid row index 1): one filled cell, one cross, the rest empty.
-        w->Pole->Model().SetCell(1, 2, 2);
-        w->Pole->Model().SetCell(2, 2, CodeQuestion);
+        w->Pole->Session().Mark(1, 2, 2);
+        w->Pole->Session().Mark(2, 2, CodeQuestion);
         sounds.clear();
         w->FillUpKrestNullExecute();
         QCOMPARE(int(w->Pole->Model().Cell(0, 1)), 2);
@@ -1109,10 +1114,10 @@ class TestWindow : public QObject {
         QFETCH(bool, answer);
         auto w = startWindow();
         newGame(*w, 0);
-        w->Pole->Model().SetCell(1, 1, CodeCross);
-        w->Pole->Model().SetCell(2, 1, CodeQuestion);
-        w->Pole->Model().SetCell(3, 1, 1);
-        w->Pole->Model().SetRowStruck(1, 1, true);
+        w->Pole->Session().Mark(1, 1, CodeCross);
+        w->Pole->Session().Mark(2, 1, CodeQuestion);
+        w->Pole->Session().Mark(3, 1, 1);
+        w->Pole->Session().SetRowStruck(1, 1, true);
         answers = {answer, answer};
         w->RedoClearKrestExecute();
         w->RedoClearDigitExecute();
@@ -1133,9 +1138,9 @@ class TestWindow : public QObject {
         QTest::mouseClick(w->Pole, Qt::LeftButton, Qt::NoModifier, cellCenter(*w, 1, 1));
         QTest::mouseClick(w->Pole, Qt::RightButton, Qt::NoModifier, cellCenter(*w, 5, 5));
         w->PopupMenu1->hide();
-        w->Pole->StrikeDigit(1, 1, 1);
-        w->Pole->Model().SetColStruck(1, 3, true);
-        w->GameSeconds = 0x01020304;
+        w->Game->StrikeDigit(1, 1, 1);
+        w->Pole->Session().SetColStruck(1, 3, true);
+        w->Game->SetSeconds(0x01020304);
         w->gameQuickSaveExecute();
         const QByteArray saved = ReadAll(QuickFile);
         QCOMPARE(saved.size(), 25300);
@@ -1159,15 +1164,15 @@ class TestWindow : public QObject {
         w->StopGame();
         w.reset();
         auto w2 = startWindow();
-        QVERIFY(w2->GameActive); // AutoLoad, without a question
+        QVERIFY(w2->Game->Active()); // AutoLoad, without a question
         QVERIFY(messages.isEmpty());
-        w2->TimerSEc->stop();
+        w2->Game->HoldClock(true);
         QCOMPARE(w2->CrossIndex, -1);
         QCOMPARE(std::memcmp(w2->Pole->Model().Cells(), cells, sizeof cells), 0);
         QCOMPARE(int(w2->Pole->Model().ColStruck(1, 3)), 1);
         QCOMPARE(RecordText(w2->Pole->Model().Name()), QStringLiteral("Флаг"));
-        QCOMPARE(w2->GameSeconds, 0x01020304u + 1); // one start-up tick
-        w2->GameSeconds = 0x01020304;
+        QCOMPARE(w2->Game->Seconds(), 0x01020304u + 1); // one start-up tick
+        w2->Game->SetSeconds(0x01020304);
         QVERIFY(QFile::remove(QuickFile));
         w2->gameQuickSaveExecute(); // no quick file: no question at all
         QCOMPARE(ReadAll(QuickFile), saved);
@@ -1230,7 +1235,7 @@ class TestWindow : public QObject {
         QCOMPARE(RecordText(w->Pole->Model().Name()), QStringLiteral("Крест"));
         QCOMPARE(QByteArray(reinterpret_cast<const char *>(w->Pole->Model().Cells()), 10000),
                  before);
-        QVERIFY(w->GameActive);
+        QVERIFY(w->Game->Active());
     }
 
     // The achievements table of a leaders list that cannot be read says why instead of
@@ -1280,7 +1285,7 @@ class TestWindow : public QObject {
         } else {
             onModal<TFStopGame>([](TFStopGame *d) { d->Button2->click(); });
             solveCross(*w);
-            QVERIFY(!w->GameActive);
+            QVERIFY(!w->Game->Active());
             QVERIFY(QFileInfo(LeadersFileName).isDir());
         }
         QCOMPARE(messages.size(), 1);
@@ -1333,11 +1338,11 @@ class TestWindow : public QObject {
         QVERIFY(p && p->isVisible());
         QCOMPARE(p->Picture().size(), QSize(w->Pole->WidthCr(), w->Pole->HeightCr()));
         const QRgb back = ToQColor(w->Pole->ColorBack()).rgb();
-        TCrossModel &m = w->Pole->Model();
-        m.SetCell(1, 1, 2);
-        m.SetCell(2, 1, 3);
-        m.SetCell(3, 1, CodeCross);
-        m.SetCell(4, 1, CodeQuestion);
+        TGameSession &m = *w->Game;
+        m.Mark(1, 1, 2);
+        m.Mark(2, 1, 3);
+        m.Mark(3, 1, CodeCross);
+        m.Mark(4, 1, CodeQuestion);
         p->Refresh();
         QCOMPARE(p->Picture().pixel(0, 0), ToQColor(CellColors[2]).rgb());
         QCOMPARE(p->Picture().pixel(1, 0), ToQColor(CellColors[3]).rgb());
@@ -1351,8 +1356,8 @@ class TestWindow : public QObject {
         QCOMPARE(shown.pixel(p->CellArea(2, 0).center().toPoint()), back);
         QCOMPARE(p->CellArea(1, 0).width(), std::floor(p->CellArea(1, 0).width()));
         // Undo reaches it too.
-        w->Pole->PushUndo();
-        m.SetCell(1, 2, 2);
+        w->Game->BeginStep();
+        m.Mark(1, 2, 2);
         p->Refresh();
         QCOMPARE(p->Picture().pixel(0, 1), ToQColor(CellColors[2]).rgb());
         w->RedoUndoExecute();
@@ -1786,7 +1791,7 @@ class TestWindow : public QObject {
             }
         });
         auto w = startWindow(false);
-        QCOMPARE(w->GameActive, game);
+        QCOMPARE(w->Game->Active(), game);
         answers = {answer};
         sounds.clear();
         w->GameExit->trigger();
@@ -1816,7 +1821,7 @@ class TestWindow : public QObject {
         answers = {false}; // "Закончить текущую игру?" - no
         w->GameChangeExecute();
         QCOMPARE(messages, QStringList{QStringLiteral("Мозаика|Закончить текущую игру?")});
-        QVERIFY(w->GameActive);
+        QVERIFY(w->Game->Active());
         QCOMPARE(CrossCount, 1);
         QCOMPARE(w->CrossIndex, -1);
         QCOMPARE(QFileInfo(ini().ReadString(QStringLiteral("Param"), QStringLiteral("FileOfCross"),
@@ -1851,7 +1856,7 @@ class TestWindow : public QObject {
         // The read error and nothing after it: no question about the game, no selection.
         QCOMPARE(messages.size(), 1);
         QVERIFY2(messages[0].contains(broken), qPrintable(messages[0]));
-        QVERIFY(w->GameActive);
+        QVERIFY(w->Game->Active());
         QCOMPARE(RecordText(w->Pole->Model().Name()), QStringLiteral("Крест"));
         // The collection in use stays, for this run and the next start.
         QCOMPARE(CrossFile, fileBefore);
@@ -2140,7 +2145,7 @@ class TestWindow : public QObject {
             newGame(*w, 0);
             onModal<TFStopGame>([](TFStopGame *d) { d->Button2->click(); });
             solveCross(*w);
-            QVERIFY(!w->GameActive);
+            QVERIFY(!w->Game->Active());
         }
         // The picture is only left out.
         QCOMPARE(messages.size(), file == QStringLiteral("splash.png") ? 0 : 1);
@@ -2148,7 +2153,7 @@ class TestWindow : public QObject {
             QVERIFY2(messages[0].contains(file), qPrintable(messages[0]));
         if (file == QStringLiteral("param.ini")) {
             QVERIFY(SoundOn && MusicOn && w->AutoSave);
-            w->CountWin();
+            (void)w->Game->CountWin();
             QCOMPARE(messages.size(), 1); // said once
         }
         if (file == QStringLiteral("default.mzc"))

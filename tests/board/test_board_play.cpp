@@ -68,6 +68,8 @@ class TestBoardPlay : public QObject {
 
     void setUp(const TCrossRecord &r, QSize size = QSize(400, 300)) {
         pole = ShowBoard(area, r, size);
+        if (pole)
+            events.Listen(*pole);
         QVERIFY(pole);
         pole->setFocusPolicy(Qt::StrongFocus); // as the main window has it
         pole->setFocus();
@@ -128,7 +130,7 @@ class TestBoardPlay : public QObject {
     // The mark keys at the cursor, each one undo step with the mouse's sounds.
     void markKeys() {
         setUp(MakeRecord({"11.1.", ".....", "1111."}));
-        pole->Model().SetCurColor(1);
+        pole->Session().SetCurColor(1);
         Keys(pole, "r"); // shows the cursor at (1, 1)
         QTest::keyClick(pole, Qt::Key_Space);
         QCOMPARE(int(code(1, 1)), 1);
@@ -151,16 +153,16 @@ class TestBoardPlay : public QObject {
         QCOMPARE(sounds(), (QStringList{"sound 0", "sound 3", "sound 1", "sound 3", "sound 2",
                                         "sound 3", "sound 1", "sound 2"}));
         QCOMPARE(pole->Model().UndoCount(), 8);
-        pole->Undo();
+        pole->Session().Undo();
         QCOMPARE(int(code(1, 1)), int(CodeCross));
-        pole->Redo();
+        pole->Session().Redo();
         QCOMPARE(int(code(1, 1)), int(CodeQuestion));
     }
 
     // Shift paints the current colour along, Ctrl crosses along; one undo step each.
     void paintAlong() {
         setUp(FilledRecord(12, 9, 0));
-        pole->Model().SetCurColor(3);
+        pole->Session().SetCurColor(3);
         Keys(pole, "rRRR");
         QCOMPARE(MarksOfRow(pole->Model(), 0), QStringLiteral("3333........"));
         QCOMPARE(pole->CursorCell(), QPoint(4, 1));
@@ -174,12 +176,12 @@ class TestBoardPlay : public QObject {
         QTest::keyRelease(pole, Qt::Key_Control);
         Keys(pole, "uuh^r^r");
         QCOMPARE(MarksOfRow(pole->Model(), 0), QStringLiteral("...3........"));
-        pole->Undo();
+        pole->Session().Undo();
         QCOMPARE(MarksOfRow(pole->Model(), 0), QStringLiteral("3333........"));
-        pole->Undo();
+        pole->Session().Undo();
         QCOMPARE(MarksOfRow(pole->Model(), 2), QStringLiteral("............"));
         // Readonly: no key marks or moves.
-        pole->Readonly = true;
+        pole->Session().SetReadonly(true);
         Keys(pole, "RR");
         QTest::keyClick(pole, Qt::Key_Space);
         QCOMPARE(MarksOfRow(pole->Model(), 0), QStringLiteral("3333........"));
@@ -243,8 +245,8 @@ class TestBoardPlay : public QObject {
     // Settled clues greyed, unlike open and struck ones; a broken line's clues red.
     void clueMarksDrawn() {
         setUp(MakeRecord({"11.1.", "11.1.", "11.1.", "11.1.", "....."}), QSize(400, 400));
-        SetMarks(pole->Model(), {"11x..", ".....", ".....", "1.1.1"});
-        pole->Model().StrikeDigit(1, 1, pole->Model().TopDigitRows() + 3); // the "2" of row 3
+        SetMarks(pole->Session(), {"11x..", ".....", ".....", "1.1.1"});
+        pole->Session().StrikeDigit(1, 1, pole->Model().TopDigitRows() + 3); // the "2" of row 3
         const QImage off = pole->Snapshot();
         QCOMPARE(rowClue(off, 1, 1), rowClue(off, 1, 2)); // nothing marked with the checks off
 
@@ -284,7 +286,7 @@ class TestBoardPlay : public QObject {
         pole->LoadCross(MakeRecord({"33.44", "33.44", ".....", ".....", "....."}));
         o.ErrorLines = true;
         pole->SetPlayOptions(o);
-        SetMarks(pole->Model(), {"....3"});
+        SetMarks(pole->Session(), {"....3"});
         pole->SetPlayOptions(o);
         const QImage colour = pole->Snapshot();
         QVERIFY(HasRed(rowClue(colour, 1, 1)));
@@ -294,12 +296,16 @@ class TestBoardPlay : public QObject {
     // "Проверить" flashes the wrong cells red, then shows them as they are.
     void flashCells() {
         setUp(MakeRecord({"11.", "...", "..."}), QSize(300, 300));
-        SetMarks(pole->Model(), {"1x1"});
+        SetMarks(pole->Session(), {"1x1"});
         std::vector<QImage> seen;
-        pole->Wait = [&](int) { seen.push_back(pole->grab().toImage()); };
+        connect(pole, &TCrossPole::FlashShown, this,
+                [&] { seen.push_back(pole->grab().toImage()); });
+        pole->SetFlashPace(1);
         const std::vector<QPoint> wrong = pole->Model().WrongCells();
         QCOMPARE(wrong, (std::vector<QPoint>{{2, 1}, {3, 1}}));
         pole->FlashCells(wrong);
+        QVERIFY(pole->Flashing()); // the window goes on meanwhile
+        QTRY_VERIFY(!pole->Flashing());
         QCOMPARE(seen.size(), size_t(6));
         auto at = [&](const QImage &img, int c) {
             return img.pixelColor(pole->CellRect(c, 1).center() * img.devicePixelRatio());
