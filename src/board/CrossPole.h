@@ -398,6 +398,9 @@ class TCrossPole : public QWidget {
     void HideRunCounter();
 
     TPaintSurface *FDirect = nullptr;
+    // While a snapshot or a page is painted: the board alone, without the keyboard cursor or
+    // a flash.
+    bool FPicture = false;
     bool FLaidOut = false; // CalcLayout ran since the puzzle was loaded
     QRegion FOwnRepaint;   // cells and strike marks the board asked to have repainted
     // Paints cell (column, row) as the model holds it: at once on the direct surface, else

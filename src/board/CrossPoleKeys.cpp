@@ -84,7 +84,7 @@ void TCrossPole::ShowCursorCell() {
 }
 
 void TCrossPole::PaintCursor(TPaintSurface &s) {
-    if (!FCursorShown || s.IsPage() || FCursor.x() < 1 || FCursor.y() < 1 ||
+    if (!FCursorShown || FPicture || s.IsPage() || FCursor.x() < 1 || FCursor.y() < 1 ||
         FCursor.x() > WidthCr() || FCursor.y() > HeightCr())
         return;
     // A dark frame on the grid lines around the cell and a light one just inside: one of the

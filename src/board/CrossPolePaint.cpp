@@ -628,10 +628,11 @@ void TCrossPole::PaintCell(TPaintSurface &s, int column, int row) {
     const int x0 = r.left(), y0 = r.top();
     if (!s.IsVisible(x0, y0, x0 + CS, y0 + CS))
         return;
-    const bool hinted = FFlashOn && FHintCell == QPoint(column, row);
+    const bool flashOn = FFlashOn && !FPicture;
+    const bool hinted = flashOn && FHintCell == QPoint(column, row);
     const uint8_t code = hinted ? FHintWrong : Model().Cells()[column - 1][row - 1];
     s.SetBrushStyle(TBrushStyle::Solid);
-    if (FFlashOn && FFlash.test(size_t((column - 1) * 100 + row - 1))) {
+    if (flashOn && FFlash.test(size_t((column - 1) * 100 + row - 1))) {
         // The flash colour with a white ring inside: seen on a cell marked in it as well.
         s.SetBrushColor(FFlashColor);
         s.SetPenColor(FFlashColor);

@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <QPointer>
 #include <QSaveFile>
+#include <QScopedValueRollback>
 #include <QUrl>
 
 #include "CrossPole.h"
@@ -154,6 +155,8 @@ QImage TCrossPole::Snapshot() {
     QPainter p(&img);
     p.translate(-FLayout.OffsetX, -FLayout.OffsetY);
     TQPainterSurface s(p);
+    // The board as a picture: none of the screen's aids, whatever the options.
+    const QScopedValueRollback<bool> picture(FPicture, true);
     PaintSteps(s);
     p.end();
     return img;
@@ -169,6 +172,7 @@ void TCrossPole::PaintBoard(QPainter &p, int cellSize) {
     FLayout.OffsetY = 0;
     p.save();
     p.setClipRect(0, 0, BoardWidth(), BoardHeight(), Qt::IntersectClip);
+    const QScopedValueRollback<bool> picture(FPicture, true);
     {
         TQPainterSurface s(p);
         PaintBackground(s);

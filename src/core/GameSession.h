@@ -26,8 +26,8 @@ enum class TSound : int {
     Hint = 5,
     Undo = 6, // an undo or redo that changes the marks
     Pause = 7,
-    Close = 8,  // the window asked to close
-    Lost = 9,   // a lost game counted
+    Close = 8,   // the window asked to close
+    Lost = 9,    // a lost game counted
     Fanfare = 10 // the selection opens for a new game; a puzzle is solved
 };
 
@@ -37,9 +37,9 @@ struct TGameChange {
     TBoardChange Board;
     TStrikeChange Strike;
     TCrossModel::TCheckChange Checks;
-    QPoint HintCell{0, 0};  // the cell a hint opened, (0, 0) for none
-    uint8_t HintWrong = 0;  // the mark its flashes alternate with
-    bool Solved = false;    // the marks are complete after this operation
+    QPoint HintCell{0, 0}; // the cell a hint opened, (0, 0) for none
+    uint8_t HintWrong = 0; // the mark its flashes alternate with
+    bool Solved = false;   // the marks are complete after this operation
     bool Marks() const { return Board.Any(); }
 };
 

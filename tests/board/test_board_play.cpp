@@ -6,6 +6,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "BoardFixture.h"
@@ -291,6 +292,33 @@ class TestBoardPlay : public QObject {
         const QImage colour = pole->Snapshot();
         QVERIFY(HasRed(rowClue(colour, 1, 1)));
         QVERIFY(!HasRed(rowClue(colour, 1, 2)));
+    }
+
+    // Snapshots show the board alone: after keyboard moves, with every aid on, a move hint's
+    // tint and a flash running, the picture and the file are those of before any key.
+    void snapshotWithoutScreenAids() {
+        setUp(MakeRecord({"11.1", "..11", "1..1", "1111"}), QSize(300, 300));
+        pole->SetPlayOptions(TPlayOptions{}); // the screen aids are on by default
+        SetMarks(pole->Session(), {"1x..", "..1?"});
+        const QImage before = pole->Snapshot();
+        QVERIFY(!before.isNull());
+        QTest::mouseMove(pole, pole->CellRect(3, 3).center()); // the crosshair
+        Keys(pole, "r"); // the first key shows the cursor, the next ones move it
+        QTest::keyClick(pole, Qt::Key_Right);
+        QTest::keyClick(pole, Qt::Key_Down);
+        QCOMPARE(pole->CursorCell(), QPoint(2, 2));
+        pole->SetLineHint(1, 2);
+        pole->SetFlashPace(100000); // held on its first, lit step
+        pole->FlashCells({QPoint(1, 1), QPoint(2, 2)});
+        QVERIFY(pole->Flashing());
+        const QImage screen = pole->grab().toImage();
+        QCOMPARE(screen.pixelColor(pole->CellRect(1, 1).center() * screen.devicePixelRatio()),
+                 QColor(Qt::red));
+        QCOMPARE(pole->Snapshot(), before);
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("board.bmp"));
+        QVERIFY(pole->SaveToBitmapFile(file).isEmpty());
+        QCOMPARE(QImage(file).convertToFormat(before.format()), before);
     }
 
     // "Проверить" flashes the wrong cells red, then shows them as they are.
