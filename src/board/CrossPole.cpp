@@ -165,8 +165,18 @@ void TCrossPole::SetSession(TGameSession *session) {
     FSessionLinks[2] = connect(FSession, &TGameSession::Completed, this, &TCrossPole::PuzzleSolved);
     FSessionLinks[3] =
         connect(FSession, &TGameSession::StepBegun, this, [this] { SetLineHint(0, 0); });
+    FSessionLinks[4] =
+        connect(FSession, &TGameSession::CluesChanged, this, &TCrossPole::SyncLayoutSizes);
+    SyncLayoutSizes();
     PuzzleLoaded();
     Repaint(StepAll);
+}
+
+void TCrossPole::SyncLayoutSizes() {
+    FLayout.WidthCr = Model().WidthCr();
+    FLayout.HeightCr = Model().HeightCr();
+    FLayout.LeftDigitCols = Model().LeftDigitCols();
+    FLayout.TopDigitRows = Model().TopDigitRows();
 }
 
 void TCrossPole::PuzzleLoaded() {
@@ -223,7 +233,7 @@ void TCrossPole::StrikeDigit(int area, int x, int y) {
 }
 
 void TCrossPole::ShowStrike(const TStrikeChange &ch) {
-    const int L = Model().LeftDigitCols(), T = Model().TopDigitRows(), B = FLayout.BorderCells;
+    const int L = Model().LeftDigitCols(), T = Model().TopDigitRows(), B = Layout().BorderCells;
     if (FDirect) {
         DrawStrikeMark(*FDirect, ch.Area, ch.Pos, ch.Line);
         if (!ch.Struck) {
@@ -245,7 +255,7 @@ TCrossPole::TBoardLayout TCrossPole::LayoutFor(int W, int H) const {
     TBoardLayout l;
     if (WidthCr() == 0 || HeightCr() == 0)
         return l;
-    const TCrossLayout fit = Layout().FitTo(W, H);
+    const TCrossLayout fit = FLayout.FitTo(W, H);
     l.CellSize = fit.CellSize;
     l.OffsetX = fit.OffsetX;
     l.OffsetY = fit.OffsetY;
@@ -257,7 +267,7 @@ TCrossPole::TBoardLayout TCrossPole::LayoutFor(int W, int H) const {
 void TCrossPole::CalcLayout() {
     if (WidthCr() == 0 || HeightCr() == 0)
         return;
-    const TCrossLayout fit = Layout().FitTo(width(), height());
+    const TCrossLayout fit = FLayout.FitTo(width(), height());
     FLayout.CellSize = fit.CellSize;
     FLayout.OffsetX = fit.OffsetX;
     FLayout.OffsetY = fit.OffsetY;
@@ -382,7 +392,7 @@ void TCrossPole::CrosshairToPointer(int X, int Y) {
     // A straight stroke ends: the crosshair leaves the stroke's line for the pointer.
     if (!FPlayOptions.Crosshair)
         return;
-    const QRect board(FLayout.OffsetX, FLayout.OffsetY, BoardWidth(), BoardHeight());
+    const QRect board(Layout().OffsetX, Layout().OffsetY, BoardWidth(), BoardHeight());
     SetCrosshairCell(board.contains(X, Y) ? CellAtPoint(X, Y) : QPoint(-1, -1));
 }
 
@@ -450,7 +460,7 @@ void TCrossPole::MouseMove(int X, int Y, int keys) {
     const QPoint c = CellAtPoint(X, Y);
     FPointer = QPoint(X, Y);
     if (FPlayOptions.Crosshair) {
-        const QRect board(FLayout.OffsetX, FLayout.OffsetY, BoardWidth(), BoardHeight());
+        const QRect board(Layout().OffsetX, Layout().OffsetY, BoardWidth(), BoardHeight());
         SetCrosshairCell(board.contains(X, Y) ? c : QPoint(-1, -1));
     }
     if (FGesture != Gesture::Idle) {

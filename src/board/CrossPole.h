@@ -116,15 +116,9 @@ class TCrossPole : public QWidget {
 
     // --- layout and hit tests -------------------------------------------------------------
     void CalcLayout();
-    // The sizes and hit tests in force, for the puzzle's grid and clue bands as they are now.
-    TCrossLayout Layout() const {
-        TCrossLayout l = FLayout;
-        l.WidthCr = Model().WidthCr();
-        l.HeightCr = Model().HeightCr();
-        l.LeftDigitCols = Model().LeftDigitCols();
-        l.TopDigitRows = Model().TopDigitRows();
-        return l;
-    }
+    // The sizes and hit tests in force, for the puzzle's grid and clue bands as they are now;
+    // while a page or a pinned band paints, the layout it is painted with.
+    const TCrossLayout &Layout() const { return FPaintLayout ? *FPaintLayout : FLayout; }
     // What CalcLayout would set for a control of W x H, and the board's size then.
     struct TBoardLayout {
         int32_t CellSize = 0, OffsetX = 0, OffsetY = 0, Width = 0, Height = 0;
@@ -268,7 +262,11 @@ class TCrossPole : public QWidget {
   private:
     std::unique_ptr<TGameSession> FOwnSession;
     TGameSession *FSession = nullptr;
-    QMetaObject::Connection FSessionLinks[4];
+    QMetaObject::Connection FSessionLinks[5];
+    // The grid's and the bands' sizes into the layout, from the model.
+    void SyncLayoutSizes();
+    // The layout a page or a moved band is painted with, instead of FLayout; not owned.
+    const TCrossLayout *FPaintLayout = nullptr;
     // What the session changed, shown.
     void ShowGameChange(const TGameChange &change);
     void PuzzleLoaded();
@@ -281,7 +279,7 @@ class TCrossPole : public QWidget {
     // After a stretch of marks in `value`: AutoCross's crosses and the completion check.
     void EndStroke(uint8_t value, bool judge = true) { FSession->EndStroke(value, judge); }
     TPlayOptions FPlayOptions;
-    TCrossLayout FLayout; // the cell size, offsets and frame; the grid's sizes are FModel's
+    TCrossLayout FLayout; // the layout on screen
     QString FFontName = QStringLiteral("Tahoma");
     // The 24 theme pictures in key order; empty when none is loaded (FSkinLoaded false).
     QImage FSkinPictures[24];

@@ -11,6 +11,7 @@
 #include <QMoveEvent>
 #include <QPaintEngine>
 #include <QPainter>
+#include <QScopedValueRollback>
 #include <QWheelEvent>
 
 #include "CrossPole.h"
@@ -32,12 +33,10 @@ QPoint TCrossPole::PinShift() const {
     const QRect view = ViewRect();
     if (view.isEmpty())
         return QPoint();
-    const TCrossLayout l = Layout();
+    const TCrossLayout &l = Layout();
     if (l.WidthCr == 0 || l.HeightCr == 0)
         return QPoint();
-    const int P = l.CellSize + 1;
-    const int bandW = (l.BorderCells + l.LeftDigitCols) * P + 1;
-    const int bandH = (l.BorderCells + l.TopDigitRows) * P + 1;
+    const int bandW = l.LeftBandWidth(), bandH = l.TopBandHeight();
     // A band that would take more than half of the view stays where it is: pinned, it would
     // leave too little of the grid to play on.
     // Only a view scrolled into the control moves them: a board whose outer line falls just
@@ -51,10 +50,8 @@ QPoint TCrossPole::PinShift() const {
 }
 
 QRegion TCrossPole::PinnedRegion(QPoint shift) const {
-    const TCrossLayout l = Layout();
-    const int P = l.CellSize + 1;
-    const int bandW = (l.BorderCells + l.LeftDigitCols) * P + 1;
-    const int bandH = (l.BorderCells + l.TopDigitRows) * P + 1;
+    const TCrossLayout &l = Layout();
+    const int bandW = l.LeftBandWidth(), bandH = l.TopBandHeight();
     QRegion r;
     if (shift.x() > 0)
         r += QRect(l.OffsetX + shift.x(), l.OffsetY, bandW, l.BoardHeight());
@@ -79,9 +76,7 @@ TCrossLayout TCrossPole::HitLayout(int X, int Y) const {
     const QPoint sh = PinShift();
     if (sh.isNull())
         return l;
-    const int P = l.CellSize + 1;
-    const int bandW = (l.BorderCells + l.LeftDigitCols) * P + 1;
-    const int bandH = (l.BorderCells + l.TopDigitRows) * P + 1;
+    const int bandW = l.LeftBandWidth(), bandH = l.TopBandHeight();
     const int left = l.OffsetX + sh.x(), top = l.OffsetY + sh.y();
     const bool inLeft = sh.x() > 0 && X >= left && X < left + bandW;
     const bool inTop = sh.y() > 0 && Y >= top && Y < top + bandH;
@@ -99,7 +94,7 @@ void TCrossPole::moveEvent(QMoveEvent *e) {
     // Scrolling moves the grid under a pointer that stays where it is.
     if (FPlayOptions.Crosshair && !Readonly() && underMouse()) {
         const QPoint at = mapFromGlobal(QCursor::pos());
-        const QRect board(FLayout.OffsetX, FLayout.OffsetY, BoardWidth(), BoardHeight());
+        const QRect board(Layout().OffsetX, Layout().OffsetY, BoardWidth(), BoardHeight());
         SetCrosshairCell(board.contains(at) ? CellAtPoint(at.x(), at.y()) : QPoint(-1, -1));
     }
     const QPoint sh = PinShift();
@@ -113,16 +108,12 @@ void TCrossPole::moveEvent(QMoveEvent *e) {
 // --- crosshair ----------------------------------------------------------------------------
 
 QRegion TCrossPole::CrosshairRegion(QPoint cell) const {
-    const TCrossLayout l = Layout();
-    const int P = l.CellSize + 1, CS = std::max(0, l.CellSize);
-    const int B = l.BorderCells;
+    const TCrossLayout &l = Layout();
     QRegion r;
     if (cell.y() >= 1 && cell.y() <= l.HeightCr)
-        r += QRect(l.OffsetX, l.OffsetY + (B + l.TopDigitRows + cell.y() - 1) * P + 1,
-                   l.BoardWidth(), CS);
+        r += l.RowStrip(cell.y());
     if (cell.x() >= 1 && cell.x() <= l.WidthCr)
-        r += QRect(l.OffsetX + (B + l.LeftDigitCols + cell.x() - 1) * P + 1, l.OffsetY, CS,
-                   l.BoardHeight());
+        r += l.ColumnStrip(cell.x());
     return r;
 }
 
@@ -144,17 +135,13 @@ void TCrossPole::PaintCrosshair(QPainter &p, const QRect &within) {
     PaintLineHint(p, within);
     if (!FPlayOptions.Crosshair || FCrosshair.x() < 0)
         return;
-    const TCrossLayout l = Layout();
-    const int P = l.CellSize + 1, CS = std::max(0, l.CellSize), B = l.BorderCells;
+    const TCrossLayout &l = Layout();
     // Blue on light boards, pale yellow on dark ones; translucent, so the marks and numbers
     // under it stay as they are and the crossing cell, tinted twice, stands out.
     const QColor back = ToQColor(FColorBack);
     const QColor tint =
         back.lightness() >= 96 ? QColor(0, 100, 255, 64) : QColor(255, 240, 150, 72);
-    const QRect row(l.OffsetX, l.OffsetY + (B + l.TopDigitRows + FCrosshair.y() - 1) * P + 1,
-                    l.BoardWidth(), CS);
-    const QRect col(l.OffsetX + (B + l.LeftDigitCols + FCrosshair.x() - 1) * P + 1, l.OffsetY, CS,
-                    l.BoardHeight());
+    const QRect row = l.RowStrip(FCrosshair.y()), col = l.ColumnStrip(FCrosshair.x());
     // Only what is being painted, and in bands of a few lines: Qt hands a tall translucent
     // fill to its thread pool, whose start costs far more than blending a thin strip.
     auto tintRect = [&](const QRect &r) {
@@ -192,7 +179,7 @@ void TCrossPole::PaintLineHint(QPainter &p, const QRect &within) {
     const QRegion strip = LineHintRegion();
     if (strip.isEmpty())
         return;
-    const TCrossLayout l = Layout();
+    const TCrossLayout &l = Layout();
     // Green, unlike the crosshair's blue and the flashes' red; stronger on dark boards. The
     // grid's part of the line gets a frame as well, so it is found at a glance on a big board.
     const bool light = ToQColor(FColorBack).lightness() >= 96;
@@ -323,7 +310,7 @@ constexpr qint64 BandPictureBudget = 6'000'000;
 
 void TCrossPole::BandKey(std::vector<uint8_t> &key, qreal dpr) {
     key.clear();
-    const TCrossLayout l = Layout();
+    const TCrossLayout &l = Layout();
     PutBytes(key, dpr);
     for (int v :
          {l.WidthCr, l.HeightCr, l.LeftDigitCols, l.TopDigitRows, l.BorderCells, l.CellSize})
@@ -375,21 +362,18 @@ void TCrossPole::DrawBandPicture(QPainter &p, int i, const QRect &band, const QR
         PaintStruck(s);
         PaintCornerInfo(s);
     };
-    const int OX = FLayout.OffsetX, OY = FLayout.OffsetY;
     p.save();
     p.setClipRegion(clip, Qt::IntersectClip);
     if (dpr != std::round(dpr)) {
         // At a fractional ratio a picture copied to a moved place falls between the device's
         // pixels: the band is painted there itself.
-        FLayout.OffsetX += shift.x();
-        FLayout.OffsetY += shift.y();
+        const TCrossLayout moved = FLayout.Shifted(shift);
+        const QScopedValueRollback<const TCrossLayout *> laid(FPaintLayout, &moved);
         {
             TQPainterSurface s(p, clip);
             paintBand(s, need.translated(shift));
         }
         PaintCrosshair(p, clip.boundingRect());
-        FLayout.OffsetX = OX;
-        FLayout.OffsetY = OY;
         p.restore();
         return;
     }
@@ -402,8 +386,7 @@ void TCrossPole::DrawBandPicture(QPainter &p, int i, const QRect &band, const QR
     if (sameLook && bp.Made != FBandKey) {
         // Only the lines whose clues, strike-outs or clue marks changed are painted again: a
         // strike-out or a mark must stay cheap. Strike strokes reach a pixel past the unit.
-        const TCrossLayout l = Layout();
-        const int P = l.CellSize + 1, B = l.BorderCells;
+        const TCrossLayout &l = Layout();
         const size_t block = (FBandKey.size() - lines) / 200;
         QRegion dirty;
         for (int k = 0; k < 200; ++k) {
@@ -411,11 +394,9 @@ void TCrossPole::DrawBandPicture(QPainter &p, int i, const QRect &band, const QR
             if (std::equal(FBandKey.begin() + at, FBandKey.begin() + at + qsizetype(block),
                            bp.Made.begin() + at))
                 continue;
-            if (k < 100)
-                dirty += QRect(OX, OY + (B + l.TopDigitRows + k) * P - 1, l.BoardWidth(), P + 3);
-            else
-                dirty +=
-                    QRect(OX + (B + l.LeftDigitCols + k - 100) * P - 1, OY, P + 3, l.BoardHeight());
+            // A line's units and a pixel more on each side.
+            dirty += k < 100 ? l.RowStrip(k + 1).adjusted(0, -2, 0, 2)
+                             : l.ColumnStrip(k - 99).adjusted(-2, 0, 2, 0);
         }
         dirty &= bp.Area;
         if (!dirty.isEmpty()) {
@@ -471,11 +452,9 @@ void TCrossPole::DrawBandPicture(QPainter &p, int i, const QRect &band, const QR
     p.setCompositionMode(QPainter::CompositionMode_SourceOver);
     // The tint goes over the picture, which a crosshair move then leaves as it is; laid out
     // with the band's shift, it tints the lines the band shows, not those hidden under it.
-    FLayout.OffsetX += shift.x();
-    FLayout.OffsetY += shift.y();
+    const TCrossLayout moved = FLayout.Shifted(shift);
+    const QScopedValueRollback<const TCrossLayout *> laid(FPaintLayout, &moved);
     PaintCrosshair(p, clip.boundingRect());
-    FLayout.OffsetX = OX;
-    FLayout.OffsetY = OY;
     p.restore();
 }
 
@@ -489,10 +468,8 @@ void TCrossPole::PaintScreenAids(QPainter &p, const QRegion &region, QPoint pinS
             bp = TBandPicture();
     }
     if (!pinShift.isNull()) {
-        const TCrossLayout l = Layout();
-        const int P = l.CellSize + 1;
-        const int bandW = (l.BorderCells + l.LeftDigitCols) * P + 1;
-        const int bandH = (l.BorderCells + l.TopDigitRows) * P + 1;
+        const TCrossLayout &l = Layout();
+        const int bandW = l.LeftBandWidth(), bandH = l.TopBandHeight();
         const int OX = l.OffsetX, OY = l.OffsetY;
         const QPaintDevice *dev = p.paintEngine() && p.paintEngine()->paintDevice()
                                       ? p.paintEngine()->paintDevice()

@@ -121,7 +121,7 @@ int TCrossPole::PageCells(bool vertical) const {
         if (qobject_cast<QScrollArea *>(vp->parentWidget()))
             pixels = vertical ? vp->height() : vp->width();
     // A screenful of the grid, less the cell the cursor leaves from.
-    return std::max(1, pixels / (FLayout.CellSize + 1) - 1);
+    return std::max(1, pixels / (Layout().CellSize + 1) - 1);
 }
 
 void TCrossPole::EndKeyDrag() {
@@ -306,7 +306,7 @@ void TCrossPole::ShowChecks(const TCrossModel::TCheckChange &ch) {
 }
 
 void TCrossPole::ShowClueLine(int area, int line) {
-    const int B = FLayout.BorderCells, L = Model().LeftDigitCols(), T = Model().TopDigitRows();
+    const int B = Layout().BorderCells, L = Model().LeftDigitCols(), T = Model().TopDigitRows();
     const int n = DigitCount(area, line);
     if (n == 0 || !Model().VisibleDigit())
         return;

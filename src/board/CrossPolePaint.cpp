@@ -148,7 +148,6 @@ void TCrossPole::paintEvent(QPaintEvent *e) {
         FOwnRepaint -= e->region();
     } else {
         FOwnRepaint = QRegion(); // a full paint draws from the state, whatever was asked
-        CalcDigits();
         CalcLayout();
     }
     FPinShown = PinShift();
@@ -178,7 +177,6 @@ void TCrossPole::PaintScreen(QPainter &p, const QRegion &region, QPoint pinShift
 }
 
 void TCrossPole::Paint(TPaintSurface &s) {
-    CalcDigits();
     CalcLayout();
     PaintSteps(s);
 }
@@ -200,14 +198,14 @@ void TCrossPole::PaintBackground(TPaintSurface &s) {
     s.SetBrushColor(ParentColor());
     s.FillRect(0, 0, width(), height());
     s.SetBrushColor(FColorBack);
-    const int OX = FLayout.OffsetX, OY = FLayout.OffsetY;
+    const int OX = Layout().OffsetX, OY = Layout().OffsetY;
     s.FillRect(OX, OY, OX + BoardWidth(), OY + BoardHeight());
 }
 
 void TCrossPole::PaintBorderBands(TPaintSurface &s) {
-    if (FLayout.BorderCells == 0)
+    if (Layout().BorderCells == 0)
         return;
-    const int CS = FLayout.CellSize, OX = FLayout.OffsetX, OY = FLayout.OffsetY;
+    const int CS = Layout().CellSize, OX = Layout().OffsetX, OY = Layout().OffsetY;
     if (FVisibleSkin) {
         s.StretchDraw(OX, OY, OX + BoardWidth(), OY + CS + 1, FSkinPictures[PicTopBorder]);
         s.StretchDraw(OX, OY + CS + 1, OX + CS + 1, OY + BoardHeight(),
@@ -221,9 +219,9 @@ void TCrossPole::PaintBorderBands(TPaintSurface &s) {
 }
 
 void TCrossPole::PaintGrid(TPaintSurface &s) {
-    const int B = FLayout.BorderCells, CS = FLayout.CellSize;
+    const int B = Layout().BorderCells, CS = Layout().CellSize;
     const int L = Model().LeftDigitCols(), T = Model().TopDigitRows();
-    const int P = CS + 1, OX = FLayout.OffsetX, OY = FLayout.OffsetY;
+    const int P = CS + 1, OX = Layout().OffsetX, OY = Layout().OffsetY;
     const int W = Model().WidthCr(), H = Model().HeightCr();
     s.SetFontBold(false);
     if (Model().VisibleDigit()) {
@@ -306,7 +304,7 @@ void TCrossPole::SetDigitFont(TPaintSurface &s) const {
     s.SetFontName(FFontName);
     s.SetFontColor(FColorDigit);
     s.SetFontBold(false);
-    const int size = SizeFor(FLayout.CellSize - 1);
+    const int size = SizeFor(Layout().CellSize - 1);
     s.SetFontSize(size == 0 ? 1 : size);
     s.SetBrushStyle(TBrushStyle::Clear);
 }
@@ -314,9 +312,9 @@ void TCrossPole::SetDigitFont(TPaintSurface &s) const {
 void TCrossPole::PaintDigits(TPaintSurface &s) {
     if (!Model().VisibleDigit() || Model().WidthCr() == 0 || Model().HeightCr() == 0)
         return;
-    const int B = FLayout.BorderCells, CS = FLayout.CellSize;
+    const int B = Layout().BorderCells, CS = Layout().CellSize;
     const int L = Model().LeftDigitCols(), T = Model().TopDigitRows();
-    const int P = CS + 1, OX = FLayout.OffsetX, OY = FLayout.OffsetY;
+    const int P = CS + 1, OX = Layout().OffsetX, OY = Layout().OffsetY;
     SetDigitFont(s);
     CalcDigitColors();
     // Every number is fitted once per paint: the sizes depend on the cell and the font only.
@@ -334,34 +332,33 @@ void TCrossPole::PaintDigits(TPaintSurface &s) {
         s.Rectangle(left, top, right, bottom);
         s.SetBrushStyle(TBrushStyle::Clear);
     };
+    const TCrossLayout &lay = Layout();
     for (int r = 1; r <= Model().HeightCr() && r <= 100; ++r) {
-        const int top = OY + (B + T + r - 1) * P;
-        if (!s.IsVisible(OX, top, OX + (B + L) * P + 1, top + P + 1))
+        const int top = lay.ClueUnitRect(1, 1, r).top();
+        if (!s.IsVisible(OX, top, OX + lay.LeftBandWidth(), top + P + 1))
             continue;
         const int n = DigitCount(1, r);
         for (int j = n; j >= 1; --j) {
-            const int p = L - n + j;
-            const int left = OX + (B + p - 1) * P;
+            const int left = lay.ClueUnitRect(1, L - n + j, r).left();
             if (!s.IsVisible(left, top, left + P + 1, top + P + 1))
                 continue;
             const uint8_t colour = Model().RowDigitColors()[j][r];
-            box(left + 1, top, OX + (B + p) * P, OY + (B + T + r) * P - B, colour);
+            box(left + 1, top, left + P, top + P - B, colour);
             DrawClueNumber(s, left + 1, top + 1, Model().RowDigits()[j][r], colour, fits,
                            ClueMark(1, r, j));
         }
     }
     for (int c = 1; c <= Model().WidthCr() && c <= 100; ++c) {
-        const int left = OX + (B + L + c - 1) * P;
-        if (!s.IsVisible(left, OY, left + P + 1, OY + (B + T) * P + 1))
+        const int left = lay.ClueUnitRect(2, 1, c).left();
+        if (!s.IsVisible(left, OY, left + P + 1, OY + lay.TopBandHeight()))
             continue;
         const int n = DigitCount(2, c);
         for (int j = n; j >= 1; --j) {
-            const int p = T - n + j;
-            const int top = OY + (B + p - 1) * P;
+            const int top = lay.ClueUnitRect(2, T - n + j, c).top();
             if (!s.IsVisible(left, top, left + P + 1, top + P + 1))
                 continue;
             const uint8_t colour = Model().ColDigitColors()[j][c];
-            box(left, top, OX + (B + L + c) * P - B, OY + (B + p) * P - 1, colour);
+            box(left, top, left + P - B, top + P - 1, colour);
             DrawClueNumber(s, left + 1, top + 1, Model().ColDigits()[j][c], colour, fits,
                            ClueMark(2, c, j));
         }
@@ -372,7 +369,7 @@ TCrossPole::ClueFit TCrossPole::FitNumber(TPaintSurface &s, const QString &text,
     // Room inside the cell: a tenth of it, one pixel at least, stays free on every side, so
     // that "13" beside "15" never reads "1315". Only a number that does not fit gets a
     // smaller font; below the smallest size it is drawn at that size.
-    const int CS = FLayout.CellSize;
+    const int CS = Layout().CellSize;
     const int margin = std::max(1, (CS + 9) / 10);
     const int room = CS - 2 * margin;
     if (size == 0)
@@ -401,7 +398,7 @@ TCrossPole::ClueFit TCrossPole::FitNumber(TPaintSurface &s, const QString &text,
 
 void TCrossPole::DrawNumber(TPaintSurface &s, int x0, int y0, const QString &text, int size,
                             ClueFit &fit) {
-    const int CS = FLayout.CellSize;
+    const int CS = Layout().CellSize;
     if (fit.size == 0)
         fit = FitNumber(s, text, size);
     else
@@ -439,7 +436,7 @@ void TCrossPole::DrawClueNumber(TPaintSurface &s, int x0, int y0, uint8_t value,
         const TColor red = 0x0000FF;
         s.SetFontColor(ContrastRatio(red, box) >= 2.5 ? red : ink);
         if (boxed) {
-            const int CS = FLayout.CellSize;
+            const int CS = Layout().CellSize;
             const int w = std::max(1, CS / 12);
             const TColor pen = s.State().PenColor; // the boxes after this one outline in it
             s.SetBrushStyle(TBrushStyle::Clear);
@@ -459,21 +456,13 @@ void TCrossPole::DrawClueNumber(TPaintSurface &s, int x0, int y0, uint8_t value,
     } else {
         s.SetFontColor(ink);
     }
-    DrawNumber(s, x0, y0, NumberText(value), SizeFor(FLayout.CellSize - 1), fit);
+    DrawNumber(s, x0, y0, NumberText(value), SizeFor(Layout().CellSize - 1), fit);
 }
 
 void TCrossPole::DrawStrikeMark(TPaintSurface &s, int area, int p, int line) {
-    const int B = FLayout.BorderCells, P = FLayout.CellSize + 1;
-    const int L = Model().LeftDigitCols(), T = Model().TopDigitRows();
-    int u, v;
-    if (area == 1) {
-        u = B + p;
-        v = B + T + line;
-    } else {
-        u = B + L + line;
-        v = B + p;
-    }
-    const int left = FLayout.OffsetX + (u - 1) * P, top = FLayout.OffsetY + (v - 1) * P;
+    const int B = Layout().BorderCells, P = Layout().CellSize + 1;
+    const QRect unit = Layout().ClueUnitRect(area, p, line);
+    const int left = unit.left(), top = unit.top();
     // The two-pixel strokes may reach a pixel beyond the unit's lines.
     if (!s.IsVisible(left - 1, top - 1, left + P + 2, top + P + 2))
         return;
@@ -513,11 +502,10 @@ void TCrossPole::PaintRowDigit(TPaintSurface &s, int a, int r) {
     const int k = a - (Model().LeftDigitCols() - DigitCount(1, r));
     if (k < 1 || k > MaxCluesPerLine || Model().RowDigits()[k][r] == 0)
         return;
-    const int B = FLayout.BorderCells, T = Model().TopDigitRows(), P = FLayout.CellSize + 1;
     SetDigitFont(s);
     CalcDigitColors();
-    DrawClueNumber(s, FLayout.OffsetX + (B + a - 1) * P + 1,
-                   FLayout.OffsetY + (B + T + r - 1) * P + 1, Model().RowDigits()[k][r],
+    const QRect unit = Layout().ClueUnitRect(1, a, r);
+    DrawClueNumber(s, unit.left() + 1, unit.top() + 1, Model().RowDigits()[k][r],
                    Model().RowDigitColors()[k][r], nullptr, ClueMark(1, r, k));
 }
 
@@ -527,18 +515,17 @@ void TCrossPole::PaintColDigit(TPaintSurface &s, int b, int c) {
     const int k = b - (Model().TopDigitRows() - DigitCount(2, c));
     if (k < 1 || k > MaxCluesPerLine || Model().ColDigits()[k][c] == 0)
         return;
-    const int B = FLayout.BorderCells, L = Model().LeftDigitCols(), P = FLayout.CellSize + 1;
     SetDigitFont(s);
     CalcDigitColors();
-    DrawClueNumber(s, FLayout.OffsetX + (B + L + c - 1) * P + 1,
-                   FLayout.OffsetY + (B + b - 1) * P + 1, Model().ColDigits()[k][c],
+    const QRect unit = Layout().ClueUnitRect(2, b, c);
+    DrawClueNumber(s, unit.left() + 1, unit.top() + 1, Model().ColDigits()[k][c],
                    Model().ColDigitColors()[k][c], nullptr, ClueMark(2, c, k));
 }
 
 void TCrossPole::PaintCornerInfo(TPaintSurface &s) {
-    const int B = FLayout.BorderCells, CS = FLayout.CellSize;
+    const int B = Layout().BorderCells, CS = Layout().CellSize;
     const int L = Model().LeftDigitCols(), T = Model().TopDigitRows();
-    const int OX = FLayout.OffsetX, OY = FLayout.OffsetY;
+    const int OX = Layout().OffsetX, OY = Layout().OffsetY;
     if (T == 0 || !s.IsVisible(OX + B * (CS + 1), OY + B * (CS + 1), OX + (B + L) * (CS + 1) + 1,
                                OY + (B + T) * (CS + 1) + 1))
         return;
@@ -623,7 +610,7 @@ void TCrossPole::ShowCell(int column, int row) {
 void TCrossPole::PaintCell(TPaintSurface &s, int column, int row) {
     if (column < 1 || row < 1 || column > 100 || row > 100)
         return;
-    const int CS = FLayout.CellSize;
+    const int CS = Layout().CellSize;
     const QRect r = CellRect(column, row);
     const int x0 = r.left(), y0 = r.top();
     if (!s.IsVisible(x0, y0, x0 + CS, y0 + CS))

@@ -24,6 +24,14 @@ struct TCrossLayout {
     // never smaller than the view), at the zoom's own cell size.
     QSize ZoomedSize(QSize zoomed, QSize view, int margin) const;
 
+    // The same layout moved by `d`.
+    TCrossLayout Shifted(QPoint d) const {
+        TCrossLayout l = *this;
+        l.OffsetX += d.x();
+        l.OffsetY += d.y();
+        return l;
+    }
+
     int BoardWidth() const { return (WidthCr + BorderCells + LeftDigitCols) * (CellSize + 1) + 1; }
     int BoardHeight() const { return (HeightCr + BorderCells + TopDigitRows) * (CellSize + 1) + 1; }
     // The right edge of the row clues' band and the bottom edge of the column clues' band.
@@ -32,6 +40,27 @@ struct TCrossLayout {
     }
     int TopDigitsBottom() const {
         return OffsetY + (BorderCells + TopDigitRows) * (CellSize + 1) + 1;
+    }
+
+    // The widths of the row clues' band and the heights of the column clues' band, frame and
+    // outer lines included.
+    int LeftBandWidth() const { return (BorderCells + LeftDigitCols) * (CellSize + 1) + 1; }
+    int TopBandHeight() const { return (BorderCells + TopDigitRows) * (CellSize + 1) + 1; }
+    // The cells' interior strip of grid row `row` (column `col`) across (down) the whole
+    // board, frame and clue band included.
+    QRect RowStrip(int row) const {
+        const QRect c = CellRect(1, row);
+        return QRect(OffsetX, c.top(), BoardWidth(), c.height());
+    }
+    QRect ColumnStrip(int col) const {
+        const QRect c = CellRect(col, 1);
+        return QRect(c.left(), OffsetY, c.width(), BoardHeight());
+    }
+    // The unit of clue `pos` (band column for rows, band row for columns, from 1) of row or
+    // column `line`: area 1 the row clues, 2 the column clues. Lines included.
+    QRect ClueUnitRect(int area, int pos, int line) const {
+        return area == 1 ? UnitRect(BorderCells + pos, BorderCells + TopDigitRows + line)
+                         : UnitRect(BorderCells + LeftDigitCols + line, BorderCells + pos);
     }
 
     QPoint CellAtPoint(int X, int Y) const; // (column, row), 0 where off the grid

@@ -19,7 +19,9 @@ bool TGameSession::LoadCross(const TCrossRecord &rec) {
     if (!FModel.LastLoadProblem().isEmpty())
         return colored;
     FRecord = rec;
+    FModel.CalcDigits();
     emit Loaded();
+    emit CluesChanged();
     TGameChange all;
     all.Board.AllCells = true;
     Finish(all, false);
@@ -28,20 +30,24 @@ bool TGameSession::LoadCross(const TCrossRecord &rec) {
 
 void TGameSession::SetWidthCr(uint8_t v) {
     FModel.SetWidthCr(v);
+    CalcDigits();
 }
 
 void TGameSession::SetHeightCr(uint8_t v) {
     FModel.SetHeightCr(v);
+    CalcDigits();
 }
 
 void TGameSession::SetVisibleDigit(bool v) {
     FModel.SetVisibleDigit(v);
+    CalcDigits();
 }
 
 void TGameSession::CalcDigits() {
     FModel.CalcDigits();
     if (ChecksOn())
         FModel.UpdateChecks();
+    emit CluesChanged();
 }
 
 void TGameSession::ClearCells() {
@@ -58,6 +64,7 @@ void TGameSession::ShowPicture(const uint8_t (&marks)[100][100],
             FModel.SetSolution(x, y, solution[x][y]);
             FModel.SetCell(x + 1, y + 1, marks[x][y]);
         }
+    CalcDigits();
     TGameChange all;
     all.Board.AllCells = true;
     Finish(all, false);

@@ -138,6 +138,8 @@ class TGameSession : public QObject {
     void Loaded();
     // The player began a new step.
     void StepBegun();
+    // The grid's or the clue bands' sizes may have changed.
+    void CluesChanged();
     // After every operation that changed marks, strike-outs or checks, and after a load
     // (AllCells set).
     void Changed(const TGameChange &change);
