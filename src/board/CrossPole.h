@@ -413,6 +413,7 @@ class TCrossPole : public QWidget {
     void Repaint(int steps);
     void ShowRect(const QRect &r, bool now);
     void SetDigitFont(TPaintSurface &s) const;
+    void SetBorderFont(TPaintSurface &s) const; // the frame's line numbers
     // How a number fits its cell with the margin: the font size, the glyph box, and whether
     // pixel digits take the place of the font.
     struct ClueFit {
@@ -420,6 +421,9 @@ class TCrossPole : public QWidget {
         QRect ink;
         bool pixel = false;
     };
+    // The grid's lines across and down, with the frame's line numbers.
+    void PaintGridColumns(TPaintSurface &s, ClueFit *fits);
+    void PaintGridRows(TPaintSurface &s, ClueFit *fits);
     // Fitted from the font size `size` down; the font colour and name are the caller's.
     ClueFit FitNumber(TPaintSurface &s, const QString &text, int size) const;
     // The number centred in the CS x CS square at (x0, y0); fit is filled on first use.

@@ -69,11 +69,10 @@ void TCrossPole::ShowCursorCell() {
             const QPoint pin = PinShift();
             if (pin.isNull())
                 return;
-            const TCrossLayout l = Layout();
+            const TCrossLayout &l = Layout();
             const int P = l.CellSize + 1;
             const QRect view = ViewRect();
-            const int coverW = (l.BorderCells + l.LeftDigitCols) * P + 1;
-            const int coverH = (l.BorderCells + l.TopDigitRows) * P + 1;
+            const int coverW = l.LeftBandWidth(), coverH = l.TopBandHeight();
             if (pin.x() > 0 && r.left() < view.left() + coverW)
                 area->horizontalScrollBar()->setValue(area->horizontalScrollBar()->value() -
                                                       (view.left() + coverW - r.left()) - P / 2);

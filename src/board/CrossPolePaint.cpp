@@ -219,46 +219,52 @@ void TCrossPole::PaintBorderBands(TPaintSurface &s) {
 }
 
 void TCrossPole::PaintGrid(TPaintSurface &s) {
-    const int B = Layout().BorderCells, CS = Layout().CellSize;
-    const int L = Model().LeftDigitCols(), T = Model().TopDigitRows();
-    const int P = CS + 1, OX = Layout().OffsetX, OY = Layout().OffsetY;
-    const int W = Model().WidthCr(), H = Model().HeightCr();
+    const TCrossLayout &l = Layout();
+    const int B = l.BorderCells, L = l.LeftDigitCols, T = l.TopDigitRows;
+    const int W = l.WidthCr, H = l.HeightCr, CS = l.CellSize;
     s.SetFontBold(false);
     if (Model().VisibleDigit()) {
         if (FVisibleSkin) {
-            s.StretchDraw(OX + B * P, OY + B * P, OX + (B + L + W) * P, OY + (B + T) * P,
+            s.StretchDraw(l.LineX(B), l.LineY(B), l.LineX(B + L + W), l.LineY(B + T),
                           FSkinPictures[PicTopDigit]);
-            s.StretchDraw(OX + B * CS + 1, OY + (B + T) * P, OX + (B + L) * P, OY + (B + T + H) * P,
-                          FSkinPictures[PicLeftDigit]);
+            s.StretchDraw(l.OffsetX + B * CS + 1, l.LineY(B + T), l.LineX(B + L),
+                          l.LineY(B + T + H), FSkinPictures[PicLeftDigit]);
         }
         s.SetPenColor(FColorGrid);
         for (int i = 1; i <= T - 1; ++i) {
-            const int y = OY + (B + i) * P;
-            s.MoveTo(OX + (B + L) * P, y);
-            s.LineTo(OX + (B + L + W) * P + 1, y);
+            s.MoveTo(l.LineX(B + L), l.LineY(B + i));
+            s.LineTo(l.LineX(B + L + W) + 1, l.LineY(B + i));
         }
         for (int i = 1; i <= L - 1; ++i) {
-            const int x = OX + (B + i) * P;
-            s.MoveTo(x, OY + (B + T) * P);
-            s.LineTo(x, OY + (B + T + H) * P + B);
+            s.MoveTo(l.LineX(B + i), l.LineY(B + T));
+            s.LineTo(l.LineX(B + i), l.LineY(B + T + H) + B);
         }
     }
-    auto borderFont = [&] {
-        s.SetBrushStyle(TBrushStyle::Clear);
-        s.SetFontName(FFontName);
-        s.SetFontColor(FColorDigitBorder);
-        const int size = SizeFor(CS - 2);
-        s.SetFontSize(size == 0 ? 1 : size);
-    };
     // Line numbers fit the band's unit over or beside their line like clue numbers do.
     ClueFit fits[101];
-    for (int i = 0; i <= W; ++i) {
-        const int x = OX + (B + L + i) * P;
+    PaintGridColumns(s, fits);
+    PaintGridRows(s, fits);
+}
+
+void TCrossPole::SetBorderFont(TPaintSurface &s) const {
+    s.SetBrushStyle(TBrushStyle::Clear);
+    s.SetFontName(FFontName);
+    s.SetFontColor(FColorDigitBorder);
+    const int size = SizeFor(Layout().CellSize - 2);
+    s.SetFontSize(size == 0 ? 1 : size);
+}
+
+void TCrossPole::PaintGridColumns(TPaintSurface &s, ClueFit *fits) {
+    const TCrossLayout &l = Layout();
+    const int B = l.BorderCells, L = l.LeftDigitCols, T = l.TopDigitRows;
+    const int CS = l.CellSize, P = CS + 1, OY = l.OffsetY;
+    for (int i = 0; i <= l.WidthCr; ++i) {
+        const int x = l.LineX(B + L + i);
         const bool five = i % 5 == 0;
         if (B) {
             if (five) {
-                borderFont();
-                const int x0 = OX + (B + L + i - 1) * P + 1;
+                SetBorderFont(s);
+                const int x0 = l.LineX(B + L + i - 1) + 1;
                 if (i != 0 && s.IsVisible(x0, OY, x0 + CS, OY + P))
                     DrawNumber(s, x0, OY + 1, NumberText(i), SizeFor(CS - 2),
                                fits[std::min(i, 100)]);
@@ -268,20 +274,26 @@ void TCrossPole::PaintGrid(TPaintSurface &s) {
                 s.SetPenColor(FColorGrid);
                 s.MoveTo(x, OY + CS + 1);
             }
-            s.LineTo(x, OY + (B + T + H) * P + 1);
+            s.LineTo(x, l.LineY(B + T + l.HeightCr) + 1);
         } else {
             s.SetPenColor(five ? FColorFiveLine : FColorGrid);
             s.MoveTo(x, OY);
-            s.LineTo(x, OY + (T + H) * P + 1);
+            s.LineTo(x, l.LineY(T + l.HeightCr) + 1);
         }
     }
-    for (int i = 0; i <= H; ++i) {
-        const int y = OY + (B + T + i) * P;
+}
+
+void TCrossPole::PaintGridRows(TPaintSurface &s, ClueFit *fits) {
+    const TCrossLayout &l = Layout();
+    const int B = l.BorderCells, L = l.LeftDigitCols, T = l.TopDigitRows;
+    const int CS = l.CellSize, P = CS + 1, OX = l.OffsetX;
+    for (int i = 0; i <= l.HeightCr; ++i) {
+        const int y = l.LineY(B + T + i);
         const bool five = i % 5 == 0;
         if (B) {
             if (five) {
-                borderFont();
-                const int y0 = OY + (B + T + i - 1) * P + 1;
+                SetBorderFont(s);
+                const int y0 = l.LineY(B + T + i - 1) + 1;
                 if (i != 0 && s.IsVisible(OX, y0, OX + P, y0 + CS))
                     DrawNumber(s, OX + 1, y0, NumberText(i), SizeFor(CS - 2),
                                fits[std::min(i, 100)]);
@@ -291,11 +303,11 @@ void TCrossPole::PaintGrid(TPaintSurface &s) {
                 s.SetPenColor(FColorGrid);
                 s.MoveTo(OX + CS + 1, y);
             }
-            s.LineTo(OX + BoardWidth() - 1, y);
+            s.LineTo(OX + l.BoardWidth() - 1, y);
         } else {
             s.SetPenColor(five ? FColorFiveLine : FColorGrid);
             s.MoveTo(OX, y);
-            s.LineTo(OX + (L + W) * P, y);
+            s.LineTo(l.LineX(L + l.WidthCr), y);
         }
     }
 }
@@ -526,8 +538,8 @@ void TCrossPole::PaintCornerInfo(TPaintSurface &s) {
     const int B = Layout().BorderCells, CS = Layout().CellSize;
     const int L = Model().LeftDigitCols(), T = Model().TopDigitRows();
     const int OX = Layout().OffsetX, OY = Layout().OffsetY;
-    if (T == 0 || !s.IsVisible(OX + B * (CS + 1), OY + B * (CS + 1), OX + (B + L) * (CS + 1) + 1,
-                               OY + (B + T) * (CS + 1) + 1))
+    if (T == 0 || !s.IsVisible(Layout().LineX(B), Layout().LineY(B), Layout().LineX(B + L) + 1,
+                               Layout().LineY(B + T) + 1))
         return;
     s.SetBrushStyle(TBrushStyle::Clear);
     s.SetFontBold(true);

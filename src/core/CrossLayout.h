@@ -42,6 +42,14 @@ struct TCrossLayout {
         return OffsetY + (BorderCells + TopDigitRows) * (CellSize + 1) + 1;
     }
 
+    // The board's size in units (cells with their lines), frame and bands included.
+    QSize Units() const {
+        return QSize(BorderCells + LeftDigitCols + WidthCr, BorderCells + TopDigitRows + HeightCr);
+    }
+    // The x of the line after `u` units (the left line of unit u + 1), and the y of the line
+    // after `v` units.
+    int LineX(int u) const { return OffsetX + u * (CellSize + 1); }
+    int LineY(int v) const { return OffsetY + v * (CellSize + 1); }
     // The widths of the row clues' band and the heights of the column clues' band, frame and
     // outer lines included.
     int LeftBandWidth() const { return (BorderCells + LeftDigitCols) * (CellSize + 1) + 1; }
