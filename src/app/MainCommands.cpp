@@ -102,14 +102,16 @@ void TForm1::ComboBox2DrawItem(QPainter &p, int index, const QRect &rect) const 
         p.setOpacity(p.opacity() * 0.25);
     p.setBrush(ToQColor(CellColors[n]));
     p.drawRect(rect.adjusted(0, 0, -1, -1));
-    if (Pole->VisibleSkin() && Pole->SkinLoaded() && !Pole->SkinPicture(4 + index).isNull())
-        p.drawImage(rect, Pole->SkinPicture(4 + index));
+    if (Pole->VisibleSkin() && Pole->SkinLoaded() &&
+        !Pole->SkinPicture(ColorPicture(index + 1)).isNull())
+        p.drawImage(rect, Pole->SkinPicture(ColorPicture(index + 1)));
     const QString key = ColorKey(n);
     if (aids && !key.isEmpty()) {
         // The key in black or white, whichever reads on the swatch, on its left end.
         TColor under = CellColors[n];
-        if (Pole->VisibleSkin() && Pole->SkinLoaded() && !Pole->SkinPicture(4 + index).isNull())
-            under = MeanColorOf(Pole->SkinPicture(4 + index));
+        if (Pole->VisibleSkin() && Pole->SkinLoaded() &&
+            !Pole->SkinPicture(ColorPicture(index + 1)).isNull())
+            under = MeanColorOf(Pole->SkinPicture(ColorPicture(index + 1)));
         QFont f = p.font();
         f.setPixelSize(std::max(8, rect.height() - 3));
         f.setBold(true);
@@ -162,7 +164,7 @@ void TForm1::PoleContextPopup(QPoint pos) {
         return;
     PopupX = pos.x();
     PopupY = pos.y();
-    const bool clue = Pole->AreaAtPoint(PopupX, PopupY) != 0;
+    const bool clue = Pole->AreaAtPoint(PopupX, PopupY) != AreaNone;
     for (QAction *a : {FillUpColor, FillUpColorNull, FillupKrest, FillUpKrestNull, FillUpClear})
         a->setVisible(clue);
     for (QAction *s : PopupSeparators)
@@ -171,11 +173,11 @@ void TForm1::PoleContextPopup(QPoint pos) {
 }
 
 void TForm1::fillLine(uint8_t value, bool onlyEmpty) {
-    const uint8_t a = Pole->AreaAtPoint(PopupX, PopupY);
+    const TArea a = Pole->AreaAtPoint(PopupX, PopupY);
     const QPoint c = Pole->ClueCellAtPoint(PopupX, PopupY);
-    if (a == 1)
+    if (a == AreaRowClues)
         Game->FillRow(c.y() - Pole->Model().TopDigitRows(), value, onlyEmpty);
-    else if (a == 2)
+    else if (a == AreaColumnClues)
         Game->FillCol(c.x() - Pole->Model().LeftDigitCols(), value, onlyEmpty);
 }
 

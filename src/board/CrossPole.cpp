@@ -237,12 +237,12 @@ void TCrossPole::ShowStrike(const TStrikeChange &ch) {
     if (FDirect) {
         DrawStrikeMark(*FDirect, ch.Area, ch.Pos, ch.Line);
         if (!ch.Struck) {
-            if (ch.Area == 1)
+            if (ch.Area == AreaRowClues)
                 PaintRowDigit(*FDirect, ch.Pos, ch.Line);
             else
                 PaintColDigit(*FDirect, ch.Pos, ch.Line);
         }
-    } else if (ch.Area == 1) {
+    } else if (ch.Area == AreaRowClues) {
         ShowBandRect(StrikeRect(B + ch.Pos, B + T + ch.Line));
     } else {
         ShowBandRect(StrikeRect(B + L + ch.Line, B + ch.Pos));
@@ -284,15 +284,15 @@ static int keyState(const QMouseEvent *e) {
     int k = 0;
     const Qt::MouseButtons b = e->buttons();
     if (b & Qt::LeftButton)
-        k |= 1;
+        k |= MkLeft;
     if (b & Qt::RightButton)
-        k |= 2;
+        k |= MkRight;
     if (e->modifiers() & Qt::ShiftModifier)
-        k |= 4;
+        k |= MkShift;
     if (e->modifiers() & Qt::ControlModifier)
-        k |= 8;
+        k |= MkCtrl;
     if (b & Qt::MiddleButton)
-        k |= 16;
+        k |= MkMiddle;
     return k;
 }
 
@@ -362,15 +362,15 @@ QAbstractScrollArea *TCrossPole::ScrollArea() const {
 void TCrossPole::LeftDown(int X, int Y, int keys) {
     if (Readonly())
         return;
-    if (keys == 9) {
+    if (keys == (MkLeft | MkCtrl)) {
         FPanning = true;
         FPanX = X;
         FPanY = Y;
         setCursor(Qt::SizeAllCursor);
         return;
     }
-    const uint8_t a = AreaAtPoint(X, Y);
-    if (a == 1 || a == 2) {
+    const TArea a = AreaAtPoint(X, Y);
+    if (a == AreaRowClues || a == AreaColumnClues) {
         const QPoint c = ClueCellAtPoint(X, Y);
         StrikeDigit(a, c.x(), c.y());
         FGesture = Gesture::Idle;
@@ -438,15 +438,15 @@ void TCrossPole::MouseMove(int X, int Y, int keys) {
     // A read-only board still follows a drag with the middle button.
     if (Readonly())
         SetCrosshairCell(QPoint(-1, -1));
-    if (Readonly() && !(FPanning && keys == 16))
+    if (Readonly() && !(FPanning && keys == MkMiddle))
         return;
-    if (FPanning && (keys == 9 || keys == 16)) {
+    if (FPanning && (keys == (MkLeft | MkCtrl) || keys == MkMiddle)) {
         if (QAbstractScrollArea *area = ScrollArea()) {
             QScrollBar *h = area->horizontalScrollBar(), *v = area->verticalScrollBar();
             h->setValue(h->value() - X + FPanX);
             v->setValue(v->value() - Y + FPanY);
         }
-    } else if (keys == 5 && FGesture == Gesture::Left) {
+    } else if (keys == (MkLeft | MkShift) && FGesture == Gesture::Left) {
         FGestureValue = CodeQuestion;
     }
     if (Readonly())
@@ -471,7 +471,7 @@ void TCrossPole::MouseMove(int X, int Y, int keys) {
     }
     if (!CellOnGrid(c))
         return;
-    if (FPanning && keys != 9 && keys != 16) {
+    if (FPanning && keys != (MkLeft | MkCtrl) && keys != MkMiddle) {
         FPanning = false;
         unsetCursor();
     }
@@ -486,7 +486,7 @@ void TCrossPole::LeftUp(int X, int Y, int keys) {
         unsetCursor();
         return;
     }
-    if (keys == 4)
+    if (keys == MkShift)
         FGestureValue = CodeQuestion;
     const QPoint q = DragPoint(X, Y);
     if (q != QPoint(X, Y))

@@ -36,6 +36,26 @@ extern const char *const LevelNames[6];
 // The name of level 1..5 in the player's language; empty for any other number.
 QString LevelName(int level);
 
+// The theme's pictures by their place in the theme (its keys' order): the frame, the bands'
+// backgrounds, the colours 1..17 from PicBlack on, the cross, the empty cell, the question mark.
+enum TSkinPicture : int {
+    PicTopBorder = 0,
+    PicLeftBorder = 1,
+    PicTopDigit = 2,
+    PicLeftDigit = 3,
+    PicBlack = 4,
+    PicKrest = 21,
+    PicClear = 22,
+    PicQuest = 23
+};
+// The picture of colour n (1..17).
+inline int ColorPicture(int n) {
+    return PicBlack - 1 + n;
+}
+
+// The key-state word of the board's mouse rules: the buttons held and the modifiers.
+enum TMouseKeys : int { MkLeft = 1, MkRight = 2, MkShift = 4, MkCtrl = 8, MkMiddle = 16 };
+
 // Sent synchronously (QCoreApplication::sendEvent) to MainWnd when a puzzle is solved.
 constexpr QEvent::Type WM_CROSSSOLVED = QEvent::Type(1025);
 // The main window; null until it sets itself here.
@@ -135,7 +155,7 @@ class TCrossPole : public QWidget {
     // The hit tests see what the player sees: over a clue band pinned at the view's edge they
     // give the clue shown there, not the grid cell under it.
     QPoint CellAtPoint(int X, int Y) const { return HitLayout(X, Y).CellAtPoint(X, Y); }
-    uint8_t AreaAtPoint(int X, int Y) const { return HitLayout(X, Y).AreaAtPoint(X, Y); }
+    TArea AreaAtPoint(int X, int Y) const { return HitLayout(X, Y).AreaAtPoint(X, Y); }
     QPoint ClueCellAtPoint(int X, int Y) const { return HitLayout(X, Y).ClueCellAtPoint(X, Y); }
     // The layout in force at (X, Y): shifted where a pinned clue band covers the point.
     TCrossLayout HitLayout(int X, int Y) const;
@@ -250,7 +270,7 @@ class TCrossPole : public QWidget {
     void leaveEvent(QEvent *e) override;
     void moveEvent(QMoveEvent *e) override;
 
-    // The mouse rules, with the key-state word (left 1, right 2, Shift 4, Ctrl 8, middle 16).
+    // The mouse rules, with the key-state word (TMouseKeys).
     void LeftDown(int X, int Y, int keys);
     void LeftUp(int X, int Y, int keys);
     void RightDown(int X, int Y, int keys);

@@ -158,15 +158,16 @@ void TCrossPole::PaintCrosshair(QPainter &p, const QRect &within) {
 // --- the line of a move hint -------------------------------------------------------------
 
 QRegion TCrossPole::LineHintRegion() const {
-    if (FLineHint.x() == 1)
+    if (FLineHint.x() == AreaRowClues)
         return CrosshairRegion(QPoint(0, FLineHint.y()));
-    if (FLineHint.x() == 2)
+    if (FLineHint.x() == AreaColumnClues)
         return CrosshairRegion(QPoint(FLineHint.y(), 0));
     return {};
 }
 
 void TCrossPole::SetLineHint(int area, int line) {
-    const QPoint hint = area == 1 || area == 2 ? QPoint(area, line) : QPoint(0, 0);
+    const QPoint hint =
+        area == AreaRowClues || area == AreaColumnClues ? QPoint(area, line) : QPoint(0, 0);
     if (hint == FLineHint)
         return;
     const QRegion old = LineHintRegion();
@@ -189,10 +190,10 @@ void TCrossPole::PaintLineHint(QPainter &p, const QRect &within) {
     const QRect t = r & within;
     for (int y = t.top(); y <= t.bottom(); y += 32)
         p.fillRect(QRect(t.left(), y, t.width(), std::min(32, t.bottom() + 1 - y)), tint);
-    const QRect first =
-        CellRect(FLineHint.x() == 2 ? FLineHint.y() : 1, FLineHint.x() == 1 ? FLineHint.y() : 1);
-    const QRect last = CellRect(FLineHint.x() == 2 ? FLineHint.y() : l.WidthCr,
-                                FLineHint.x() == 1 ? FLineHint.y() : l.HeightCr);
+    const QRect first = CellRect(FLineHint.x() == AreaColumnClues ? FLineHint.y() : 1,
+                                 FLineHint.x() == AreaRowClues ? FLineHint.y() : 1);
+    const QRect last = CellRect(FLineHint.x() == AreaColumnClues ? FLineHint.y() : l.WidthCr,
+                                FLineHint.x() == AreaRowClues ? FLineHint.y() : l.HeightCr);
     const QRect grid = (first | last) & r;
     if (grid.width() >= 3 && grid.height() >= 3) {
         const int w = std::max(1, l.CellSize / 10);
@@ -333,16 +334,18 @@ void TCrossPole::BandKey(std::vector<uint8_t> &key, qreal dpr) {
     const bool checks = ChecksOn();
     for (int area = 1; area <= 2; ++area)
         for (int line = 1; line <= 100; ++line) {
-            const auto &digits = area == 1 ? Model().RowDigits() : Model().ColDigits();
-            const auto &colours = area == 1 ? Model().RowDigitColors() : Model().ColDigitColors();
+            const auto &digits = area == AreaRowClues ? Model().RowDigits() : Model().ColDigits();
+            const auto &colours =
+                area == AreaRowClues ? Model().RowDigitColors() : Model().ColDigitColors();
             for (int k = 1; k <= MaxCluesPerLine; ++k) {
                 key.push_back(digits[k][line]);
                 key.push_back(colours[k][line]);
-                key.push_back(area == 1 ? Model().RowStruck(k, line) : Model().ColStruck(k, line));
+                key.push_back(area == AreaRowClues ? Model().RowStruck(k, line)
+                                                   : Model().ColStruck(k, line));
             }
             TLineCheck c;
-            if (checks && line <= (area == 1 ? l.HeightCr : l.WidthCr))
-                c = area == 1 ? Model().RowCheck(line) : Model().ColCheck(line);
+            if (checks && line <= (area == AreaRowClues ? l.HeightCr : l.WidthCr))
+                c = area == AreaRowClues ? Model().RowCheck(line) : Model().ColCheck(line);
             PutBytes(key, c.Broken);
             PutBytes(key, c.Settled);
         }

@@ -289,7 +289,7 @@ void TCrossPole::focusOutEvent(QFocusEvent *e) {
 int TCrossPole::ClueMark(int area, int line, int k) const {
     if (!ChecksOn() || k < 1 || k > MaxLineCells)
         return 0;
-    const TLineCheck &c = area == 1 ? Model().RowCheck(line) : Model().ColCheck(line);
+    const TLineCheck &c = area == AreaRowClues ? Model().RowCheck(line) : Model().ColCheck(line);
     if (FPlayOptions.ErrorLines && c.Broken)
         return 2;
     if (FPlayOptions.AutoClues && c.Settled.test(size_t(k - 1)))
@@ -310,15 +310,16 @@ void TCrossPole::ShowClueLine(int area, int line) {
     if (n == 0 || !Model().VisibleDigit())
         return;
     if (FDirect) {
-        for (int p = (area == 1 ? L : T) - n + 1; p <= (area == 1 ? L : T); ++p)
-            if (area == 1)
+        for (int p = (area == AreaRowClues ? L : T) - n + 1; p <= (area == AreaRowClues ? L : T);
+             ++p)
+            if (area == AreaRowClues)
                 PaintRowDigit(*FDirect, p, line);
             else
                 PaintColDigit(*FDirect, p, line);
         return;
     }
     // Only the clue cells of the line, from its first clue to the grid.
-    QRect r = area == 1
+    QRect r = area == AreaRowClues
                   ? UnitRect(B + L - n + 1, B + T + line).united(UnitRect(B + L, B + T + line))
                   : UnitRect(B + L + line, B + T - n + 1).united(UnitRect(B + L + line, B + T));
     ShowBandRect(r); // and where the view pins it

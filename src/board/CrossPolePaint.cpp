@@ -34,21 +34,6 @@ inline int SizeFor(int k) {
     return -int(std::trunc(k * 72.0 / 96.0));
 }
 
-// Theme pictures by their place in FSkinPictures.
-enum : int {
-    PicTopBorder,
-    PicLeftBorder,
-    PicTopDigit,
-    PicLeftDigit,
-    PicBlack,
-    PicKrest = 21,
-    PicClear = 22,
-    PicQuest = 23
-};
-inline int ColorPicture(int n) {
-    return n == 1 ? PicBlack : PicBlack - 1 + n;
-}
-
 // Relative luminance of a colour, as the contrast ratio of readable text is defined.
 double Luminance(TColor c) {
     const QColor q = ToQColor(c);
@@ -481,7 +466,7 @@ void TCrossPole::DrawStrikeMark(TPaintSurface &s, int area, int p, int line) {
     s.SetPenColor(CellColors[1]);
     s.SetPenWidth(2);
     s.SetPenMode(TPenMode::NotXor);
-    if (area == 2 && !B) {
+    if (area == AreaColumnClues && !B) {
         s.MoveTo(left, top + 1);
         s.LineTo(left + P, top + P);
         s.MoveTo(left, top + P - 1);

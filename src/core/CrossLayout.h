@@ -9,6 +9,9 @@
 #include <QRect>
 #include <QSize>
 
+// The parts of the board a point can be over.
+enum TArea : uint8_t { AreaNone = 0, AreaRowClues = 1, AreaColumnClues = 2 };
+
 struct TCrossLayout {
     int WidthCr = 0, HeightCr = 0;           // the grid
     int LeftDigitCols = 0, TopDigitRows = 0; // the clue bands
@@ -73,7 +76,7 @@ struct TCrossLayout {
 
     QPoint CellAtPoint(int X, int Y) const; // (column, row), 0 where off the grid
     // 1 over the row clues' band, 2 over the column clues' band, 0 elsewhere.
-    uint8_t AreaAtPoint(int X, int Y) const;
+    TArea AreaAtPoint(int X, int Y) const;
     // The clue cell (band column, band row) under the point: in the row band (x from 1,
     // y past the top band), in the column band (x past the left band, y from 1).
     QPoint ClueCellAtPoint(int X, int Y) const;
