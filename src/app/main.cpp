@@ -293,12 +293,19 @@ void TForm1::buildToolBand() {
     auto *band = new QHBoxLayout(ControlBar1);
     band->setContentsMargins(2, 2, 2, 2);
     band->setSpacing(4);
-    const QString transparent =
-        QStringLiteral("QToolBar { background: transparent; border: 0px; }");
+    buildCommandBar();
+    buildStatusBar();
+    band->addWidget(ToolBar2);
+    band->addWidget(ToolBar3);
+    band->addStretch(1);
+}
 
+static const char ToolBarTransparent[] = "QToolBar { background: transparent; border: 0px; }";
+
+void TForm1::buildCommandBar() {
     ToolBar2 = new QToolBar(ControlBar1);
     ToolBar2->setObjectName(QStringLiteral("ToolBar2"));
-    ToolBar2->setStyleSheet(transparent);
+    ToolBar2->setStyleSheet(QString::fromLatin1(ToolBarTransparent));
     ToolBar2->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     ToolBar2->setIconSize(QSize(18, 18));
     ToolBar2->setMovable(false);
@@ -343,10 +350,12 @@ void TForm1::buildToolBand() {
     addButton(HelpAbout);
     addButton(HelpHelp);
     addButton(GameExit);
+}
 
+void TForm1::buildStatusBar() {
     ToolBar3 = new QToolBar(ControlBar1);
     ToolBar3->setObjectName(QStringLiteral("ToolBar3"));
-    ToolBar3->setStyleSheet(transparent);
+    ToolBar3->setStyleSheet(QString::fromLatin1(ToolBarTransparent));
     ToolBar3->setMovable(false);
     ToolBar3->setFloatable(false);
     ComboBox1 = new QComboBox(ToolBar3);
@@ -387,8 +396,4 @@ void TForm1::buildToolBand() {
     Label1->setMinimumWidth(Label1->fontMetrics().horizontalAdvance(QStringLiteral("(100%) ")));
     ToolBar3->addWidget(Label1);
     ToolBar3->addSeparator();
-
-    band->addWidget(ToolBar2);
-    band->addWidget(ToolBar3);
-    band->addStretch(1);
 }

@@ -263,6 +263,8 @@ class TForm1 : public QMainWindow {
     void buildActions();
     void buildMenus();
     void buildToolBand();
+    void buildCommandBar(); // the buttons of the tool band
+    void buildStatusBar();  // zoom, colour, time and percent
     void buildScrollBox();
     QAction *makeAction(const char *name, const QString &text, const QKeySequence &key = {});
     void fillLine(uint8_t value, bool onlyEmpty);

@@ -347,6 +347,8 @@ class TCrossPole : public QWidget {
     void ShowCursorCell(); // repaints the cursor's cell and scrolls it into view
     void PaintCursor(TPaintSurface &s);
     int PageCells(bool vertical) const; // cells in one screenful
+    // The cursor's move for a key, (0, 0) for a key that does not move it.
+    QPoint KeyStep(int key) const;
     // Cells drawn in FFlashColor by FlashCells while it runs; the hint's cell drawn with
     // FHintWrong in its "on" steps.
     std::bitset<10000> FFlash; // bit (column-1) * 100 + row-1
@@ -400,6 +402,12 @@ class TCrossPole : public QWidget {
     // `shift`, within `clip`; paints the picture anew when stale or not holding `need`.
     void DrawBandPicture(QPainter &p, int i, const QRect &band, const QRect &need, QPoint shift,
                          const QRegion &clip, qreal dpr);
+    // What a band picture is painted from: the bands' own steps over the board's background.
+    void PaintBandArea(TPaintSurface &s, const QRect &r);
+    // The part of `band` a picture holds so that it shows `need`.
+    static QRect BandPictureArea(const QRect &band, const QRect &need, qreal dpr);
+    // Paints the lines of `bp` that changed, or all of it anew when stale or too small.
+    void UpdateBandPicture(TBandPicture &bp, const QRect &band, const QRect &need, qreal dpr);
 
     // The drag's cells for the run counter: where it began, whether it kept to one row or
     // one column, and which cells it passed.

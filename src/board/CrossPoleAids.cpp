@@ -351,36 +351,38 @@ void TCrossPole::BandKey(std::vector<uint8_t> &key, qreal dpr) {
         }
 }
 
-void TCrossPole::DrawBandPicture(QPainter &p, int i, const QRect &band, const QRect &need,
-                                 QPoint shift, const QRegion &clip, qreal dpr) {
-    auto paintBand = [&](TPaintSurface &s, const QRect &r) {
-        // A band lies inside the board: its background is the board's, and it holds no
-        // cells.
-        s.SetBrushStyle(TBrushStyle::Solid);
-        s.SetBrushColor(FColorBack);
-        s.FillRect(r.left(), r.top(), r.right() + 1, r.bottom() + 1);
-        PaintBorderBands(s);
-        PaintGrid(s);
-        PaintDigits(s);
-        PaintStruck(s);
-        PaintCornerInfo(s);
-    };
-    p.save();
-    p.setClipRegion(clip, Qt::IntersectClip);
-    if (dpr != std::round(dpr)) {
-        // At a fractional ratio a picture copied to a moved place falls between the device's
-        // pixels: the band is painted there itself.
-        const TCrossLayout moved = FLayout.Shifted(shift);
-        const QScopedValueRollback<const TCrossLayout *> laid(FPaintLayout, &moved);
-        {
-            TQPainterSurface s(p, clip);
-            paintBand(s, need.translated(shift));
-        }
-        PaintCrosshair(p, clip.boundingRect());
-        p.restore();
-        return;
+void TCrossPole::PaintBandArea(TPaintSurface &s, const QRect &r) {
+    // A band lies inside the board: its background is the board's, and it holds no cells.
+    s.SetBrushStyle(TBrushStyle::Solid);
+    s.SetBrushColor(FColorBack);
+    s.FillRect(r.left(), r.top(), r.right() + 1, r.bottom() + 1);
+    PaintBorderBands(s);
+    PaintGrid(s);
+    PaintDigits(s);
+    PaintStruck(s);
+    PaintCornerInfo(s);
+}
+
+QRect TCrossPole::BandPictureArea(const QRect &band, const QRect &need, qreal dpr) {
+    // The whole band where the budget allows, else the longest part of it around what is
+    // needed now: the scrolls after this one copy from it.
+    const qreal px = dpr * dpr;
+    if (qint64(band.width()) * band.height() * px <= BandPictureBudget)
+        return band;
+    if (band.height() > band.width()) { // the left band, long downwards
+        const int len = std::max(need.height(), int(BandPictureBudget / px / band.width()));
+        const int top = std::clamp(need.center().y() - len / 2, band.top(),
+                                   std::max(band.top(), band.bottom() + 1 - len));
+        return QRect(band.left(), top, band.width(), len) & band;
     }
-    TBandPicture &bp = FBandPictures[i];
+    const int len = std::max(need.width(), int(BandPictureBudget / px / band.height()));
+    const int left = std::clamp(need.center().x() - len / 2, band.left(),
+                                std::max(band.left(), band.right() + 1 - len));
+    return QRect(left, band.top(), len, band.height()) & band;
+}
+
+void TCrossPole::UpdateBandPicture(TBandPicture &bp, const QRect &band, const QRect &need,
+                                   qreal dpr) {
     const size_t lines = FBandKeyLines;
     const bool sameLook =
         !bp.Picture.isNull() && bp.Made.size() == FBandKey.size() &&
@@ -407,41 +409,48 @@ void TCrossPole::DrawBandPicture(QPainter &p, int i, const QRect &band, const QR
             ip.translate(-bp.Area.left(), -bp.Area.top());
             ip.setClipRegion(dirty);
             TQPainterSurface s(ip, dirty);
-            paintBand(s, dirty.boundingRect());
+            PaintBandArea(s, dirty.boundingRect());
         }
         bp.Made = FBandKey;
-    } else if (!sameLook) {
-        // The whole band where the budget allows, else the longest part of it around what is
-        // needed now: the scrolls after this one copy from it.
-        QRect area = band;
-        const qreal px = dpr * dpr;
-        if (qint64(band.width()) * band.height() * px > BandPictureBudget) {
-            if (band.height() > band.width()) { // the left band, long downwards
-                const int len = std::max(need.height(), int(BandPictureBudget / px / band.width()));
-                const int top = std::clamp(need.center().y() - len / 2, band.top(),
-                                           std::max(band.top(), band.bottom() + 1 - len));
-                area = QRect(band.left(), top, band.width(), len) & band;
-            } else {
-                const int len = std::max(need.width(), int(BandPictureBudget / px / band.height()));
-                const int left = std::clamp(need.center().x() - len / 2, band.left(),
-                                            std::max(band.left(), band.right() + 1 - len));
-                area = QRect(left, band.top(), len, band.height()) & band;
-            }
-        }
-        QImage img(std::max(1, int(std::ceil(area.width() * dpr))),
-                   std::max(1, int(std::ceil(area.height() * dpr))),
-                   QImage::Format_ARGB32_Premultiplied);
-        img.setDevicePixelRatio(dpr);
-        {
-            QPainter ip(&img);
-            ip.translate(-area.left(), -area.top());
-            TQPainterSurface s(ip, QRegion(area));
-            paintBand(s, area);
-        }
-        bp.Picture = std::move(img);
-        bp.Area = area;
-        bp.Made = FBandKey;
+        return;
     }
+    if (sameLook)
+        return;
+    const QRect area = BandPictureArea(band, need, dpr);
+    QImage img(std::max(1, int(std::ceil(area.width() * dpr))),
+               std::max(1, int(std::ceil(area.height() * dpr))),
+               QImage::Format_ARGB32_Premultiplied);
+    img.setDevicePixelRatio(dpr);
+    {
+        QPainter ip(&img);
+        ip.translate(-area.left(), -area.top());
+        TQPainterSurface s(ip, QRegion(area));
+        PaintBandArea(s, area);
+    }
+    bp.Picture = std::move(img);
+    bp.Area = area;
+    bp.Made = FBandKey;
+}
+
+void TCrossPole::DrawBandPicture(QPainter &p, int i, const QRect &band, const QRect &need,
+                                 QPoint shift, const QRegion &clip, qreal dpr) {
+    p.save();
+    p.setClipRegion(clip, Qt::IntersectClip);
+    if (dpr != std::round(dpr)) {
+        // At a fractional ratio a picture copied to a moved place falls between the device's
+        // pixels: the band is painted there itself.
+        const TCrossLayout moved = FLayout.Shifted(shift);
+        const QScopedValueRollback<const TCrossLayout *> laid(FPaintLayout, &moved);
+        {
+            TQPainterSurface s(p, clip);
+            PaintBandArea(s, need.translated(shift));
+        }
+        PaintCrosshair(p, clip.boundingRect());
+        p.restore();
+        return;
+    }
+    TBandPicture &bp = FBandPictures[i];
+    UpdateBandPicture(bp, band, need, dpr);
     // A copy: whatever mode the board's last line left on the painter.
     p.setCompositionMode(QPainter::CompositionMode_Source);
     // In bands of a few lines, as the crosshair's tint: a large copy goes to Qt's thread pool,

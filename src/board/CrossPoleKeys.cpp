@@ -185,6 +185,44 @@ void TCrossPole::MoveCursorBy(int dx, int dy, Qt::KeyboardModifiers mods) {
         Sound(TSound::Clear);
 }
 
+QPoint TCrossPole::KeyStep(int key) const {
+    switch (key) {
+    case Qt::Key_Left:
+        return {-1, 0};
+    case Qt::Key_Right:
+        return {1, 0};
+    case Qt::Key_Up:
+        return {0, -1};
+    case Qt::Key_Down:
+        return {0, 1};
+    case Qt::Key_Home:
+        return {-WidthCr(), 0};
+    case Qt::Key_End:
+        return {WidthCr(), 0};
+    case Qt::Key_PageUp:
+        return {0, -PageCells(true)};
+    case Qt::Key_PageDown:
+        return {0, PageCells(true)};
+    default:
+        return {};
+    }
+}
+
+static bool IsMarkKey(int key, const QString &text) {
+    switch (key) {
+    case Qt::Key_Space:
+    case Qt::Key_X:
+    case Qt::Key_Question:
+    case Qt::Key_Delete:
+    case Qt::Key_Backspace:
+        return true;
+    default:
+        // "Ч" sits on the X key of the Russian layout.
+        return text == QStringLiteral("x") || text == QStringLiteral("ч") ||
+               text == QStringLiteral("?");
+    }
+}
+
 void TCrossPole::keyPressEvent(QKeyEvent *e) {
     if (Readonly() || WidthCr() < 1 || HeightCr() < 1) {
         QWidget::keyPressEvent(e);
@@ -193,56 +231,9 @@ void TCrossPole::keyPressEvent(QKeyEvent *e) {
     const Qt::KeyboardModifiers mods = e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier);
     const int key = e->key();
     const QString text = e->text().toLower();
-    enum { Move, Mark, Other } kind = Other;
-    int dx = 0, dy = 0;
-    switch (key) {
-    case Qt::Key_Left:
-        dx = -1;
-        kind = Move;
-        break;
-    case Qt::Key_Right:
-        dx = 1;
-        kind = Move;
-        break;
-    case Qt::Key_Up:
-        dy = -1;
-        kind = Move;
-        break;
-    case Qt::Key_Down:
-        dy = 1;
-        kind = Move;
-        break;
-    case Qt::Key_Home:
-        dx = -WidthCr();
-        kind = Move;
-        break;
-    case Qt::Key_End:
-        dx = WidthCr();
-        kind = Move;
-        break;
-    case Qt::Key_PageUp:
-        dy = -PageCells(true);
-        kind = Move;
-        break;
-    case Qt::Key_PageDown:
-        dy = PageCells(true);
-        kind = Move;
-        break;
-    case Qt::Key_Space:
-    case Qt::Key_X:
-    case Qt::Key_Question:
-    case Qt::Key_Delete:
-    case Qt::Key_Backspace:
-        kind = Mark;
-        break;
-    default:
-        // "Ч" sits on the X key of the Russian layout.
-        if (text == QStringLiteral("x") || text == QStringLiteral("ч") ||
-            text == QStringLiteral("?"))
-            kind = Mark;
-        break;
-    }
-    if (kind == Other) {
+    const QPoint step = KeyStep(key);
+    const bool move = !step.isNull(), mark = !move && IsMarkKey(key, text);
+    if (!move && !mark) {
         QWidget::keyPressEvent(e);
         return;
     }
@@ -252,8 +243,8 @@ void TCrossPole::keyPressEvent(QKeyEvent *e) {
         SetCursorCell(FCursor);
         return;
     }
-    if (kind == Move) {
-        MoveCursorBy(dx, dy, mods);
+    if (move) {
+        MoveCursorBy(step.x(), step.y(), mods);
         return;
     }
     EndKeyDrag();

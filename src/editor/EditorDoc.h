@@ -49,7 +49,6 @@ class TEditorDoc {
 
     // --- the records -----------------------------------------------------------------------
     int Count() const { return int(FEntries.size()); }
-    const TEditorEntry &Entry(int i) const { return FEntries[size_t(i)]; }
     const TCrossRecord &Record(int i) const { return FEntries[size_t(i)].Rec; }
     int Current() const { return FCurrent; }
     void SetCurrent(int i); // -1 .. Count() - 1; not an undo step
