@@ -182,7 +182,10 @@ void TForm1::buildActions() {
     ActionPopup = makeAction("ActionPopup", tr("Меню поля"));
     ActionPopup->setShortcuts({QKeySequence(Qt::Key_Menu), QKeySequence(Qt::SHIFT | Qt::Key_F10)});
     connect(ActionPopup, &QAction::triggered, this, &TForm1::KeyboardPopup);
+    connectActions();
+}
 
+void TForm1::connectActions() {
     // Checkable actions flip their mark before `triggered`: the pause command toggles it
     // itself, because StopGame and the loads run it too.
     connect(GameNew, &QAction::triggered, this, &TForm1::GameNewExecute);

@@ -261,6 +261,7 @@ class TForm1 : public QMainWindow {
 
   private:
     void buildActions();
+    void connectActions(); // the actions to their commands
     void buildMenus();
     void buildToolBand();
     void buildCommandBar(); // the buttons of the tool band
