@@ -189,18 +189,10 @@ class TCrossPole : public QWidget {
     void PaintSteps(TPaintSurface &s, bool cells = true);
     void DrawCell(int column, int row, uint8_t code);
     void PaintCells(); // repaints every cell on screen
-    // The steps of the full paint, on any surface.
-    void PaintBackground(TPaintSurface &s);
-    void PaintBorderBands(TPaintSurface &s);
-    void PaintGrid(TPaintSurface &s);
-    void PaintDigits(TPaintSurface &s);
-    void PaintStruck(TPaintSurface &s);
+    // Steps of the full paint, on any surface: a strike mark, a row's or a column's clue.
     void DrawStrikeMark(TPaintSurface &s, int area, int p, int line);
     void PaintRowDigit(TPaintSurface &s, int a, int r);
     void PaintColDigit(TPaintSurface &s, int b, int c);
-    void PaintCornerInfo(TPaintSurface &s);
-    void PaintCells(TPaintSurface &s);
-    void PaintCell(TPaintSurface &s, int column, int row); // one cell from FCells
     // When set, everything the board draws at once (a cell, a strike mark, a setter's partial
     // repaint) goes to this surface instead of a repaint of the widget. Not owned.
     void SetDirectSurface(TPaintSurface *s) { FDirect = s; }
@@ -212,7 +204,6 @@ class TCrossPole : public QWidget {
 
     // --- theme pictures -------------------------------------------------------------------
     void CreateSkinPictures();
-    void FreeSkinPictures();
     // Whether the 24 theme pictures are loaded, and picture i of them in key order (empty
     // when none is loaded).
     bool SkinLoaded() const { return FSkinLoaded; }
@@ -241,10 +232,6 @@ class TCrossPole : public QWidget {
     // Moves the cursor to (column, row), clamped to the grid, and shows it.
     void SetCursorCell(QPoint cell);
     void HideCursor();
-
-    // The clue marks of the checks in force: 0 as the player left it, 1 settled by the marks,
-    // 2 its line cannot be satisfied. area 1 rows, 2 columns; k the clue from 1 (RowDigits).
-    int ClueMark(int area, int line, int k) const;
 
   signals:
     // The keyboard cursor moved, appeared or disappeared (see CursorCell).
@@ -280,6 +267,20 @@ class TCrossPole : public QWidget {
     void MouseMove(int X, int Y, int keys);
 
   private:
+    // The steps of the full paint.
+    void PaintBackground(TPaintSurface &s);
+    void PaintBorderBands(TPaintSurface &s);
+    void PaintGrid(TPaintSurface &s);
+    void PaintDigits(TPaintSurface &s);
+    void PaintStruck(TPaintSurface &s);
+    void PaintCornerInfo(TPaintSurface &s);
+    void PaintCells(TPaintSurface &s);
+    void PaintCell(TPaintSurface &s, int column, int row); // one cell as the model holds it
+    void FreeSkinPictures();
+    // The clue marks of the checks in force: 0 as the player left it, 1 settled by the marks,
+    // 2 its line cannot be satisfied. area 1 rows, 2 columns; k the clue from 1 (RowDigits).
+    int ClueMark(int area, int line, int k) const;
+
     std::unique_ptr<TGameSession> FOwnSession;
     TGameSession *FSession = nullptr;
     QMetaObject::Connection FSessionLinks[5];

@@ -3,7 +3,6 @@
 // The main window in a program folder of the test's own: its answers to message boxes, its
 // sounds and music, and the steps most window tests take.
 
-
 #include <cmath>
 #include <csignal>
 #include <cstring>
@@ -73,7 +72,7 @@ inline TCrossRecord makeCross(const QString &name, bool coloured) {
 }
 
 inline void writeCollection(const QString &file, const std::vector<TCrossRecord> &recs,
-                     const QByteArray &tail = {}) {
+                            const QByteArray &tail = {}) {
     QFile f(file);
     QVERIFY(f.open(QIODevice::WriteOnly));
     for (const TCrossRecord &r : recs)
@@ -115,7 +114,6 @@ using namespace window_test;
 
 class WindowTest : public QObject {
   protected:
-
     std::unique_ptr<QTemporaryDir> dir;
     QStringList messages;     // "caption|text" of every box shown
     std::deque<bool> answers; // answers to the questions, in order; "Да" when empty
@@ -207,7 +205,6 @@ class WindowTest : public QObject {
                     QTest::mouseClick(w.Pole, Qt::LeftButton, Qt::NoModifier, cellCenter(w, x, y));
     }
 
-
     void Setup() {
         dir = std::make_unique<QTemporaryDir>();
         QVERIFY(dir->isValid());
@@ -246,5 +243,4 @@ class WindowTest : public QObject {
         MusicPlayerFactory = nullptr;
         player = nullptr;
     }
-
 };
