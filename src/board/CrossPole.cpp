@@ -180,6 +180,12 @@ void TCrossPole::SyncLayoutSizes() {
 }
 
 void TCrossPole::PuzzleLoaded() {
+    // A flash is about the puzzle it was started on.
+    if (Flashing()) {
+        FFlashTimer->stop();
+        FFlashStep = int(FFlashSteps.size()) - 1;
+        FlashStep();
+    }
     FLaidOut = false; // the new puzzle's clue bands are not laid out yet
     FKeyDrag = KeyDrag::None;
     FCursor = QPoint(1, 1);

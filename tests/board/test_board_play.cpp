@@ -343,6 +343,16 @@ class TestBoardPlay : public QObject {
         QVERIFY(at(seen[0], 1) != QColor(Qt::red));
         QVERIFY(at(seen[1], 3) != QColor(Qt::red));
         QVERIFY(at(pole->grab().toImage(), 2) != QColor(Qt::red));
+
+        // A flash ends with its puzzle: nothing of it shows on the next one.
+        pole->SetFlashPace(100000);
+        pole->FlashCells(wrong);
+        bool after = false;
+        pole->AfterFlash([&] { after = true; });
+        QVERIFY(pole->Flashing() && !after);
+        pole->LoadCross(MakeRecord({"...", "...", "..."}));
+        QVERIFY(!pole->Flashing() && after);
+        QVERIFY(at(pole->grab().toImage(), 2) != QColor(Qt::red));
     }
 };
 
