@@ -92,15 +92,17 @@ static bool NoDesktopAtAll(int argc, char **argv) {
 }
 
 // While the application object connects to the display: the display named but not reachable.
+// Other messages wait until the connection is made: the platform plugins' complaints before a
+// fatal one (some without a category, as the Wayland plugin's) say the same, at length.
+static QStringList StartupHeld;
 static void StartupMessages(QtMsgType type, const QMessageLogContext &context, const QString &msg) {
     if (type == QtFatalMsg) {
         SayNoDesktop();
         std::_Exit(1);
     }
-    // The platform's own complaints come before the fatal one and say the same, at length.
     if (context.category && qstrncmp(context.category, "qt.qpa", 6) == 0)
         return;
-    fprintf(stderr, "%s\n", qPrintable(msg));
+    StartupHeld << msg;
 }
 
 // MOZAIKA_STARTUP_REPORT: once the start-up is over, where the game found its files and what
@@ -158,6 +160,9 @@ int main(int argc, char **argv) try {
     const QtMessageHandler previous = qInstallMessageHandler(StartupMessages);
     TApplication app(argc, argv);
     qInstallMessageHandler(previous);
+    for (const QString &msg : std::as_const(StartupHeld))
+        fprintf(stderr, "%s\n", qPrintable(msg));
+    StartupHeld.clear();
 #ifdef MOZAIKA_APP_ID
     QGuiApplication::setDesktopFileName(QStringLiteral(MOZAIKA_APP_ID));
 #endif
