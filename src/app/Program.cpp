@@ -93,14 +93,10 @@ static bool NoDesktopAtAll(int argc, char **argv) {
            qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
 }
 
-// What Qt says while the application object connects to the display, held back: when the
-// display named cannot be reached, the platform's complaints (some without a category of their
-// own) say at length what the one line says; when it can, they are shown after all.
-static QStringList &HeldStartupMessages() {
-    static QStringList held;
-    return held;
-}
-
+// While the application object connects to the display: the display named but not reachable.
+// Other messages wait until the connection is made: the platform plugins' complaints before a
+// fatal one (some without a category, as the Wayland plugin's) say the same, at length.
+static QStringList StartupHeld;
 static void StartupMessages(QtMsgType type, const QMessageLogContext &context, const QString &msg) {
     if (type == QtFatalMsg) {
         SayNoDesktop();
@@ -108,7 +104,7 @@ static void StartupMessages(QtMsgType type, const QMessageLogContext &context, c
     }
     if (context.category && qstrncmp(context.category, "qt.qpa", 6) == 0)
         return;
-    HeldStartupMessages() << msg;
+    StartupHeld << msg;
 }
 
 // MOZAIKA_STARTUP_REPORT: once the start-up is over, where the game found its files and what
@@ -143,9 +139,9 @@ static void ReportStartup(TForm1 &window) {
         printf("icon: %s\n", qPrintable(icon.join(QLatin1Char(' '))));
         printf("language: %s\n", qPrintable(UiLanguage()));
         printf("menus: %s\n", qPrintable(menus.join(QLatin1Char('|'))));
-        printf("window: %s\n", modal               ? modal->metaObject()->className()
-                               : window.GameActive ? "game"
-                                                   : "no game");
+        printf("window: %s\n", modal                   ? modal->metaObject()->className()
+                               : window.Game->Active() ? "game"
+                                                       : "no game");
         fflush(stdout);
     });
     timer->start();
@@ -185,8 +181,9 @@ int main(int argc, char **argv) try {
     const QtMessageHandler previous = qInstallMessageHandler(StartupMessages);
     TApplication app(argc, argv);
     qInstallMessageHandler(previous);
-    for (const QString &msg : std::as_const(HeldStartupMessages()))
+    for (const QString &msg : std::as_const(StartupHeld))
         fprintf(stderr, "%s\n", qPrintable(msg));
+    StartupHeld.clear();
     QApplication::setWindowIcon(ProgramIcon());
 #ifdef MOZAIKA_APP_ID
     QGuiApplication::setDesktopFileName(QStringLiteral(MOZAIKA_APP_ID));

@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <QPointer>
 #include <QSaveFile>
+#include <QScopedValueRollback>
 #include <QUrl>
 
 #include "CrossPole.h"
@@ -158,10 +159,8 @@ QImage TCrossPole::Snapshot() {
     // The board as shown: the layout of the last full paint, which the hit tests use too, so
     // a snapshot between a resize and its repaint changes nothing a click would hit. A board
     // not laid out since its puzzle was loaded is laid out here, as its first paint would.
-    if (!FLaidOut) {
-        CalcDigits();
+    if (!FLaidOut)
         CalcLayout();
-    }
     const int w = BoardWidth(), h = BoardHeight();
     if (w <= 0 || h <= 0)
         return QImage();
@@ -170,23 +169,27 @@ QImage TCrossPole::Snapshot() {
         return img;
     img.fill(Qt::white);
     QPainter p(&img);
-    p.translate(-FLayout.OffsetX, -FLayout.OffsetY);
+    p.translate(-Layout().OffsetX, -Layout().OffsetY);
     TQPainterSurface s(p);
+    // The board as a picture: none of the screen's aids, whatever the options.
+    const QScopedValueRollback<bool> picture(FPicture, true);
     PaintSteps(s);
     p.end();
     return img;
 }
 
 void TCrossPole::PaintBoard(QPainter &p, int cellSize) {
-    CalcDigits();
-    if (FModel.WidthCr() == 0 || FModel.HeightCr() == 0 || cellSize < 1)
+    if (Model().WidthCr() == 0 || Model().HeightCr() == 0 || cellSize < 1)
         return;
-    const int32_t keepSize = FLayout.CellSize, keepX = FLayout.OffsetX, keepY = FLayout.OffsetY;
-    FLayout.CellSize = cellSize;
-    FLayout.OffsetX = 0;
-    FLayout.OffsetY = 0;
+    // Laid out for the page; the screen's layout stays as it is.
+    TCrossLayout page = FLayout;
+    page.CellSize = cellSize;
+    page.OffsetX = 0;
+    page.OffsetY = 0;
+    const QScopedValueRollback<const TCrossLayout *> laid(FPaintLayout, &page);
     p.save();
     p.setClipRect(0, 0, BoardWidth(), BoardHeight(), Qt::IntersectClip);
+    const QScopedValueRollback<bool> picture(FPicture, true);
     {
         TQPainterSurface s(p);
         PaintBackground(s);
@@ -200,9 +203,6 @@ void TCrossPole::PaintBoard(QPainter &p, int cellSize) {
         PaintCornerInfo(s);
     }
     p.restore();
-    FLayout.CellSize = keepSize;
-    FLayout.OffsetX = keepX;
-    FLayout.OffsetY = keepY;
 }
 
 QString TCrossPole::CopyToClipboard() {
@@ -232,10 +232,6 @@ QString TCrossPole::SaveToBitmapFile(const QString &fileName) {
         return tr("Не удается записать файл \"%1\": %2").arg(fileName, f.errorString());
     return {};
 }
-
-// --- sound effects ----------------------------------------------------------------------------
-
-std::function<void(int)> PlayWaveHook;
 
 // --- fonts ------------------------------------------------------------------------------------
 

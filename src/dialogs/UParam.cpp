@@ -306,7 +306,7 @@ void TFParam::buildThemePreview() {
     setDesignedPreviewLook(CrossPole1, Panel1);
     CrossPole1->SetVisibleSkin(false);
     CrossPole1->setFont(DesignFont(QStringLiteral("Tahoma"), 11));
-    CrossPole1->Readonly = true;
+    CrossPole1->Session().SetReadonly(true);
     CrossPole1->setEnabled(false);
     LabelPreviewNote = new QLabel(FPreviewArea);
     LabelPreviewNote->setObjectName(QStringLiteral("LabelPreviewNote"));
@@ -376,13 +376,13 @@ void TFParam::FormCreate() {
     static const char *const sample[10] = {"#####.####", "..#...#...", "..#x..###.", "..#...#...",
                                            "..#...####", "xxx?......", "####.#####", "#......#..",
                                            "#......#..", "####...#.."};
+    uint8_t picture[100][100] = {};
     for (int row = 0; row < 10; ++row)
         for (int col = 0; col < 10; ++col) {
             const char c = sample[row][col];
-            const uint8_t v = c == '#' ? 1 : c == 'x' ? CodeCross : c == '?' ? CodeQuestion : 0;
-            CrossPole1->Model().SetCell(col + 1, row + 1, v);
-            CrossPole1->Model().SetSolution(col, row, v);
+            picture[col][row] = c == '#' ? 1 : c == 'x' ? CodeCross : c == '?' ? CodeQuestion : 0;
         }
+    CrossPole1->Session().ShowPicture(picture, picture);
 }
 
 QString TFParam::themeFile(int index) const {

@@ -95,7 +95,6 @@ class TestUserFiles : public QObject {
         poll.start(5);
         w->show();
         [&] { QTRY_VERIFY(w->Activated()); }();
-        w->Pole->Wait = [](int) {};
         return w;
     }
 
@@ -105,8 +104,8 @@ class TestUserFiles : public QObject {
             d->Button1->click();
         });
         w.GameNewExecute();
-        QVERIFY2(w.GameActive, qPrintable(messages.join('\n')));
-        w.TimerSEc->stop();
+        QVERIFY2(w.Game->Active(), qPrintable(messages.join('\n')));
+        w.Game->HoldClock(true);
         w.Pole->repaint();
     }
 
@@ -138,14 +137,12 @@ class TestUserFiles : public QObject {
             messages << caption + QLatin1Char('|') + text;
             return true;
         };
-        PlayWaveHook = [](int) {};
         MusicPlayerFactory = [] { return std::unique_ptr<TMusicPlayer>(new SilentPlayer); };
     }
 
     void cleanup() {
         ++testSerial;
         MessageHook = nullptr;
-        PlayWaveHook = nullptr;
         MusicPlayerFactory = nullptr;
         TFParam::BrowseFolderHook = nullptr;
         qunsetenv("MOZAIKA_PROGRAM_FOLDER_READ_ONLY");
@@ -262,7 +259,7 @@ class TestUserFiles : public QObject {
             if (i != 3)
                 click(*w, i, 3);
         }
-        QVERIFY(!w->GameActive);
+        QVERIFY(!w->Game->Active());
         QCOMPARE(offered, QStringLiteral("Петя"));
         const QByteArray leaders = oldLeaders + Cp1251(QStringLiteral("Крест\bПетя\b00:00:00\r\n"));
         QCOMPARE(ReadAll(userFile(QStringLiteral("lider.dat"))), leaders);
@@ -288,7 +285,7 @@ class TestUserFiles : public QObject {
 
         SoundOn = true;
         auto again = startWindow();
-        QVERIFY(again->GameActive);
+        QVERIFY(again->Game->Active());
         QCOMPARE(RecordText(again->Pole->Model().Name()), QStringLiteral("Второй"));
         QCOMPARE(std::memcmp(again->Pole->Model().Cells(), cells, sizeof cells), 0);
         QVERIFY(!SoundOn);

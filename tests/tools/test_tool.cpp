@@ -986,10 +986,10 @@ void TestTool::render() {
         pole->CalcLayout();
         QCOMPARE(img.size(), QSize(pole->BoardWidth(), pole->BoardHeight()));
         // The same picture as the board's own snapshot with the game's marks.
-        pole->Model().SetCell(1, 1, 1);
-        pole->Model().SetCell(3, 1, CodeCross);
-        pole->Model().SetCell(2, 3, CodeQuestion);
-        pole->Model().SetRowStruck(2, 1, true);
+        pole->Session().Mark(1, 1, 1);
+        pole->Session().Mark(3, 1, CodeCross);
+        pole->Session().Mark(2, 3, CodeQuestion);
+        pole->Session().SetRowStruck(2, 1, true);
         QCOMPARE(img.convertToFormat(QImage::Format_RGB32), pole->Snapshot());
         // Without the game the marks are gone.
         r = tool({"render", path("c.mzc"), "1", "--size", "640x480", "-o", out});
