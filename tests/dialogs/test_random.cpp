@@ -85,9 +85,9 @@ class TestRandom : public QObject {
         TFRandomCross first;
         QCOMPARE(makeWith(first, o), 1);
         QCOMPARE(first.EditSeed->text(), QStringLiteral("987654"));
-        QCOMPARE(RecordText(first.Record().Name), QStringLiteral("Случ. 12x9 #987654"));
+        QCOMPARE(RecordText(first.Record().Name), QStringLiteral("Корабль 12x9 #987654"));
         QCOMPARE(first.Record().Width, uint8_t(12));
-        QCOMPARE(first.Record().Level, uint8_t(2));
+        QCOMPARE(first.Record().Level, uint8_t(LevelOfSize(12, 9)));
         TFRandomCross again;
         QCOMPARE(makeWith(again, o), 1);
         QVERIFY(std::memcmp(&first.Record(), &again.Record(), sizeof(TCrossRecord)) == 0);
@@ -96,18 +96,14 @@ class TestRandom : public QObject {
         QVERIFY(std::memcmp(&first.Record(), &other.Record(), sizeof(TCrossRecord)) != 0);
     }
 
-    // Refused at once (too many colours for the size) or after trying (no puzzle of the grade
-    // found): the dialog stays open, with the generator's reason and its controls usable.
+    // Refused at once (too many colours for the size): the dialog stays open, with the generator's
+    // reason and its controls usable.
     void unreachableKeepsTheDialogOpen_data() {
         QTest::addColumn<TGenerateOptions>("asked");
         QTest::addColumn<QString>("reason");
         QTest::newRow("too small for the colours")
             << options(5, 5, 17, 1, 1)
             << QStringLiteral("Для 17 цветов кроссворд 5x5 слишком мал.");
-        QTest::newRow("grade not reached")
-            << options(5, 5, 1, 5, 32169259)
-            << QStringLiteral("Не удалось составить кроссворд 5x5 сложности 5: попробуйте "
-                              "другой номер или другую сложность.");
     }
     void unreachableKeepsTheDialogOpen() {
         QFETCH(TGenerateOptions, asked);

@@ -533,7 +533,7 @@ class TestSelectForm : public QObject {
                               f.ButtonRandom->click();
                           }),
                  TFSelectForm::RandomChosen);
-        QCOMPARE(RecordText(d.FRandomRecord.Name), QStringLiteral("Случайный 6x7 #55"));
+        QCOMPARE(RecordText(d.FRandomRecord.Name), QStringLiteral("Колокол 6x7 #55"));
         QCOMPARE(d.FRandomRecord.Width, uint8_t(6));
     }
 

@@ -7,6 +7,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "Generator.h"
+#include "Grade.h"
 #include "Solver.h"
 #include "Ulodfile.h"
 
@@ -62,17 +64,17 @@ class TestToolPuzzles : public QObject {
         QCOMPARE(r.code, 0);
         const QStringList lines = r.out.trimmed().split(u'\n');
         QCOMPARE(lines.size(), 3);
-        QVERIFY2(
-            lines[0].startsWith(QStringLiteral("41\tСлучайный 12x10 #41\tcolour(3)\tunique\t2")),
-            qPrintable(lines[0]));
+        QVERIFY2(lines[0].startsWith(QStringLiteral("41\tМашина 12x10 #41\tcolour(3)\tunique\t2")),
+                 qPrintable(lines[0]));
         QVERIFY(lines[2].startsWith(QStringLiteral("43\t")));
         const auto recs = records(path("gen.mzc"));
         QCOMPARE(recs.size(), size_t(3));
         for (const TCrossRecord &rec : recs) {
-            const TSolveResult s = SolvePuzzle(CluesOfRecord(rec));
+            const TPuzzleClues clues = CluesOfRecord(rec);
+            const TSolveResult s = SolvePuzzle(clues);
             QCOMPARE(s.Verdict, TSolveVerdict::Unique);
-            QCOMPARE(s.Grade, 2);
-            QCOMPARE(int(rec.Level), 2);
+            QCOMPARE(PuzzleGrade(clues, s), 2);
+            QCOMPARE(int(rec.Level), LevelOfSize(12, 10));
         }
         QCOMPARE(tool(args + QStringList{path("gen2.mzc")}).code, 0);
         QCOMPARE(readFile(path("gen2.mzc")), readFile(path("gen.mzc")));

@@ -13,6 +13,7 @@
 #endif
 
 #include "CollectionRead.h"
+#include "Grade.h"
 #include "LineRuns.h"
 #include "ToolTexts.h"
 
@@ -185,14 +186,15 @@ int RunCheck(const std::vector<std::string> &args) {
     for (size_t k = 0; k < recs.size(); ++k) {
         const size_t i = from + k;
         const auto t0 = std::chrono::steady_clock::now();
-        const TSolveResult r =
-            SolvePuzzle(CluesOfRecord(recs[k]), {.Known = SolutionOfRecord(recs[k])});
+        const TPuzzleClues clues = CluesOfRecord(recs[k]);
+        const TSolveResult r = SolvePuzzle(clues, {.Known = SolutionOfRecord(recs[k])});
+        const int grade = PuzzleGrade(clues, r);
         const std::chrono::duration<double, std::milli> ms = std::chrono::steady_clock::now() - t0;
         allUnique = allUnique && r.Verdict == TSolveVerdict::Unique;
         char time[32];
         std::snprintf(time, sizeof time, "%.1fms", ms.count());
         OutLine(Joined({std::to_string(i), Field(recs[k].Name), VerdictName(r.Verdict),
-                        r.ByLines ? "lines" : "search", std::to_string(r.Grade), time}));
+                        r.ByLines ? "lines" : "search", std::to_string(grade), time}));
     }
     return allUnique ? 0 : 1;
 }

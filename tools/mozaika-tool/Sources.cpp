@@ -8,6 +8,7 @@
 #include <QDirIterator>
 #include <QFileInfo>
 
+#include "Grade.h"
 #include "NonFormat.h"
 #include "SafeWrite.h"
 #include "Solver.h"
@@ -196,11 +197,12 @@ int CmdGrade(const QStringList &args) {
         const int runs = MaxRunsPerLine(rec);
         allGood = allGood && r.Verdict == TSolveVerdict::Unique && runs <= MaxCluesPerLine;
         // Joined, not formatted: a name may itself hold "%1".
-        Out(QStringList{
-            s.file, s.src.Name, QStringLiteral("%1x%2").arg(s.src.Width).arg(s.src.Height),
-            KindOf(rec), VerdictText(r.Verdict),
-            r.ByLines ? QStringLiteral("lines") : QStringLiteral("search"),
-            QString::number(r.Grade), QString::number(OpenCount(clues)), QString::number(runs)}
+        Out(QStringList{s.file, s.src.Name,
+                        QStringLiteral("%1x%2").arg(s.src.Width).arg(s.src.Height), KindOf(rec),
+                        VerdictText(r.Verdict),
+                        r.ByLines ? QStringLiteral("lines") : QStringLiteral("search"),
+                        QString::number(PuzzleGrade(clues, r)), QString::number(OpenCount(clues)),
+                        QString::number(runs)}
                 .join(u'\t'));
     }
     return allGood ? 0 : 1;
