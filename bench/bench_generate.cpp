@@ -14,8 +14,8 @@ int main(int argc, char **argv) {
     const int seeds = argc > 1 ? std::max(1, atoi(argv[1])) : 20;
     const int sizes[] = {5, 10, 15, 20, 30, 45, 60, 80, 100};
     const int colourCounts[] = {1, 2, 4, 8, 17};
-    std::printf("%-8s %7s %5s %10s %10s %6s\n", "size", "colours", "grade", "median ms",
-                "worst ms", "failed");
+    std::printf("%-8s %7s %5s %10s %10s %6s\n", "size", "colours", "grade", "median ms", "worst ms",
+                "failed");
     for (const int side : sizes)
         for (const int colors : colourCounts)
             for (int grade = 1; grade <= 5; ++grade) {

@@ -117,7 +117,9 @@ bool LineLogic::Solve(const TClueLine &clue, std::vector<Domain> &cells) {
     return true;
 }
 
-bool Single(Domain d) { return (d & (d - 1)) == 0; }
+bool Single(Domain d) {
+    return (d & (d - 1)) == 0;
+}
 
 class Grader {
   public:
@@ -185,8 +187,7 @@ bool Grader::Propagate(std::vector<Domain> &dom, std::vector<char> rows, std::ve
     }
 }
 
-bool Grader::ProbeRound(std::vector<Domain> &dom, bool &progress, bool &outOfProbes,
-                        int &probes) {
+bool Grader::ProbeRound(std::vector<Domain> &dom, bool &progress, bool &outOfProbes, int &probes) {
     const int w = clues.Width;
     for (size_t i = 0; i < dom.size(); ++i) {
         if (Single(dom[i]))
@@ -230,7 +231,8 @@ TGradeResult Grader::Run() {
     std::vector<Domain> dom(size_t(w) * h);
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x)
-            dom[size_t(y) * w + x] = colours(clues.Rows[size_t(y)]) & colours(clues.Columns[size_t(x)]);
+            dom[size_t(y) * w + x] =
+                colours(clues.Rows[size_t(y)]) & colours(clues.Columns[size_t(x)]);
     if (!Propagate(dom, std::vector<char>(size_t(h), 1), std::vector<char>(size_t(w), 1),
                    &res.Passes))
         return res;

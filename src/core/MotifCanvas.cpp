@@ -34,7 +34,9 @@ int TMotifCanvas::UnitX(int x) const {
     return flipX ? Unit - ux : ux;
 }
 
-int TMotifCanvas::UnitY(int y) const { return (2 * y + 1 - oy2) * Unit / rh2; }
+int TMotifCanvas::UnitY(int y) const {
+    return (2 * y + 1 - oy2) * Unit / rh2;
+}
 
 int TMotifCanvas::MinHalfStroke() const {
     // Just over half a cell along the coarser axis: a stroke never falls between centres.
@@ -50,7 +52,9 @@ template <typename Inside> void TMotifCanvas::Paint(uint8_t role, Inside inside)
     }
 }
 
-void TMotifCanvas::Fill(uint8_t role) { std::fill(cells.begin(), cells.end(), role); }
+void TMotifCanvas::Fill(uint8_t role) {
+    std::fill(cells.begin(), cells.end(), role);
+}
 
 void TMotifCanvas::Rect(int x0, int y0, int x1, int y1, uint8_t role) {
     Paint(role, [&](int64_t x, int64_t y) { return x >= x0 && x <= x1 && y >= y0 && y <= y1; });

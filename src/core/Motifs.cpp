@@ -3,9 +3,9 @@
 
 const std::vector<TMotifFamily> &MotifFamilies() {
     static const std::vector<TMotifFamily> families{
-        {"животное", "animal", DrawAnimal, true},   {"растение", "plant", DrawPlant, true},
+        {"животное", "animal", DrawAnimal, true},     {"растение", "plant", DrawPlant, true},
         {"пейзаж", "landscape", DrawLandscape, true}, {"транспорт", "vehicle", DrawVehicle, true},
-        {"предмет", "thing", DrawThing, true},      {"знак", "sign", DrawSign, true},
+        {"предмет", "thing", DrawThing, true},        {"знак", "sign", DrawSign, true},
         {"орнамент", "ornament", DrawOrnament, true}, {"лицо", "face", DrawFace, true},
         {"узор", "pattern", DrawPattern, false},
     };

@@ -20,10 +20,12 @@ void Cat(TMotifCanvas &c, TMotifRandom &r, TMotifDrawing &d) {
     c.Line(500 + bw - 40, 900, 880, 760, 70, body);
     c.Line(880, 760, 860, 520, 70, body);
     c.Ellipse(500, headY, hr + 20, hr, body);
-    c.Polygon({{500 - hr, headY - 40}, {500 - hr + 20, headY - hr - 140}, {500 - 40, headY - hr + 20}},
-              body);
-    c.Polygon({{500 + hr, headY - 40}, {500 + hr - 20, headY - hr - 140}, {500 + 40, headY - hr + 20}},
-              body);
+    c.Polygon(
+        {{500 - hr, headY - 40}, {500 - hr + 20, headY - hr - 140}, {500 - 40, headY - hr + 20}},
+        body);
+    c.Polygon(
+        {{500 + hr, headY - 40}, {500 + hr - 20, headY - hr - 140}, {500 + 40, headY - hr + 20}},
+        body);
     c.Ellipse(500 - hr / 2, headY - 20, 45, 55, eyes);
     c.Ellipse(500 + hr / 2, headY - 20, 45, 55, eyes);
     c.Polygon({{460, headY + 60}, {540, headY + 60}, {500, headY + 100}}, nose);
@@ -76,8 +78,11 @@ void Fish(TMotifCanvas &c, TMotifRandom &r, TMotifDrawing &d) {
 
 void DrawAnimal(TMotifCanvas &c, TMotifRandom &r, TMotifDrawing &d) {
     switch (r.Below(3)) {
-    case 0: return Cat(c, r, d);
-    case 1: return Bird(c, r, d);
-    default: return Fish(c, r, d);
+    case 0:
+        return Cat(c, r, d);
+    case 1:
+        return Bird(c, r, d);
+    default:
+        return Fish(c, r, d);
     }
 }

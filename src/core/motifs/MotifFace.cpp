@@ -39,8 +39,13 @@ void Mask(TMotifCanvas &c, TMotifRandom &r, TMotifDrawing &d) {
     const uint8_t feather = d.AddRole(3, 0);
     const int my = r.Between(400, 460);
     c.Line(800, my + 100, 880, 960, 40, stick);
-    c.Polygon({{60, my - 80}, {380, my - 40}, {500, my + 20}, {500, my + 200}, {420, my + 260},
-               {250, my + 220}, {100, my + 120}},
+    c.Polygon({{60, my - 80},
+               {380, my - 40},
+               {500, my + 20},
+               {500, my + 200},
+               {420, my + 260},
+               {250, my + 220},
+               {100, my + 120}},
               mask);
     c.Line(120, my - 60, 480, my + 10, 40, trim);
     c.Ellipse(300, my + 80, 90, 60, 0);

@@ -25,7 +25,8 @@ void House(TMotifCanvas &c, TMotifRandom &r, TMotifDrawing &d) {
     const int eaves = r.Between(440, 500);
     c.Rect(-500, 880, 1500, 1500, grass);
     c.Rect(left, eaves, right, 900, wall);
-    c.Polygon({{left - 70, eaves + 10}, {500, r.Between(200, 250)}, {right + 70, eaves + 10}}, roof);
+    c.Polygon({{left - 70, eaves + 10}, {500, r.Between(200, 250)}, {right + 70, eaves + 10}},
+              roof);
     c.Rect(right - 150, 250, right - 80, eaves - 60, roof);
     c.Rect(440, 680, 560, 900, window);
     c.Rect(left + 60, eaves + 80, left + 170, eaves + 190, window);

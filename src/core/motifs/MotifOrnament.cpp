@@ -67,8 +67,11 @@ void Snowflake(TMotifCanvas &c, TMotifRandom &r, TMotifDrawing &d) {
 
 void DrawOrnament(TMotifCanvas &c, TMotifRandom &r, TMotifDrawing &d) {
     switch (r.Below(3)) {
-    case 0: return Mandala(c, r, d);
-    case 1: return Star(c, r, d);
-    default: return Snowflake(c, r, d);
+    case 0:
+        return Mandala(c, r, d);
+    case 1:
+        return Star(c, r, d);
+    default:
+        return Snowflake(c, r, d);
     }
 }

@@ -7,7 +7,9 @@
 
 namespace {
 
-double Unit(TMotifRandom &r) { return double(r.Next()) / 4294967296.0; }
+double Unit(TMotifRandom &r) {
+    return double(r.Next()) / 4294967296.0;
+}
 
 // Random values on a coarse lattice `scale` cells apart, blended smoothly, with a finer octave
 // on top. Thresholded it gives rounded blobs rather than scattered dots.

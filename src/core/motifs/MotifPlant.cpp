@@ -67,8 +67,11 @@ void Mushroom(TMotifCanvas &c, TMotifRandom &r, TMotifDrawing &d) {
 
 void DrawPlant(TMotifCanvas &c, TMotifRandom &r, TMotifDrawing &d) {
     switch (r.Below(3)) {
-    case 0: return Flower(c, r, d);
-    case 1: return Tree(c, r, d);
-    default: return Mushroom(c, r, d);
+    case 0:
+        return Flower(c, r, d);
+    case 1:
+        return Tree(c, r, d);
+    default:
+        return Mushroom(c, r, d);
     }
 }

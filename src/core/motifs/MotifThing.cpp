@@ -67,8 +67,12 @@ void Bell(TMotifCanvas &c, TMotifRandom &r, TMotifDrawing &d) {
     const uint8_t ribbon = d.AddRole(2, 0);
     const int wide = r.Between(340, 400);
     c.Ring(500, 170, 70, 70, 35, clapper);
-    c.Polygon({{500 - wide / 2, 320}, {500 + wide / 2, 320}, {500 + wide - 40, 760},
-               {500 + wide, 800}, {500 - wide, 800}, {500 - wide + 40, 760}},
+    c.Polygon({{500 - wide / 2, 320},
+               {500 + wide / 2, 320},
+               {500 + wide - 40, 760},
+               {500 + wide, 800},
+               {500 - wide, 800},
+               {500 - wide + 40, 760}},
               bronze);
     c.Ellipse(500, 330, wide / 2, 110, bronze);
     c.Rect(500 - wide + 40, 640, 500 + wide - 40, 680, ribbon);
@@ -80,9 +84,13 @@ void Bell(TMotifCanvas &c, TMotifRandom &r, TMotifDrawing &d) {
 
 void DrawThing(TMotifCanvas &c, TMotifRandom &r, TMotifDrawing &d) {
     switch (r.Below(4)) {
-    case 0: return Cup(c, r, d);
-    case 1: return Key(c, r, d);
-    case 2: return Umbrella(c, r, d);
-    default: return Bell(c, r, d);
+    case 0:
+        return Cup(c, r, d);
+    case 1:
+        return Key(c, r, d);
+    case 2:
+        return Umbrella(c, r, d);
+    default:
+        return Bell(c, r, d);
     }
 }

@@ -13,8 +13,14 @@ void Car(TMotifCanvas &c, TMotifRandom &r, TMotifDrawing &d) {
     const uint8_t light = d.AddRole(4, glass, false);
     c.SetFlip(r.Chance(50));
     const int roof = r.Between(300, 360), low = r.Between(640, 680);
-    c.Polygon({{60, low}, {60, 500}, {280, 480}, {360, roof}, {680, roof}, {780, 480},
-               {940, 520}, {940, low}},
+    c.Polygon({{60, low},
+               {60, 500},
+               {280, 480},
+               {360, roof},
+               {680, roof},
+               {780, 480},
+               {940, 520},
+               {940, low}},
               body);
     c.Polygon({{310, 470}, {390, roof + 40}, {500, roof + 40}, {500, 470}}, glass);
     c.Polygon({{540, 470}, {540, roof + 40}, {660, roof + 40}, {730, 470}}, glass);
