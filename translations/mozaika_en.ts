@@ -1147,6 +1147,22 @@ The theme list was not overwritten.</translation>
         <source>Лучшее время: %1</source>
         <translation>Best time: %1</translation>
     </message>
+    <message>
+        <source>Кроссворд дня</source>
+        <translation>Daily puzzle</translation>
+    </message>
+    <message>
+        <source>Сегодняшний кроссворд, один для всех игроков</source>
+        <translation>Today&apos;s puzzle, the same for every player</translation>
+    </message>
+    <message>
+        <source>1: каждая строка решается сразу; 2: строки пересматриваются; 3: много проходов по полю; 4: нужна проба клетки; 5: перебор</source>
+        <translation>1: each line solves at once; 2: lines are revisited; 3: many passes over the board; 4: trying a cell is needed; 5: search</translation>
+    </message>
+    <message>
+        <source>Решение: %1 из 5</source>
+        <translation>Solving: %1 of 5</translation>
+    </message>
 </context>
 <context>
     <name>TFStopGame</name>
@@ -1588,6 +1604,10 @@ The theme list was not overwritten.</translation>
     <message>
         <source>Миниатюра</source>
         <translation>Miniature</translation>
+    </message>
+    <message>
+        <source>Кроссворд дня</source>
+        <translation>Daily Puzzle</translation>
     </message>
 </context>
 <context>

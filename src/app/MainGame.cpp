@@ -12,6 +12,7 @@
 
 #include "AllFun.h"
 #include "CrossPole.h"
+#include "DailyDialog.h"
 #include "Fselcr.h"
 #include "Leaders.h"
 #include "ParamIni.h"
@@ -108,6 +109,19 @@ void TForm1::GameRandomExecute() {
     }
     if (!StartOwnCross(dlg.Record(), wasActive) && ticking && GameActive)
         TimerSEc->start();
+}
+
+void TForm1::GameDailyExecute() {
+    if (GameActive && !AskYesNo(this, tr("Закончить текущую игру?")))
+        return;
+    const bool wasActive = GameActive;
+    const bool ticking = TimerSEc->isActive();
+    TimerSEc->stop();
+    TCrossRecord rec{};
+    if (!MakeDailyPuzzle(this, rec) || !StartOwnCross(rec, wasActive)) {
+        if (ticking && GameActive)
+            TimerSEc->start();
+    }
 }
 
 bool TForm1::StartOwnCross(const TCrossRecord &cross, bool wasActive) {
@@ -236,6 +250,7 @@ void TForm1::WMCrossSolved() {
     dlg.Edit1->setText(lastName.trimmed().isEmpty() ? tr("Без имени") : lastName);
     dlg.Edit3->setText(RecordText(Pole->Model().Name()));
     StopGame();
+    showFileError(NoteSolvedForDaily(RecordText(Pole->Model().Name()), int(GameSeconds)));
     const int r = dlg.exec();
     showFileError(
         AddLeader(LeadersFileName, dlg.Edit3->text(), dlg.Edit1->text(), dlg.Edit2->text()));

@@ -1,7 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Daily.h"
 
+#include <algorithm>
+
+#include "IniFile.h"
 #include "NonFormat.h"
+#include "ParamIni.h"
 
 namespace {
 
@@ -38,10 +42,29 @@ TGenerateResult DailyPuzzle(QDate date, const std::atomic<bool> *cancel) {
         const QString day = date.toString(QStringLiteral("dd.MM.yyyy"));
         const QString title = r.Object.left(1).toUpper() + r.Object.mid(1);
         const QString name = title + u' ' + day;
-        SetRecordText(r.Record.Name, Cp1251Length(name) <= 20 ? name
-                                                               : ShortenCp1251(title, 9) + u' ' + day);
+        SetRecordText(r.Record.Name,
+                      Cp1251Length(name) <= 20 ? name : ShortenCp1251(title, 9) + u' ' + day);
     }
     return r;
 }
 
-QString DailyKey(QDate date) { return date.toString(Qt::ISODate); }
+QDate DailyDateOfName(const QString &name) {
+    const qsizetype space = name.lastIndexOf(u' ');
+    return space < 0 ? QDate()
+                     : QDate::fromString(name.mid(space + 1), QStringLiteral("dd.MM.yyyy"));
+}
+
+int ReadDailyBest(QDate date) {
+    const TIniFile ini(ParamFileName());
+    return std::max(-1,
+                    ini.ReadInteger(QStringLiteral("DailyBest"), date.toString(Qt::ISODate), -1));
+}
+
+QString NoteDailyTime(QDate date, int seconds) {
+    const int best = ReadDailyBest(date);
+    if (best >= 0 && best <= seconds)
+        return {};
+    TIniFile ini(ParamFileName());
+    ini.WriteInteger(QStringLiteral("DailyBest"), date.toString(Qt::ISODate), seconds);
+    return ini.UpdateFile();
+}

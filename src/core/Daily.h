@@ -13,6 +13,10 @@ TGenerateOptions DailyOptions(QDate date);
 // The date's puzzle, named after its picture and the date ("Кошка 04.01.2027"). A seed that
 // cannot be made gives way to the next, the same way on every machine.
 TGenerateResult DailyPuzzle(QDate date, const std::atomic<bool> *cancel = nullptr);
-// The key of the date's best time in the settings file's section DailyBestSection.
-QString DailyKey(QDate date);
-inline constexpr char DailyBestSection[] = "DailyBest";
+// The date a puzzle of the day's name ends with, or an invalid date.
+QDate DailyDateOfName(const QString &name);
+// The best time of the date's puzzle in seconds, kept in param.ini's section [DailyBest] under
+// the date (2027-01-04=754); -1 when it was not solved yet.
+int ReadDailyBest(QDate date);
+// Keeps `seconds` when it beats the date's best time; the error of writing, or empty.
+[[nodiscard]] QString NoteDailyTime(QDate date, int seconds);

@@ -24,7 +24,10 @@
 #include "AllFun.h"
 #include "BoardLook.h"
 #include "CrossPole.h"
+#include "Daily.h"
+#include "DailyDialog.h"
 #include "FormKit.h"
+#include "Grade.h"
 #include "Leaders.h"
 #include "Paths.h"
 #include "TimeText.h"
@@ -324,6 +327,18 @@ TFSelectForm::TFSelectForm(QWidget *parent) : QDialog(parent) {
     ButtonRandom->setAutoDefault(false);
     ButtonRandom->setToolTip(tr("Составить случайный кроссворд"));
     connect(ButtonRandom, &QPushButton::clicked, this, &TFSelectForm::RandomClick);
+    ButtonDaily = new QPushButton(tr("Кроссворд дня"), Panel2);
+    ButtonDaily->setObjectName(QStringLiteral("ButtonDaily"));
+    ButtonDaily->setGeometry(216, 13, 102, 25);
+    ButtonDaily->setAutoDefault(false);
+    QString dailyTip = tr("Сегодняшний кроссворд, один для всех игроков");
+    if (const int best = ReadDailyBest(QDate::currentDate()); best >= 0)
+        dailyTip += u'\n' + tr("Лучшее время: %1").arg(TimeText(uint32_t(best)));
+    ButtonDaily->setToolTip(dailyTip);
+    connect(ButtonDaily, &QPushButton::clicked, this, [this] {
+        if (MakeDailyPuzzle(this, FRandomRecord))
+            done(RandomChosen);
+    });
 
     auto *sortLabel = new QLabel(tr("Порядок:"), Panel2);
     sortLabel->setObjectName(QStringLiteral("LabelSort"));
@@ -341,11 +356,20 @@ TFSelectForm::TFSelectForm(QWidget *parent) : QDialog(parent) {
     LabelBest->setPalette(black);
     LabelBest->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     LabelBest->setGeometry(462, 25, 646 - 462 - 8, 18);
+    LabelGrade = new QLabel(Panel4);
+    LabelGrade->setObjectName(QStringLiteral("LabelGrade"));
+    LabelGrade->setTextFormat(Qt::PlainText);
+    LabelGrade->setFont(LabelBest->font());
+    LabelGrade->setPalette(black);
+    LabelGrade->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    LabelGrade->setGeometry(510, 7, 646 - 510 - 8, 18);
+    LabelGrade->setToolTip(tr("1: каждая строка решается сразу; 2: строки пересматриваются; "
+                              "3: много проходов по полю; 4: нужна проба клетки; 5: перебор"));
 
     for (QWidget *w : {static_cast<QWidget *>(TabControl1), static_cast<QWidget *>(ListBox1),
                        static_cast<QWidget *>(CrossPole1), static_cast<QWidget *>(Button1),
                        static_cast<QWidget *>(Button2), static_cast<QWidget *>(ButtonRandom),
-                       static_cast<QWidget *>(BoxSort)})
+                       static_cast<QWidget *>(ButtonDaily), static_cast<QWidget *>(BoxSort)})
         w->installEventFilter(this);
 
     FPreviewIndex = -1;
@@ -361,7 +385,8 @@ TFSelectForm::TFSelectForm(QWidget *parent) : QDialog(parent) {
     setTabOrder(ListBox1, TabControl1);
     setTabOrder(TabControl1, EditSearch);
     setTabOrder(EditSearch, BoxSort);
-    setTabOrder(BoxSort, ButtonRandom);
+    setTabOrder(BoxSort, ButtonDaily);
+    setTabOrder(ButtonDaily, ButtonRandom);
     setTabOrder(ButtonRandom, Button1);
     setTabOrder(Button1, Button2);
     // A double-click anywhere in the list, on a row or beside the rows, chooses the selected row.
@@ -512,7 +537,7 @@ void TFSelectForm::FillList(bool keepSelection) {
     if (ListBox1->count() == 0) {
         // Nothing is previewed: the header goes with the preview, and the place says why.
         FPreviewIndex = -1;
-        for (QLabel *l : {Label1, Label2, Label3, Label4, LabelBest})
+        for (QLabel *l : {Label1, Label2, Label3, Label4, LabelBest, LabelGrade})
             l->clear();
         bool any = false;
         for (int32_t i = 0; i < n && !any; ++i)
@@ -570,6 +595,11 @@ void TFSelectForm::PreviewCrossword(int32_t index) {
     else
         size += tr(", черно-белый");
     Label3->setText(size);
+    // The technique solving needs, beside the level the collection gives it.
+    TGradeOptions quick;
+    quick.MaxProbes = 2000;
+    const int grade = GradeClues(CluesOfRecord(r), quick).Grade;
+    LabelGrade->setText(grade > 0 ? tr("Решение: %1 из 5").arg(grade) : QString());
     Label4->setText(r.Level >= 1 && r.Level <= 5
                         ? tr("%1 уровень сложности").arg(LevelName(r.Level))
                         : QString());
