@@ -231,7 +231,7 @@ bool GradePossible(int width, int height, int colors, int grade) {
     case 3:
         return cells >= (colors == 1 ? 400 : 900);
     case 4:
-        return cells >= (colors == 1 ? 400 : 1600);
+        return cells >= (colors == 1 ? 900 : 1600);
     default:
         return false;
     }

@@ -13,7 +13,9 @@
 
 namespace {
 
-QString Tr(const char *text) { return QCoreApplication::translate("DailyDialog", text); }
+QString Tr(const char *text) {
+    return QCoreApplication::translate("DailyDialog", text);
+}
 
 } // namespace
 

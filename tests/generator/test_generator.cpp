@@ -48,7 +48,7 @@ class TestGenerator : public QObject {
             QTest::newRow(name + " 30x30 bw 3") << 30 << 30 << 1 << 3 << m << uint(m + 8);
             QTest::newRow(name + " 25x20 6 colours 2") << 25 << 20 << 6 << 2 << m << uint(m + 9);
         }
-        QTest::newRow("any 20x20 bw 4") << 20 << 20 << 1 << 4 << AnyMotif << 10u;
+        QTest::newRow("any 30x30 bw 4") << 30 << 30 << 1 << 4 << AnyMotif << 10u;
         QTest::newRow("any 30x30 17 colours 2") << 30 << 30 << 17 << 2 << AnyMotif << 12u;
     }
     void uniqueAtGrade() {
