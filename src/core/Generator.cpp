@@ -16,6 +16,13 @@ const char *const MotifTitles[] = {
     QT_TRANSLATE_NOOP("Generator", "Узор"),
 };
 
+int isqrt(int n) {
+    int r = 0;
+    while ((r + 1) * (r + 1) <= n)
+        ++r;
+    return r;
+}
+
 struct Picture {
     int w = 0, h = 0;
     std::vector<uint8_t> cells; // row by row
@@ -52,9 +59,12 @@ class Maker {
     // Turns the drawn picture into a unique puzzle of the grade asked, or false.
     bool Make(Picture &p, TGradeResult &grade, int &repairs);
     bool Cancelled() const { return o.Cancel && o.Cancel->load(std::memory_order_relaxed); }
+    // The trials of cells this seed may spend, counted in cells times trials: past it the seed
+    // gives up, so that no seed takes long and the next one is tried instead.
+    bool OutOfWork() const { return probeWork > 30'000'000; }
 
   private:
-    TGradeResult Grade(const Picture &p) const;
+    TGradeResult Grade(const Picture &p, bool probe = true) const;
     bool Usable(const Picture &p) const;
     void Change(Picture &p, int i);
     // The open cells, at an edge of the picture's shapes when there are any.
@@ -64,15 +74,18 @@ class Maker {
 
     const TGenerateOptions &o;
     TMotifRandom &rnd;
+    mutable int64_t probeWork = 0;
 };
 
-TGradeResult Maker::Grade(const Picture &p) const {
+TGradeResult Maker::Grade(const Picture &p, bool probe) const {
     TGradeOptions g;
-    g.Probe = o.Grade >= 4;
+    g.Probe = probe && o.Grade >= 4;
     g.Cancel = o.Cancel;
     // Enough tries for any puzzle probing can solve at this size, no more.
     g.MaxProbes = 4 * (p.w + p.h) + 400;
-    return GradeClues(CluesOfRecord(RecordOf(p)), g);
+    const TGradeResult r = GradeClues(CluesOfRecord(RecordOf(p)), g);
+    probeWork += int64_t(r.Probes) * p.w * p.h;
+    return r;
 }
 
 bool Maker::Usable(const Picture &p) const {
@@ -122,7 +135,7 @@ bool Maker::Climb(Picture &p, TGradeResult &grade, int &repairs) {
     // Beyond a few moves the picture would no longer be the one drawn.
     const int maxMoves = repairs + cells / 40 + 2;
     for (int step = 0; grade.Grade < o.Grade && step < maxSteps && repairs < maxMoves; ++step) {
-        if (Cancelled())
+        if (Cancelled() || OutOfWork())
             return false;
         int i = rnd.Below(cells);
         for (int k = 0; k < cells && !p.AtEdge(i); ++k)
@@ -183,10 +196,15 @@ bool Maker::Make(Picture &p, TGradeResult &grade, int &repairs) {
     const int cells = p.w * p.h;
     // Repair: change open cells until the lines (and probing, for grade 4) solve it.
     const int maxRepairs = cells / 15 + 3;
+    // Trials are worth their cost only once the lines leave a small pocket open.
+    const int pocket = o.Grade >= 4 ? 2 + rnd.Below(isqrt(cells) + 1) : 0;
     for (repairs = 0;; ++repairs) {
-        if (Cancelled() || !Usable(p))
+        if (Cancelled() || OutOfWork() || !Usable(p))
             return false;
-        grade = Grade(p);
+        grade = Grade(p, false);
+        const int open = int(std::count(grade.Open.begin(), grade.Open.end(), uint8_t(1)));
+        if (o.Grade >= 4 && open > 0 && open <= pocket)
+            grade = Grade(p);
         if (grade.Grade == 0)
             return false;
         if (o.Grade == 5 && grade.Grade == 5)
@@ -334,7 +352,7 @@ TGenerateResult GeneratePuzzle(const TGenerateOptions &o) {
     Maker maker(o, rnd);
     // Few drawings per seed: a seed that cannot be made is quickly given up for the next one.
     constexpr int MaxPictures = 12;
-    for (int pic = 1; pic <= MaxPictures; ++pic) {
+    for (int pic = 1; pic <= MaxPictures && !maker.OutOfWork(); ++pic) {
         if (maker.Cancelled()) {
             res.Cancelled = true;
             res.Error = QCoreApplication::translate("Generator", "Отменено.");
