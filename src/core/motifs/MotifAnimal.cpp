@@ -59,12 +59,13 @@ void Fish(TMotifCanvas &c, TMotifRandom &r, TMotifDrawing &d) {
     static constexpr uint8_t Scales[] = {7, 4, 2, 13};
     const uint8_t body = d.AddRole(Scales[r.Below(4)]);
     const uint8_t fin = d.AddRole(2, body);
-    const uint8_t stripe = d.AddRole(1, 0, false);
+    // Stripes cut a small silhouette apart: there they stay part of it.
+    const uint8_t stripe = d.AddRole(1, 0, c.Cells() < 30);
     const uint8_t bubble = d.AddRole(17, 0);
     d.Outline = true;
     c.SetFlip(r.Chance(50));
     const int fy = r.Between(460, 560), len = r.Between(280, 340), tall = r.Between(170, 230);
-    c.Polygon({{640 - 2 * len + 40, fy}, {100, fy - tall}, {100, fy + tall}}, fin);
+    c.Polygon({{640 - len, fy}, {360 - len, fy - tall}, {360 - len, fy + tall}}, fin);
     c.Polygon({{380, fy - tall + 30}, {520, fy - tall - 120}, {620, fy - tall + 40}}, fin);
     c.Ellipse(580, fy, len, tall, body);
     c.Line(440, fy - tall + 50, 440, fy + tall - 50, 40, stripe);

@@ -58,7 +58,8 @@ void Mask(TMotifCanvas &c, TMotifRandom &r, TMotifDrawing &d) {
 } // namespace
 
 void DrawFace(TMotifCanvas &c, TMotifRandom &r, TMotifDrawing &d) {
-    if (r.Chance(50))
+    // A mask needs cells enough for its eye holes and feathers.
+    if (r.Chance(50) || c.Cells() < 20)
         Smile(c, r, d);
     else
         Mask(c, r, d);

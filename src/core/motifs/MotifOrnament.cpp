@@ -66,7 +66,8 @@ void Snowflake(TMotifCanvas &c, TMotifRandom &r, TMotifDrawing &d) {
 } // namespace
 
 void DrawOrnament(TMotifCanvas &c, TMotifRandom &r, TMotifDrawing &d) {
-    switch (r.Below(3)) {
+    // A small board has no room for a mandala's petals.
+    switch (c.Cells() < 16 ? 1 + r.Below(2) : r.Below(3)) {
     case 0:
         return Mandala(c, r, d);
     case 1:

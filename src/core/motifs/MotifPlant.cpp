@@ -47,7 +47,7 @@ void Tree(TMotifCanvas &c, TMotifRandom &r, TMotifDrawing &d) {
 void Mushroom(TMotifCanvas &c, TMotifRandom &r, TMotifDrawing &d) {
     d.Object = "гриб";
     const uint8_t cap = d.AddRole(r.Chance(60) ? 2 : 6);
-    const uint8_t stem = d.AddRole(17, cap, false);
+    const uint8_t stem = d.AddRole(17, cap);
     const uint8_t spots = d.AddRole(4, 0, false);
     const uint8_t grass = d.AddRole(3, cap);
     const int capW = r.Between(360, 430), capY = r.Between(420, 480);
