@@ -61,7 +61,7 @@ class Maker {
     bool Cancelled() const { return o.Cancel && o.Cancel->load(std::memory_order_relaxed); }
     // The trials of cells this seed may spend, counted in cells times trials: past it the seed
     // gives up, so that no seed takes long and the next one is tried instead.
-    bool OutOfWork() const { return probeWork > 30'000'000; }
+    bool OutOfWork() const { return probeWork > 30'000'000 || lineWork > 4'000'000; }
 
   private:
     TGradeResult Grade(const Picture &p, bool probe = true) const;
@@ -75,6 +75,7 @@ class Maker {
     const TGenerateOptions &o;
     TMotifRandom &rnd;
     mutable int64_t probeWork = 0;
+    mutable int64_t lineWork = 0; // cells times gradings
 };
 
 TGradeResult Maker::Grade(const Picture &p, bool probe) const {
@@ -85,6 +86,7 @@ TGradeResult Maker::Grade(const Picture &p, bool probe) const {
     g.MaxProbes = 4 * (p.w + p.h) + 400;
     const TGradeResult r = GradeClues(CluesOfRecord(RecordOf(p)), g);
     probeWork += int64_t(r.Probes) * p.w * p.h;
+    lineWork += int64_t(p.w) * p.h;
     return r;
 }
 
@@ -131,7 +133,7 @@ int Maker::PickOpen(const Picture &p, const std::vector<uint8_t> &open) {
 // keeping the moves that make it harder, until it reaches the grade.
 bool Maker::Climb(Picture &p, TGradeResult &grade, int &repairs) {
     const int cells = p.w * p.h;
-    const int maxSteps = 60 + cells / 25;
+    const int maxSteps = 60 + cells / 100;
     // Beyond a few moves the picture would no longer be the one drawn.
     const int maxMoves = repairs + cells / 40 + 2;
     for (int step = 0; grade.Grade < o.Grade && step < maxSteps && repairs < maxMoves; ++step) {
@@ -213,10 +215,18 @@ bool Maker::Make(Picture &p, TGradeResult &grade, int &repairs) {
             break;
         if (grade.Solved || repairs >= maxRepairs)
             return false; // harder than asked at once: another drawing
-        const int i = PickOpen(p, grade.Open);
-        if (i < 0)
+        // A large board changes a few open cells at once: grading it costs as much as many
+        // changes.
+        int changed = 0;
+        for (const int batch = 1 + cells / 1500; changed < batch; ++changed) {
+            const int i = PickOpen(p, grade.Open);
+            if (i < 0)
+                break;
+            Change(p, i);
+            grade.Open[size_t(i)] = 0;
+        }
+        if (changed == 0)
             return false;
-        Change(p, i);
     }
     if (grade.Grade == o.Grade)
         return true;
