@@ -61,7 +61,7 @@ class Maker {
     bool Cancelled() const { return o.Cancel && o.Cancel->load(std::memory_order_relaxed); }
     // The trials of cells this seed may spend, counted in cells times trials: past it the seed
     // gives up, so that no seed takes long and the next one is tried instead.
-    bool OutOfWork() const { return probeWork > 30'000'000 || lineWork > 4'000'000; }
+    bool OutOfWork() const { return probeWork > 10'000'000 || lineWork > 1'500'000; }
 
   private:
     TGradeResult Grade(const Picture &p, bool probe = true) const;
@@ -244,22 +244,24 @@ uint64_t SeedOf(const TGenerateOptions &o) {
 } // namespace
 
 bool GradePossible(int width, int height, int colors, int grade) {
-    // A small picture is solved by the lines in a few passes; a large one never is, and only
-    // a picture of some size leaves the lines room to stall without needing search.
+    // A small picture is solved by the lines in a few passes, a large black-and-white one
+    // never within eight; the lines stall without needing search only on a picture of some
+    // size, and trials of cells on the largest boards would take too long.
     const int cells = width * height;
+    const bool bw = colors == 1;
     switch (grade) {
     case 1:
         return cells <= 225;
     case 2:
-        return true;
+        return !bw || cells <= 4900;
+    case 3:
+        return cells >= (bw ? 400 : 900);
+    case 4:
+        return cells >= (bw ? 900 : 1600) && cells <= 3600;
     // Trying single cells decides every drawn picture that is unique: one that needs deeper
     // search is not made.
     case 5:
         return false;
-    case 3:
-        return cells >= (colors == 1 ? 400 : 900);
-    case 4:
-        return cells >= (colors == 1 ? 900 : 1600);
     default:
         return false;
     }

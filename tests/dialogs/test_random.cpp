@@ -54,7 +54,7 @@ class TestRandom : public QObject {
         QTest::newRow("within") << options(30, 30, 4, 3, 1234) << options(30, 30, 4, 3, 1234);
         QTest::newRow("too small, too few") << options(1, 4, 0, 0, 0) << options(5, 5, 1, 1, 0);
         QTest::newRow("too large, too many") << options(300, 101, 40, 9, 4'000'000'000u)
-                                             << options(100, 100, 17, 4, MaxGeneratedSeed);
+                                             << options(100, 100, 17, 3, MaxGeneratedSeed);
     }
     void valuesKeptInRange() {
         QFETCH(TGenerateOptions, asked);
