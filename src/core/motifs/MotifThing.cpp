@@ -67,14 +67,17 @@ void Bell(TMotifCanvas &c, TMotifRandom &r, TMotifDrawing &d) {
     const uint8_t ribbon = d.AddRole(2, 0);
     const int wide = r.Between(340, 400);
     c.Ring(500, 170, 70, 70, 35, clapper);
-    c.Polygon({{500 - wide / 2, 320},
-               {500 + wide / 2, 320},
-               {500 + wide - 40, 760},
+    c.Rect(480, 220, 520, 260, clapper);
+    // Round shoulders, nearly straight sides and a flared rim: a bell, not a fir tree.
+    const int shoulder = wide * 2 / 3;
+    c.Polygon({{500 - shoulder, 420},
+               {500 + shoulder, 420},
+               {500 + wide - 70, 720},
                {500 + wide, 800},
                {500 - wide, 800},
-               {500 - wide + 40, 760}},
+               {500 - wide + 70, 720}},
               bronze);
-    c.Ellipse(500, 330, wide / 2, 110, bronze);
+    c.Ellipse(500, 420, shoulder, 190, bronze);
     c.Rect(500 - wide + 40, 640, 500 + wide - 40, 680, ribbon);
     c.Ellipse(500, 860, 80, 70, clapper);
     c.MirrorLeft();
