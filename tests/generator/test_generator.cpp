@@ -5,6 +5,7 @@
 
 #include <QtTest>
 
+#include "Daily.h"
 #include "Generator.h"
 #include "Grade.h"
 #include "Motifs.h"
@@ -205,6 +206,23 @@ class TestGenerator : public QObject {
         const QString e = GenerateOptionsProblem(options(30, 30, 1, 1, 0));
         QVERIFY2(e.contains(QStringLiteral("2, 3, 4.")), qPrintable(e));
         QCOMPARE(PossibleGrades(10, 10, 1), (std::vector<int>{1, 2}));
+    }
+
+    // The day's puzzle grows over the week and every day's options can be made; the date alone
+    // picks it.
+    void dailyOverTheWeek() {
+        const QDate monday(2027, 1, 4);
+        int previous = 0;
+        for (int d = 0; d < 7; ++d) {
+            const TGenerateOptions o = DailyOptions(monday.addDays(d));
+            QVERIFY2(GenerateOptionsProblem(o).isEmpty(), qPrintable(GenerateOptionsProblem(o)));
+            QVERIFY(o.Width * o.Height > previous);
+            previous = o.Width * o.Height;
+        }
+        QCOMPARE(DailyOptions(monday).Width, 10);
+        QVERIFY(DailyOptions(monday).Seed != DailyOptions(monday.addDays(7)).Seed);
+        QCOMPARE(DailyDateOfName(QStringLiteral("Кошка 04.01.2027")), monday);
+        QVERIFY(!DailyDateOfName(QStringLiteral("Кошка 30x30 #42")).isValid());
     }
 
     void motifNames() {
