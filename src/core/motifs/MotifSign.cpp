@@ -45,11 +45,15 @@ void DrawSign(TMotifCanvas &c, TMotifRandom &r, TMotifDrawing &d) {
     const uint8_t plate = d.AddRole(r.Chance(50) ? 4 : 17, 0, false);
     const uint8_t frame = d.AddRole(6, ink);
     if (r.Chance(50)) {
-        c.Ellipse(500, 500, 470, 470, frame);
-        c.Ellipse(500, 500, 400, 400, plate);
+        // A frame with a band of colour inside: the letter stands on the background, which
+        // leaves its lines something to work out.
+        c.Ring(500, 500, 470, 470, 70, frame);
+        c.Ring(500, 500, 400, 400, 50, plate);
     } else {
         c.Rect(40, 40, 960, 960, frame);
-        c.Rect(110, 110, 890, 890, plate);
+        c.Rect(110, 110, 890, 890, 0);
+        c.Rect(150, 150, 850, 850, plate);
+        c.Rect(200, 200, 800, 800, 0);
     }
     const int cell = c.Cells();
     // Strokes of at least two cells on a board large enough for them, so that the letter reads.
