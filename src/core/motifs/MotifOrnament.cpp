@@ -36,13 +36,17 @@ void Star(TMotifCanvas &c, TMotifRandom &r, TMotifDrawing &d) {
     const uint8_t star = d.AddRole(r.Chance(50) ? 4 : 2);
     const uint8_t glow = d.AddRole(7, star);
     const uint8_t middle = d.AddRole(2, 0, false);
-    const int n = r.Chance(50) ? 6 : 8, step = 360 / n, in = r.Between(180, 230);
+    // Few cells show only a star of few, sharp points.
+    const bool tiny = c.Cells() < 16;
+    const int n = tiny ? 4 : r.Chance(50) ? 6 : 8, step = 360 / n;
+    const int in = tiny ? 150 : r.Between(180, 230);
     std::vector<TPt> pts;
     for (int k = 0; k < 2 * n; ++k)
         pts.push_back(OnCircle(Centre, k % 2 ? in : 470, k % 2 ? in : 470, k * step / 2 - 90));
     c.Polygon(pts, star);
     c.Outline(glow, star);
-    c.Ellipse(500, 500, in / 2, in / 2, middle);
+    if (!tiny)
+        c.Ellipse(500, 500, in / 2, in / 2, middle);
 }
 
 void Snowflake(TMotifCanvas &c, TMotifRandom &r, TMotifDrawing &d) {
