@@ -1193,6 +1193,8 @@ void TestTool::jobsOption() {
     QCOMPARE(r.code, 2);
     QCOMPARE(r.out, QString());
     QCOMPARE(r.err, error);
+}
+
 // Output that the disk does not take fails the command with a message, in both halves of the
 // tool; a backup "export-xml ... > file.xml" is not left silently empty.
 void TestTool::lostOutputFails_data() {
