@@ -973,6 +973,14 @@ The theme list was not overwritten.</translation>
         <source>Эти помощники меняют игру и по умолчанию выключены.</source>
         <translation>These aids change the game and are off by default.</translation>
     </message>
+    <message>
+        <source>Не спрашивать о штрафной минуте</source>
+        <translation>Do not ask about the penalty minute</translation>
+    </message>
+    <message>
+        <source>Не спрашивать, заканчивая игру</source>
+        <translation>Do not ask when ending a game</translation>
+    </message>
 </context>
 <context>
     <name>TFRandomCross</name>

@@ -17,6 +17,7 @@
 
 #include "About.h"
 #include "AllFun.h"
+#include "AskSwitch.h"
 #include "CrossPole.h"
 #include "MusicPlayer.h"
 #include "Paths.h"
@@ -212,8 +213,9 @@ void TForm1::RedoRedoExecute() {
 void TForm1::RedoCheckExecute() {
     if (!GameActive || gamePause->isChecked() || !Pole->PlayOptions().CheckCells)
         return;
-    if (!AskYesNo(this, tr("Проверка, как и подсказка, прибавит к времени игры одну "
-                           "минуту. Проверить?")))
+    if (!AskUnlessSwitchedOff(this, FQuestions.SkipMinuteQuestion,
+                              tr("Проверка, как и подсказка, прибавит к времени игры одну "
+                                 "минуту. Проверить?")))
         return;
     const std::vector<QPoint> wrong = Pole->Model().WrongCells();
     Pole->FlashCells(wrong);
@@ -229,6 +231,7 @@ void TForm1::RedoPoskazExecute() {
     // A hint that solves the puzzle runs the whole solved sequence inside, which may already
     // have started the next game: the minute is charged only to the game that asked.
     const uint32_t game = FGameSerial;
+    ++FHintsUsed; // before: a hint that solves the puzzle records the game inside
     Pole->Hint();
     if (game != FGameSerial)
         return;
@@ -255,8 +258,9 @@ void TForm1::RedoLogicMoveExecute() {
     if (!GameActive || gamePause->isChecked())
         return;
     // It costs what "Проверить" costs, and asks as that does.
-    if (!AskYesNo(this, tr("Подсказка хода, как и проверка, прибавит к времени игры одну "
-                           "минуту. Подсказать ход?")))
+    if (!AskUnlessSwitchedOff(this, FQuestions.SkipMinuteQuestion,
+                              tr("Подсказка хода, как и проверка, прибавит к времени игры одну "
+                                 "минуту. Подсказать ход?")))
         return;
     // One minute a use; where the command has no move to show, the ordinary hint is offered
     // and its minute is that one.
@@ -291,6 +295,7 @@ void TForm1::RedoLogicMoveExecute() {
         return;
     }
     charge();
+    ++FHintsUsed;
     Pole->SetLineHint(move.Area, move.Line);
     Pole->FlashCells(move.Cells, 0x00A000);
     const QString line = (move.Area == 1 ? tr("Строка %1 (%2)") : tr("Столбец %1 (%2)"))

@@ -13,9 +13,11 @@
 #include <QToolBar>
 
 #include "AllFun.h"
+#include "AskSwitch.h"
 #include "CrossPole.h"
 #include "FileFormats.h"
 #include "Fselcr.h"
+#include "History.h"
 #include "Leaders.h"
 #include "ParamIni.h"
 #include "Paths.h"
@@ -66,7 +68,8 @@ bool TForm1::LoadCollection() {
 }
 
 void TForm1::GameNewExecute() {
-    if (GameActive && !AskYesNo(this, tr("Закончить текущую игру?")))
+    if (GameActive &&
+        !AskUnlessSwitchedOff(this, FQuestions.SkipEndQuestion, tr("Закончить текущую игру?")))
         return;
     const bool wasActive = GameActive;
     // The game in progress ends only once another one is chosen: a cancelled selection gives
@@ -102,7 +105,8 @@ void TForm1::GameNewExecute() {
 }
 
 void TForm1::GameRandomExecute() {
-    if (GameActive && !AskYesNo(this, tr("Закончить текущую игру?")))
+    if (GameActive &&
+        !AskUnlessSwitchedOff(this, FQuestions.SkipEndQuestion, tr("Закончить текущую игру?")))
         return;
     const bool wasActive = GameActive;
     // As with the selection: the game in progress ends only once a puzzle is made.
@@ -155,6 +159,7 @@ void TForm1::StartCross() {
     ++FGameSerial;
     Pole->Readonly = false;
     GameActive = true;
+    FHintsUsed = 0;
     Pole->show();
     Pole->setFocus(); // keyboard play from the first key
     GameSeconds = 0;
@@ -235,6 +240,8 @@ void TForm1::WMCrossSolved() {
         return;
     PlayWave(10);
     CountWin();
+    showFileError(RecordSolvedGame(RecordText(Pole->Model().Name()), Pole->Model().WidthCr(),
+                                   Pole->Model().HeightCr(), GameSeconds, FHintsUsed));
     TFStopGame dlg(this);
     dlg.Edit2->setText(LTime->text());
     // The name entered last time is offered again: the same player usually solves the next one.

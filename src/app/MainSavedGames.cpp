@@ -40,6 +40,7 @@ bool TForm1::PutGameRec(const TGameRecord &rec) {
     GameSeconds = GameRec.Seconds;
     Pole->Model().PutGame(GameRec);
     GameActive = true;
+    FHintsUsed = 0; // a saved game does not keep them
     CrossIndex = -1;
     ShowTime();
     TimerSEc->start();

@@ -15,6 +15,7 @@
 #include <QUrl>
 
 #include "AllFun.h"
+#include "AskSwitch.h"
 #include "CrossPole.h"
 #include "FileFormats.h"
 #include "NonImport.h"
@@ -105,7 +106,8 @@ bool TForm1::OpenGivenFile(const QString &given) {
     }
     if (QString e = TCrossPole::LoadProblem(rec.Cross); !e.isEmpty())
         return refuse(tr("Кроссворд не может быть загружен: ") + e);
-    if (GameActive && !AskYesNo(this, tr("Закончить текущую игру?")))
+    if (GameActive &&
+        !AskUnlessSwitchedOff(this, FQuestions.SkipEndQuestion, tr("Закончить текущую игру?")))
         return false;
     const bool wasActive = GameActive;
     if (wasActive) {

@@ -119,6 +119,7 @@ class TForm1 : public QMainWindow {
     int32_t PopupX = 0, PopupY = 0;
     bool GameActive = false;
     bool AutoSave = false, AutoLoad = false, QuerySave = false, QueryLoad = false;
+    TQuestionOptions FQuestions; // the questions the player switched off
     // The board's menu on every right-click, the grid's cells included ("GridPopup").
     bool GridPopup = false;
 
@@ -261,6 +262,8 @@ class TForm1 : public QMainWindow {
     void buildActions();
     void buildMenus();
     void buildToolBand();
+    // The tool band's captions and labels in the colour that reads on its picture.
+    void UseToolBandTextColor();
     void buildScrollBox();
     QAction *makeAction(const char *name, const QString &text, const QKeySequence &key = {});
     void fillLine(uint8_t value, bool onlyEmpty);
@@ -283,4 +286,5 @@ class TForm1 : public QMainWindow {
     // Closed by a signal or the end of the session: nobody is there to answer a question.
     bool FClosingBySystem = false;
     uint32_t FGameSerial = 0; // changes whenever a game starts or stops
+    int FHintsUsed = 0;       // hints and move hints of the game in play, for its record
 };
