@@ -42,9 +42,9 @@ bool parseLine(const QByteArray &line, THistoryEntry &e) {
     e.Height = f[3].toInt(&ok[1]);
     e.Seconds = f[4].toLongLong(&ok[2]);
     e.Hints = f[5].toInt(&ok[3]);
-    return e.When.isValid() && std::all_of(std::begin(ok), std::end(ok), [](bool b) { return b; }) &&
-           e.Width >= 1 && e.Width <= 100 && e.Height >= 1 && e.Height <= 100 && e.Seconds >= 0 &&
-           e.Hints >= 0;
+    return e.When.isValid() &&
+           std::all_of(std::begin(ok), std::end(ok), [](bool b) { return b; }) && e.Width >= 1 &&
+           e.Width <= 100 && e.Height >= 1 && e.Height <= 100 && e.Seconds >= 0 && e.Hints >= 0;
 }
 
 } // namespace
@@ -70,10 +70,9 @@ QString AddHistory(const QString &fileName, const THistoryEntry &entry) {
     return WriteFileAtomically(fileName, out);
 }
 
-QString RecordSolvedGame(const QString &cross, int width, int height, qint64 seconds,
-                         int hints) {
-    return AddHistory(HistoryFileName(), {QDateTime::currentDateTimeUtc(), cross, width, height,
-                                          seconds, hints});
+QString RecordSolvedGame(const QString &cross, int width, int height, qint64 seconds, int hints) {
+    return AddHistory(HistoryFileName(),
+                      {QDateTime::currentDateTimeUtc(), cross, width, height, seconds, hints});
 }
 
 QString ReadHistory(const QString &fileName, std::vector<THistoryEntry> &entries, int *skipped) {

@@ -28,8 +28,8 @@ QString HistoryFileName();
 // through a temporary file. Returns an error text, empty on success.
 [[nodiscard]] QString AddHistory(const QString &fileName, const THistoryEntry &entry);
 // The game just solved, now, into HistoryFileName().
-[[nodiscard]] QString RecordSolvedGame(const QString &cross, int width, int height,
-                                       qint64 seconds, int hints);
+[[nodiscard]] QString RecordSolvedGame(const QString &cross, int width, int height, qint64 seconds,
+                                       int hints);
 
 // The games recorded, oldest first; a missing file is an empty record. Lines that do not read
 // are counted in *skipped. Returns the reason when an existing file cannot be read.

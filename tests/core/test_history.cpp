@@ -25,7 +25,11 @@ class TestHistory : public QObject {
     }
     static THistoryEntry entry(int n, int w = 10, int h = 10, qint64 seconds = 60) {
         return {QDateTime(QDate(2026, 1, 1), QTime(12, 0), Qt::UTC).addSecs(n),
-                QStringLiteral("Кот %1").arg(n), w, h, seconds, n % 3};
+                QStringLiteral("Кот %1").arg(n),
+                w,
+                h,
+                seconds,
+                n % 3};
     }
 
   private slots:
@@ -39,9 +43,10 @@ class TestHistory : public QObject {
         odd.Cross = QStringLiteral("Tab\there\nand line");
         QCOMPARE(AddHistory(path(), entry(0)), QString());
         QCOMPARE(AddHistory(path(), odd), QString());
-        QCOMPARE(stored(), QByteArray("# Mozaika history 1\n"
-                                      "2026-01-01T12:00:00Z\t\xd0\x9a\xd0\xbe\xd1\x82 0\t10\t10\t60\t0\n"
-                                      "2026-01-01T12:00:01Z\tTab here and line\t100\t7\t360000\t1\n"));
+        QCOMPARE(stored(),
+                 QByteArray("# Mozaika history 1\n"
+                            "2026-01-01T12:00:00Z\t\xd0\x9a\xd0\xbe\xd1\x82 0\t10\t10\t60\t0\n"
+                            "2026-01-01T12:00:01Z\tTab here and line\t100\t7\t360000\t1\n"));
         int skipped = -1;
         QCOMPARE(ReadHistory(path(), read, &skipped), QString());
         QCOMPARE(skipped, 0);
