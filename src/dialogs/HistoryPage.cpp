@@ -34,12 +34,21 @@ QString tickText(qint64 s) {
     return QCoreApplication::translate("THistoryChart", "%1 ч").arg(s / 3600);
 }
 
+int tickLabelWidth(const QFontMetrics &fm) {
+    int width = 0;
+    for (qint64 t : TimeTicks)
+        width = std::max(width, fm.horizontalAdvance(tickText(t)));
+    return width;
+}
+
 } // namespace
 
 QString HistorySizeClassName(int sizeClass) {
     static const char *const names[HistorySizeClasses] = {
-        QT_TRANSLATE_NOOP("THistoryChart", "до 10x10"), QT_TRANSLATE_NOOP("THistoryChart", "до 15x15"),
-        QT_TRANSLATE_NOOP("THistoryChart", "до 25x25"), QT_TRANSLATE_NOOP("THistoryChart", "до 50x50"),
+        QT_TRANSLATE_NOOP("THistoryChart", "до 10x10"),
+        QT_TRANSLATE_NOOP("THistoryChart", "до 15x15"),
+        QT_TRANSLATE_NOOP("THistoryChart", "до 25x25"),
+        QT_TRANSLATE_NOOP("THistoryChart", "до 50x50"),
         QT_TRANSLATE_NOOP("THistoryChart", "больше 50x50")};
     return sizeClass >= 0 && sizeClass < HistorySizeClasses
                ? QCoreApplication::translate("THistoryChart", names[sizeClass])
@@ -61,7 +70,7 @@ QSize THistoryChart::sizeHint() const {
 }
 
 QSize THistoryChart::minimumSizeHint() const {
-    return {Scaled(360), Scaled(180)};
+    return {Scaled(440), Scaled(200)};
 }
 
 void THistoryChart::paintEvent(QPaintEvent *) {
@@ -76,8 +85,8 @@ void THistoryChart::Draw(QPainter &p, const QRect &rect) const {
     const QFontMetrics fm(p.font());
     const int line = fm.height();
     // The legend on top, the time axis on the left, the games' dates below.
-    const int left = rect.left() + fm.horizontalAdvance(tickText(100 * 3600)) + line / 2;
-    const QRect plot(QPoint(left, rect.top() + 2 * line),
+    const int left = rect.left() + tickLabelWidth(fm) + line / 2;
+    const QRect plot(QPoint(left, rect.top() + 5 * line / 2),
                      QPoint(rect.right() - line, rect.bottom() - 2 * line));
     p.setPen(Qt::black);
     if (FEntries.empty() || plot.width() < 20 || plot.height() < 20) {
@@ -96,11 +105,17 @@ void THistoryChart::Draw(QPainter &p, const QRect &rect) const {
         return plot.bottom() - (v - bottom) / (top - bottom) * plot.height();
     };
     const int n = int(FEntries.size());
-    auto xOf = [&](int i) { return plot.left() + (n == 1 ? plot.width() / 2.0 : double(i) * plot.width() / (n - 1)); };
+    auto xOf = [&](int i) {
+        return plot.left() + (n == 1 ? plot.width() / 2.0 : double(i) * plot.width() / (n - 1));
+    };
     p.setPen(QColor(200, 200, 200));
+    double lastY = 1e9;
     for (qint64 t : TimeTicks) {
         if (yOf(t) < plot.top())
             break;
+        if (lastY - yOf(t) < line) // no two labels on top of each other
+            continue;
+        lastY = yOf(t);
         p.drawLine(QPointF(plot.left(), yOf(t)), QPointF(plot.right(), yOf(t)));
         p.setPen(Qt::black);
         p.drawText(QRectF(rect.left(), yOf(t) - line / 2.0, left - rect.left() - 4, line),
@@ -110,11 +125,10 @@ void THistoryChart::Draw(QPainter &p, const QRect &rect) const {
     p.setPen(Qt::black);
     p.drawRect(plot);
     DrawDates(p, plot, line);
-    int legendX = plot.left();
+    bool played[HistorySizeClasses] = {};
     for (int c = 0; c < HistorySizeClasses; ++c) {
         QPainterPath best;
         qint64 bestSoFar = -1;
-        bool any = false;
         for (int i = 0; i < n; ++i) {
             const THistoryEntry &e = FEntries[size_t(i)];
             if (HistorySizeClass(e.Width, e.Height) != c)
@@ -131,32 +145,50 @@ void THistoryChart::Draw(QPainter &p, const QRect &rect) const {
                 bestSoFar = e.Seconds;
                 best.lineTo(at);
             }
-            any = true;
         }
-        if (!any)
+        if (bestSoFar < 0)
             continue;
         best.lineTo(QPointF(plot.right(), yOf(bestSoFar)));
         p.setBrush(Qt::NoBrush);
         p.setPen(QPen(ClassColors[c], 2));
         p.drawPath(best);
-        const QString name = HistorySizeClassName(c);
-        p.fillRect(QRect(legendX, rect.top() + line / 2, line, line / 2 + 1), ClassColors[c]);
-        p.setPen(Qt::black);
-        p.drawText(QPoint(legendX + line + 3, rect.top() + line), name);
-        legendX += line + 3 + fm.horizontalAdvance(name) + line;
+        played[c] = true;
     }
+    DrawLegend(p, QRect(plot.left(), rect.top(), rect.right() - plot.left(), 2 * line), played);
     p.restore();
+}
+
+void THistoryChart::DrawLegend(QPainter &p, const QRect &band, const bool *played) const {
+    const QFontMetrics fm(p.font());
+    const int line = fm.height();
+    QPoint at = band.topLeft();
+    p.setPen(Qt::black);
+    for (int c = 0; c < HistorySizeClasses; ++c) {
+        if (!played[c])
+            continue;
+        const QString name = HistorySizeClassName(c);
+        const int width = line + 3 + fm.horizontalAdvance(name) + line;
+        if (at.x() > band.left() && at.x() + width > band.right())
+            at = QPoint(band.left(), at.y() + line); // a second row when one is not enough
+        p.fillRect(QRect(at.x(), at.y() + line / 3, line, line / 3 + 1), ClassColors[c]);
+        p.drawText(QPoint(at.x() + line + 3, at.y() + fm.ascent()), name);
+        at.rx() += width;
+    }
 }
 
 void THistoryChart::DrawDates(QPainter &p, const QRect &plot, int line) const {
     const int n = int(FEntries.size());
     const QLocale loc;
-    const auto dateOf = [&](int i) { return loc.toString(FEntries[size_t(i)].When.toLocalTime().date(), QLocale::ShortFormat); };
+    const auto dateOf = [&](int i) {
+        return loc.toString(FEntries[size_t(i)].When.toLocalTime().date(), QLocale::ShortFormat);
+    };
     p.drawText(QRect(plot.left(), plot.bottom() + 2, plot.width(), line), Qt::AlignLeft, dateOf(0));
     if (n > 1)
-        p.drawText(QRect(plot.left(), plot.bottom() + 2, plot.width(), line), Qt::AlignRight, dateOf(n - 1));
-    p.drawText(QRect(plot.left(), plot.bottom() + 2 + line, plot.width(), line), Qt::AlignHCenter,
-               QCoreApplication::translate("THistoryChart", "игры по порядку; линии — лучшее время"));
+        p.drawText(QRect(plot.left(), plot.bottom() + 2, plot.width(), line), Qt::AlignRight,
+                   dateOf(n - 1));
+    p.drawText(
+        QRect(plot.left(), plot.bottom() + 2 + line, plot.width(), line), Qt::AlignHCenter,
+        QCoreApplication::translate("THistoryChart", "игры по порядку; линии — лучшее время"));
 }
 
 THistoryPage::THistoryPage(QWidget *parent) : QWidget(parent) {
@@ -165,7 +197,8 @@ THistoryPage::THistoryPage(QWidget *parent) : QWidget(parent) {
     Table = new QTableWidget(this);
     Table->setObjectName(QStringLiteral("HistoryTable"));
     Table->setColumnCount(5);
-    Table->setHorizontalHeaderLabels({tr("Дата"), tr("Кроссворд"), tr("Размер"), tr("Время"), tr("Подсказки")});
+    Table->setHorizontalHeaderLabels(
+        {tr("Дата"), tr("Кроссворд"), tr("Размер"), tr("Время"), tr("Подсказки")});
     Table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     Table->setSelectionBehavior(QAbstractItemView::SelectRows);
     Table->verticalHeader()->hide();
@@ -176,7 +209,7 @@ THistoryPage::THistoryPage(QWidget *parent) : QWidget(parent) {
     auto *v = new QVBoxLayout(this);
     v->setContentsMargins(ScaledMargins(4, 4, 4, 4));
     v->addWidget(Chart, 3);
-    v->addWidget(Table, 2);
+    v->addWidget(Table, 3);
     v->addWidget(Note);
 }
 
@@ -195,10 +228,10 @@ void THistoryPage::Load(const QString &fileName) {
     const QLocale loc;
     for (int row = 0; row < int(entries.size()); ++row) {
         const THistoryEntry &e = entries[entries.size() - 1 - size_t(row)]; // newest first
-        const QStringList cells{loc.toString(e.When.toLocalTime(), QLocale::ShortFormat), PrintableText(e.Cross),
-                                QStringLiteral("%1x%2").arg(e.Width).arg(e.Height),
-                                TimeText(uint32_t(std::min<qint64>(e.Seconds, UINT32_MAX))),
-                                QString::number(e.Hints)};
+        const QStringList cells{
+            loc.toString(e.When.toLocalTime(), QLocale::ShortFormat), PrintableText(e.Cross),
+            QStringLiteral("%1x%2").arg(e.Width).arg(e.Height),
+            TimeText(uint32_t(std::min<qint64>(e.Seconds, UINT32_MAX))), QString::number(e.Hints)};
         for (int c = 0; c < 5; ++c) {
             auto *item = new QTableWidgetItem(cells[c]);
             if (c >= 2)

@@ -27,6 +27,8 @@ class THistoryChart : public QWidget {
   private:
     // The first and last game's dates under the plot, and what the axis counts.
     void DrawDates(QPainter &p, const QRect &plot, int line) const;
+    // The size classes played, in one row or two across band.
+    void DrawLegend(QPainter &p, const QRect &band, const bool *played) const;
     std::vector<THistoryEntry> FEntries;
 };
 
