@@ -152,6 +152,8 @@ class TForm1 : public QMainWindow {
     void TimerSEcTimer();
     // Time label := GameSeconds as "h:mm:ss".
     void ShowTime();
+    // The tool band's captions and labels in the colour that reads on its picture.
+    void UseToolBandTextColor();
     void gamePauseExecute();
     void WMCrossSolved();
     void GameChangeExecute();
@@ -262,8 +264,6 @@ class TForm1 : public QMainWindow {
     void buildActions();
     void buildMenus();
     void buildToolBand();
-    // The tool band's captions and labels in the colour that reads on its picture.
-    void UseToolBandTextColor();
     void buildScrollBox();
     QAction *makeAction(const char *name, const QString &text, const QKeySequence &key = {});
     void fillLine(uint8_t value, bool onlyEmpty);
