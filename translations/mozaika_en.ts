@@ -1061,6 +1061,14 @@ The theme list was not overwritten.</translation>
         <source>Эти помощники меняют игру и по умолчанию выключены.</source>
         <translation>These aids change the game and are off by default.</translation>
     </message>
+    <message>
+        <source>Не спрашивать о штрафной минуте</source>
+        <translation>Do not ask about the penalty minute</translation>
+    </message>
+    <message>
+        <source>Не спрашивать, заканчивая игру</source>
+        <translation>Do not ask when ending a game</translation>
+    </message>
 </context>
 <context>
     <name>TFRandomCross</name>
@@ -1406,6 +1414,14 @@ The theme list was not overwritten.</translation>
     <message>
         <source> раз(а)</source>
         <translation> time(s)</translation>
+    </message>
+    <message>
+        <source>Статистика</source>
+        <translation>Statistics</translation>
+    </message>
+    <message>
+        <source>История</source>
+        <translation>History</translation>
     </message>
 </context>
 <context>
@@ -1945,6 +1961,76 @@ The theme list was not overwritten.</translation>
 Адрес: </source>
         <translation>Could not open the link: no program was found for it.
 Address: </translation>
+    </message>
+</context>
+<context>
+    <name>THistoryChart</name>
+    <message>
+        <source>%1 с</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>%1 мин</source>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <source>%1 ч</source>
+        <translation>%1 h</translation>
+    </message>
+    <message>
+        <source>до 10x10</source>
+        <translation>up to 10x10</translation>
+    </message>
+    <message>
+        <source>до 15x15</source>
+        <translation>up to 15x15</translation>
+    </message>
+    <message>
+        <source>до 25x25</source>
+        <translation>up to 25x25</translation>
+    </message>
+    <message>
+        <source>до 50x50</source>
+        <translation>up to 50x50</translation>
+    </message>
+    <message>
+        <source>больше 50x50</source>
+        <translation>over 50x50</translation>
+    </message>
+    <message>
+        <source>Решённых кроссвордов пока нет.</source>
+        <translation>No crosswords solved yet.</translation>
+    </message>
+    <message>
+        <source>игры по порядку; линии — лучшее время</source>
+        <translation>games in order; lines: best time</translation>
+    </message>
+</context>
+<context>
+    <name>THistoryPage</name>
+    <message>
+        <source>Дата</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Кроссворд</source>
+        <translation>Puzzle</translation>
+    </message>
+    <message>
+        <source>Размер</source>
+        <translation>Size</translation>
+    </message>
+    <message>
+        <source>Время</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>Подсказки</source>
+        <translation>Hints</translation>
+    </message>
+    <message>
+        <source>Пропущено испорченных строк: %1.</source>
+        <translation>Damaged lines skipped: %1.</translation>
     </message>
 </context>
 <context>

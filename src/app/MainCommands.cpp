@@ -17,6 +17,7 @@
 
 #include "About.h"
 #include "AllFun.h"
+#include "AskSwitch.h"
 #include "CrossPole.h"
 #include "MusicPlayer.h"
 #include "Paths.h"
@@ -209,8 +210,9 @@ void TForm1::RedoRedoExecute() {
 void TForm1::RedoCheckExecute() {
     if (!Game->Active() || gamePause->isChecked() || !Pole->PlayOptions().CheckCells)
         return;
-    if (!AskYesNo(this, tr("Проверка, как и подсказка, прибавит к времени игры одну "
-                           "минуту. Проверить?")))
+    if (!AskUnlessSwitchedOff(this, FQuestions.SkipMinuteQuestion,
+                              tr("Проверка, как и подсказка, прибавит к времени игры одну "
+                                 "минуту. Проверить?")))
         return;
     const std::vector<QPoint> wrong = Game->Model().WrongCells();
     Pole->FlashCells(wrong);
@@ -225,6 +227,7 @@ void TForm1::RedoCheckExecute() {
 void TForm1::RedoPoskazExecute() {
     if (!Game->Active() || gamePause->isChecked())
         return;
+    ++FHintsUsed; // before: a hint that solves the puzzle records the game inside
     // A hint that solves the puzzle is not charged: the game is over.
     if (!Game->Hint().Solved)
         Game->ChargeMinute();
@@ -249,8 +252,9 @@ void TForm1::RedoLogicMoveExecute() {
     if (!Game->Active() || gamePause->isChecked())
         return;
     // It costs what "Проверить" costs, and asks as that does.
-    if (!AskYesNo(this, tr("Подсказка хода, как и проверка, прибавит к времени игры одну "
-                           "минуту. Подсказать ход?")))
+    if (!AskUnlessSwitchedOff(this, FQuestions.SkipMinuteQuestion,
+                              tr("Подсказка хода, как и проверка, прибавит к времени игры одну "
+                                 "минуту. Подсказать ход?")))
         return;
     // One minute a use; where the command has no move to show, the ordinary hint is offered
     // and its minute is that one.
@@ -279,6 +283,7 @@ void TForm1::RedoLogicMoveExecute() {
         return;
     }
     charge();
+    ++FHintsUsed;
     Pole->SetLineHint(move.Area, move.Line);
     Pole->FlashCells(move.Cells, 0x00A000);
     const QString line = (move.Area == 1 ? tr("Строка %1 (%2)") : tr("Столбец %1 (%2)"))

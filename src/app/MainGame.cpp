@@ -13,10 +13,12 @@
 #include <QToolBar>
 
 #include "AllFun.h"
+#include "AskSwitch.h"
 #include "CrossPole.h"
 #include "DailyDialog.h"
 #include "FileFormats.h"
 #include "Fselcr.h"
+#include "History.h"
 #include "Leaders.h"
 #include "ParamIni.h"
 #include "Paths.h"
@@ -62,7 +64,8 @@ bool TForm1::LoadCollection() {
 }
 
 void TForm1::GameNewExecute() {
-    if (Game->Active() && !AskYesNo(this, tr("Закончить текущую игру?")))
+    if (Game->Active() &&
+        !AskUnlessSwitchedOff(this, FQuestions.SkipEndQuestion, tr("Закончить текущую игру?")))
         return;
     const bool wasActive = Game->Active();
     // The game in progress ends only once another one is chosen: a cancelled selection gives
@@ -96,7 +99,8 @@ void TForm1::GameNewExecute() {
 }
 
 void TForm1::GameRandomExecute() {
-    if (Game->Active() && !AskYesNo(this, tr("Закончить текущую игру?")))
+    if (Game->Active() &&
+        !AskUnlessSwitchedOff(this, FQuestions.SkipEndQuestion, tr("Закончить текущую игру?")))
         return;
     const bool wasActive = Game->Active();
     // As with the selection: the game in progress ends only once a puzzle is made.
@@ -152,6 +156,7 @@ void TForm1::StartCross() {
     PuzzleColorsChanged();
     ++FGameSerial;
     Game->Start(0);
+    FHintsUsed = 0;
     Pole->show();
     Pole->setFocus(); // keyboard play from the first key
     ShowTime();
@@ -226,6 +231,8 @@ void TForm1::WMCrossSolved() {
         return;
     PlayWave(10);
     showFileError(Game->CountWin());
+    showFileError(RecordSolvedGame(RecordText(Pole->Model().Name()), Pole->Model().WidthCr(),
+                                   Pole->Model().HeightCr(), Game->Seconds(), FHintsUsed));
     TFStopGame dlg(this);
     dlg.Edit2->setText(LTime->text());
     // The name entered last time is offered again: the same player usually solves the next one.

@@ -234,6 +234,7 @@ void TForm1::ReadParams() {
         QImage img;
         if (QFileInfo(tool).isFile() && img.load(tool)) {
             ToolPicture = img;
+            UseToolBandTextColor();
             ControlBar1->update();
         }
     }
@@ -242,6 +243,7 @@ void TForm1::ReadParams() {
     QuerySave = o.QuerySave;
     QueryLoad = o.QueryLoad;
     GridPopup = o.GridPopup;
+    FQuestions = o.Questions;
     Pole->SetPlayOptions(o.Play);
     ComboBox2->update(); // the swatches' numbers and greying follow the options
     SoundOn = o.Sound;

@@ -15,6 +15,7 @@
 #include <QUrl>
 
 #include "AllFun.h"
+#include "AskSwitch.h"
 #include "CrossPole.h"
 #include "FileFormats.h"
 #include "NonImport.h"
@@ -104,7 +105,8 @@ bool TForm1::OpenGivenFile(const QString &given) {
     }
     if (QString e = TCrossPole::LoadProblem(rec.Cross); !e.isEmpty())
         return refuse(tr("Кроссворд не может быть загружен: ") + e);
-    if (Game->Active() && !AskYesNo(this, tr("Закончить текущую игру?")))
+    if (Game->Active() &&
+        !AskUnlessSwitchedOff(this, FQuestions.SkipEndQuestion, tr("Закончить текущую игру?")))
         return false;
     const bool wasActive = Game->Active();
     if (wasActive) {

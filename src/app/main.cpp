@@ -16,11 +16,13 @@
 #include <QVBoxLayout>
 
 #include "AllFun.h"
+#include "Color.h"
 #include "ColorBox.h"
 #include "CrossEditor.h"
 #include "CrossPole.h"
 #include "FormKit.h"
 #include "MusicPlayer.h"
+#include "Palette.h"
 #include "ToolIcons.h"
 #include "UParam.h"
 
@@ -412,4 +414,22 @@ void TForm1::buildStatusBar() {
     Label1->setMinimumWidth(Label1->fontMetrics().horizontalAdvance(QStringLiteral("(100%) ")));
     ToolBar3->addWidget(Label1);
     ToolBar3->addSeparator();
+}
+
+void TForm1::UseToolBandTextColor() {
+    if (ToolPicture.isNull())
+        return;
+    // The captions lie on the band's picture: black or white, whichever reads on it. The
+    // boxes keep their own faces and texts.
+    const QColor text = ToQColor(BlackOrWhiteOn(MeanColorOf(ToolPicture)));
+    QList<QWidget *> over{Label2, LTime, Label1};
+    for (QToolBar *bar : {ToolBar2, ToolBar3})
+        for (QToolButton *b : bar->findChildren<QToolButton *>())
+            over << b;
+    for (QWidget *w : over) {
+        QPalette p = w->palette();
+        p.setColor(QPalette::WindowText, text);
+        p.setColor(QPalette::ButtonText, text);
+        w->setPalette(p);
+    }
 }

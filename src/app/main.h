@@ -119,6 +119,7 @@ class TForm1 : public QMainWindow {
     int32_t CrossIndex = -1;
     int32_t PopupX = 0, PopupY = 0;
     bool AutoSave = false, AutoLoad = false, QuerySave = false, QueryLoad = false;
+    TQuestionOptions FQuestions; // the questions the player switched off
     // The board's menu on every right-click, the grid's cells included ("GridPopup").
     bool GridPopup = false;
 
@@ -154,6 +155,8 @@ class TForm1 : public QMainWindow {
     void ClockTicked(uint32_t seconds);
     // Time label := the game's time as "h:mm:ss".
     void ShowTime();
+    // The tool band's captions and labels in the colour that reads on its picture.
+    void UseToolBandTextColor();
     void gamePauseExecute();
     void WMCrossSolved();
     void GameChangeExecute();
@@ -290,4 +293,5 @@ class TForm1 : public QMainWindow {
     // Closed by a signal or the end of the session: nobody is there to answer a question.
     bool FClosingBySystem = false;
     uint32_t FGameSerial = 0; // changes whenever a game starts or stops
+    int FHintsUsed = 0;       // hints and move hints of the game in play, for its record
 };

@@ -46,6 +46,8 @@ const QString KeyCheckCells = QStringLiteral("CheckCells");
 const QString KeyPuzzleColor = QStringLiteral("PuzzleColor");
 const QString KeyAutoCross = QStringLiteral("AutoCross");
 const QString KeyStraightDrag = QStringLiteral("StraightDrag");
+const QString KeySkipMinuteQuestion = QStringLiteral("SkipMinuteQuestion");
+const QString KeySkipEndQuestion = QStringLiteral("SkipEndQuestion");
 
 const QString &keyOf(TStatistic counter) {
     switch (counter) {
@@ -107,6 +109,9 @@ TParamRead ReadParamSettings() {
     p.PuzzleColor = ini.ReadBool(SecPlay, KeyPuzzleColor, d.PuzzleColor);
     p.AutoCross = ini.ReadBool(SecPlay, KeyAutoCross, d.AutoCross);
     p.StraightDrag = ini.ReadBool(SecPlay, KeyStraightDrag, d.StraightDrag);
+    TQuestionOptions &q = o.Questions;
+    q.SkipMinuteQuestion = ini.ReadBool(SecPlay, KeySkipMinuteQuestion, false);
+    q.SkipEndQuestion = ini.ReadBool(SecPlay, KeySkipEndQuestion, false);
     r.Settings.FileOfCross = ini.ReadString(SecParam, KeyFileOfCross, QString());
     r.Settings.PlayerName = ini.ReadString(SecParam, KeyPlayerName, QString());
     return r;
@@ -137,6 +142,8 @@ QString WriteParamOptions(const TParamOptions &o) {
     ini.WriteBool(SecPlay, KeyPuzzleColor, p.PuzzleColor);
     ini.WriteBool(SecPlay, KeyAutoCross, p.AutoCross);
     ini.WriteBool(SecPlay, KeyStraightDrag, p.StraightDrag);
+    ini.WriteBool(SecPlay, KeySkipMinuteQuestion, o.Questions.SkipMinuteQuestion);
+    ini.WriteBool(SecPlay, KeySkipEndQuestion, o.Questions.SkipEndQuestion);
     return ini.UpdateFile();
 }
 
@@ -176,8 +183,8 @@ QString CountStatistic(TStatistic counter) {
     if (!ok && !text.isEmpty() &&
         std::all_of(text.begin(), text.end(), [](QChar c) { return c.isDigit(); }))
         n = INT32_MAX;
-    else if (!ok)
-        n = 0;
+    else if (!ok || n < 0)
+        n = 0; // a hand-edited counter below zero or not a number counts from nothing
     ini.WriteInteger(SecStatistic, key, int(std::min<qint64>(n + 1, INT32_MAX)));
     return ini.UpdateFile();
 }

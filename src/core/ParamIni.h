@@ -12,6 +12,7 @@
 #include <QString>
 
 #include "PlayOptions.h"
+#include "Questions.h"
 
 // Program folder + "\param.ini".
 QString ParamFileName();
@@ -31,6 +32,8 @@ struct TParamOptions {
     bool GridPopup = false;
     // "Play": the play aids.
     TPlayOptions Play;
+    // "Play": the questions switched off.
+    TQuestionOptions Questions;
 };
 
 struct TParamSettings {

@@ -85,8 +85,8 @@ QString UserFolder() {
     return folder;
 }
 
-static const char *const PlayerFiles[] = {"param.ini", "lider.dat", "quick.mzs", "theme.lst",
-                                          "Ptheme.lst"};
+static const char *const PlayerFiles[] = {"param.ini", "lider.dat", "history.txt",
+                                          "quick.mzs", "theme.lst", "Ptheme.lst"};
 
 static bool isPlayerFile(const QString &name) {
     for (const char *f : PlayerFiles)

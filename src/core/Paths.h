@@ -3,10 +3,10 @@
 // they are converted here, and a missing name is looked up case-insensitively, component by
 // component, because themes made on Windows spell "Black.BMP" for "black.bmp".
 //
-// The files the player's games change ("param.ini", "lider.dat", "quick.mzs", "theme.lst",
-// "Ptheme.lst") stay beside the program where it runs from its own folder (the build folder, a
-// portable copy, an old player's folder). An installed program never writes its folders, not
-// even run by root: its player's files live in the user's data folder, made at the first start
+// The files the player's games change ("param.ini", "lider.dat", "history.txt", "quick.mzs",
+// "theme.lst", "Ptheme.lst") stay beside the program where it runs from its own folder (the build
+// folder, a portable copy, an old player's folder). An installed program never writes its folders,
+// not even run by root: its player's files live in the user's data folder, made at the first start
 // with copies of the program folder's files, and themes may be added to a "skins" folder there.
 
 #include <random>

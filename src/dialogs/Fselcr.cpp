@@ -105,9 +105,11 @@ class RowDelegate : public QStyledItemDelegate {
             return;
         const QWidget *w = opt->widget;
         const QStyle *st = w ? w->style() : QApplication::style();
-        // The style keeps this margin either side of an item's text; a pixel to spare.
+        // The style keeps this margin either side of an item's text; a pixel to spare. The
+        // text's room is what the mark's icon leaves: the name gives way to it, not the size.
         const int margin = st->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, w) + 1;
-        opt->text = FitListRow(opt->fontMetrics, opt->rect.width() - 2 * margin - 2,
+        const QRect text = st->subElementRect(QStyle::SE_ItemViewItemText, opt, w);
+        opt->text = FitListRow(opt->fontMetrics, text.width() - 2 * margin - 2,
                                index.data(NameRole).toString(), size);
     }
 };

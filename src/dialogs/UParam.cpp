@@ -149,6 +149,13 @@ TFParam::TFParam(QWidget *parent) : QDialog(parent) {
     root->addWidget(PageControl1, 1);
     root->addLayout(buttons);
     FitDialog(this, QSize(333, 370));
+    // The tab widget reckons only the page in front: "Игра", of the most rows and a wrapped
+    // note, takes the height it needs at the pages' width, and the dialog is fitted again.
+    const int playPage = TabSheet3->layout()->totalHeightForWidth(PageControl1->width() - 4);
+    if (playPage > TabSheet3->minimumHeight()) {
+        TabSheet3->setMinimumHeight(playPage);
+        FitDialog(this, QSize(333, 370));
+    }
 
     for (QLabel *l : {Label2, Label3, Label4, Label5, Label6, Label7, Label8, Label9})
         l->installEventFilter(this);
@@ -227,6 +234,8 @@ void TFParam::buildPlayPage() {
         auto *c = new QCheckBox(text, group);
         c->setObjectName(QLatin1String(name));
         GrowIndicator(c);
+        // Never squeezed: the dialog grows to the page of the most boxes.
+        c->setMinimumHeight(c->sizeHint().height());
         group->layout()->addWidget(c);
         return c;
     };
@@ -243,6 +252,8 @@ void TFParam::buildPlayPage() {
     PlayCheckCells = box(checks, "PlayCheckCells", tr("Команда \"Проверить\" (F7, минута)"));
     PlayAutoCross = box(checks, "PlayAutoCross", tr("Крестики в заполненных строках"));
     PlayStraightDrag = box(checks, "PlayStraightDrag", tr("Вести мышью только по прямой"));
+    SkipMinuteQuestion = box(checks, "SkipMinuteQuestion", tr("Не спрашивать о штрафной минуте"));
+    SkipEndQuestion = box(checks, "SkipEndQuestion", tr("Не спрашивать, заканчивая игру"));
     QLabel *note =
         NewLabel(g, "Label10", tr("Эти помощники меняют игру и по умолчанию выключены."));
     note->setWordWrap(true);
@@ -456,6 +467,8 @@ void TFParam::FormShow() {
     PlayCheckCells->setChecked(o.Play.CheckCells);
     PlayAutoCross->setChecked(o.Play.AutoCross);
     PlayStraightDrag->setChecked(o.Play.StraightDrag);
+    SkipMinuteQuestion->setChecked(o.Questions.SkipMinuteQuestion);
+    SkipEndQuestion->setChecked(o.Questions.SkipEndQuestion);
     if (ComboBox1->count() > 0) {
         const int sel = o.ThemeSelected.value_or(0);
         // An index outside the list (a hand-edited file) selects nothing.
@@ -680,6 +693,8 @@ QString TFParam::FormCloseQuery() {
     o.Play.CheckCells = PlayCheckCells->isChecked();
     o.Play.AutoCross = PlayAutoCross->isChecked();
     o.Play.StraightDrag = PlayStraightDrag->isChecked();
+    o.Questions.SkipMinuteQuestion = SkipMinuteQuestion->isChecked();
+    o.Questions.SkipEndQuestion = SkipEndQuestion->isChecked();
     return WriteParamOptions(o);
 }
 

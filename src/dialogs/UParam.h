@@ -74,6 +74,8 @@ class TFParam : public QDialog {
     QCheckBox *PlayCrosshair, *PlayRunCounter, *PlayPinnedClues, *PlayColorNumbers, *PlayWheelZoom,
         *PlayPuzzleColor, *PlayAutoClues, *PlayErrorLines, *PlayCheckCells, *PlayAutoCross,
         *PlayStraightDrag;
+    // "Игра": the questions a player can switch off.
+    QCheckBox *SkipMinuteQuestion = nullptr, *SkipEndQuestion = nullptr;
 
     QStringList FThemePaths;
     QStringList FReadNames, FReadPaths; // the lists' files as they were read

@@ -10,8 +10,10 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "HistoryPage.h"
 #include "ParamIni.h"
 #include "Paths.h"
 #include "Rounding.h"
@@ -71,14 +73,26 @@ TFlider::TFlider(QWidget *parent) : QDialog(parent) {
     buttons->addStretch(1);
     buttons->addWidget(Button2);
     buttons->addWidget(Button1);
+    PageControl1 = new QTabWidget(this);
+    PageControl1->setObjectName(QStringLiteral("PageControl1"));
+    auto *counters = new QWidget;
+    counters->setObjectName(QStringLiteral("TabCounters"));
+    auto *figures = new QVBoxLayout(counters);
+    figures->setContentsMargins(ScaledMargins(4, 4, 4, 4));
+    figures->setSpacing(0);
+    figures->addWidget(Bevel1);
+    figures->addSpacing(Scaled(7));
+    figures->addWidget(Bevel2);
+    figures->addStretch(1);
+    PageControl1->addTab(counters, tr("Статистика"));
+    History = new THistoryPage;
+    History->Load(HistoryFileName());
+    PageControl1->addTab(History, tr("История"));
     auto *root = new QVBoxLayout(this);
     root->setContentsMargins(ScaledMargins(8, 8, 6, 10));
     root->setSpacing(0);
-    root->addWidget(Bevel1);
-    root->addSpacing(Scaled(7));
-    root->addWidget(Bevel2);
+    root->addWidget(PageControl1, 1);
     root->addSpacing(Scaled(5));
-    root->addStretch(1);
     root->addLayout(buttons);
     // Wide enough for the whole caption on the title bar: the caption in a bold title font with
     // room for the window's icon and its three buttons.

@@ -7,12 +7,16 @@
 class QFrame;
 class QLabel;
 class QPushButton;
+class QTabWidget;
+class THistoryPage;
 
 class TFlider : public QDialog {
     Q_OBJECT
   public:
     explicit TFlider(QWidget *parent = nullptr);
 
+    QTabWidget *PageControl1; // "Статистика" and "История"
+    THistoryPage *History;
     QFrame *Bevel1, *Bevel2;
     QLabel *Label1, *Label2, *Label3, *Label4, *Label5, *Label6, *Label7, *Label8;
     QPushButton *Button1; // "OK", result 1

@@ -408,6 +408,32 @@ class TestGameFlow : public WindowTest {
                 QCOMPARE(int(w->Pole->Model().Cell(x, y)), 0);
     }
 
+    // With the questions switched off the check acts at once and still costs its minute, and
+    // a new puzzle ends the game in progress at once, counted as given up.
+    void questionsSwitchedOff() {
+        writeIni(QStringLiteral(
+            "[Play]\r\nCheckCells=1\r\nSkipMinuteQuestion=1\r\nSkipEndQuestion=1\r\n"));
+        auto w = startWindow();
+        newGame(*w, 0);
+        w->Game->SetSeconds(10);
+        messages.clear();
+        w->RedoCheckExecute();
+        QTRY_VERIFY(!w->Pole->Flashing());
+        QCOMPARE(w->Game->Seconds(), 70u);
+        QCOMPARE(messages.size(), 1); // the result only
+        QVERIFY(!messages[0].contains(QStringLiteral("минуту")));
+        messages.clear();
+        onModal<TFSelectForm>([](TFSelectForm *d) {
+            d->ListBox1->setCurrentRow(1);
+            d->Button1->click();
+        });
+        w->GameNewExecute();
+        QVERIFY(messages.isEmpty());
+        QVERIFY(w->Game->Active());
+        QCOMPARE(w->Game->Seconds(), 0u);
+        QCOMPARE(ini().ReadInteger(QStringLiteral("Statistic"), QStringLiteral("Lose"), 0), 1);
+    }
+
     // "Проверить" asks first, costs a minute like the hint and counts the wrong marks; without
     // its switch it is not offered.
     void checkCommand() {

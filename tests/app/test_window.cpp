@@ -973,6 +973,20 @@ class TestWindow : public WindowTest {
         QVERIFY(w->ViewSkin->isChecked());
         QVERIFY(w->Pole->FileNameSkin().contains(QStringLiteral("wood")));
         QVERIFY(!ToolPicture.isNull());
+        // The band's captions in the colour that reads on its picture, white on a dark one.
+        const QColor light = w->Label2->palette().color(QPalette::WindowText);
+        QCOMPARE(light, QColor(Qt::black));
+        ToolPicture.fill(QColor(20, 24, 48));
+        w->UseToolBandTextColor();
+        for (QWidget *over : {static_cast<QWidget *>(w->Label2), static_cast<QWidget *>(w->LTime),
+                              static_cast<QWidget *>(w->Label1)})
+            QCOMPARE(over->palette().color(QPalette::WindowText), QColor(Qt::white));
+        const auto buttons = w->ToolBar2->findChildren<QToolButton *>();
+        QVERIFY(!buttons.isEmpty());
+        for (QToolButton *b : buttons)
+            QCOMPARE(b->palette().color(QPalette::ButtonText), QColor(Qt::white));
+        // The boxes keep their own texts.
+        QVERIFY(w->ComboBox1->palette().color(QPalette::ButtonText) != QColor(Qt::white));
         // Cancel changes nothing.
         onModal<TFParam>([](TFParam *d) {
             d->CheckBox6->setChecked(true);

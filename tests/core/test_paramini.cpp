@@ -39,7 +39,8 @@ class TestParamIni : public QObject {
         QVERIFY(!o.ThemeSelected.has_value());
         QVERIFY(o.ThemeUse && o.AutoSave && o.AutoLoad && o.QuerySave && o.QueryLoad);
         QVERIFY(o.Sound && o.Music && !o.GridPopup);
-        QVERIFY(o.Play == TPlayOptions()); // an older file without "Play"
+        QVERIFY(o.Play == TPlayOptions());          // an older file without "Play"
+        QVERIFY(o.Questions == TQuestionOptions()); // every question asked
         QVERIFY(r.Settings.FileOfCross.isEmpty() && r.Settings.PlayerName.isNull());
         const TStatistics s = ReadStatistics();
         QCOMPARE(s.Win + s.Lose + s.Use, 0);
@@ -59,6 +60,7 @@ class TestParamIni : public QObject {
         o.GridPopup = true;
         o.Play.Crosshair = false;
         o.Play.ErrorLines = true;
+        o.Questions.SkipEndQuestion = true;
         QCOMPARE(WriteParamOptions(o), QString());
         QCOMPARE(WriteFileOfCross(QStringLiteral("C:\\Игры\\мои.mzc")), QString());
         QCOMPARE(WritePlayerName(QStringLiteral("Маша")), QString());
@@ -76,7 +78,8 @@ class TestParamIni : public QObject {
                             "[Play]\r\nCrosshair=0\r\nRunCounter=1\r\nPinnedClues=1\r\n"
                             "ColorNumbers=1\r\nWheelZoom=1\r\nAutoClues=0\r\nErrorLines=1\r\n"
                             "CheckCells=0\r\nPuzzleColor=1\r\nAutoCross=0\r\n"
-                            "StraightDrag=0\r\n\r\n"
+                            "StraightDrag=0\r\nSkipMinuteQuestion=0\r\n"
+                            "SkipEndQuestion=1\r\n\r\n"
                             "[Statistic]\r\nUse=1\r\nWin=2\r\n\r\n"
                             "[Help]\r\nLeft=10\r\nTop=20\r\nWidth=700\r\nHeight=500\r\n"));
         const TParamRead r = ReadParamSettings();
@@ -88,6 +91,8 @@ class TestParamIni : public QObject {
         play.Crosshair = false;
         play.ErrorLines = true;
         QVERIFY(r.Settings.Options.Play == play);
+        QVERIFY(!r.Settings.Options.Questions.SkipMinuteQuestion);
+        QVERIFY(r.Settings.Options.Questions.SkipEndQuestion);
         QCOMPARE(r.Settings.FileOfCross, QStringLiteral("C:\\Игры\\мои.mzc"));
         QCOMPARE(r.Settings.PlayerName, QStringLiteral("Маша"));
         const TStatistics s = ReadStatistics();
@@ -115,6 +120,29 @@ class TestParamIni : public QObject {
         QCOMPARE(ReadStatistics().Win, INT32_MAX);
         QVERIFY(stored().startsWith("; mine\r\n[theme]\r\nselected=abc\r\n"));
         QVERIFY(stored().endsWith("[Other]\r\nKey=1\r\n"));
+    }
+
+    // A counter below zero or not a number counts from 0; one too long stays at the largest.
+    void counterCountsFromZero_data() {
+        QTest::addColumn<QByteArray>("stored");
+        QTest::addColumn<int>("after");
+        QTest::newRow("negative") << QByteArray("-3") << 1;
+        QTest::newRow("very negative") << QByteArray("-99999999999") << 1;
+        QTest::newRow("not a number") << QByteArray("abc") << 1;
+        QTest::newRow("empty") << QByteArray("") << 1;
+        QTest::newRow("zero") << QByteArray("0") << 1;
+        QTest::newRow("positive") << QByteArray("41") << 42;
+        QTest::newRow("too long") << QByteArray("99999999999") << INT32_MAX;
+    }
+    void counterCountsFromZero() {
+        QFETCH(QByteArray, stored);
+        QFETCH(int, after);
+        put("[Statistic]\r\nWin=" + stored + "\r\nLose=" + stored + "\r\n");
+        QCOMPARE(CountStatistic(TStatistic::Win), QString());
+        QCOMPARE(ReadStatistics().Win, after);
+        QCOMPARE(CountStatistic(TStatistic::Lose), QString());
+        QCOMPARE(CountStatistic(TStatistic::Lose), QString());
+        QCOMPARE(ReadStatistics().Lose, after == INT32_MAX ? INT32_MAX : after + 1);
     }
 
     // A settings file that cannot be read whole (here a pipe) is told once, never written.

@@ -293,6 +293,50 @@ class TestSelectForm : public QObject {
         QVERIFY(tip.toPlainText().contains(QStringLiteral("Автор: <Иванов> & Ко")));
     }
 
+    // A solved puzzle's tick takes its room from the name: the style never has to cut the row,
+    // so the row drawn as the list draws it is the same whether the style may cut it or not.
+    void tickKeepsTheSize() {
+        DialogFixture fx;
+        Crosses.push_back(makeRecord("Навесной замок сарая", 2, 16, 16, 1));
+        CrossCount = int32_t(Crosses.size());
+        fx.write(QStringLiteral("lider.dat"),
+                 DialogFixture::cp1251(QStringLiteral("Навесной замок сарая") + QChar(8) +
+                                       QStringLiteral("Ира") + QChar(8) +
+                                       QStringLiteral("00:03:07\r\n")));
+        TFSelectForm d;
+        d.resize(d.minimumSizeHint());
+        d.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&d));
+        const int last = int(Crosses.size()) - 1;
+        QCOMPARE(d.Mark(last), uint8_t(TFSelectForm::MarkSolved));
+        QListWidgetItem *item = nullptr;
+        for (int row = 0; row < d.ListBox1->count(); ++row)
+            if (d.ListBox1->item(row)->data(Qt::UserRole).toString().startsWith("Навесной"))
+                item = d.ListBox1->item(row);
+        QVERIFY(item && !item->icon().isNull());
+        const QModelIndex index = d.ListBox1->indexFromItem(item);
+        auto drawn = [&](Qt::TextElideMode mode) {
+            QStyleOptionViewItem opt;
+            opt.initFrom(d.ListBox1->viewport());
+            opt.widget = d.ListBox1;
+            opt.font = d.ListBox1->font();
+            opt.fontMetrics = QFontMetrics(opt.font);
+            opt.decorationSize = d.ListBox1->iconSize();
+            opt.textElideMode = mode;
+            opt.rect = QRect(QPoint(0, 0), d.ListBox1->visualRect(index).size());
+            QImage image(opt.rect.size(), QImage::Format_RGB32);
+            image.fill(Qt::white);
+            QPainter p(&image);
+            d.ListBox1->itemDelegate()->paint(&p, opt, index);
+            return image;
+        };
+        // The row is narrow enough that the name must give way.
+        const QFontMetrics fm(d.ListBox1->font());
+        QVERIFY(fm.horizontalAdvance(item->text()) >
+                d.ListBox1->visualRect(index).width() - d.ListBox1->iconSize().width());
+        QCOMPARE(drawn(Qt::ElideRight), drawn(Qt::ElideNone));
+    }
+
     void cornerTextReads_data() {
         QTest::addColumn<unsigned>("back");  // ColorBack of the preview
         QTest::addColumn<unsigned>("level"); // ColorLevel before it is shown

@@ -3,10 +3,14 @@
 #include <QApplication>
 #include <QFrame>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
+#include <QTabWidget>
+#include <QTableWidget>
 #include <QtTest>
 
 #include "DialogFixture.h"
+#include "HistoryPage.h"
 #include "Ulider.h"
 
 class TestStatistics : public QObject {
@@ -15,7 +19,51 @@ class TestStatistics : public QObject {
     void counters_data();
     void counters();
     void buttons();
+    void historyPage();
 };
+
+// The page "История": the games newest first, a damaged line told, and a chart that draws
+// every size class played in its colour and says so when nothing is played yet.
+void TestStatistics::historyPage() {
+    DialogFixture fx;
+    fx.write(QStringLiteral("history.txt"),
+             QByteArray("# Mozaika history 1\n"
+                        "2026-03-01T10:00:00Z\tКот\t5\t5\t95\t0\n"
+                        "damaged\n"
+                        "2026-03-02T10:00:00Z\tПарусник\t100\t100\t7200\t3\n"
+                        "2026-03-03T10:00:00Z\tДом\t5\t5\t40\t1\n"));
+    TFlider dlg;
+    QCOMPARE(dlg.PageControl1->count(), 2);
+    QCOMPARE(dlg.PageControl1->tabText(1), QStringLiteral("История"));
+    QTableWidget *t = dlg.History->Table;
+    QCOMPARE(t->rowCount(), 3);
+    QCOMPARE(t->item(0, 1)->text(), QStringLiteral("Дом"));
+    QCOMPARE(t->item(1, 2)->text(), QStringLiteral("100x100"));
+    QCOMPARE(t->item(1, 3)->text(), QStringLiteral("02:00:00"));
+    QCOMPARE(t->item(1, 4)->text(), QStringLiteral("3"));
+    QVERIFY(dlg.History->Note->text().contains(QStringLiteral("1")));
+    dlg.PageControl1->setCurrentIndex(1);
+    dlg.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+    auto colours = [](THistoryChart *chart) {
+        const QImage shot = chart->grab().toImage();
+        int blue = 0, red = 0;
+        for (int y = 0; y < shot.height(); ++y)
+            for (int x = 0; x < shot.width(); ++x) {
+                const QColor c = shot.pixelColor(x, y);
+                blue += c == QColor(0, 90, 200);
+                red += c == QColor(170, 20, 40);
+            }
+        return std::pair(blue, red);
+    };
+    const auto [blue, red] = colours(dlg.History->Chart);
+    QVERIFY2(blue > 20 && red > 20, qPrintable(QStringLiteral("%1 %2").arg(blue).arg(red)));
+
+    THistoryChart empty;
+    empty.resize(400, 200);
+    const auto [noBlue, noRed] = colours(&empty);
+    QCOMPARE(noBlue + noRed, 0);
+}
 
 void TestStatistics::counters_data() {
     QTest::addColumn<QString>("ini"); // the whole file; empty: no file
