@@ -12,6 +12,7 @@ pkgs=(
   python3
   pulseaudio pulseaudio-utils appstream desktop-file-utils
   clang libclang-rt-14-dev clang-format
+  xvfb xdotool dbus at-spi2-core python3-pyatspi
 )
 missing=()
 for p in "${pkgs[@]}"; do

@@ -17,6 +17,153 @@
     </message>
 </context>
 <context>
+    <name>CrossPoleAccessible</name>
+    <message>
+        <source>Поле кроссворда</source>
+        <translation>Puzzle board</translation>
+    </message>
+    <message>
+        <source>%1 столбцов, %2 строк. Стрелки ведут курсор, пробел закрашивает, X ставит крестик, ? вопрос</source>
+        <translation>%1 columns, %2 rows. Arrows move the cursor, Space fills, X puts a cross, ? a question mark</translation>
+    </message>
+    <message>
+        <source>Строка %1 решена</source>
+        <translation>Row %1 solved</translation>
+    </message>
+    <message>
+        <source>Столбец %1 решен</source>
+        <translation>Column %1 solved</translation>
+    </message>
+    <message>
+        <source>крестик</source>
+        <translation>cross</translation>
+    </message>
+    <message>
+        <source>вопрос</source>
+        <translation>question mark</translation>
+    </message>
+    <message>
+        <source>цвет %1</source>
+        <translation>colour %1</translation>
+    </message>
+    <message>
+        <source>закрашена</source>
+        <translation>filled</translation>
+    </message>
+    <message>
+        <source>пусто</source>
+        <translation>empty</translation>
+    </message>
+    <message>
+        <source>Строка %1, столбец %2: %3</source>
+        <translation>Row %1, column %2: %3</translation>
+    </message>
+    <message>
+        <source>Подсказка: %1</source>
+        <translation>Hint: %1</translation>
+    </message>
+    <message>
+        <source>Кроссворд решён</source>
+        <translation>Puzzle solved</translation>
+    </message>
+    <message>
+        <source>%1 цвета %2</source>
+        <translation>%1 in colour %2</translation>
+    </message>
+    <message>
+        <source>Строка %1</source>
+        <translation>Row %1</translation>
+    </message>
+    <message>
+        <source>Столбец %1</source>
+        <translation>Column %1</translation>
+    </message>
+    <message>
+        <source>%1: нет чисел</source>
+        <translation>%1: no numbers</translation>
+    </message>
+    <message>
+        <source>%1: %2, выполнено %3 из %4</source>
+        <translation>%1: %2, %3 of %4 done</translation>
+    </message>
+    <message>
+        <source>чёрный</source>
+        <translation>black</translation>
+    </message>
+    <message>
+        <source>красный</source>
+        <translation>red</translation>
+    </message>
+    <message>
+        <source>зелёный</source>
+        <translation>green</translation>
+    </message>
+    <message>
+        <source>жёлтый</source>
+        <translation>yellow</translation>
+    </message>
+    <message>
+        <source>синий</source>
+        <translation>blue</translation>
+    </message>
+    <message>
+        <source>коричневый</source>
+        <translation>brown</translation>
+    </message>
+    <message>
+        <source>оранжевый</source>
+        <translation>orange</translation>
+    </message>
+    <message>
+        <source>фиолетовый</source>
+        <translation>purple</translation>
+    </message>
+    <message>
+        <source>розовый</source>
+        <translation>pink</translation>
+    </message>
+    <message>
+        <source>тёмно-синий</source>
+        <translation>navy</translation>
+    </message>
+    <message>
+        <source>оливковый</source>
+        <translation>olive</translation>
+    </message>
+    <message>
+        <source>лиловый</source>
+        <translation>violet</translation>
+    </message>
+    <message>
+        <source>лазурный</source>
+        <translation>azure</translation>
+    </message>
+    <message>
+        <source>пурпурный</source>
+        <translation>magenta</translation>
+    </message>
+    <message>
+        <source>голубой</source>
+        <translation>cyan</translation>
+    </message>
+    <message>
+        <source>ярко-зелёный</source>
+        <translation>lime</translation>
+    </message>
+    <message>
+        <source>светло-голубой</source>
+        <translation>light blue</translation>
+    </message>
+    <message>
+        <source>Цвет %1</source>
+        <translation>Colour %1</translation>
+    </message>
+    <message>
+        <source>Цвет %1, %2</source>
+        <translation>Colour %1, %2</translation>
+    </message>
+</context>
+<context>
     <name>Generator</name>
     <message>
         <source>Ширина и высота должны быть от %1 до %2.</source>

@@ -1,4 +1,5 @@
 #include "CrossPole.h"
+#include "CrossPoleAccessible.h"
 
 #include <algorithm>
 #include <cmath>
@@ -29,6 +30,7 @@ QObject *MainWnd = nullptr;
 
 TCrossPole::TCrossPole(QWidget *parent) : QWidget(parent) {
     resize(300, 300);
+    InstallBoardAccessibility(); // accessibility hook
     setAttribute(Qt::WA_OpaquePaintEvent);
     // Moves without a button end a drag of the board, as the rules expect.
     setMouseTracking(true);
@@ -174,6 +176,7 @@ bool TCrossPole::LoadCross(const TCrossRecord &rec) {
         }
         FCrosshair = QPoint(-1, -1);
         FLineHint = QPoint(0, 0);
+        AccessibleBoardReset(this); // accessibility hook
     }
     return colored;
 }
@@ -236,6 +239,7 @@ bool TCrossPole::IsSolved() {
         return false;
     SetCrosshairCell(QPoint(-1, -1)); // the board is done with
     SetLineHint(0, 0);
+    AccessibleAnnounce(this, SolvedAnnouncement()); // accessibility hook
     if (MainWnd) {
         QEvent ev(WM_CROSSSOLVED);
         QCoreApplication::sendEvent(MainWnd, &ev);
@@ -254,6 +258,7 @@ void TCrossPole::Hint() {
     const int x = c.x(), y = c.y();
     const uint8_t s = FModel.Solution(x - 1, y - 1);
     const QRect r = CellRect(x, y);
+    const TAccessibleQuiet quiet(this); // accessibility hook
     for (int i = 0; i < 7; ++i) {
         DrawCell(x, y, uint8_t(std::abs(1 - int(s))));
         ShowRect(r, true);
@@ -262,6 +267,7 @@ void TCrossPole::Hint() {
         ShowRect(r, true);
         Wait(100);
     }
+    AccessibleAnnounce(this, HintAnnouncement(FModel, x, y)); // accessibility hook
     IsSolved();
 }
 

@@ -10,6 +10,7 @@
 #include <QPainter>
 
 #include "CrossPole.h"
+#include "CrossPoleAccessible.h"
 #include "PaintSurface.h"
 
 namespace {
@@ -576,6 +577,7 @@ void TCrossPole::PaintCells(TPaintSurface &s) {
 }
 
 void TCrossPole::PaintCells() {
+    AccessibleCellsChanged(this); // accessibility hook
     if (FDirect)
         PaintCells(*FDirect);
     else
@@ -591,6 +593,7 @@ void TCrossPole::DrawCell(int column, int row, uint8_t code) {
 }
 
 void TCrossPole::ShowCell(int column, int row) {
+    AccessibleCellChanged(this, column, row); // accessibility hook
     if (FDirect) {
         PaintCell(*FDirect, column, row);
         if (FCursorShown && FCursor == QPoint(column, row))
