@@ -47,10 +47,10 @@ struct Board {
         pole.SetColorBack(0xFFFFFF);
         for (int x = 0; x < 100; ++x)
             for (int y = 0; y < 100; ++y)
-                pole.Model().SetCell(x + 1, y + 1,
-                                     (x + y) % 7 == 0    ? 128
-                                     : (x + y) % 11 == 0 ? 129
-                                                         : pole.Model().Solution(x, y));
+                pole.Session().Mark(x + 1, y + 1,
+                                    (x + y) % 7 == 0    ? 128
+                                    : (x + y) % 11 == 0 ? 129
+                                                        : pole.Model().Solution(x, y));
         if (themed) {
             pole.CreateSkinPictures();
             for (int i = 0; i < 24; ++i) {
@@ -63,7 +63,6 @@ struct Board {
             }
             pole.SetVisibleSkin(true);
         }
-        pole.Wait = [](int) {};
     }
     void PaintOnce() {
         QPainter p(&image);
@@ -194,7 +193,7 @@ void PinnedStrike(benchmark::State &state) {
     int i = 0;
     for (auto _ : state) {
         const int a = i % 25 + 1;
-        b.pole.Model().SetRowStruck(a, row, (i / 25) % 2 == 0);
+        b.pole.Session().SetRowStruck(a, row, (i / 25) % 2 == 0);
         paint(QRegion(b.pole.StrikeRect(B + a, B + T + row).translated(shift.x(), 0)) & view);
         benchmark::DoNotOptimize(b.image.constBits());
         ++i;
@@ -245,19 +244,19 @@ void HintOneWrongCell(benchmark::State &state) {
     EnsureApp();
     Board b(false);
     b.PaintOnce();
-    TCrossModel &m = b.pole.Model();
+    TGameSession &m = b.pole.Session();
     for (int x = 0; x < 100; ++x)
         for (int y = 0; y < 100; ++y)
-            m.SetCell(x + 1, y + 1, m.Solution(x, y));
+            m.Mark(x + 1, y + 1, m.Model().Solution(x, y));
     ProgramRandom().seed(12345);
     std::mt19937 pick(777);
     for (auto _ : state) {
         state.PauseTiming();
         const int x = int(pick() % 100), y = int(pick() % 100);
-        m.SetCell(x + 1, y + 1, 0);
+        m.Mark(x + 1, y + 1, 0);
         state.ResumeTiming();
-        b.pole.Hint();
-        if (m.Cell(x, y) != m.Solution(x, y))
+        b.pole.Session().Hint();
+        if (m.Model().Cell(x, y) != m.Model().Solution(x, y))
             state.SkipWithError("the hint missed the wrong cell");
     }
 }

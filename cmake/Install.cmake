@@ -1,17 +1,23 @@
 # What the game is made of, how it installs and how it is packaged, all in one place.
 #
-# Installed layout (GNUInstallDirs):
-#   bin/                      the programs (MOZAIKA_PROGRAMS)
+# Installed layout (GNUInstallDirs), packaged by debian/ (`make package`):
+#   games/                    the programs (MOZAIKA_PROGRAMS), where a system keeps its games
 #   libexec/mozaika/          mozaika-convert and mozaika-render, which mozaika-tool runs for
 #                             the commands that need Qt (render and import-image the GUI)
 #   share/mozaika/            the program folder's data, found at ../share/mozaika from bin
-#   share/applications, share/metainfo, share/mime/packages, share/icons/hicolor, share/man/man6
+#   share/applications, share/metainfo, share/mime/packages, share/icons/hicolor,
+#   share/man/man6 and share/man/ru/man6
 include(GNUInstallDirs)
+set(MOZAIKA_INSTALL_GAMESDIR games CACHE PATH "Where the programs go, as games do")
 
 # The executables a player runs; `make run` builds these and the data, nothing else.
 set(MOZAIKA_PROGRAMS mozaika mozaika-tool)
 # What the build lays out beside them in the program folder and the installed copy ships.
-set(MOZAIKA_DATA_FILES default.mzc theme.lst Ptheme.lst splash.png)
+set(MOZAIKA_DATA_FILES default.mzc splash.png)
+# The theme lists as drawn with the themes (content/media.cmake), not the program folder's,
+# which playing changes.
+set(MOZAIKA_THEME_LISTS ${CMAKE_BINARY_DIR}/content/theme-lists/theme.lst
+                        ${CMAKE_BINARY_DIR}/content/theme-lists/Ptheme.lst)
 set(MOZAIKA_DATA_FOLDERS WAV midi skins help translations)
 
 set(MOZAIKA_APP_ID "org.example.mozaika" CACHE STRING "Reverse-DNS name of the desktop entry")
@@ -59,6 +65,9 @@ add_custom_command(
   COMMENT "Rendering the icon"
   VERBATIM)
 add_custom_target(mozaika_icons ALL DEPENDS ${MOZAIKA_ICON_PNGS})
+# The window's icon is built into the game (ProgramIcon), so a copy anywhere shows it.
+qt_add_resources(mozaika mozaika_icons PREFIX /icons BASE ${MOZAIKA_PACKAGING_OUT}/icons
+                 FILES ${MOZAIKA_ICON_PNGS})
 
 # The desktop matches the window to its entry (and icon) by this name on Wayland.
 target_compile_definitions(mozaika PRIVATE MOZAIKA_APP_ID="${MOZAIKA_APP_ID}")
@@ -66,9 +75,12 @@ target_compile_definitions(mozaika PRIVATE MOZAIKA_APP_ID="${MOZAIKA_APP_ID}")
 # --- the game alone -----------------------------------------------------------------------------
 add_custom_target(mozaika_game)
 add_dependencies(mozaika_game ${MOZAIKA_PROGRAMS} mozaika_content mozaika_lrelease)
+# Everything the install rules take.
+add_custom_target(mozaika_installed)
+add_dependencies(mozaika_installed mozaika_game mozaika_icons mozaika_mime)
 
 # --- install rules ------------------------------------------------------------------------------
-install(TARGETS ${MOZAIKA_PROGRAMS} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(TARGETS ${MOZAIKA_PROGRAMS} RUNTIME DESTINATION ${MOZAIKA_INSTALL_GAMESDIR})
 # mozaika-tool's Qt half (mozaika-convert; mozaika-render for render and import-image),
 # started by it; not commands of their own.
 install(TARGETS mozaika-convert mozaika-render
@@ -77,6 +89,7 @@ set(MOZAIKA_DATA_DESTINATION ${CMAKE_INSTALL_DATADIR}/mozaika)
 foreach(f ${MOZAIKA_DATA_FILES})
   install(FILES ${MOZAIKA_BIN_DIR}/${f} DESTINATION ${MOZAIKA_DATA_DESTINATION})
 endforeach()
+install(FILES ${MOZAIKA_THEME_LISTS} DESTINATION ${MOZAIKA_DATA_DESTINATION})
 foreach(d ${MOZAIKA_DATA_FOLDERS})
   install(DIRECTORY ${MOZAIKA_BIN_DIR}/${d} DESTINATION ${MOZAIKA_DATA_DESTINATION})
 endforeach()
@@ -94,30 +107,5 @@ foreach(size ${MOZAIKA_ICON_SIZES})
 endforeach()
 install(FILES ${MOZAIKA_PACKAGING}/man/mozaika.6 ${MOZAIKA_PACKAGING}/man/mozaika-tool.6
         DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
-
-# --- the Debian package (`make package`) --------------------------------------------------------
-set(CPACK_GENERATOR DEB)
-set(CPACK_PACKAGE_NAME mozaika)
-set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
-# Debian wants a maintainer; the address only where the build gives one.
-if(MOZAIKA_MAIL)
-  set(CPACK_PACKAGE_CONTACT "Mozaika developers <${MOZAIKA_MAIL}>")
-else()
-  set(CPACK_PACKAGE_CONTACT "Mozaika developers")
-endif()
-set(CPACK_PACKAGE_VENDOR "Mozaika")
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Japanese crosswords (nonograms) for the desktop")
-set(CPACK_PACKAGE_DESCRIPTION
-    "Paint the cells of a grid so that the numbers beside each row and above each column tell\nhow many painted cells follow one another there; a solved puzzle reveals a picture.\nBlack-and-white and colour puzzles, themes, sounds, music, leaders and printing.")
-set(CPACK_PACKAGE_INSTALL_DIRECTORY mozaika)
-set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
-set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-set(CPACK_DEBIAN_PACKAGE_SECTION games)
-set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${MOZAIKA_WEB_PAGE}")
-# The libraries come from the executables themselves; what the game loads at run time is named
-# here: the fonts it substitutes for the Windows ones, the SoundFont.
-set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_STRIP_FILES ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core, fonts-liberation2")
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fluid-soundfont-gm, qt6-translations-l10n, qt6-wayland")
-include(CPack)
+install(FILES ${MOZAIKA_PACKAGING}/man/ru/mozaika.6 ${MOZAIKA_PACKAGING}/man/ru/mozaika-tool.6
+        DESTINATION ${CMAKE_INSTALL_MANDIR}/ru/man6)

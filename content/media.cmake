@@ -4,9 +4,12 @@ find_package(Python3 REQUIRED COMPONENTS Interpreter)
 
 set(MEDIA_TOOLS ${PROJECT_SOURCE_DIR}/tools/media)
 
-# Themes: one description per folder, listed in theme.lst / Ptheme.lst.
+# Themes: one description per folder, listed in theme.lst / Ptheme.lst. The lists are also
+# written apart from the program folder, where playing changes them: the install takes those.
 file(GLOB MEDIA_THEME_SOURCES CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/themes/*.json)
-set(MEDIA_THEME_OUTPUTS ${MOZAIKA_BIN_DIR}/theme.lst ${MOZAIKA_BIN_DIR}/Ptheme.lst)
+set(MEDIA_THEME_OUTPUTS ${MOZAIKA_BIN_DIR}/theme.lst ${MOZAIKA_BIN_DIR}/Ptheme.lst
+                        ${CMAKE_CURRENT_BINARY_DIR}/theme-lists/theme.lst
+                        ${CMAKE_CURRENT_BINARY_DIR}/theme-lists/Ptheme.lst)
 foreach(src ${MEDIA_THEME_SOURCES})
   get_filename_component(folder ${src} NAME_WE)
   list(APPEND MEDIA_THEME_OUTPUTS ${MOZAIKA_BIN_DIR}/skins/${folder}/skin.mzs)
@@ -14,7 +17,7 @@ endforeach()
 add_custom_command(
   OUTPUT ${MEDIA_THEME_OUTPUTS}
   COMMAND ${Python3_EXECUTABLE} ${MEDIA_TOOLS}/themes.py ${CMAKE_CURRENT_SOURCE_DIR}/themes
-          ${MOZAIKA_BIN_DIR}
+          ${MOZAIKA_BIN_DIR} --lists ${CMAKE_CURRENT_BINARY_DIR}/theme-lists
   DEPENDS ${MEDIA_THEME_SOURCES} ${MEDIA_TOOLS}/themes.py ${MEDIA_TOOLS}/raster.py
           ${MEDIA_TOOLS}/texture.py
   COMMENT "Drawing the board themes"

@@ -26,9 +26,9 @@ export LSAN_OPTIONS="suppressions=$PWD/tests/sanitize/lsan.supp"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 # The largest input each reader is given: a few records, one saved game, a theme picture.
 declare -A maxlen=([collection]=40200 [savedgame]=26000 [non]=16384 [xml]=32768 [ini]=8192 [leaders]=8192
-                   [theme]=16384 [midi]=20000)
+                   [theme]=16384 [midi]=20000 [update]=4096)
 failed=()
-for t in collection savedgame non xml ini leaders theme midi; do
+for t in collection savedgame non xml ini leaders theme midi update; do
   mkdir -p "$out/corpus/$t"
   echo "fuzz: $t for ${FUZZ_SECONDS} s"
   if ! "$out/fuzz_$t" -max_total_time="$FUZZ_SECONDS" -timeout=10 -rss_limit_mb=2048 \

@@ -1,19 +1,32 @@
 #!/usr/bin/env bash
-# Installs the system packages the build needs, only those that are missing.
+# Installs the system packages a step needs, only those that are missing:
+#   scripts/setup.sh [game]   building and playing the game (`make run`)
+#   scripts/setup.sh test     also the test tools: compilers and sanitizer runtimes, fuzzing,
+#                             formatting, benchmarks, the sound server, the metadata checkers,
+#                             debhelper (the packaging's build dependencies are checked) and
+#                             devscripts (hardening-check)
+#   scripts/setup.sh package  also what `make package` builds and checks the package with
 set -eu
-pkgs=(
-  build-essential cmake pkg-config
-  qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev qt6-translations-l10n
-  qt6-tools-dev qt6-l10n-tools
-  libqt6opengl6-dev libgl1-mesa-dev
-  libfluidsynth-dev fluid-soundfont-gm
-  libgtest-dev libbenchmark-dev libcadical-dev
-  fonts-dejavu-core fonts-liberation2
-  python3
+game=(
+  build-essential cmake pkg-config python3
+  qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev qt6-tools-dev qt6-l10n-tools
+  libqt6opengl6-dev libgl1-mesa-dev libfluidsynth-dev libcadical-dev
+  fluid-soundfont-gm qt6-translations-l10n fonts-dejavu-core fonts-liberation2
+)
+test=(
+  libgtest-dev libbenchmark-dev
   pulseaudio pulseaudio-utils appstream desktop-file-utils
   clang libclang-rt-14-dev clang-format
+  debhelper devscripts
   xvfb xdotool dbus at-spi2-core python3-pyatspi
 )
+package=(debhelper lintian devscripts)
+case ${1:-game} in
+  game) pkgs=("${game[@]}") ;;
+  test) pkgs=("${game[@]}" "${test[@]}") ;;
+  package) pkgs=("${game[@]}" "${package[@]}") ;;
+  *) echo "usage: scripts/setup.sh [game|test|package]" >&2; exit 2 ;;
+esac
 missing=()
 for p in "${pkgs[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

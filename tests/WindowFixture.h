@@ -60,8 +60,8 @@ inline std::unique_ptr<TForm1> StartedWindow(const QString &startFile = {}) {
     w->StartFile = startFile;
     w->show();
     [&] { QTRY_VERIFY(w->Activated() && !QApplication::activeModalWidget()); }();
-    w->Pole->Wait = [](int) {};
-    w->TimerSEc->stop();
+    w->Game->HoldClock(true);
+    w->Pole->SetFlashPace(0);
     return w;
 }
 

@@ -338,6 +338,10 @@
         <source>строка %1, знак %2: &quot;%3&quot; нет в палитре</source>
         <translation>line %1, character %2: &quot;%3&quot; is not in the palette</translation>
     </message>
+    <message>
+        <source>строка %1: в строке чисел больше %2 знаков</source>
+        <translation>line %1: a line of clues longer than %2 characters</translation>
+    </message>
 </context>
 <context>
     <name>NonImport</name>
@@ -405,6 +409,52 @@ The game&apos;s files have not been changed.</translation>
     <message>
         <source>mozaika: для игры нужен графический рабочий стол (X11 или Wayland), а его нет: запустите игру из сеанса рабочего стола</source>
         <translation>mozaika: the game needs a graphical desktop (X11 or Wayland) and there is none: start it from a desktop session</translation>
+    </message>
+    <message>
+        <source>Мозаика уже запущена с этими файлами игрока, но не отвечает:
+%1
+Закройте ее и запустите игру снова.</source>
+        <translation>Mozaika is already running with these player files but does not answer:
+%1
+Close it and start the game again.</translation>
+    </message>
+    <message>
+        <source>Лицензия: GNU GPL версии 3 или новее (GPL-3.0-or-later),
+&lt;https://www.gnu.org/licenses/gpl-3.0.html&gt;. Кроссворды, темы, картинки, звуки,
+музыка и справка: CC BY-SA 4.0, &lt;https://creativecommons.org/licenses/by-sa/4.0/&gt;.
+Это свободная программа: её можно изменять и распространять.
+Никаких гарантий не предоставляется.
+</source>
+        <translation>Licence: GNU GPL version 3 or later (GPL-3.0-or-later),
+&lt;https://www.gnu.org/licenses/gpl-3.0.html&gt;. Puzzles, themes, pictures, sounds,
+music and help: CC BY-SA 4.0, &lt;https://creativecommons.org/licenses/by-sa/4.0/&gt;.
+This is free software: you are free to change and redistribute it.
+There is NO WARRANTY.
+</translation>
+    </message>
+    <message>
+        <source>Использование: mozaika [ФАЙЛ]
+Японские кроссворды (нонограммы).
+
+  ФАЙЛ           открыть после запуска: сохранённую игру (.mzs), набор
+                 кроссвордов (.mzc) или кроссворд (.non)
+  -h, --help     эта справка
+  -v, --version  версия и лицензия
+
+Игре нужен графический рабочий стол (X11 или Wayland). Параметры Qt
+(-platform, -display и другие) тоже принимаются.
+</source>
+        <translation>Usage: mozaika [FILE]
+Japanese crosswords (nonograms).
+
+  FILE           to open once started: a saved game (.mzs), a puzzle
+                 collection (.mzc) or a puzzle (.non)
+  -h, --help     this help
+  -v, --version  version and licence
+
+The game needs a graphical desktop (X11 or Wayland). Qt&apos;s options
+(-platform, -display and others) are taken as well.
+</translation>
     </message>
 </context>
 <context>
@@ -761,6 +811,10 @@ The game&apos;s files have not been changed.</translation>
         <source>Не удается записать файл &quot;%1&quot;: ошибка записи рисунка</source>
         <translation>Cannot write file &quot;%1&quot;: error writing the picture</translation>
     </message>
+    <message>
+        <source>Файл рисунка &quot;%1&quot; лежит вне папки темы &quot;%2&quot; (ключ %3)</source>
+        <translation>The picture file &quot;%1&quot; lies outside the theme folder &quot;%2&quot; (key %3)</translation>
+    </message>
 </context>
 <context>
     <name>TEditorDoc</name>
@@ -804,10 +858,6 @@ The game&apos;s files have not been changed.</translation>
         <translation>The game “Mozaika”</translation>
     </message>
     <message>
-        <source>Свободная игра. Версия 1.2</source>
-        <translation>Free game. Version 1.2</translation>
-    </message>
-    <message>
         <source>Программирование, идеи, графика</source>
         <translation>Programming, ideas, graphics</translation>
     </message>
@@ -842,6 +892,16 @@ The game&apos;s files have not been changed.</translation>
     <message>
         <source>ОК</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Версия 1.2. Лицензия: GNU GPL 3+</source>
+        <translation>Version 1.2. Licence: GNU GPL 3+</translation>
+    </message>
+    <message>
+        <source>Программа: GNU GPL версии 3 или новее (GPL-3.0-or-later).
+Кроссворды, темы, картинки, звуки, музыка и справка: CC BY-SA 4.0.</source>
+        <translation>The program: GNU GPL version 3 or later (GPL-3.0-or-later).
+Puzzles, themes, pictures, sounds, music and help: CC BY-SA 4.0.</translation>
     </message>
 </context>
 <context>
@@ -2105,6 +2165,121 @@ Address: </translation>
     </message>
 </context>
 <context>
+    <name>ToolTexts</name>
+    <message>
+        <source>Лицензия: GNU GPL версии 3 или новее (GPL-3.0-or-later).
+Это свободная программа: её можно изменять и распространять.
+Никаких гарантий не предоставляется.
+</source>
+        <translation>Licence: GNU GPL version 3 or later (GPL-3.0-or-later).
+This is free software: you are free to change and redistribute it.
+There is NO WARRANTY.
+</translation>
+    </message>
+    <message>
+        <source>Файл &quot;%1&quot; не найден.</source>
+        <translation>File &quot;%1&quot; not found.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; - папка, а не файл коллекции.</source>
+        <translation>&quot;%1&quot; is a folder, not a collection file.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; - не обычный файл.</source>
+        <translation>&quot;%1&quot; is not a regular file.</translation>
+    </message>
+    <message>
+        <source>%1: в конце файла неполная запись (%2 байт), она пропущена</source>
+        <translation>%1: an incomplete record at the end of the file (%2 bytes), skipped</translation>
+    </message>
+    <message>
+        <source>%1: пропущено записей с ошибками: %2</source>
+        <translation>%1: records with errors skipped: %2</translation>
+    </message>
+    <message>
+        <source>Неверное значение %1: &quot;%2&quot;.</source>
+        <translation>Invalid %1: &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>номера</source>
+        <translation>index</translation>
+    </message>
+    <message>
+        <source>Номер %1 вне коллекции (записей: %2).</source>
+        <translation>Index %1 is outside the collection (records: %2).</translation>
+    </message>
+    <message>
+        <source>Команде info нужен один файл коллекции.</source>
+        <translation>The info command needs one collection file.</translation>
+    </message>
+    <message>
+        <source>Команде check нужен файл коллекции и, может быть, номер.</source>
+        <translation>The check command needs a collection file and, optionally, an index.</translation>
+    </message>
+    <message>
+        <source>Не удалось запустить &quot;%1&quot;.</source>
+        <translation>Could not start &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Недостаточно памяти для команды %1; файлы не изменены.</source>
+        <translation>Not enough memory for the command %1; no files were changed.</translation>
+    </message>
+    <message>
+        <source>Неизвестная команда &quot;%1&quot;.
+%2</source>
+        <translation>Unknown command &quot;%1&quot;.
+%2</translation>
+    </message>
+    <message>
+        <source>Ошибка: %1</source>
+        <translation>Error: %1</translation>
+    </message>
+    <message>
+        <source>Использование:
+  mozaika-tool info FILE.mzc
+  mozaika-tool check FILE.mzc [INDEX] [--clues-only] [--jobs N]
+  mozaika-tool export-non FILE.mzc INDEX
+  mozaika-tool import-non FILE.non... -o OUT.mzc [--level N]
+  mozaika-tool export-xml FILE.mzc [INDEX]
+  mozaika-tool import-xml FILE.xml... -o OUT.mzc [--level N]
+  mozaika-tool build-collection SRC_DIR|FILE.txt... -o OUT.mzc [--jobs N]
+  mozaika-tool grade SRC_DIR|FILE.txt... [--jobs N]
+  mozaika-tool fix SRC_DIR|FILE.txt... [--max-changes N]
+  mozaika-tool generate --size WxH [--colours N] [--grade G] [--seed S] -o OUT.mzc [--count K]
+  mozaika-tool import-image PICTURE -o OUT.mzc --size WxH [--colours N] [--threshold T] [--cleanup N] [--stretch] [--name NAME]
+  mozaika-tool render FILE.mzc INDEX --size WxH [--game SAVED.mzs] [--theme PATH/skin.mzs] -o OUT.bmp|OUT.png
+  mozaika-tool --help | --version
+</source>
+        <translation>Usage:
+  mozaika-tool info FILE.mzc
+  mozaika-tool check FILE.mzc [INDEX] [--clues-only] [--jobs N]
+  mozaika-tool export-non FILE.mzc INDEX
+  mozaika-tool import-non FILE.non... -o OUT.mzc [--level N]
+  mozaika-tool export-xml FILE.mzc [INDEX]
+  mozaika-tool import-xml FILE.xml... -o OUT.mzc [--level N]
+  mozaika-tool build-collection SRC_DIR|FILE.txt... -o OUT.mzc [--jobs N]
+  mozaika-tool grade SRC_DIR|FILE.txt... [--jobs N]
+  mozaika-tool fix SRC_DIR|FILE.txt... [--max-changes N]
+  mozaika-tool generate --size WxH [--colours N] [--grade G] [--seed S] -o OUT.mzc [--count K]
+  mozaika-tool import-image PICTURE -o OUT.mzc --size WxH [--colours N] [--threshold T] [--cleanup N] [--stretch] [--name NAME]
+  mozaika-tool render FILE.mzc INDEX --size WxH [--game SAVED.mzs] [--theme PATH/skin.mzs] -o OUT.bmp|OUT.png
+  mozaika-tool --help | --version
+</translation>
+    </message>
+    <message>
+        <source>числа потоков</source>
+        <translation>thread count</translation>
+    </message>
+    <message>
+        <source>После %1 нужно значение.</source>
+        <translation>%1 needs a value.</translation>
+    </message>
+    <message>
+        <source>Не удалось записать вывод команды: %1.</source>
+        <translation>Could not write the command&apos;s output: %1.</translation>
+    </message>
+</context>
+<context>
     <name>Ulodfile</name>
     <message>
         <source>уровень %1 вне пределов 1..5</source>
@@ -2276,6 +2451,14 @@ Address: </translation>
     <message>
         <source>в файле нет ни одного кроссворда</source>
         <translation>the file holds no puzzles</translation>
+    </message>
+    <message>
+        <source>элементов больше %1</source>
+        <translation>more than %1 elements</translation>
+    </message>
+    <message>
+        <source>у элемента больше %1 атрибутов</source>
+        <translation>an element with more than %1 attributes</translation>
     </message>
 </context>
 </TS>

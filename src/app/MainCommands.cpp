@@ -33,7 +33,7 @@
 void TForm1::ComboBox2Change() {
     const int i = ComboBox2->currentIndex();
     if (i >= 0 && i < 17)
-        Pole->Model().SetCurColor(uint8_t(i + 1));
+        Game->SetCurColor(uint8_t(i + 1));
 }
 
 void TForm1::SelectColorIndex(int index) {
@@ -55,7 +55,7 @@ void TForm1::ActionMinusColorExecute() {
 }
 
 void TForm1::Action11Click() {
-    Pole->Model().SetCurColor(1);
+    Game->SetCurColor(1);
     ComboBox2->setCurrentIndex(0);
 }
 
@@ -94,14 +94,16 @@ void TForm1::ComboBox2DrawItem(QPainter &p, int index, const QRect &rect) const 
         p.setOpacity(p.opacity() * 0.25);
     p.setBrush(ToQColor(CellColors[n]));
     p.drawRect(rect.adjusted(0, 0, -1, -1));
-    if (Pole->VisibleSkin() && Pole->SkinLoaded() && !Pole->SkinPicture(4 + index).isNull())
-        p.drawImage(rect, Pole->SkinPicture(4 + index));
+    if (Pole->VisibleSkin() && Pole->SkinLoaded() &&
+        !Pole->SkinPicture(ColorPicture(index + 1)).isNull())
+        p.drawImage(rect, Pole->SkinPicture(ColorPicture(index + 1)));
     const QString key = ColorKey(n);
     if (aids && !key.isEmpty()) {
         // The key in black or white, whichever reads on the swatch, on its left end.
         TColor under = CellColors[n];
-        if (Pole->VisibleSkin() && Pole->SkinLoaded() && !Pole->SkinPicture(4 + index).isNull())
-            under = MeanColorOf(Pole->SkinPicture(4 + index));
+        if (Pole->VisibleSkin() && Pole->SkinLoaded() &&
+            !Pole->SkinPicture(ColorPicture(index + 1)).isNull())
+            under = MeanColorOf(Pole->SkinPicture(ColorPicture(index + 1)));
         QFont f = p.font();
         f.setPixelSize(std::max(8, rect.height() - 3));
         f.setBold(true);
@@ -150,11 +152,11 @@ void TForm1::KeyboardPopup() {
 }
 
 void TForm1::PoleContextPopup(QPoint pos) {
-    if (!GameActive || !Pole->isVisible())
+    if (!Game->Active() || !Pole->isVisible())
         return;
     PopupX = pos.x();
     PopupY = pos.y();
-    const bool clue = Pole->AreaAtPoint(PopupX, PopupY) != 0;
+    const bool clue = Pole->AreaAtPoint(PopupX, PopupY) != AreaNone;
     for (QAction *a : {FillUpColor, FillUpColorNull, FillupKrest, FillUpKrestNull, FillUpClear})
         a->setVisible(clue);
     for (QAction *s : PopupSeparators)
@@ -163,12 +165,12 @@ void TForm1::PoleContextPopup(QPoint pos) {
 }
 
 void TForm1::fillLine(uint8_t value, bool onlyEmpty) {
-    const uint8_t a = Pole->AreaAtPoint(PopupX, PopupY);
+    const TArea a = Pole->AreaAtPoint(PopupX, PopupY);
     const QPoint c = Pole->ClueCellAtPoint(PopupX, PopupY);
-    if (a == 1)
-        Pole->FillRow(c.y() - Pole->Model().TopDigitRows(), value, onlyEmpty);
-    else if (a == 2)
-        Pole->FillCol(c.x() - Pole->Model().LeftDigitCols(), value, onlyEmpty);
+    if (a == AreaRowClues)
+        Game->FillRow(c.y() - Pole->Model().TopDigitRows(), value, onlyEmpty);
+    else if (a == AreaColumnClues)
+        Game->FillCol(c.x() - Pole->Model().LeftDigitCols(), value, onlyEmpty);
 }
 
 void TForm1::FillUpColorExecute() {
@@ -191,8 +193,7 @@ void TForm1::FillUpClearExecute() {
 // Edit commands
 
 void TForm1::RedoUndoExecute() {
-    Pole->Undo();
-    Pole->PaintCells();
+    Game->Undo();
     RedoUndo->setEnabled(Pole->Model().UndoCount() != 0);
     RedoRedo->setEnabled(Pole->Model().RedoCount() != 0);
 }
@@ -200,40 +201,33 @@ void TForm1::RedoUndoExecute() {
 void TForm1::RedoRedoExecute() {
     if (gamePause->isChecked())
         return;
-    Pole->Redo();
-    Pole->PaintCells();
+    Game->Redo(); // in a game the marks taken back may be the solution
     RedoUndo->setEnabled(Pole->Model().UndoCount() != 0);
     RedoRedo->setEnabled(Pole->Model().RedoCount() != 0);
-    // The marks taken back may be the solution.
-    if (GameActive)
-        Pole->IsSolved();
 }
 
 void TForm1::RedoCheckExecute() {
-    if (!GameActive || gamePause->isChecked() || !Pole->PlayOptions().CheckCells)
+    if (!Game->Active() || gamePause->isChecked() || !Pole->PlayOptions().CheckCells)
         return;
     if (!AskYesNo(this, tr("Проверка, как и подсказка, прибавит к времени игры одну "
                            "минуту. Проверить?")))
         return;
-    const std::vector<QPoint> wrong = Pole->Model().WrongCells();
+    const std::vector<QPoint> wrong = Game->Model().WrongCells();
     Pole->FlashCells(wrong);
-    GameSeconds += 59;
-    TimerSEcTimer();
-    ShowMessage(this, wrong.empty() ? tr("Ошибок нет: ни одна отметка не противоречит решению.")
-                                    : tr("Клеток, отмеченных неверно: %1.").arg(wrong.size()));
+    Game->ChargeMinute();
+    // The verdict follows the flashes.
+    const QString verdict = wrong.empty()
+                                ? tr("Ошибок нет: ни одна отметка не противоречит решению.")
+                                : tr("Клеток, отмеченных неверно: %1.").arg(wrong.size());
+    Pole->AfterFlash([this, verdict] { ShowMessage(this, verdict); });
 }
 
 void TForm1::RedoPoskazExecute() {
-    if (!GameActive || gamePause->isChecked())
+    if (!Game->Active() || gamePause->isChecked())
         return;
-    // A hint that solves the puzzle runs the whole solved sequence inside, which may already
-    // have started the next game: the minute is charged only to the game that asked.
-    const uint32_t game = FGameSerial;
-    Pole->Hint();
-    if (game != FGameSerial)
-        return;
-    GameSeconds += 59;
-    TimerSEcTimer();
+    // A hint that solves the puzzle is not charged: the game is over.
+    if (!Game->Hint().Solved)
+        Game->ChargeMinute();
 }
 
 namespace {
@@ -252,7 +246,7 @@ QString ClueText(const TCrossModel &m, int area, int line) {
 } // namespace
 
 void TForm1::RedoLogicMoveExecute() {
-    if (!GameActive || gamePause->isChecked())
+    if (!Game->Active() || gamePause->isChecked())
         return;
     // It costs what "Проверить" costs, and asks as that does.
     if (!AskYesNo(this, tr("Подсказка хода, как и проверка, прибавит к времени игры одну "
@@ -260,21 +254,15 @@ void TForm1::RedoLogicMoveExecute() {
         return;
     // One minute a use; where the command has no move to show, the ordinary hint is offered
     // and its minute is that one.
-    const auto charge = [this] {
-        GameSeconds += 59;
-        TimerSEcTimer();
-    };
+    const auto charge = [this] { Game->ChargeMinute(); };
     const auto offerHint = [&](const QString &question) {
         if (!AskYesNo(this, question)) {
             charge();
             return;
         }
-        // The hint flashes its cell without letting the window paint: what the box covered is
-        // drawn first.
-        Pole->repaint();
         RedoPoskazExecute();
     };
-    TCrossModel &m = Pole->Model();
+    const TCrossModel &m = Game->Model();
     if (!m.WrongCells().empty()) {
         // From a mark against the solution no sound move follows. The ordinary hint opens a cell
         // that is wrong or not yet marked, not always the mistake itself: the question promises no
@@ -283,7 +271,7 @@ void TForm1::RedoLogicMoveExecute() {
                      "подсказкой?"));
         return;
     }
-    const TLineMove move = m.BestLineMove();
+    const TLineMove move = Game->BestLineMove();
     if (move.Area == 0) {
         offerHint(tr("Ни одна строка и ни один столбец сами по себе больше ничего не дают: "
                      "нужен перебор или рассуждение сразу о нескольких линиях. Открыть клетку "
@@ -304,23 +292,23 @@ void TForm1::RedoLogicMoveExecute() {
         what = tr("поставить крестик: %1").arg(crosses);
     else
         what = tr("закрасить: %1, крестиком: %2").arg(fills).arg(crosses);
-    ShowMessage(this, tr("%1: из чисел и отметок этой линии следует клеток: %2 (%3).")
-                          .arg(line)
-                          .arg(fills + crosses)
-                          .arg(what));
+    const QString text = tr("%1: из чисел и отметок этой линии следует клеток: %2 (%3).")
+                             .arg(line)
+                             .arg(fills + crosses)
+                             .arg(what);
+    Pole->AfterFlash([this, text] { ShowMessage(this, text); });
 }
 
 void TForm1::RedoClearDigitExecute() {
     if (!AskYesNo(this, tr("Вы точно хотите очистить зачеркивание всех цифр?")))
         return;
-    Pole->ClearStruck();
-    Pole->update();
+    Game->ClearStruck();
 }
 
 void TForm1::RedoClearKrestExecute() {
     if (!AskYesNo(this, tr("Вы точно хотите убрать все \"крестики\" и \"?\"")))
         return;
-    Pole->ClearCrosses();
+    Game->ClearCrosses();
 }
 
 void TForm1::RedoCopyClipBoardExecute() {

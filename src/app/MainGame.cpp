@@ -1,6 +1,8 @@
 // Game flow: new games, the clock, pause, the solved sequence, the collection; the results.
 #include "main.h"
 
+#include <cstdio>
+
 #include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
@@ -25,17 +27,17 @@
 // Results
 
 void TForm1::showFileError(const QString &error) {
-    if (!error.isEmpty())
+    if (error.isEmpty())
+        return;
+    // A message box would keep a program the system is closing waiting for nobody.
+    if (FClosingBySystem)
+        fprintf(stderr, "mozaika: %s\n", qPrintable(error));
+    else
         ShowMessage(this, error, tr("Мозаика"), MsgKind::Error);
 }
 
-void TForm1::CountWin() {
-    showFileError(CountStatistic(TStatistic::Win));
-}
-
 void TForm1::CountLose() {
-    PlayWave(9);
-    showFileError(CountStatistic(TStatistic::Lose));
+    showFileError(Game->CountLose());
 }
 
 void TForm1::CountUse() {
@@ -59,13 +61,12 @@ bool TForm1::LoadCollection() {
 }
 
 void TForm1::GameNewExecute() {
-    if (GameActive && !AskYesNo(this, tr("Закончить текущую игру?")))
+    if (Game->Active() && !AskYesNo(this, tr("Закончить текущую игру?")))
         return;
-    const bool wasActive = GameActive;
+    const bool wasActive = Game->Active();
     // The game in progress ends only once another one is chosen: a cancelled selection gives
     // it back as it was. Its clock waits while the player chooses.
-    const bool ticking = TimerSEc->isActive();
-    TimerSEc->stop();
+    Game->HoldClock(true);
     TFSelectForm dlg(nullptr);
     // The window's own theme: what did not load was told when the settings were read, and the
     // preview draws what did.
@@ -74,13 +75,12 @@ void TForm1::GameNewExecute() {
     PlayWave(10);
     const int chosen = dlg.exec();
     if (chosen == TFSelectForm::RandomChosen) {
-        if (!StartOwnCross(dlg.FRandomRecord, wasActive) && ticking && GameActive)
-            TimerSEc->start();
+        if (!StartOwnCross(dlg.FRandomRecord, wasActive))
+            Game->HoldClock(false);
         return;
     }
     if (chosen != 1) {
-        if (ticking && GameActive)
-            TimerSEc->start();
+        Game->HoldClock(false);
         return;
     }
     StopGame();
@@ -90,25 +90,19 @@ void TForm1::GameNewExecute() {
     ComboBox1Change();
     CrossIndex = dlg.FPreviewIndex;
     StartCross();
-    if (GameActive)
+    if (Game->Active())
         Label1->setText(QStringLiteral("(0%)"));
 }
 
 void TForm1::GameRandomExecute() {
-    if (GameActive && !AskYesNo(this, tr("Закончить текущую игру?")))
+    if (Game->Active() && !AskYesNo(this, tr("Закончить текущую игру?")))
         return;
-    const bool wasActive = GameActive;
+    const bool wasActive = Game->Active();
     // As with the selection: the game in progress ends only once a puzzle is made.
-    const bool ticking = TimerSEc->isActive();
-    TimerSEc->stop();
+    Game->HoldClock(true);
     TFRandomCross dlg(this);
-    if (dlg.exec() != 1) {
-        if (ticking && GameActive)
-            TimerSEc->start();
-        return;
-    }
-    if (!StartOwnCross(dlg.Record(), wasActive) && ticking && GameActive)
-        TimerSEc->start();
+    if (dlg.exec() != 1 || !StartOwnCross(dlg.Record(), wasActive))
+        Game->HoldClock(false);
 }
 
 bool TForm1::StartOwnCross(const TCrossRecord &cross, bool wasActive) {
@@ -143,34 +137,28 @@ void TForm1::StartCross() {
         return;
     }
     Pole->hide();
-    Pole->LoadCross(Crosses[size_t(CrossIndex)]);
+    Game->LoadCross(Crosses[size_t(CrossIndex)]);
     PuzzleColorsChanged();
     ++FGameSerial;
-    Pole->Readonly = false;
-    GameActive = true;
+    Game->Start(0);
     Pole->show();
     Pole->setFocus(); // keyboard play from the first key
-    GameSeconds = 0;
     ShowTime();
-    TimerSEc->start();
 }
 
 void TForm1::StopGame() {
     if (gamePause->isChecked())
         gamePauseExecute();
-    GameActive = false;
     ++FGameSerial;
     CrossIndex = -1;
-    TimerSEc->stop();
+    Game->Stop();
     LTime->clear();
-    Pole->Readonly = true;
-    Pole->Model().ClearUndo();
     Pole->SetLineHint(0, 0); // a move hint is for the game in play
     Label1->clear();
 }
 
 void TForm1::ShowTime() {
-    LTime->setText(TimeText(GameSeconds));
+    LTime->setText(TimeText(Game->Seconds()));
     // A time of many hours widens its place rather than running under the percent label.
     const int need = LTime->fontMetrics().horizontalAdvance(LTime->text() + QLatin1Char(' '));
     if (need > LTime->minimumWidth()) {
@@ -183,7 +171,7 @@ void TForm1::ShowTime() {
 }
 
 void TForm1::GameEndUserExecute() {
-    if (!GameActive)
+    if (!Game->Active())
         return;
     if (!AskYesNo(this, tr("Закончить текущую игру?")))
         return;
@@ -193,10 +181,13 @@ void TForm1::GameEndUserExecute() {
 }
 
 void TForm1::TimerSEcTimer() {
-    ++GameSeconds;
+    Game->Tick();
+}
+
+void TForm1::ClockTicked(uint32_t seconds) {
     // The labels stay empty without a game (the start-up tick, a hint that solved the puzzle).
-    if (GameActive) {
-        if (GameSeconds % 20 == 0)
+    if (Game->Active()) {
+        if (seconds % 20 == 0)
             Label1->setText(QStringLiteral("(%1%)").arg(Pole->CorrectPercent()));
         ShowTime();
     }
@@ -205,29 +196,25 @@ void TForm1::TimerSEcTimer() {
 }
 
 void TForm1::gamePauseExecute() {
-    if (!GameActive)
+    if (!Game->Active())
         return;
     const bool paused = !gamePause->isChecked();
     gamePause->setChecked(paused);
     Pole->setVisible(!paused);
-    PlayWave(7);
+    Game->SetPaused(paused);
     PlacePausePanel();
     Panel2->setVisible(paused);
     if (paused)
         Panel2->raise();
     Panel2->setText(tr("ПАУЗА[") + LTime->text() + QStringLiteral("]"));
     FitPauseText();
-    if (paused)
-        TimerSEc->stop();
-    else
-        TimerSEc->start();
 }
 
 void TForm1::WMCrossSolved() {
-    if (!GameActive)
+    if (!Game->Active())
         return;
     PlayWave(10);
-    CountWin();
+    showFileError(Game->CountWin());
     TFStopGame dlg(this);
     dlg.Edit2->setText(LTime->text());
     // The name entered last time is offered again: the same player usually solves the next one.
@@ -267,9 +254,8 @@ void TForm1::GameChangeExecute() {
         ShowMessage(this, r.error, tr("Мозаика"), MsgKind::Error);
         return;
     }
-    // The game in progress keeps its own record: the index would count in the new collection.
-    if (CrossIndex >= 0 && CrossIndex < CrossCount)
-        GameRec.Cross = Crosses[size_t(CrossIndex)];
+    // The game in progress keeps its own record (the session's): the index would count in the
+    // new collection.
     CrossIndex = -1;
     CrossFile = file;
     Crosses = std::move(records);
@@ -288,6 +274,7 @@ void TForm1::ActionList1Update() {
     const bool quickExists = QFileInfo::exists(QuickFile);
     const bool paused = gamePause->isChecked();
     const bool shown = Pole->isVisible();
+    const bool GameActive = Game->Active();
     GameEndUser->setEnabled(GameActive);
     gameQuickSave->setEnabled(GameActive && quickExists);
     gameQuickLoad->setEnabled(quickExists);

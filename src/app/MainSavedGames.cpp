@@ -18,10 +18,7 @@
 // Saved games
 
 void TForm1::TakeGameRec() {
-    if (CrossIndex >= 0 && CrossIndex < CrossCount)
-        GameRec.Cross = Crosses[size_t(CrossIndex)];
-    GameRec.Seconds = GameSeconds;
-    Pole->Model().TakeGame(GameRec);
+    Game->TakeGame(GameRec);
 }
 
 bool TForm1::PutGameRec(const TGameRecord &rec) {
@@ -33,16 +30,11 @@ bool TForm1::PutGameRec(const TGameRecord &rec) {
         return false;
     }
     GameRec = rec;
-    Pole->LoadCross(GameRec.Cross);
+    Game->PlayGame(GameRec);
     PuzzleColorsChanged();
     ++FGameSerial;
-    Pole->Readonly = false;
-    GameSeconds = GameRec.Seconds;
-    Pole->Model().PutGame(GameRec);
-    GameActive = true;
     CrossIndex = -1;
     ShowTime();
-    TimerSEc->start();
     ComboBox1Change();
     if (Pole->isVisible())
         Pole->update();
@@ -75,7 +67,8 @@ bool TForm1::LoadGameFile(const QString &fileName) {
 }
 
 void TForm1::gameQuickSaveExecute() {
-    if (QFileInfo::exists(QuickFile) && QuerySave &&
+    // Closed by the system, the game is saved as the settings say, without the question.
+    if (QFileInfo::exists(QuickFile) && QuerySave && !FClosingBySystem &&
         !AskYesNo(this, tr("Сохраненная игра уже существует, переписать ее?")))
         return;
     SaveGameFile(QuickFile);
@@ -84,7 +77,7 @@ void TForm1::gameQuickSaveExecute() {
 void TForm1::gameQuickLoadExecute() {
     if (!QFileInfo::exists(QuickFile))
         return;
-    if (QueryLoad && GameActive && !AskYesNo(this, tr("Загрузить сохраненную игру?")))
+    if (QueryLoad && Game->Active() && !AskYesNo(this, tr("Загрузить сохраненную игру?")))
         return;
     LoadGameFile(QuickFile);
 }
@@ -109,7 +102,7 @@ static QString askGameFile(QWidget *parent, bool save) {
 }
 
 void TForm1::GameSaveExecute() {
-    if (!GameActive)
+    if (!Game->Active())
         return;
     const QString name = askGameFile(this, true);
     if (!name.isEmpty())

@@ -102,7 +102,7 @@ void TForm1::buildScrollBox() {
 
     Pole = new TCrossPole;
     Pole->setObjectName(QStringLiteral("Pole"));
-    Pole->Readonly = true;
+    Pole->SetSession(Game);
     Pole->setFont(QFont(QStringLiteral("Arial"), 8));
     Pole->SetWidthCr(20);
     Pole->SetHeightCr(20);

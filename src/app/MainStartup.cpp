@@ -29,10 +29,8 @@
 void TForm1::FormCreate() {
     ProgramRandom().seed(uint32_t(QDateTime::currentMSecsSinceEpoch()));
     CrossIndex = -1;
-    GameSeconds = 0;
     MainWnd = this;
     QApplication::setApplicationName(QStringLiteral("Мозаика"));
-    GameActive = false;
     QuickFile = ProgramPath(QStringLiteral("\\quick.mzs"));
     LeadersFileName = ProgramPath(QStringLiteral("\\lider.dat"));
 }
@@ -81,7 +79,7 @@ bool TForm1::eventFilter(QObject *watched, QEvent *e) {
         // on the board in play they move its cursor, and the view follows that instead.
         if (auto *w = qobject_cast<QWidget *>(watched);
             w && w->window() == this && !QApplication::activeModalWidget() &&
-            !(QApplication::focusWidget() == Pole && !Pole->Readonly))
+            !(QApplication::focusWidget() == Pole && !Game->Readonly()))
             FormKeyUp(static_cast<QKeyEvent *>(e)->key());
         break;
     case QEvent::Resize:
@@ -129,6 +127,7 @@ void TForm1::closeEvent(QCloseEvent *e) {
 }
 
 void TForm1::CloseBySystem() {
+    FClosingBySystem = true;
     // Modal dialogs give way first, so their callers unwind and the window can close.
     while (QWidget *m = QApplication::activeModalWidget()) {
         if (m == this)
@@ -184,9 +183,9 @@ void TForm1::FormActivate() {
     // A file given at the start is opened after the quick game, which it asks about.
     const bool opened = !StartFile.isEmpty() && OpenGivenFile(std::exchange(StartFile, {}));
     // Without a game to resume the player is offered one at once rather than an empty window.
-    if (!GameActive && !opened)
+    if (!Game->Active() && !opened)
         GameNewExecute();
-    if (GameActive)
+    if (Game->Active())
         TimerSEcTimer();
     ComboBox1Change();
     // A frameless window is not always given the focus by the desktop: the keys need it.
@@ -199,9 +198,9 @@ bool TForm1::FormCloseQuery() {
         return true;
     FCloseHandled = true;
     PlayWave(8);
-    if (AutoSave && GameActive)
+    if (AutoSave && Game->Active())
         gameQuickSaveExecute();
-    if (!AutoSave && GameActive)
+    if (!AutoSave && Game->Active())
         CountLose();
     return true;
 }

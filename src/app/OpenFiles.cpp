@@ -86,9 +86,8 @@ bool TForm1::OpenGivenFile(const QString &given) {
                               .arg(QFileInfo(fileName).fileName()));
         CrossFile = fileName;
         showFileError(WriteFileOfCross(QDir::toNativeSeparators(CrossFile)));
-        // The game in progress keeps its own record: the index would count in the new collection.
-        if (CrossIndex >= 0 && CrossIndex < CrossCount)
-            GameRec.Cross = Crosses[size_t(CrossIndex)];
+        // The game in progress keeps its own record (the session's): the index would count in
+        // the new collection.
         CrossIndex = -1;
         // The selection asks about the game in progress itself, as "Новая.." does.
         if (LoadCollection())
@@ -105,9 +104,9 @@ bool TForm1::OpenGivenFile(const QString &given) {
     }
     if (QString e = TCrossPole::LoadProblem(rec.Cross); !e.isEmpty())
         return refuse(tr("Кроссворд не может быть загружен: ") + e);
-    if (GameActive && !AskYesNo(this, tr("Закончить текущую игру?")))
+    if (Game->Active() && !AskYesNo(this, tr("Закончить текущую игру?")))
         return false;
-    const bool wasActive = GameActive;
+    const bool wasActive = Game->Active();
     if (wasActive) {
         StopGame();
         CountLose();

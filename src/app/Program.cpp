@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
@@ -20,6 +21,7 @@
 #include <QTimer>
 #include <QTranslator>
 
+#include "CommandLine.h"
 #include "CrossPole.h"
 #include "Language.h"
 #include "Paths.h"
@@ -92,15 +94,17 @@ static bool NoDesktopAtAll(int argc, char **argv) {
 }
 
 // While the application object connects to the display: the display named but not reachable.
+// Other messages wait until the connection is made: the platform plugins' complaints before a
+// fatal one (some without a category, as the Wayland plugin's) say the same, at length.
+static QStringList StartupHeld;
 static void StartupMessages(QtMsgType type, const QMessageLogContext &context, const QString &msg) {
     if (type == QtFatalMsg) {
         SayNoDesktop();
         std::_Exit(1);
     }
-    // The platform's own complaints come before the fatal one and say the same, at length.
     if (context.category && qstrncmp(context.category, "qt.qpa", 6) == 0)
         return;
-    fprintf(stderr, "%s\n", qPrintable(msg));
+    StartupHeld << msg;
 }
 
 // MOZAIKA_STARTUP_REPORT: once the start-up is over, where the game found its files and what
@@ -129,14 +133,31 @@ static void ReportStartup(TForm1 &window) {
         QStringList menus;
         for (const QAction *a : window.MainMenu1->actions())
             menus << a->text();
+        QStringList icon;
+        for (const QSize &size : window.windowIcon().availableSizes())
+            icon << QString::number(size.width());
+        printf("icon: %s\n", qPrintable(icon.join(QLatin1Char(' '))));
         printf("language: %s\n", qPrintable(UiLanguage()));
         printf("menus: %s\n", qPrintable(menus.join(QLatin1Char('|'))));
-        printf("window: %s\n", modal               ? modal->metaObject()->className()
-                               : window.GameActive ? "game"
-                                                   : "no game");
+        printf("window: %s\n", modal                   ? modal->metaObject()->className()
+                               : window.Game->Active() ? "game"
+                                                       : "no game");
         fflush(stdout);
     });
     timer->start();
+}
+
+// Another game holds the player's files and does not answer (a window that hangs, a game of
+// another desktop session): a second one would write over its results.
+static int GameBusy() {
+    const QString text =
+        QCoreApplication::translate("Program", "Мозаика уже запущена с этими файлами игрока, но "
+                                               "не отвечает:\n%1\nЗакройте ее и запустите игру "
+                                               "снова.")
+            .arg(QDir::toNativeSeparators(PlayerFilesFolder()));
+    fprintf(stderr, "mozaika: %s\n", qPrintable(text));
+    QMessageBox::warning(nullptr, QCoreApplication::translate("Program", "Мозаика"), text);
+    return 1;
 }
 
 // The file to open: the first argument left once Qt has taken its own options.
@@ -150,6 +171,8 @@ static QString GivenFile(int argc, char **argv) {
 int main(int argc, char **argv) try {
     QElapsedTimer sinceStart;
     sinceStart.start();
+    if (const int answered = AnswerInfoOption(argc, argv); answered >= 0)
+        return answered;
     if (NoDesktopAtAll(argc, argv)) {
         QCoreApplication core(argc, argv);
         SayNoDesktop();
@@ -158,6 +181,10 @@ int main(int argc, char **argv) try {
     const QtMessageHandler previous = qInstallMessageHandler(StartupMessages);
     TApplication app(argc, argv);
     qInstallMessageHandler(previous);
+    for (const QString &msg : std::as_const(StartupHeld))
+        fprintf(stderr, "%s\n", qPrintable(msg));
+    StartupHeld.clear();
+    QApplication::setWindowIcon(ProgramIcon());
 #ifdef MOZAIKA_APP_ID
     QGuiApplication::setDesktopFileName(QStringLiteral(MOZAIKA_APP_ID));
 #endif
@@ -175,6 +202,10 @@ int main(int argc, char **argv) try {
     const QString gameName = SingleGameName();
     if (HandOverFile(gameName, given))
         return 0;
+    TGameLock gameLock(PlayerFilesFolder());
+    if (const TGameStart start = ClaimPlayerFiles(gameLock, gameName, given);
+        start != TGameStart::Run)
+        return start == TGameStart::HandedOver ? 0 : GameBusy();
     TSingleGame single(gameName);
     TForm1 window;
     window.StartFile = given;

@@ -16,7 +16,6 @@ class TSignalWatcher : public QObject {
     // onSignal runs in the event loop, once per signal received.
     explicit TSignalWatcher(std::function<void(int)> onSignal, QObject *parent = nullptr);
     ~TSignalWatcher() override;
-    bool Installed() const { return FNotifier != nullptr; }
 
   private:
     void readSignal();

@@ -2,9 +2,11 @@
 
 #include <QCryptographicHash>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
+#include <QThread>
 #include <QUrl>
 
 #ifdef Q_OS_UNIX
@@ -42,6 +44,28 @@ QString SingleGameName() {
     const unsigned uid = unsigned(qHash(qEnvironmentVariable("USERNAME")));
 #endif
     return SingleGameName(uid, ProgramFolderWritable() ? ProgramFolder() : UserFolder());
+}
+
+QString PlayerFilesFolder() {
+    return QFileInfo(ProgramPath(QStringLiteral("\\param.ini"))).absolutePath();
+}
+
+TGameStart ClaimPlayerFiles(TGameLock &lock, const QString &name, const QString &fileName,
+                            int waitMs) {
+    QElapsedTimer waited;
+    waited.start();
+    // The game that holds the lock may still be starting, not yet listening.
+    while (lock.State() == TGameLock::TState::HeldByOther) {
+        if (HandOverFile(name, fileName, 1000))
+            return TGameStart::HandedOver;
+        if (waited.elapsed() >= waitMs)
+            return TGameStart::Busy;
+        QThread::msleep(100);
+        lock.Retry();
+    }
+    if (lock.State() == TGameLock::TState::Held)
+        RemoveLeftTemporaries(PlayerFilesFolder());
+    return TGameStart::Run;
 }
 
 bool HandOverFile(const QString &name, const QString &fileName, int timeoutMs) {

@@ -53,10 +53,12 @@ TForm1::TForm1(QWidget *parent) : QMainWindow(parent) {
     setPalette(pal);
     setAutoFillBackground(true);
 
-    TimerSEc = new QTimer(this);
-    TimerSEc->setObjectName(QStringLiteral("TimerSEc"));
-    TimerSEc->setInterval(1000);
-    connect(TimerSEc, &QTimer::timeout, this, &TForm1::TimerSEcTimer);
+    Game = new TGameSession(this);
+    Game->setObjectName(QStringLiteral("Game"));
+    Game->SetReadonly(true);
+    connect(Game, &TGameSession::Ticked, this, &TForm1::ClockTicked);
+    // The game's sound effects are the window's.
+    connect(Game, &TGameSession::SoundWanted, this, [](TSound s) { PlayWave(int(s)); });
 
     buildActions();
     buildMenus();
@@ -82,10 +84,10 @@ TForm1::TForm1(QWidget *parent) : QMainWindow(parent) {
 #endif
     connect(qApp, &QGuiApplication::commitDataRequest, this,
             [this](QSessionManager &) { CloseBySystem(); });
-    connect(qApp, &QCoreApplication::aboutToQuit, this, [this] { FormCloseQuery(); });
-
-    // The board's sound effects are the window's.
-    PlayWaveHook = [](int n) { PlayWave(n); };
+    connect(qApp, &QCoreApplication::aboutToQuit, this, [this] {
+        FClosingBySystem = true;
+        FormCloseQuery();
+    });
 
     FormCreate();
     // The commands show their availability from the start, not only after the first event.
@@ -101,7 +103,6 @@ TForm1::~TForm1() {
         MainWnd = nullptr;
     if (Form1 == this)
         Form1 = nullptr;
-    PlayWaveHook = nullptr;
 }
 QAction *TForm1::makeAction(const char *name, const QString &text, const QKeySequence &key) {
     auto *a = new QAction(text, this);
@@ -185,7 +186,10 @@ void TForm1::buildActions() {
     ActionPopup = makeAction("ActionPopup", tr("Меню поля"));
     ActionPopup->setShortcuts({QKeySequence(Qt::Key_Menu), QKeySequence(Qt::SHIFT | Qt::Key_F10)});
     connect(ActionPopup, &QAction::triggered, this, &TForm1::KeyboardPopup);
+    connectActions();
+}
 
+void TForm1::connectActions() {
     // Checkable actions flip their mark before `triggered`: the pause command toggles it
     // itself, because StopGame and the loads run it too.
     connect(GameNew, &QAction::triggered, this, &TForm1::GameNewExecute);
@@ -304,12 +308,19 @@ void TForm1::buildToolBand() {
     auto *band = new QHBoxLayout(ControlBar1);
     band->setContentsMargins(2, 2, 2, 2);
     band->setSpacing(4);
-    const QString transparent =
-        QStringLiteral("QToolBar { background: transparent; border: 0px; }");
+    buildCommandBar();
+    buildStatusBar();
+    band->addWidget(ToolBar2);
+    band->addWidget(ToolBar3);
+    band->addStretch(1);
+}
 
+static const char ToolBarTransparent[] = "QToolBar { background: transparent; border: 0px; }";
+
+void TForm1::buildCommandBar() {
     ToolBar2 = new QToolBar(ControlBar1);
     ToolBar2->setObjectName(QStringLiteral("ToolBar2"));
-    ToolBar2->setStyleSheet(transparent);
+    ToolBar2->setStyleSheet(QString::fromLatin1(ToolBarTransparent));
     ToolBar2->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     ToolBar2->setIconSize(QSize(Scaled(18), Scaled(18)));
     ToolBar2->setMovable(false);
@@ -352,10 +363,12 @@ void TForm1::buildToolBand() {
     addButton(HelpAbout);
     addButton(HelpHelp);
     addButton(GameExit);
+}
 
+void TForm1::buildStatusBar() {
     ToolBar3 = new QToolBar(ControlBar1);
     ToolBar3->setObjectName(QStringLiteral("ToolBar3"));
-    ToolBar3->setStyleSheet(transparent);
+    ToolBar3->setStyleSheet(QString::fromLatin1(ToolBarTransparent));
     ToolBar3->setMovable(false);
     ToolBar3->setFloatable(false);
     ComboBox1 = new QComboBox(ToolBar3);
@@ -396,8 +409,4 @@ void TForm1::buildToolBand() {
     Label1->setMinimumWidth(Label1->fontMetrics().horizontalAdvance(QStringLiteral("(100%) ")));
     ToolBar3->addWidget(Label1);
     ToolBar3->addSeparator();
-
-    band->addWidget(ToolBar2);
-    band->addWidget(ToolBar3);
-    band->addStretch(1);
 }

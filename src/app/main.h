@@ -33,6 +33,7 @@ class QScrollArea;
 class QToolBar;
 class QToolButton;
 class TCrossPole;
+class TGameSession;
 class TPicturePreview;
 class TMusicPlayer;
 
@@ -86,7 +87,8 @@ class TForm1 : public QMainWindow {
     QProgressBar *ProgressBar1 = nullptr;
     QLabel *Panel2 = nullptr; // pause panel
     QMenu *PopupMenu1 = nullptr;
-    QTimer *TimerSEc = nullptr;
+    // The game in play: its puzzle, clock, pause and state.
+    TGameSession *Game = nullptr;
 
     // --- actions ---------------------------------------------------------------------------
     QAction *GameNew, *GameEndUser, *GameChange, *GameLoad, *GameSave, *gameQuickSave,
@@ -115,9 +117,7 @@ class TForm1 : public QMainWindow {
     // The next track (its MusicTrack) and the tracks skipped this run.
     TMusicRotation Music;
     int32_t CrossIndex = -1;
-    uint32_t GameSeconds = 0;
     int32_t PopupX = 0, PopupY = 0;
-    bool GameActive = false;
     bool AutoSave = false, AutoLoad = false, QuerySave = false, QueryLoad = false;
     // The board's menu on every right-click, the grid's cells included ("GridPopup").
     bool GridPopup = false;
@@ -148,8 +148,11 @@ class TForm1 : public QMainWindow {
     void StartCross();
     void StopGame();
     void GameEndUserExecute();
+    // One second of the game's clock.
     void TimerSEcTimer();
-    // Time label := GameSeconds as "h:mm:ss".
+    // What a tick of the clock shows: the time, every 20 s the percent.
+    void ClockTicked(uint32_t seconds);
+    // Time label := the game's time as "h:mm:ss".
     void ShowTime();
     void gamePauseExecute();
     void WMCrossSolved();
@@ -190,7 +193,6 @@ class TForm1 : public QMainWindow {
     void ShowWanted();
 
     // --- results ---------------------------------------------------------------------------
-    void CountWin();
     void CountLose();
     void CountUse();
 
@@ -259,8 +261,11 @@ class TForm1 : public QMainWindow {
 
   private:
     void buildActions();
+    void connectActions(); // the actions to their commands
     void buildMenus();
     void buildToolBand();
+    void buildCommandBar(); // the buttons of the tool band
+    void buildStatusBar();  // zoom, colour, time and percent
     void buildScrollBox();
     QAction *makeAction(const char *name, const QString &text, const QKeySequence &key = {});
     void fillLine(uint8_t value, bool onlyEmpty);
@@ -280,5 +285,7 @@ class TForm1 : public QMainWindow {
     bool FActivated = false;
     bool FActivateQueued = false;
     bool FCloseHandled = false;
+    // Closed by a signal or the end of the session: nobody is there to answer a question.
+    bool FClosingBySystem = false;
     uint32_t FGameSerial = 0; // changes whenever a game starts or stops
 };

@@ -10,7 +10,6 @@
 #include <QCoreApplication>
 #include <QMouseEvent>
 #include <QScrollBar>
-#include <QThread>
 
 #include "PaintSurface.h"
 #include "Paths.h"
@@ -30,11 +29,13 @@ QObject *MainWnd = nullptr;
 
 TCrossPole::TCrossPole(QWidget *parent) : QWidget(parent) {
     resize(300, 300);
-    InstallBoardAccessibility(); // accessibility hook
     setAttribute(Qt::WA_OpaquePaintEvent);
     // Moves without a button end a drag of the board, as the rules expect.
     setMouseTracking(true);
-    Wait = [](int ms) { QThread::msleep(ulong(ms)); };
+    SetSession(nullptr);
+    FFlashTimer = new QTimer(this);
+    FFlashTimer->setSingleShot(true);
+    connect(FFlashTimer, &QTimer::timeout, this, &TCrossPole::FlashStep);
     // The crosshair follows the keyboard's cursor as it follows the mouse.
     connect(this, &TCrossPole::CursorMoved, this, [this] {
         if (FCursorShown)
@@ -47,12 +48,12 @@ TCrossPole::~TCrossPole() = default;
 // --- properties -------------------------------------------------------------------------------
 
 void TCrossPole::SetWidthCr(uint8_t v) {
-    FModel.SetWidthCr(v);
+    FSession->SetWidthCr(v);
     Repaint(StepAll);
 }
 
 void TCrossPole::SetHeightCr(uint8_t v) {
-    FModel.SetHeightCr(v);
+    FSession->SetHeightCr(v);
     Repaint(StepAll);
 }
 
@@ -62,7 +63,7 @@ void TCrossPole::SetBorderVisible(bool v) {
 }
 
 void TCrossPole::SetVisibleDigit(bool v) {
-    FModel.SetVisibleDigit(v);
+    FSession->SetVisibleDigit(v);
     Repaint(StepAll);
 }
 
@@ -109,8 +110,7 @@ void TCrossPole::SetVisibleSkin(bool v) {
 
 void TCrossPole::SetPlayOptions(const TPlayOptions &o) {
     FPlayOptions = o;
-    if (ChecksOn())
-        FModel.UpdateChecks(); // the full repaint below shows them
+    FSession->SetOptions(o); // the full repaint below shows its checks
     Repaint(StepAll);
 }
 
@@ -144,165 +144,112 @@ void TCrossPole::ShowRect(const QRect &r, bool now) {
         update(r);
 }
 
-// --- loading and clues ------------------------------------------------------------------------
+// --- the session ------------------------------------------------------------------------------
 
-QString TCrossPole::LoadProblem(const TCrossRecord &rec) {
-    return TCrossModel::LoadProblem(rec);
-}
-
-bool TCrossPole::LoadCross(const uint8_t (&picture)[100][100], const char (&author)[20],
-                           const char (&name)[20], uint8_t level, uint8_t width, uint8_t height,
-                           uint8_t reserved) {
-    TCrossRecord rec;
-    std::memcpy(rec.Name, name, 20);
-    std::memcpy(rec.Author, author, 20);
-    rec.Level = level;
-    rec.Width = width;
-    rec.Height = height;
-    rec.Reserved = reserved;
-    std::memcpy(rec.Picture, picture, sizeof rec.Picture);
-    return LoadCross(rec);
-}
-
-bool TCrossPole::LoadCross(const TCrossRecord &rec) {
-    const bool colored = FModel.LoadCross(rec);
-    if (FModel.LastLoadProblem().isEmpty()) {
-        FLaidOut = false; // the new puzzle's clue bands are not laid out yet
-        FKeyDrag = KeyDrag::None;
-        FCursor = QPoint(1, 1);
-        if (FCursorShown) {
-            FCursorShown = false;
-            emit CursorMoved();
-        }
-        FCrosshair = QPoint(-1, -1);
-        FLineHint = QPoint(0, 0);
-        AccessibleBoardReset(this); // accessibility hook
+void TCrossPole::SetSession(TGameSession *session) {
+    for (QMetaObject::Connection &c : FSessionLinks)
+        disconnect(c);
+    if (!session) {
+        if (!FOwnSession)
+            FOwnSession = std::make_unique<TGameSession>();
+        session = FOwnSession.get();
     }
-    return colored;
+    FSession = session;
+    FSession->SetOptions(FPlayOptions);
+    FSessionLinks[0] = connect(FSession, &TGameSession::Changed, this, &TCrossPole::ShowGameChange);
+    FSessionLinks[1] = connect(FSession, &TGameSession::Loaded, this, &TCrossPole::PuzzleLoaded);
+    FSessionLinks[2] = connect(FSession, &TGameSession::Completed, this, &TCrossPole::PuzzleSolved);
+    FSessionLinks[3] =
+        connect(FSession, &TGameSession::StepBegun, this, [this] { SetLineHint(0, 0); });
+    FSessionLinks[4] =
+        connect(FSession, &TGameSession::CluesChanged, this, &TCrossPole::SyncLayoutSizes);
+    AccessibleSessionChanged(this); // accessibility hook
+    SyncLayoutSizes();
+    PuzzleLoaded();
+    Repaint(StepAll);
 }
 
-// --- undo -------------------------------------------------------------------------------------
-
-void TCrossPole::Undo() {
-    if (FModel.UndoCount() <= 0)
-        return;
-    AskSound(6);
-    FKeyDrag = KeyDrag::None;
-    SetLineHint(0, 0);
-    FModel.Undo();
-    RefreshChecks();
+void TCrossPole::SyncLayoutSizes() {
+    FLayout.WidthCr = Model().WidthCr();
+    FLayout.HeightCr = Model().HeightCr();
+    FLayout.LeftDigitCols = Model().LeftDigitCols();
+    FLayout.TopDigitRows = Model().TopDigitRows();
 }
 
-void TCrossPole::Redo() {
-    if (FModel.RedoCount() <= 0)
-        return;
-    AskSound(6);
+void TCrossPole::PuzzleLoaded() {
+    // A flash is about the puzzle it was started on.
+    if (Flashing()) {
+        FFlashTimer->stop();
+        FFlashStep = int(FFlashSteps.size()) - 1;
+        FlashStep();
+    }
+    FLaidOut = false; // the new puzzle's clue bands are not laid out yet
     FKeyDrag = KeyDrag::None;
+    FCursor = QPoint(1, 1);
+    if (FCursorShown) {
+        FCursorShown = false;
+        emit CursorMoved();
+    }
+    FCrosshair = QPoint(-1, -1);
+    FLineHint = QPoint(0, 0);
+}
+
+void TCrossPole::PuzzleSolved() {
+    SetCrosshairCell(QPoint(-1, -1)); // the board is done with
     SetLineHint(0, 0);
-    FModel.Redo();
-    RefreshChecks();
+    // The solved message follows the hint's flashes, as it followed them when they blocked.
+    AfterFlash([] {
+        if (MainWnd) {
+            QEvent ev(WM_CROSSSOLVED);
+            QCoreApplication::sendEvent(MainWnd, &ev);
+        }
+    });
+}
+
+void TCrossPole::ShowGameChange(const TGameChange &change) {
+    if (change.Marks())
+        SetLineHint(0, 0);
+    if (change.Strike.Changed)
+        ShowStrike(change.Strike);
+    ShowChecks(change.Checks);
+    if (change.Board.AllCells)
+        PaintCells();
+    else
+        for (const QPoint &c : change.Board.Cells)
+            ShowCell(c.x(), c.y());
+    if (change.HintCell != QPoint(0, 0)) {
+        FFlash.reset();
+        FHintCell = change.HintCell;
+        FHintWrong = change.HintWrong;
+        // Seven times the wrong mark and the right one, 1.75 s in all.
+        std::vector<int> steps;
+        for (int i = 0; i < 7; ++i)
+            steps.insert(steps.end(), {150, 100});
+        StartFlash(std::move(steps));
+    }
 }
 
 // --- strike-out -------------------------------------------------------------------------------
 
 void TCrossPole::StrikeDigit(int area, int x, int y) {
-    const TStrikeChange ch = FModel.StrikeDigit(area, x, y);
-    if (!ch.Changed)
-        return;
-    const int L = FModel.LeftDigitCols(), T = FModel.TopDigitRows(), B = FLayout.BorderCells;
+    FSession->StrikeDigit(area, x, y);
+}
+
+void TCrossPole::ShowStrike(const TStrikeChange &ch) {
+    const int L = Model().LeftDigitCols(), T = Model().TopDigitRows(), B = Layout().BorderCells;
     if (FDirect) {
         DrawStrikeMark(*FDirect, ch.Area, ch.Pos, ch.Line);
         if (!ch.Struck) {
-            if (ch.Area == 1)
+            if (ch.Area == AreaRowClues)
                 PaintRowDigit(*FDirect, ch.Pos, ch.Line);
             else
                 PaintColDigit(*FDirect, ch.Pos, ch.Line);
         }
-    } else if (ch.Area == 1) {
+    } else if (ch.Area == AreaRowClues) {
         ShowBandRect(StrikeRect(B + ch.Pos, B + T + ch.Line));
     } else {
         ShowBandRect(StrikeRect(B + L + ch.Line, B + ch.Pos));
     }
-}
-
-// --- judging the marks ------------------------------------------------------------------------
-
-void TCrossPole::CrossFinishedLines(uint8_t value) {
-    // Only after colour: a stretch of crosses or clearing is the player's own doing, and a line
-    // the player clears of crosses keeps them off.
-    if (FPlayOptions.AutoCross && value >= 1 && value <= 17)
-        ShowChange(FModel.CrossFinishedLines());
-}
-
-bool TCrossPole::IsSolved() {
-    if (!FModel.IsComplete())
-        return false;
-    SetCrosshairCell(QPoint(-1, -1)); // the board is done with
-    SetLineHint(0, 0);
-    AccessibleAnnounce(this, SolvedAnnouncement()); // accessibility hook
-    if (MainWnd) {
-        QEvent ev(WM_CROSSSOLVED);
-        QCoreApplication::sendEvent(MainWnd, &ev);
-    }
-    return true;
-}
-
-void TCrossPole::Hint() {
-    PushUndo();
-    AskSound(5);
-    if (IsSolved())
-        return;
-    const QPoint c = FModel.HintCell(ProgramRandom());
-    if (!CellOnGrid(c))
-        return;
-    const int x = c.x(), y = c.y();
-    const uint8_t s = FModel.Solution(x - 1, y - 1);
-    const QRect r = CellRect(x, y);
-    const TAccessibleQuiet quiet(this); // accessibility hook
-    for (int i = 0; i < 7; ++i) {
-        DrawCell(x, y, uint8_t(std::abs(1 - int(s))));
-        ShowRect(r, true);
-        Wait(150);
-        DrawCell(x, y, s);
-        ShowRect(r, true);
-        Wait(100);
-    }
-    AccessibleAnnounce(this, HintAnnouncement(FModel, x, y)); // accessibility hook
-    IsSolved();
-}
-
-void TCrossPole::ClearCrosses() {
-    ShowChange(FModel.ClearCrosses());
-}
-
-// --- line fills -------------------------------------------------------------------------------
-
-void TCrossPole::FillRow(int row, uint8_t value, bool onlyEmpty) {
-    if (row < 1 || row > HeightCr())
-        return;
-    AskSound(1);
-    ShowChange(FModel.FillRow(row, value, onlyEmpty));
-    CrossFinishedLines(value);
-}
-
-void TCrossPole::FillCol(int col, uint8_t value, bool onlyEmpty) {
-    if (col < 1 || col > WidthCr())
-        return;
-    AskSound(1);
-    ShowChange(FModel.FillCol(col, value, onlyEmpty));
-    CrossFinishedLines(value);
-}
-
-void TCrossPole::ShowChange(const TBoardChange &change) {
-    if (change.Any())
-        SetLineHint(0, 0);
-    RefreshChecks();
-    if (change.AllCells) {
-        PaintCells();
-        return;
-    }
-    for (const QPoint &c : change.Cells)
-        ShowCell(c.x(), c.y());
 }
 
 // --- layout -----------------------------------------------------------------------------------
@@ -311,7 +258,7 @@ TCrossPole::TBoardLayout TCrossPole::LayoutFor(int W, int H) const {
     TBoardLayout l;
     if (WidthCr() == 0 || HeightCr() == 0)
         return l;
-    const TCrossLayout fit = Layout().FitTo(W, H);
+    const TCrossLayout fit = FLayout.FitTo(W, H);
     l.CellSize = fit.CellSize;
     l.OffsetX = fit.OffsetX;
     l.OffsetY = fit.OffsetY;
@@ -323,7 +270,7 @@ TCrossPole::TBoardLayout TCrossPole::LayoutFor(int W, int H) const {
 void TCrossPole::CalcLayout() {
     if (WidthCr() == 0 || HeightCr() == 0)
         return;
-    const TCrossLayout fit = Layout().FitTo(width(), height());
+    const TCrossLayout fit = FLayout.FitTo(width(), height());
     FLayout.CellSize = fit.CellSize;
     FLayout.OffsetX = fit.OffsetX;
     FLayout.OffsetY = fit.OffsetY;
@@ -340,15 +287,15 @@ static int keyState(const QMouseEvent *e) {
     int k = 0;
     const Qt::MouseButtons b = e->buttons();
     if (b & Qt::LeftButton)
-        k |= 1;
+        k |= MkLeft;
     if (b & Qt::RightButton)
-        k |= 2;
+        k |= MkRight;
     if (e->modifiers() & Qt::ShiftModifier)
-        k |= 4;
+        k |= MkShift;
     if (e->modifiers() & Qt::ControlModifier)
-        k |= 8;
+        k |= MkCtrl;
     if (b & Qt::MiddleButton)
-        k |= 16;
+        k |= MkMiddle;
     return k;
 }
 
@@ -416,39 +363,39 @@ QAbstractScrollArea *TCrossPole::ScrollArea() const {
 }
 
 void TCrossPole::LeftDown(int X, int Y, int keys) {
-    if (Readonly)
+    if (Readonly())
         return;
-    if (keys == 9) {
+    if (keys == (MkLeft | MkCtrl)) {
         FPanning = true;
         FPanX = X;
         FPanY = Y;
         setCursor(Qt::SizeAllCursor);
         return;
     }
-    const uint8_t a = AreaAtPoint(X, Y);
-    if (a == 1 || a == 2) {
+    const TArea a = AreaAtPoint(X, Y);
+    if (a == AreaRowClues || a == AreaColumnClues) {
         const QPoint c = ClueCellAtPoint(X, Y);
         StrikeDigit(a, c.x(), c.y());
         FGesture = Gesture::Idle;
-        AskSound(4);
+        Sound(TSound::Strike);
         return;
     }
     FGesture = Gesture::Left;
-    FGestureValue = FModel.CurColor();
+    FGestureValue = Model().CurColor();
     StartDrag();
     FLastX = X;
     FLastY = Y;
     FPressPoint = QPoint(X, Y);
     FDragAxis = 0;
     if (CellOnGrid(CellAtPoint(X, Y)))
-        PushUndo();
+        BeginStep();
 }
 
 void TCrossPole::CrosshairToPointer(int X, int Y) {
     // A straight stroke ends: the crosshair leaves the stroke's line for the pointer.
     if (!FPlayOptions.Crosshair)
         return;
-    const QRect board(FLayout.OffsetX, FLayout.OffsetY, BoardWidth(), BoardHeight());
+    const QRect board(Layout().OffsetX, Layout().OffsetY, BoardWidth(), BoardHeight());
     SetCrosshairCell(board.contains(X, Y) ? CellAtPoint(X, Y) : QPoint(-1, -1));
 }
 
@@ -485,27 +432,27 @@ void TCrossPole::PaintAlong(int X, int Y) {
             continue;
         last = c;
         NoteDragCell(c);
-        if (FModel.Cell(c.x() - 1, c.y() - 1) != FGestureValue)
+        if (Model().Cell(c.x() - 1, c.y() - 1) != FGestureValue)
             DrawCell(c.x(), c.y(), FGestureValue);
     }
 }
 
 void TCrossPole::MouseMove(int X, int Y, int keys) {
     // A read-only board still follows a drag with the middle button.
-    if (Readonly)
+    if (Readonly())
         SetCrosshairCell(QPoint(-1, -1));
-    if (Readonly && !(FPanning && keys == 16))
+    if (Readonly() && !(FPanning && keys == MkMiddle))
         return;
-    if (FPanning && (keys == 9 || keys == 16)) {
+    if (FPanning && (keys == (MkLeft | MkCtrl) || keys == MkMiddle)) {
         if (QAbstractScrollArea *area = ScrollArea()) {
             QScrollBar *h = area->horizontalScrollBar(), *v = area->verticalScrollBar();
             h->setValue(h->value() - X + FPanX);
             v->setValue(v->value() - Y + FPanY);
         }
-    } else if (keys == 5 && FGesture == Gesture::Left) {
+    } else if (keys == (MkLeft | MkShift) && FGesture == Gesture::Left) {
         FGestureValue = CodeQuestion;
     }
-    if (Readonly)
+    if (Readonly())
         return;
     if (FGesture != Gesture::Idle && !FPanning) {
         const QPoint q = DragPoint(X, Y);
@@ -516,25 +463,25 @@ void TCrossPole::MouseMove(int X, int Y, int keys) {
     const QPoint c = CellAtPoint(X, Y);
     FPointer = QPoint(X, Y);
     if (FPlayOptions.Crosshair) {
-        const QRect board(FLayout.OffsetX, FLayout.OffsetY, BoardWidth(), BoardHeight());
+        const QRect board(Layout().OffsetX, Layout().OffsetY, BoardWidth(), BoardHeight());
         SetCrosshairCell(board.contains(X, Y) ? c : QPoint(-1, -1));
     }
     if (FGesture != Gesture::Idle) {
         NoteDragCell(c);
-        if (CellOnGrid(c) && FModel.Cell(c.x() - 1, c.y() - 1) != FGestureValue)
+        if (CellOnGrid(c) && Model().Cell(c.x() - 1, c.y() - 1) != FGestureValue)
             DrawCell(c.x(), c.y(), FGestureValue);
         UpdateRunCounter();
     }
     if (!CellOnGrid(c))
         return;
-    if (FPanning && keys != 9 && keys != 16) {
+    if (FPanning && keys != (MkLeft | MkCtrl) && keys != MkMiddle) {
         FPanning = false;
         unsetCursor();
     }
 }
 
 void TCrossPole::LeftUp(int X, int Y, int keys) {
-    if (Readonly || FGesture == Gesture::Idle)
+    if (Readonly() || FGesture == Gesture::Idle)
         return;
     if (FPanning) {
         FGesture = Gesture::Idle;
@@ -542,7 +489,7 @@ void TCrossPole::LeftUp(int X, int Y, int keys) {
         unsetCursor();
         return;
     }
-    if (keys == 4)
+    if (keys == MkShift)
         FGestureValue = CodeQuestion;
     const QPoint q = DragPoint(X, Y);
     if (q != QPoint(X, Y))
@@ -553,39 +500,38 @@ void TCrossPole::LeftUp(int X, int Y, int keys) {
     FGesture = Gesture::Idle;
     const QPoint c = CellAtPoint(X, Y);
     if (!CellOnGrid(c)) {
-        CrossFinishedLines(FGestureValue);
+        EndStroke(FGestureValue, false);
         return;
     }
-    if (FModel.Cell(c.x() - 1, c.y() - 1) != FGestureValue)
+    if (Model().Cell(c.x() - 1, c.y() - 1) != FGestureValue)
         DrawCell(c.x(), c.y(), FGestureValue);
-    CrossFinishedLines(FGestureValue);
-    IsSolved();
+    EndStroke(FGestureValue);
     if (FGestureValue == 1)
-        AskSound(0);
+        Sound(TSound::Paint);
     else if (FGestureValue == CodeQuestion)
-        AskSound(2);
+        Sound(TSound::Question);
 }
 
 void TCrossPole::RightDown(int X, int Y, int keys) {
     (void)keys;
-    if (Readonly)
+    if (Readonly())
         return;
     const QPoint c = CellAtPoint(X, Y);
     if (!CellOnGrid(c))
         return;
     FGesture = Gesture::Right;
-    FGestureValue = FModel.Cell(c.x() - 1, c.y() - 1) == 0 ? CodeCross : 0;
+    FGestureValue = Model().Cell(c.x() - 1, c.y() - 1) == 0 ? CodeCross : 0;
     StartDrag();
     FLastX = X;
     FLastY = Y;
     FPressPoint = QPoint(X, Y);
     FDragAxis = 0;
-    PushUndo();
+    BeginStep();
 }
 
 void TCrossPole::RightUp(int X, int Y, int keys) {
     (void)keys;
-    if (!Readonly && FGesture != Gesture::Idle) {
+    if (!Readonly() && FGesture != Gesture::Idle) {
         const QPoint q = DragPoint(X, Y);
         if (q != QPoint(X, Y))
             CrosshairToPointer(X, Y);
@@ -595,13 +541,13 @@ void TCrossPole::RightUp(int X, int Y, int keys) {
         FGesture = Gesture::Idle;
         const QPoint c = CellAtPoint(X, Y);
         if (CellOnGrid(c)) {
-            if (FModel.Cell(c.x() - 1, c.y() - 1) != FGestureValue)
+            if (Model().Cell(c.x() - 1, c.y() - 1) != FGestureValue)
                 DrawCell(c.x(), c.y(), FGestureValue);
             if (FGestureValue == 0)
-                AskSound(3);
+                Sound(TSound::Clear);
             else if (FGestureValue == CodeCross)
-                AskSound(1);
-            IsSolved();
+                Sound(TSound::Cross);
+            EndStroke(FGestureValue);
         }
     }
     emit RightButtonReleased(QPoint(X, Y));

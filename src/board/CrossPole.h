@@ -6,6 +6,7 @@
 #include <bitset>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include <QEvent>
@@ -14,11 +15,13 @@
 #include <QRect>
 #include <QRegion>
 #include <QString>
+#include <QTimer>
 #include <QWidget>
 
 #include "Color.h"
 #include "CrossLayout.h"
 #include "CrossModel.h"
+#include "GameSession.h"
 #include "Palette.h"
 #include "PlayOptions.h"
 #include "Ulodfile.h"
@@ -32,18 +35,30 @@ extern const char *const LevelNames[6];
 // The name of level 1..5 in the player's language; empty for any other number.
 QString LevelName(int level);
 
+// The theme's pictures by their place in the theme (its keys' order): the frame, the bands'
+// backgrounds, the colours 1..17 from PicBlack on, the cross, the empty cell, the question mark.
+enum TSkinPicture : int {
+    PicTopBorder = 0,
+    PicLeftBorder = 1,
+    PicTopDigit = 2,
+    PicLeftDigit = 3,
+    PicBlack = 4,
+    PicKrest = 21,
+    PicClear = 22,
+    PicQuest = 23
+};
+// The picture of colour n (1..17).
+inline int ColorPicture(int n) {
+    return PicBlack - 1 + n;
+}
+
+// The key-state word of the board's mouse rules: the buttons held and the modifiers.
+enum TMouseKeys : int { MkLeft = 1, MkRight = 2, MkShift = 4, MkCtrl = 8, MkMiddle = 16 };
+
 // Sent synchronously (QCoreApplication::sendEvent) to MainWnd when a puzzle is solved.
 constexpr QEvent::Type WM_CROSSSOLVED = QEvent::Type(1025);
 // The main window; null until it sets itself here.
 extern QObject *MainWnd;
-
-// The board asks for sound effect n (0..10) here; the game sets its player, tests observe the
-// requests. Unset, the board is silent.
-extern std::function<void(int)> PlayWaveHook;
-inline void AskSound(int n) {
-    if (PlayWaveHook)
-        PlayWaveHook(n);
-}
 
 // Maps the board's Windows font names (Tahoma, Times New Roman, MS Sans Serif, Arial) to
 // installed families with Cyrillic glyphs. Call once after the application object exists.
@@ -56,14 +71,14 @@ class TCrossPole : public QWidget {
     ~TCrossPole() override;
 
     // --- published properties -------------------------------------------------------------
-    uint8_t WidthCr() const { return FModel.WidthCr(); }
+    uint8_t WidthCr() const { return Model().WidthCr(); }
     void SetWidthCr(uint8_t v); // below 10 -> 10, above 100 -> 100, repaints
-    uint8_t HeightCr() const { return FModel.HeightCr(); }
+    uint8_t HeightCr() const { return Model().HeightCr(); }
     void SetHeightCr(uint8_t v);
     int32_t CellSize() const { return FLayout.CellSize; }
     bool BorderVisible() const { return FLayout.BorderCells != 0; }
     void SetBorderVisible(bool v);
-    bool VisibleDigit() const { return FModel.VisibleDigit(); }
+    bool VisibleDigit() const { return Model().VisibleDigit(); }
     void SetVisibleDigit(bool v);
     TColor ColorBorder() const { return FColorBorder; }
     void SetColorBorder(TColor c);
@@ -79,7 +94,6 @@ class TCrossPole : public QWidget {
     void SetColorDigit(TColor c);
     TColor ColorLevel() const { return FColorLevel; }
     void SetColorLevel(TColor c);
-    bool Readonly = false;
     QString FileOfColorTheme;
     // The play aids in force; stores and repaints fully.
     const TPlayOptions &PlayOptions() const { return FPlayOptions; }
@@ -93,58 +107,37 @@ class TCrossPole : public QWidget {
     // keeps no pictures and is drawn flat in its colours. Does not repaint.
     [[nodiscard]] QString SetFileNameSkin(const QString &path);
 
-    // --- puzzle operations ----------------------------------------------------------------
-    bool LoadCross(const uint8_t (&picture)[100][100], const char (&author)[20],
-                   const char (&name)[20], uint8_t level, uint8_t width, uint8_t height,
-                   uint8_t reserved);
-    bool LoadCross(const TCrossRecord &rec);
-    // Why LoadCross would refuse the record (its clue lists would not fit, bad size, level or
-    // colour); empty when it loads. A refused record leaves the board's puzzle as it was.
-    [[nodiscard]] static QString LoadProblem(const TCrossRecord &rec);
-    // The reason the last LoadCross refused its puzzle; empty after a successful load.
-    QString LastLoadProblem() const { return FModel.LastLoadProblem(); }
-    int CountColors() const { return FModel.CountColors(); }
-    void ClearCells() { FModel.ClearCells(); }
-    void CalcDigits() { FModel.CalcDigits(); }
-    int DigitCount(int area, int line) const { return FModel.DigitCount(area, line); }
-    void FillRow(int row, uint8_t value, bool onlyEmpty);
-    void FillCol(int col, uint8_t value, bool onlyEmpty);
-    // A new step of the player's: the line a move hint pointed to has done its work.
-    void PushUndo() {
-        SetLineHint(0, 0);
-        FModel.PushUndo();
+    // --- the puzzle in play --------------------------------------------------------------
+    // The session the board shows and sends its input to: its own until SetSession gives
+    // another (not owned), which must outlive the board or be replaced first.
+    TGameSession &Session() const { return *FSession; }
+    void SetSession(TGameSession *session);
+    const TCrossModel &Model() const { return FSession->Model(); }
+    // Loads the puzzle into the session (see TGameSession::LoadCross).
+    bool LoadCross(const TCrossRecord &rec) { return FSession->LoadCross(rec); }
+    [[nodiscard]] static QString LoadProblem(const TCrossRecord &rec) {
+        return TCrossModel::LoadProblem(rec);
     }
-    void Undo();
-    // Takes back the last Undo (sound 6, like Undo); does not repaint either.
-    void Redo();
-    void StrikeDigit(int area, int x, int y);
-    void ClearStruck() { FModel.ClearStruck(); }
-    // True when every cell is right; then the main window hears of it.
-    bool IsSolved();
-    // After a stretch of marks in `value`: with AutoCross on and a colour value, the lines the
-    // marks finished get crosses in their empty cells, shown at once.
-    void CrossFinishedLines(uint8_t value);
-    uint8_t CorrectPercent() const { return FModel.CorrectPercent(); }
-    void Hint();
-    void ClearCrosses();
-    // Flashes the given cells (column, row from 1) in `colour` (red unless told) for about
-    // 1.5 s, through Wait.
+    QString LastLoadProblem() const { return Model().LastLoadProblem(); }
+    int CountColors() const { return Model().CountColors(); }
+    void CalcDigits() { FSession->CalcDigits(); }
+    int DigitCount(int area, int line) const { return Model().DigitCount(area, line); }
+    uint8_t CorrectPercent() const { return Model().CorrectPercent(); }
+    // Flashes the given cells (column, row from 1) in `colour` (red unless told) three times,
+    // 1.5 s in all, over the board; the window goes on meanwhile.
     void FlashCells(const std::vector<QPoint> &cells, TColor colour = 0x0000FF);
-    // The puzzle and its play; what is changed here directly shows on the next repaint.
-    TCrossModel &Model() { return FModel; }
-    const TCrossModel &Model() const { return FModel; }
+    // Whether a flash (of the hint or of FlashCells) is on the board.
+    bool Flashing() const { return FFlashStep >= 0; }
+    // Runs `then` once the flash in progress is over, at once when none is.
+    void AfterFlash(std::function<void()> then);
+    // The flashes' durations in percent of their own (tests run them quicker).
+    void SetFlashPace(int percent) { FFlashPace = percent; }
 
     // --- layout and hit tests -------------------------------------------------------------
     void CalcLayout();
-    // The sizes and hit tests in force, for the puzzle's grid and clue bands as they are now.
-    TCrossLayout Layout() const {
-        TCrossLayout l = FLayout;
-        l.WidthCr = FModel.WidthCr();
-        l.HeightCr = FModel.HeightCr();
-        l.LeftDigitCols = FModel.LeftDigitCols();
-        l.TopDigitRows = FModel.TopDigitRows();
-        return l;
-    }
+    // The sizes and hit tests in force, for the puzzle's grid and clue bands as they are now;
+    // while a page or a pinned band paints, the layout it is painted with.
+    const TCrossLayout &Layout() const { return FPaintLayout ? *FPaintLayout : FLayout; }
     // What CalcLayout would set for a control of W x H, and the board's size then.
     struct TBoardLayout {
         int32_t CellSize = 0, OffsetX = 0, OffsetY = 0, Width = 0, Height = 0;
@@ -161,7 +154,7 @@ class TCrossPole : public QWidget {
     // The hit tests see what the player sees: over a clue band pinned at the view's edge they
     // give the clue shown there, not the grid cell under it.
     QPoint CellAtPoint(int X, int Y) const { return HitLayout(X, Y).CellAtPoint(X, Y); }
-    uint8_t AreaAtPoint(int X, int Y) const { return HitLayout(X, Y).AreaAtPoint(X, Y); }
+    TArea AreaAtPoint(int X, int Y) const { return HitLayout(X, Y).AreaAtPoint(X, Y); }
     QPoint ClueCellAtPoint(int X, int Y) const { return HitLayout(X, Y).ClueCellAtPoint(X, Y); }
     // The layout in force at (X, Y): shifted where a pinned clue band covers the point.
     TCrossLayout HitLayout(int X, int Y) const;
@@ -195,18 +188,10 @@ class TCrossPole : public QWidget {
     void PaintSteps(TPaintSurface &s, bool cells = true);
     void DrawCell(int column, int row, uint8_t code);
     void PaintCells(); // repaints every cell on screen
-    // The steps of the full paint, on any surface.
-    void PaintBackground(TPaintSurface &s);
-    void PaintBorderBands(TPaintSurface &s);
-    void PaintGrid(TPaintSurface &s);
-    void PaintDigits(TPaintSurface &s);
-    void PaintStruck(TPaintSurface &s);
+    // Steps of the full paint, on any surface: a strike mark, a row's or a column's clue.
     void DrawStrikeMark(TPaintSurface &s, int area, int p, int line);
     void PaintRowDigit(TPaintSurface &s, int a, int r);
     void PaintColDigit(TPaintSurface &s, int b, int c);
-    void PaintCornerInfo(TPaintSurface &s);
-    void PaintCells(TPaintSurface &s);
-    void PaintCell(TPaintSurface &s, int column, int row); // one cell from FCells
     // When set, everything the board draws at once (a cell, a strike mark, a setter's partial
     // repaint) goes to this surface instead of a repaint of the widget. Not owned.
     void SetDirectSurface(TPaintSurface *s) { FDirect = s; }
@@ -218,7 +203,6 @@ class TCrossPole : public QWidget {
 
     // --- theme pictures -------------------------------------------------------------------
     void CreateSkinPictures();
-    void FreeSkinPictures();
     // Whether the 24 theme pictures are loaded, and picture i of them in key order (empty
     // when none is loaded).
     bool SkinLoaded() const { return FSkinLoaded; }
@@ -248,10 +232,6 @@ class TCrossPole : public QWidget {
     void SetCursorCell(QPoint cell);
     void HideCursor();
 
-    // The clue marks of the checks in force: 0 as the player left it, 1 settled by the marks,
-    // 2 its line cannot be satisfied. area 1 rows, 2 columns; k the clue from 1 (RowDigits).
-    int ClueMark(int area, int line, int k) const;
-
   signals:
     // The keyboard cursor moved, appeared or disappeared (see CursorCell).
     void CursorMoved();
@@ -261,6 +241,8 @@ class TCrossPole : public QWidget {
     // Ctrl+wheel over the board: `steps` zoom steps in (positive) or out, at `pos` in board
     // coordinates.
     void WheelZoom(int steps, QPoint pos);
+    // A step of a flash has been drawn (tests look at each).
+    void FlashShown();
 
   protected:
     void paintEvent(QPaintEvent *e) override;
@@ -274,7 +256,7 @@ class TCrossPole : public QWidget {
     void leaveEvent(QEvent *e) override;
     void moveEvent(QMoveEvent *e) override;
 
-    // The mouse rules, with the key-state word (left 1, right 2, Shift 4, Ctrl 8, middle 16).
+    // The mouse rules, with the key-state word (TMouseKeys).
     void LeftDown(int X, int Y, int keys);
     void LeftUp(int X, int Y, int keys);
     void RightDown(int X, int Y, int keys);
@@ -284,9 +266,40 @@ class TCrossPole : public QWidget {
     void MouseMove(int X, int Y, int keys);
 
   private:
-    TCrossModel FModel;
+    // The steps of the full paint.
+    void PaintBackground(TPaintSurface &s);
+    void PaintBorderBands(TPaintSurface &s);
+    void PaintGrid(TPaintSurface &s);
+    void PaintDigits(TPaintSurface &s);
+    void PaintStruck(TPaintSurface &s);
+    void PaintCornerInfo(TPaintSurface &s);
+    void PaintCells(TPaintSurface &s);
+    void PaintCell(TPaintSurface &s, int column, int row); // one cell as the model holds it
+    void FreeSkinPictures();
+    // The clue marks of the checks in force: 0 as the player left it, 1 settled by the marks,
+    // 2 its line cannot be satisfied. area 1 rows, 2 columns; k the clue from 1 (RowDigits).
+    int ClueMark(int area, int line, int k) const;
+
+    std::unique_ptr<TGameSession> FOwnSession;
+    TGameSession *FSession = nullptr;
+    QMetaObject::Connection FSessionLinks[5];
+    // The grid's and the bands' sizes into the layout, from the model.
+    void SyncLayoutSizes();
+    // The layout a page or a moved band is painted with, instead of FLayout; not owned.
+    const TCrossLayout *FPaintLayout = nullptr;
+    // What the session changed, shown.
+    void ShowGameChange(const TGameChange &change);
+    void PuzzleLoaded();
+    void PuzzleSolved();
+    // A new step of the player's: the line a move hint pointed to has done its work.
+    void BeginStep() { FSession->BeginStep(); }
+    void Sound(TSound s) { FSession->Sound(s); }
+    bool Readonly() const { return FSession->Readonly(); }
+    void StrikeDigit(int area, int x, int y);
+    // After a stretch of marks in `value`: AutoCross's crosses and the completion check.
+    void EndStroke(uint8_t value, bool judge = true) { FSession->EndStroke(value, judge); }
     TPlayOptions FPlayOptions;
-    TCrossLayout FLayout; // the cell size, offsets and frame; the grid's sizes are FModel's
+    TCrossLayout FLayout; // the layout on screen
     QString FFontName = QStringLiteral("Tahoma");
     // The 24 theme pictures in key order; empty when none is loaded (FSkinLoaded false).
     QImage FSkinPictures[24];
@@ -334,12 +347,25 @@ class TCrossPole : public QWidget {
     void ShowCursorCell(); // repaints the cursor's cell and scrolls it into view
     void PaintCursor(TPaintSurface &s);
     int PageCells(bool vertical) const; // cells in one screenful
-    // Cells drawn red by FlashCells while it runs.
+    // The cursor's move for a key, (0, 0) for a key that does not move it.
+    QPoint KeyStep(int key) const;
+    // Cells drawn in FFlashColor by FlashCells while it runs; the hint's cell drawn with
+    // FHintWrong in its "on" steps.
     std::bitset<10000> FFlash; // bit (column-1) * 100 + row-1
     bool FFlashOn = false;
-    // The clue checks after a change of marks: judged again where needed, their clue cells
-    // repainted.
-    void RefreshChecks();
+    QPoint FHintCell{0, 0};
+    uint8_t FHintWrong = 0;
+    // The flash's step (-1: none), its steps' durations and what waits for its end.
+    int FFlashStep = -1;
+    std::vector<int> FFlashSteps;
+    int FFlashPace = 100;
+    QTimer *FFlashTimer = nullptr;
+    std::vector<std::function<void()>> FAfterFlash;
+    void StartFlash(std::vector<int> steps);
+    void FlashStep();
+    void ShowFlashCells();
+    // The clue cells of the lines whose checks changed, repainted.
+    void ShowChecks(const TCrossModel::TCheckChange &ch);
     bool ChecksOn() const { return FPlayOptions.AutoClues || FPlayOptions.ErrorLines; }
     void ShowClueLine(int area, int line);
     QPoint FCrosshair{-1, -1};
@@ -376,6 +402,12 @@ class TCrossPole : public QWidget {
     // `shift`, within `clip`; paints the picture anew when stale or not holding `need`.
     void DrawBandPicture(QPainter &p, int i, const QRect &band, const QRect &need, QPoint shift,
                          const QRegion &clip, qreal dpr);
+    // What a band picture is painted from: the bands' own steps over the board's background.
+    void PaintBandArea(TPaintSurface &s, const QRect &r);
+    // The part of `band` a picture holds so that it shows `need`.
+    static QRect BandPictureArea(const QRect &band, const QRect &need, qreal dpr);
+    // Paints the lines of `bp` that changed, or all of it anew when stale or too small.
+    void UpdateBandPicture(TBandPicture &bp, const QRect &band, const QRect &need, qreal dpr);
 
     // The drag's cells for the run counter: where it began, whether it kept to one row or
     // one column, and which cells it passed.
@@ -392,12 +424,15 @@ class TCrossPole : public QWidget {
     void HideRunCounter();
 
     TPaintSurface *FDirect = nullptr;
+    // While a snapshot or a page is painted: the board alone, without the keyboard cursor or
+    // a flash.
+    bool FPicture = false;
     bool FLaidOut = false; // CalcLayout ran since the puzzle was loaded
     QRegion FOwnRepaint;   // cells and strike marks the board asked to have repainted
     // Paints cell (column, row) as the model holds it: at once on the direct surface, else
     // on the next paint.
     void ShowCell(int column, int row);
-    void ShowChange(const TBoardChange &change);
+    void ShowStrike(const TStrikeChange &ch);
     // Background colour of the control's parent, for the control's own background.
     TColor ParentColor() const;
     class QAbstractScrollArea *ScrollArea() const;
@@ -406,6 +441,7 @@ class TCrossPole : public QWidget {
     void Repaint(int steps);
     void ShowRect(const QRect &r, bool now);
     void SetDigitFont(TPaintSurface &s) const;
+    void SetBorderFont(TPaintSurface &s) const; // the frame's line numbers
     // How a number fits its cell with the margin: the font size, the glyph box, and whether
     // pixel digits take the place of the font.
     struct ClueFit {
@@ -413,6 +449,9 @@ class TCrossPole : public QWidget {
         QRect ink;
         bool pixel = false;
     };
+    // The grid's lines across and down, with the frame's line numbers.
+    void PaintGridColumns(TPaintSurface &s, ClueFit *fits);
+    void PaintGridRows(TPaintSurface &s, ClueFit *fits);
     // Fitted from the font size `size` down; the font colour and name are the caller's.
     ClueFit FitNumber(TPaintSurface &s, const QString &text, int size) const;
     // The number centred in the CS x CS square at (x0, y0); fit is filled on first use.

@@ -9,11 +9,12 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QCoreApplication>
+#include <QHash>
 #include <QPointer>
-#include <QSet>
 #include <QStringList>
 
 #include "CrossPole.h"
+#include "GameSession.h"
 #include "LineCheck.h"
 #include "LineRuns.h"
 
@@ -56,9 +57,9 @@ class TCellAccessible : public QAccessibleInterface, public QAccessibleTableCell
     void setText(QAccessible::Text, const QString &) override {}
     QRect rect() const override;
     QAccessible::Role role() const override {
-        return FColumn == 0   ? QAccessible::RowHeader
-               : FRow == 0    ? QAccessible::ColumnHeader
-                              : QAccessible::Cell;
+        return FColumn == 0 ? QAccessible::RowHeader
+               : FRow == 0  ? QAccessible::ColumnHeader
+                            : QAccessible::Cell;
     }
     QAccessible::State state() const override;
     void *interface_cast(QAccessible::InterfaceType t) override {
@@ -87,14 +88,44 @@ class TBoardAccessible : public QAccessibleWidget, public QAccessibleTableInterf
     explicit TBoardAccessible(TCrossPole *pole) : QAccessibleWidget(pole, QAccessible::Table) {
         FWidth = pole->WidthCr();
         FHeight = pole->HeightCr();
+        FCursorLink =
+            QObject::connect(pole, &TCrossPole::CursorMoved, pole, [this] { CursorMoved(); });
+        Tables().insert(pole, this);
+        Link();
         Resync();
-        FCursorLink = QObject::connect(pole, &TCrossPole::CursorMoved, pole, [this] {
-            CursorMoved();
-        });
+        FStale = false;
     }
     ~TBoardAccessible() override {
         QObject::disconnect(FCursorLink);
+        for (QMetaObject::Connection &c : FSessionLinks)
+            QObject::disconnect(c);
+        Tables().remove(widget());
         DropCells();
+    }
+    // The tables made so far, by their board.
+    static QHash<const QObject *, TBoardAccessible *> &Tables() {
+        static QHash<const QObject *, TBoardAccessible *> tables;
+        return tables;
+    }
+    // Follows the changes of the session the board shows now.
+    void Link() {
+        for (QMetaObject::Connection &c : FSessionLinks)
+            QObject::disconnect(c);
+        TCrossPole *pole = Pole();
+        TGameSession *s = &pole->Session();
+        FSessionLinks[0] = QObject::connect(s, &TGameSession::Changed, pole,
+                                            [this](const TGameChange &ch) { Changed(ch); });
+        FSessionLinks[1] = QObject::connect(s, &TGameSession::Loaded, pole, [this] {
+            if (Listening())
+                Reset();
+            else
+                FStale = true;
+        });
+        FSessionLinks[2] = QObject::connect(s, &TGameSession::Completed, pole, [this] {
+            if (Listening())
+                Announce(SolvedAnnouncement());
+        });
+        FStale = true;
     }
     TCrossPole *Pole() const { return static_cast<TCrossPole *>(widget()); }
     int W() const { return FWidth; }
@@ -125,8 +156,9 @@ class TBoardAccessible : public QAccessibleWidget, public QAccessibleTableInterf
         if (t == QAccessible::Description) {
             if (!FAnnouncement.isEmpty() && !FocusedCell())
                 return FAnnouncement;
-            return CrossPoleAccessible::tr("%1 столбцов, %2 строк. Стрелки ведут курсор, пробел закрашивает, X ставит "
-                      "крестик, ? вопрос")
+            return CrossPoleAccessible::tr(
+                       "%1 столбцов, %2 строк. Стрелки ведут курсор, пробел закрашивает, X ставит "
+                       "крестик, ? вопрос")
                 .arg(FWidth)
                 .arg(FHeight);
         }
@@ -195,7 +227,8 @@ class TBoardAccessible : public QAccessibleWidget, public QAccessibleTableInterf
     bool unselectColumn(int) override { return false; }
     void modelChange(QAccessibleTableModelChangeEvent *) override {}
 
-    // --- what the hooks tell ----------------------------------------------------------------
+    // --- what the session tells ---------------------------------------------------------------
+    void Changed(const TGameChange &ch);
     void CellChanged(int column, int row);
     void CellsChanged();
     void Reset();
@@ -205,6 +238,11 @@ class TBoardAccessible : public QAccessibleWidget, public QAccessibleTableInterf
     int FWidth = 0, FHeight = 0;
     mutable std::unordered_map<int, QAccessible::Id> FCells;
     QMetaObject::Connection FCursorLink;
+    QMetaObject::Connection FSessionLinks[3];
+    // Changes went by unseen (nobody listened, another session): the marks as last told are
+    // not the marks before the next change.
+    bool FStale = false;
+    QStringList FPending; // the lines a change solved
     QString FAnnouncement;
     uint8_t FSeen[100][100] = {}; // the marks as last told
     std::bitset<100> FRowSolved, FColSolved;
@@ -248,6 +286,33 @@ class TBoardAccessible : public QAccessibleWidget, public QAccessibleTableInterf
     }
 };
 
+void TBoardAccessible::Changed(const TGameChange &ch) {
+    if (!Listening()) {
+        FStale = true;
+        return;
+    }
+    if (FStale || ch.Board.AllCells || FWidth != Pole()->WidthCr() ||
+        FHeight != Pole()->HeightCr()) {
+        FStale = false;
+        CellsChanged();
+    } else {
+        for (const QPoint &c : ch.Board.Cells)
+            CellChanged(c.x(), c.y());
+    }
+    if (ch.Strike.Changed)
+        if (QAccessibleInterface *header =
+                ch.Strike.Area == 1 ? Cell(0, ch.Strike.Line) : Cell(ch.Strike.Line, 0)) {
+            QAccessibleEvent e(header, QAccessible::NameChanged);
+            Send(e);
+        }
+    // One announcement for the whole change, what the player asked for first.
+    if (ch.HintCell != QPoint(0, 0))
+        FPending.prepend(HintAnnouncement(Pole()->Model(), ch.HintCell.x(), ch.HintCell.y()));
+    if (!FPending.isEmpty())
+        Announce(FPending.join(QStringLiteral(". ")));
+    FPending.clear();
+}
+
 void TBoardAccessible::CellChanged(int column, int row) {
     if (column < 1 || row < 1 || column > FWidth || row > FHeight)
         return;
@@ -256,13 +321,10 @@ void TBoardAccessible::CellChanged(int column, int row) {
         return;
     FSeen[column - 1][row - 1] = code;
     NameChanged(column, row);
-    QStringList done;
     if (LineNowSolved(1, row))
-        done << CrossPoleAccessible::tr("Строка %1 решена").arg(row);
+        FPending << CrossPoleAccessible::tr("Строка %1 решена").arg(row);
     if (LineNowSolved(2, column))
-        done << CrossPoleAccessible::tr("Столбец %1 решен").arg(column);
-    if (!done.isEmpty())
-        Announce(done.join(QStringLiteral(". ")));
+        FPending << CrossPoleAccessible::tr("Столбец %1 решен").arg(column);
 }
 
 void TBoardAccessible::CellsChanged() {
@@ -285,6 +347,7 @@ void TBoardAccessible::Reset() {
     FWidth = Pole()->WidthCr();
     FHeight = Pole()->HeightCr();
     FAnnouncement.clear();
+    FStale = false;
     Resync();
     QAccessibleTableModelChangeEvent e(Pole(), QAccessibleTableModelChangeEvent::ModelReset);
     Send(e);
@@ -326,8 +389,7 @@ QString TCellAccessible::text(QAccessible::Text t) const {
             return LineHeaderText(pole, 2, FColumn);
         return CellAccessibleName(pole.Model(), FColumn, FRow);
     }
-    if (t == QAccessible::Description && !IsHeader() &&
-        pole.CursorCell() == QPoint(FColumn, FRow))
+    if (t == QAccessible::Description && !IsHeader() && pole.CursorCell() == QPoint(FColumn, FRow))
         return FTable->Announcement();
     return {};
 }
@@ -356,7 +418,7 @@ QAccessible::State TCellAccessible::state() const {
         return s;
     s.focusable = true;
     s.focused = pole.hasFocus() && pole.CursorCell() == QPoint(FColumn, FRow);
-    s.readOnly = pole.Readonly;
+    s.readOnly = pole.Session().Readonly();
     if (!pole.isVisible())
         s.invisible = true;
     return s;
@@ -376,11 +438,6 @@ QAccessibleInterface *BoardFactory(const QString &, QObject *object) {
     return nullptr;
 }
 
-QSet<const TCrossPole *> &QuietBoards() {
-    static QSet<const TCrossPole *> boards;
-    return boards;
-}
-
 TBoardAccessible *TableOf(TCrossPole *pole) {
     if (!pole || !Listening())
         return nullptr;
@@ -397,30 +454,10 @@ void InstallBoardAccessibility() {
     QAccessible::installFactory(BoardFactory);
 }
 
-TAccessibleQuiet::TAccessibleQuiet(TCrossPole *pole) : FPole(pole) {
-    QuietBoards().insert(pole);
-}
-
-TAccessibleQuiet::~TAccessibleQuiet() {
-    QuietBoards().remove(FPole);
-    AccessibleCellsChanged(FPole);
-}
-
-void AccessibleCellChanged(TCrossPole *pole, int column, int row) {
-    if (QuietBoards().contains(pole))
-        return;
-    if (TBoardAccessible *t = TableOf(pole))
-        t->CellChanged(column, row);
-}
-
-void AccessibleCellsChanged(TCrossPole *pole) {
-    if (TBoardAccessible *t = TableOf(pole))
-        t->CellsChanged();
-}
-
-void AccessibleBoardReset(TCrossPole *pole) {
-    if (TBoardAccessible *t = TableOf(pole))
-        t->Reset();
+void AccessibleSessionChanged(TCrossPole *pole) {
+    InstallBoardAccessibility();
+    if (TBoardAccessible *t = TBoardAccessible::Tables().value(pole))
+        t->Link();
 }
 
 void AccessibleAnnounce(TCrossPole *pole, const QString &text) {
@@ -436,7 +473,8 @@ QString CellStateText(uint8_t code, bool colored) {
     if (code == CodeQuestion)
         return CrossPoleAccessible::tr("вопрос");
     if (code >= 1 && code <= 17)
-        return colored ? CrossPoleAccessible::tr("цвет %1").arg(code) : CrossPoleAccessible::tr("закрашена");
+        return colored ? CrossPoleAccessible::tr("цвет %1").arg(code)
+                       : CrossPoleAccessible::tr("закрашена");
     return CrossPoleAccessible::tr("пусто");
 }
 
@@ -461,10 +499,10 @@ namespace {
 TClueLine LineClues(const TCrossModel &m, int area, int line) {
     TClueLine clues;
     for (int k = 1; k <= m.DigitCount(area, line); ++k)
-        clues.push_back({area == 1 ? m.RowDigits()[k][line] : m.ColDigits()[k][line],
-                         m.Colored() ? (area == 1 ? m.RowDigitColors()[k][line]
-                                                  : m.ColDigitColors()[k][line])
-                                     : uint8_t(1)});
+        clues.push_back(
+            {area == 1 ? m.RowDigits()[k][line] : m.ColDigits()[k][line],
+             m.Colored() ? (area == 1 ? m.RowDigitColors()[k][line] : m.ColDigitColors()[k][line])
+                         : uint8_t(1)});
     return clues;
 }
 
@@ -482,8 +520,8 @@ QString LineHeaderText(const TCrossPole &pole, int area, int line) {
     const int n = m.DigitCount(area, line);
     // Settled by the marks whether or not the clue marks are shown: the player who cannot see
     // the band hears what the eye would check.
-    const TLineCheck check = CheckLine(LineClues(m, area, line), LineMarks(m, area, line),
-                                       m.Colored());
+    const TLineCheck check =
+        CheckLine(LineClues(m, area, line), LineMarks(m, area, line), m.Colored());
     const int band = area == 1 ? m.LeftDigitCols() : m.TopDigitRows();
     QStringList numbers;
     int done = 0;
@@ -491,17 +529,24 @@ QString LineHeaderText(const TCrossPole &pole, int area, int line) {
         const uint8_t v = area == 1 ? m.RowDigits()[k][line] : m.ColDigits()[k][line];
         const uint8_t colour =
             area == 1 ? m.RowDigitColors()[k][line] : m.ColDigitColors()[k][line];
-        numbers << (m.Colored() ? CrossPoleAccessible::tr("%1 цвета %2").arg(v).arg(colour) : QString::number(v));
+        numbers << (m.Colored() ? CrossPoleAccessible::tr("%1 цвета %2").arg(v).arg(colour)
+                                : QString::number(v));
         // The band position of clue k: the lists are aligned to the grid.
         const int p = band - n + k;
-        const bool struck = p >= 1 && (area == 1 ? m.RowStruck(p, line) : m.ColStruck(p, line)) == 1;
+        const bool struck =
+            p >= 1 && (area == 1 ? m.RowStruck(p, line) : m.ColStruck(p, line)) == 1;
         if (struck || check.Settled.test(size_t(k - 1)))
             ++done;
     }
-    const QString head = (area == 1 ? CrossPoleAccessible::tr("Строка %1") : CrossPoleAccessible::tr("Столбец %1")).arg(line);
+    const QString head =
+        (area == 1 ? CrossPoleAccessible::tr("Строка %1") : CrossPoleAccessible::tr("Столбец %1"))
+            .arg(line);
     if (n == 0)
         return CrossPoleAccessible::tr("%1: нет чисел").arg(head);
-    return CrossPoleAccessible::tr("%1: %2, выполнено %3 из %4").arg(head, numbers.join(QLatin1Char(' '))).arg(done).arg(n);
+    return CrossPoleAccessible::tr("%1: %2, выполнено %3 из %4")
+        .arg(head, numbers.join(QLatin1Char(' ')))
+        .arg(done)
+        .arg(n);
 }
 
 bool LineSolved(const TCrossModel &m, int area, int line) {
@@ -518,7 +563,8 @@ bool LineSolved(const TCrossModel &m, int area, int line) {
 QString ColourName(int n) {
     // The palette's colours as a player would call them (CellColors in Palette.cpp).
     static const char *const names[18] = {
-        nullptr,           QT_TRANSLATE_NOOP("CrossPoleAccessible", "чёрный"),
+        nullptr,
+        QT_TRANSLATE_NOOP("CrossPoleAccessible", "чёрный"),
         QT_TRANSLATE_NOOP("CrossPoleAccessible", "красный"),
         QT_TRANSLATE_NOOP("CrossPoleAccessible", "зелёный"),
         QT_TRANSLATE_NOOP("CrossPoleAccessible", "жёлтый"),
@@ -543,5 +589,6 @@ QString ColourName(int n) {
 
 QString ColourItemName(int n) {
     const QString name = ColourName(n);
-    return name.isEmpty() ? CrossPoleAccessible::tr("Цвет %1").arg(n) : CrossPoleAccessible::tr("Цвет %1, %2").arg(n).arg(name);
+    return name.isEmpty() ? CrossPoleAccessible::tr("Цвет %1").arg(n)
+                          : CrossPoleAccessible::tr("Цвет %1, %2").arg(n).arg(name);
 }

@@ -19,28 +19,11 @@ class TCrossPole;
 void InstallBoardAccessibility();
 
 // --- hooks the board calls ------------------------------------------------------------------
-// Cell (column, row) from 1 shows a new mark: its name changes, and a line it completes is
-// announced.
-void AccessibleCellChanged(TCrossPole *pole, int column, int row);
-// Any cell may have changed (undo, a whole repaint of the cells): names are told again, no
-// line is announced.
-void AccessibleCellsChanged(TCrossPole *pole);
-// A new puzzle: the table's size and every cell change.
-void AccessibleBoardReset(TCrossPole *pole);
-// While one lives, single cells changing are not told (a hint's flashes); at its end the cells
-// are told as they stand then, no line announced.
-class TAccessibleQuiet {
-  public:
-    explicit TAccessibleQuiet(TCrossPole *pole);
-    ~TAccessibleQuiet();
-    TAccessibleQuiet(const TAccessibleQuiet &) = delete;
-    TAccessibleQuiet &operator=(const TAccessibleQuiet &) = delete;
-
-  private:
-    TCrossPole *FPole;
-};
-// A result for the player to hear (a hint, the puzzle solved): given as the description of the
-// focused cell, or of the board while the cursor is hidden.
+// The board shows another session (also at its creation): the table follows that session's
+// changes. Installs the interfaces on first use.
+void AccessibleSessionChanged(TCrossPole *pole);
+// A result for the player to hear: given as the description of the focused cell, or of the
+// board while the cursor is hidden, with a DescriptionChanged event.
 void AccessibleAnnounce(TCrossPole *pole, const QString &text);
 
 // --- the texts --------------------------------------------------------------------------------

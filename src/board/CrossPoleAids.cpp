@@ -11,6 +11,7 @@
 #include <QMoveEvent>
 #include <QPaintEngine>
 #include <QPainter>
+#include <QScopedValueRollback>
 #include <QWheelEvent>
 
 #include "CrossPole.h"
@@ -32,12 +33,10 @@ QPoint TCrossPole::PinShift() const {
     const QRect view = ViewRect();
     if (view.isEmpty())
         return QPoint();
-    const TCrossLayout l = Layout();
+    const TCrossLayout &l = Layout();
     if (l.WidthCr == 0 || l.HeightCr == 0)
         return QPoint();
-    const int P = l.CellSize + 1;
-    const int bandW = (l.BorderCells + l.LeftDigitCols) * P + 1;
-    const int bandH = (l.BorderCells + l.TopDigitRows) * P + 1;
+    const int bandW = l.LeftBandWidth(), bandH = l.TopBandHeight();
     // A band that would take more than half of the view stays where it is: pinned, it would
     // leave too little of the grid to play on.
     // Only a view scrolled into the control moves them: a board whose outer line falls just
@@ -51,10 +50,8 @@ QPoint TCrossPole::PinShift() const {
 }
 
 QRegion TCrossPole::PinnedRegion(QPoint shift) const {
-    const TCrossLayout l = Layout();
-    const int P = l.CellSize + 1;
-    const int bandW = (l.BorderCells + l.LeftDigitCols) * P + 1;
-    const int bandH = (l.BorderCells + l.TopDigitRows) * P + 1;
+    const TCrossLayout &l = Layout();
+    const int bandW = l.LeftBandWidth(), bandH = l.TopBandHeight();
     QRegion r;
     if (shift.x() > 0)
         r += QRect(l.OffsetX + shift.x(), l.OffsetY, bandW, l.BoardHeight());
@@ -79,9 +76,7 @@ TCrossLayout TCrossPole::HitLayout(int X, int Y) const {
     const QPoint sh = PinShift();
     if (sh.isNull())
         return l;
-    const int P = l.CellSize + 1;
-    const int bandW = (l.BorderCells + l.LeftDigitCols) * P + 1;
-    const int bandH = (l.BorderCells + l.TopDigitRows) * P + 1;
+    const int bandW = l.LeftBandWidth(), bandH = l.TopBandHeight();
     const int left = l.OffsetX + sh.x(), top = l.OffsetY + sh.y();
     const bool inLeft = sh.x() > 0 && X >= left && X < left + bandW;
     const bool inTop = sh.y() > 0 && Y >= top && Y < top + bandH;
@@ -97,9 +92,9 @@ void TCrossPole::moveEvent(QMoveEvent *e) {
     // Scrolling copies the pixels on screen: the bands pinned before move with the grid and
     // must be painted over, and the bands are drawn anew at the view's edges.
     // Scrolling moves the grid under a pointer that stays where it is.
-    if (FPlayOptions.Crosshair && !Readonly && underMouse()) {
+    if (FPlayOptions.Crosshair && !Readonly() && underMouse()) {
         const QPoint at = mapFromGlobal(QCursor::pos());
-        const QRect board(FLayout.OffsetX, FLayout.OffsetY, BoardWidth(), BoardHeight());
+        const QRect board(Layout().OffsetX, Layout().OffsetY, BoardWidth(), BoardHeight());
         SetCrosshairCell(board.contains(at) ? CellAtPoint(at.x(), at.y()) : QPoint(-1, -1));
     }
     const QPoint sh = PinShift();
@@ -113,16 +108,12 @@ void TCrossPole::moveEvent(QMoveEvent *e) {
 // --- crosshair ----------------------------------------------------------------------------
 
 QRegion TCrossPole::CrosshairRegion(QPoint cell) const {
-    const TCrossLayout l = Layout();
-    const int P = l.CellSize + 1, CS = std::max(0, l.CellSize);
-    const int B = l.BorderCells;
+    const TCrossLayout &l = Layout();
     QRegion r;
     if (cell.y() >= 1 && cell.y() <= l.HeightCr)
-        r += QRect(l.OffsetX, l.OffsetY + (B + l.TopDigitRows + cell.y() - 1) * P + 1,
-                   l.BoardWidth(), CS);
+        r += l.RowStrip(cell.y());
     if (cell.x() >= 1 && cell.x() <= l.WidthCr)
-        r += QRect(l.OffsetX + (B + l.LeftDigitCols + cell.x() - 1) * P + 1, l.OffsetY, CS,
-                   l.BoardHeight());
+        r += l.ColumnStrip(cell.x());
     return r;
 }
 
@@ -144,17 +135,13 @@ void TCrossPole::PaintCrosshair(QPainter &p, const QRect &within) {
     PaintLineHint(p, within);
     if (!FPlayOptions.Crosshair || FCrosshair.x() < 0)
         return;
-    const TCrossLayout l = Layout();
-    const int P = l.CellSize + 1, CS = std::max(0, l.CellSize), B = l.BorderCells;
+    const TCrossLayout &l = Layout();
     // Blue on light boards, pale yellow on dark ones; translucent, so the marks and numbers
     // under it stay as they are and the crossing cell, tinted twice, stands out.
     const QColor back = ToQColor(FColorBack);
     const QColor tint =
         back.lightness() >= 96 ? QColor(0, 100, 255, 64) : QColor(255, 240, 150, 72);
-    const QRect row(l.OffsetX, l.OffsetY + (B + l.TopDigitRows + FCrosshair.y() - 1) * P + 1,
-                    l.BoardWidth(), CS);
-    const QRect col(l.OffsetX + (B + l.LeftDigitCols + FCrosshair.x() - 1) * P + 1, l.OffsetY, CS,
-                    l.BoardHeight());
+    const QRect row = l.RowStrip(FCrosshair.y()), col = l.ColumnStrip(FCrosshair.x());
     // Only what is being painted, and in bands of a few lines: Qt hands a tall translucent
     // fill to its thread pool, whose start costs far more than blending a thin strip.
     auto tintRect = [&](const QRect &r) {
@@ -171,15 +158,16 @@ void TCrossPole::PaintCrosshair(QPainter &p, const QRect &within) {
 // --- the line of a move hint -------------------------------------------------------------
 
 QRegion TCrossPole::LineHintRegion() const {
-    if (FLineHint.x() == 1)
+    if (FLineHint.x() == AreaRowClues)
         return CrosshairRegion(QPoint(0, FLineHint.y()));
-    if (FLineHint.x() == 2)
+    if (FLineHint.x() == AreaColumnClues)
         return CrosshairRegion(QPoint(FLineHint.y(), 0));
     return {};
 }
 
 void TCrossPole::SetLineHint(int area, int line) {
-    const QPoint hint = area == 1 || area == 2 ? QPoint(area, line) : QPoint(0, 0);
+    const QPoint hint =
+        area == AreaRowClues || area == AreaColumnClues ? QPoint(area, line) : QPoint(0, 0);
     if (hint == FLineHint)
         return;
     const QRegion old = LineHintRegion();
@@ -192,7 +180,7 @@ void TCrossPole::PaintLineHint(QPainter &p, const QRect &within) {
     const QRegion strip = LineHintRegion();
     if (strip.isEmpty())
         return;
-    const TCrossLayout l = Layout();
+    const TCrossLayout &l = Layout();
     // Green, unlike the crosshair's blue and the flashes' red; stronger on dark boards. The
     // grid's part of the line gets a frame as well, so it is found at a glance on a big board.
     const bool light = ToQColor(FColorBack).lightness() >= 96;
@@ -202,10 +190,10 @@ void TCrossPole::PaintLineHint(QPainter &p, const QRect &within) {
     const QRect t = r & within;
     for (int y = t.top(); y <= t.bottom(); y += 32)
         p.fillRect(QRect(t.left(), y, t.width(), std::min(32, t.bottom() + 1 - y)), tint);
-    const QRect first =
-        CellRect(FLineHint.x() == 2 ? FLineHint.y() : 1, FLineHint.x() == 1 ? FLineHint.y() : 1);
-    const QRect last = CellRect(FLineHint.x() == 2 ? FLineHint.y() : l.WidthCr,
-                                FLineHint.x() == 1 ? FLineHint.y() : l.HeightCr);
+    const QRect first = CellRect(FLineHint.x() == AreaColumnClues ? FLineHint.y() : 1,
+                                 FLineHint.x() == AreaRowClues ? FLineHint.y() : 1);
+    const QRect last = CellRect(FLineHint.x() == AreaColumnClues ? FLineHint.y() : l.WidthCr,
+                                FLineHint.x() == AreaRowClues ? FLineHint.y() : l.HeightCr);
     const QRect grid = (first | last) & r;
     if (grid.width() >= 3 && grid.height() >= 3) {
         const int w = std::max(1, l.CellSize / 10);
@@ -266,7 +254,7 @@ void TCrossPole::UpdateRunCounter() {
         for (int s : {-1, 1})
             for (int x = c.x() + s * dx, y = c.y() + s * dy;
                  x >= 1 && y >= 1 && x <= WidthCr() && y <= HeightCr() &&
-                 FModel.Cell(x - 1, y - 1) == FGestureValue;
+                 Model().Cell(x - 1, y - 1) == FGestureValue;
                  x += s * dx, y += s * dy)
                 ++n;
         return n;
@@ -323,7 +311,7 @@ constexpr qint64 BandPictureBudget = 6'000'000;
 
 void TCrossPole::BandKey(std::vector<uint8_t> &key, qreal dpr) {
     key.clear();
-    const TCrossLayout l = Layout();
+    const TCrossLayout &l = Layout();
     PutBytes(key, dpr);
     for (int v :
          {l.WidthCr, l.HeightCr, l.LeftDigitCols, l.TopDigitRows, l.BorderCells, l.CellSize})
@@ -331,7 +319,7 @@ void TCrossPole::BandKey(std::vector<uint8_t> &key, qreal dpr) {
     for (TColor c : {FColorBorder, FColorDigitBorder, FColorFiveLine, FColorGrid, FColorBack,
                      FColorDigit, FColorLevel})
         PutBytes(key, c);
-    for (bool b : {FModel.VisibleDigit(), FModel.Colored(), FVisibleSkin, FSkinLoaded,
+    for (bool b : {Model().VisibleDigit(), Model().Colored(), FVisibleSkin, FSkinLoaded,
                    FPlayOptions.AutoClues, FPlayOptions.ErrorLines})
         PutBytes(key, b);
     for (const QImage &pic : FSkinPictures)
@@ -339,63 +327,62 @@ void TCrossPole::BandKey(std::vector<uint8_t> &key, qreal dpr) {
     const QByteArray font = FFontName.toUtf8();
     PutBytes(key, font.size());
     key.insert(key.end(), font.begin(), font.end());
-    PutBytes(key, FModel.Author());
-    PutBytes(key, FModel.Level());
+    PutBytes(key, Model().Author());
+    PutBytes(key, Model().Level());
     // Then a block for each row and each column: what its clues show.
     FBandKeyLines = key.size();
     const bool checks = ChecksOn();
-    if (checks)
-        FModel.UpdateChecks(); // judged again first, as the clues' paint does
     for (int area = 1; area <= 2; ++area)
         for (int line = 1; line <= 100; ++line) {
-            const auto &digits = area == 1 ? FModel.RowDigits() : FModel.ColDigits();
-            const auto &colours = area == 1 ? FModel.RowDigitColors() : FModel.ColDigitColors();
+            const auto &digits = area == AreaRowClues ? Model().RowDigits() : Model().ColDigits();
+            const auto &colours =
+                area == AreaRowClues ? Model().RowDigitColors() : Model().ColDigitColors();
             for (int k = 1; k <= MaxCluesPerLine; ++k) {
                 key.push_back(digits[k][line]);
                 key.push_back(colours[k][line]);
-                key.push_back(area == 1 ? FModel.RowStruck(k, line) : FModel.ColStruck(k, line));
+                key.push_back(area == AreaRowClues ? Model().RowStruck(k, line)
+                                                   : Model().ColStruck(k, line));
             }
             TLineCheck c;
-            if (checks && line <= (area == 1 ? l.HeightCr : l.WidthCr))
-                c = area == 1 ? FModel.RowCheck(line) : FModel.ColCheck(line);
+            if (checks && line <= (area == AreaRowClues ? l.HeightCr : l.WidthCr))
+                c = area == AreaRowClues ? Model().RowCheck(line) : Model().ColCheck(line);
             PutBytes(key, c.Broken);
             PutBytes(key, c.Settled);
         }
 }
 
-void TCrossPole::DrawBandPicture(QPainter &p, int i, const QRect &band, const QRect &need,
-                                 QPoint shift, const QRegion &clip, qreal dpr) {
-    auto paintBand = [&](TPaintSurface &s, const QRect &r) {
-        // A band lies inside the board: its background is the board's, and it holds no
-        // cells.
-        s.SetBrushStyle(TBrushStyle::Solid);
-        s.SetBrushColor(FColorBack);
-        s.FillRect(r.left(), r.top(), r.right() + 1, r.bottom() + 1);
-        PaintBorderBands(s);
-        PaintGrid(s);
-        PaintDigits(s);
-        PaintStruck(s);
-        PaintCornerInfo(s);
-    };
-    const int OX = FLayout.OffsetX, OY = FLayout.OffsetY;
-    p.save();
-    p.setClipRegion(clip, Qt::IntersectClip);
-    if (dpr != std::round(dpr)) {
-        // At a fractional ratio a picture copied to a moved place falls between the device's
-        // pixels: the band is painted there itself.
-        FLayout.OffsetX += shift.x();
-        FLayout.OffsetY += shift.y();
-        {
-            TQPainterSurface s(p, clip);
-            paintBand(s, need.translated(shift));
-        }
-        PaintCrosshair(p, clip.boundingRect());
-        FLayout.OffsetX = OX;
-        FLayout.OffsetY = OY;
-        p.restore();
-        return;
+void TCrossPole::PaintBandArea(TPaintSurface &s, const QRect &r) {
+    // A band lies inside the board: its background is the board's, and it holds no cells.
+    s.SetBrushStyle(TBrushStyle::Solid);
+    s.SetBrushColor(FColorBack);
+    s.FillRect(r.left(), r.top(), r.right() + 1, r.bottom() + 1);
+    PaintBorderBands(s);
+    PaintGrid(s);
+    PaintDigits(s);
+    PaintStruck(s);
+    PaintCornerInfo(s);
+}
+
+QRect TCrossPole::BandPictureArea(const QRect &band, const QRect &need, qreal dpr) {
+    // The whole band where the budget allows, else the longest part of it around what is
+    // needed now: the scrolls after this one copy from it.
+    const qreal px = dpr * dpr;
+    if (qint64(band.width()) * band.height() * px <= BandPictureBudget)
+        return band;
+    if (band.height() > band.width()) { // the left band, long downwards
+        const int len = std::max(need.height(), int(BandPictureBudget / px / band.width()));
+        const int top = std::clamp(need.center().y() - len / 2, band.top(),
+                                   std::max(band.top(), band.bottom() + 1 - len));
+        return QRect(band.left(), top, band.width(), len) & band;
     }
-    TBandPicture &bp = FBandPictures[i];
+    const int len = std::max(need.width(), int(BandPictureBudget / px / band.height()));
+    const int left = std::clamp(need.center().x() - len / 2, band.left(),
+                                std::max(band.left(), band.right() + 1 - len));
+    return QRect(left, band.top(), len, band.height()) & band;
+}
+
+void TCrossPole::UpdateBandPicture(TBandPicture &bp, const QRect &band, const QRect &need,
+                                   qreal dpr) {
     const size_t lines = FBandKeyLines;
     const bool sameLook =
         !bp.Picture.isNull() && bp.Made.size() == FBandKey.size() &&
@@ -404,8 +391,7 @@ void TCrossPole::DrawBandPicture(QPainter &p, int i, const QRect &band, const QR
     if (sameLook && bp.Made != FBandKey) {
         // Only the lines whose clues, strike-outs or clue marks changed are painted again: a
         // strike-out or a mark must stay cheap. Strike strokes reach a pixel past the unit.
-        const TCrossLayout l = Layout();
-        const int P = l.CellSize + 1, B = l.BorderCells;
+        const TCrossLayout &l = Layout();
         const size_t block = (FBandKey.size() - lines) / 200;
         QRegion dirty;
         for (int k = 0; k < 200; ++k) {
@@ -413,11 +399,9 @@ void TCrossPole::DrawBandPicture(QPainter &p, int i, const QRect &band, const QR
             if (std::equal(FBandKey.begin() + at, FBandKey.begin() + at + qsizetype(block),
                            bp.Made.begin() + at))
                 continue;
-            if (k < 100)
-                dirty += QRect(OX, OY + (B + l.TopDigitRows + k) * P - 1, l.BoardWidth(), P + 3);
-            else
-                dirty +=
-                    QRect(OX + (B + l.LeftDigitCols + k - 100) * P - 1, OY, P + 3, l.BoardHeight());
+            // A line's units and a pixel more on each side.
+            dirty += k < 100 ? l.RowStrip(k + 1).adjusted(0, -2, 0, 2)
+                             : l.ColumnStrip(k - 99).adjusted(-2, 0, 2, 0);
         }
         dirty &= bp.Area;
         if (!dirty.isEmpty()) {
@@ -425,41 +409,48 @@ void TCrossPole::DrawBandPicture(QPainter &p, int i, const QRect &band, const QR
             ip.translate(-bp.Area.left(), -bp.Area.top());
             ip.setClipRegion(dirty);
             TQPainterSurface s(ip, dirty);
-            paintBand(s, dirty.boundingRect());
+            PaintBandArea(s, dirty.boundingRect());
         }
         bp.Made = FBandKey;
-    } else if (!sameLook) {
-        // The whole band where the budget allows, else the longest part of it around what is
-        // needed now: the scrolls after this one copy from it.
-        QRect area = band;
-        const qreal px = dpr * dpr;
-        if (qint64(band.width()) * band.height() * px > BandPictureBudget) {
-            if (band.height() > band.width()) { // the left band, long downwards
-                const int len = std::max(need.height(), int(BandPictureBudget / px / band.width()));
-                const int top = std::clamp(need.center().y() - len / 2, band.top(),
-                                           std::max(band.top(), band.bottom() + 1 - len));
-                area = QRect(band.left(), top, band.width(), len) & band;
-            } else {
-                const int len = std::max(need.width(), int(BandPictureBudget / px / band.height()));
-                const int left = std::clamp(need.center().x() - len / 2, band.left(),
-                                            std::max(band.left(), band.right() + 1 - len));
-                area = QRect(left, band.top(), len, band.height()) & band;
-            }
-        }
-        QImage img(std::max(1, int(std::ceil(area.width() * dpr))),
-                   std::max(1, int(std::ceil(area.height() * dpr))),
-                   QImage::Format_ARGB32_Premultiplied);
-        img.setDevicePixelRatio(dpr);
-        {
-            QPainter ip(&img);
-            ip.translate(-area.left(), -area.top());
-            TQPainterSurface s(ip, QRegion(area));
-            paintBand(s, area);
-        }
-        bp.Picture = std::move(img);
-        bp.Area = area;
-        bp.Made = FBandKey;
+        return;
     }
+    if (sameLook)
+        return;
+    const QRect area = BandPictureArea(band, need, dpr);
+    QImage img(std::max(1, int(std::ceil(area.width() * dpr))),
+               std::max(1, int(std::ceil(area.height() * dpr))),
+               QImage::Format_ARGB32_Premultiplied);
+    img.setDevicePixelRatio(dpr);
+    {
+        QPainter ip(&img);
+        ip.translate(-area.left(), -area.top());
+        TQPainterSurface s(ip, QRegion(area));
+        PaintBandArea(s, area);
+    }
+    bp.Picture = std::move(img);
+    bp.Area = area;
+    bp.Made = FBandKey;
+}
+
+void TCrossPole::DrawBandPicture(QPainter &p, int i, const QRect &band, const QRect &need,
+                                 QPoint shift, const QRegion &clip, qreal dpr) {
+    p.save();
+    p.setClipRegion(clip, Qt::IntersectClip);
+    if (dpr != std::round(dpr)) {
+        // At a fractional ratio a picture copied to a moved place falls between the device's
+        // pixels: the band is painted there itself.
+        const TCrossLayout moved = FLayout.Shifted(shift);
+        const QScopedValueRollback<const TCrossLayout *> laid(FPaintLayout, &moved);
+        {
+            TQPainterSurface s(p, clip);
+            PaintBandArea(s, need.translated(shift));
+        }
+        PaintCrosshair(p, clip.boundingRect());
+        p.restore();
+        return;
+    }
+    TBandPicture &bp = FBandPictures[i];
+    UpdateBandPicture(bp, band, need, dpr);
     // A copy: whatever mode the board's last line left on the painter.
     p.setCompositionMode(QPainter::CompositionMode_Source);
     // In bands of a few lines, as the crosshair's tint: a large copy goes to Qt's thread pool,
@@ -473,11 +464,9 @@ void TCrossPole::DrawBandPicture(QPainter &p, int i, const QRect &band, const QR
     p.setCompositionMode(QPainter::CompositionMode_SourceOver);
     // The tint goes over the picture, which a crosshair move then leaves as it is; laid out
     // with the band's shift, it tints the lines the band shows, not those hidden under it.
-    FLayout.OffsetX += shift.x();
-    FLayout.OffsetY += shift.y();
+    const TCrossLayout moved = FLayout.Shifted(shift);
+    const QScopedValueRollback<const TCrossLayout *> laid(FPaintLayout, &moved);
     PaintCrosshair(p, clip.boundingRect());
-    FLayout.OffsetX = OX;
-    FLayout.OffsetY = OY;
     p.restore();
 }
 
@@ -491,10 +480,8 @@ void TCrossPole::PaintScreenAids(QPainter &p, const QRegion &region, QPoint pinS
             bp = TBandPicture();
     }
     if (!pinShift.isNull()) {
-        const TCrossLayout l = Layout();
-        const int P = l.CellSize + 1;
-        const int bandW = (l.BorderCells + l.LeftDigitCols) * P + 1;
-        const int bandH = (l.BorderCells + l.TopDigitRows) * P + 1;
+        const TCrossLayout &l = Layout();
+        const int bandW = l.LeftBandWidth(), bandH = l.TopBandHeight();
         const int OX = l.OffsetX, OY = l.OffsetY;
         const QPaintDevice *dev = p.paintEngine() && p.paintEngine()->paintDevice()
                                       ? p.paintEngine()->paintDevice()

@@ -69,11 +69,10 @@ void TCrossPole::ShowCursorCell() {
             const QPoint pin = PinShift();
             if (pin.isNull())
                 return;
-            const TCrossLayout l = Layout();
+            const TCrossLayout &l = Layout();
             const int P = l.CellSize + 1;
             const QRect view = ViewRect();
-            const int coverW = (l.BorderCells + l.LeftDigitCols) * P + 1;
-            const int coverH = (l.BorderCells + l.TopDigitRows) * P + 1;
+            const int coverW = l.LeftBandWidth(), coverH = l.TopBandHeight();
             if (pin.x() > 0 && r.left() < view.left() + coverW)
                 area->horizontalScrollBar()->setValue(area->horizontalScrollBar()->value() -
                                                       (view.left() + coverW - r.left()) - P / 2);
@@ -84,7 +83,7 @@ void TCrossPole::ShowCursorCell() {
 }
 
 void TCrossPole::PaintCursor(TPaintSurface &s) {
-    if (!FCursorShown || s.IsPage() || FCursor.x() < 1 || FCursor.y() < 1 ||
+    if (!FCursorShown || FPicture || s.IsPage() || FCursor.x() < 1 || FCursor.y() < 1 ||
         FCursor.x() > WidthCr() || FCursor.y() > HeightCr())
         return;
     // A dark frame on the grid lines around the cell and a light one just inside: one of the
@@ -121,7 +120,7 @@ int TCrossPole::PageCells(bool vertical) const {
         if (qobject_cast<QScrollArea *>(vp->parentWidget()))
             pixels = vertical ? vp->height() : vp->width();
     // A screenful of the grid, less the cell the cursor leaves from.
-    return std::max(1, pixels / (FLayout.CellSize + 1) - 1);
+    return std::max(1, pixels / (Layout().CellSize + 1) - 1);
 }
 
 void TCrossPole::EndKeyDrag() {
@@ -132,19 +131,18 @@ void TCrossPole::EndKeyDrag() {
 
 void TCrossPole::KeyMark(uint8_t value) {
     const QPoint c = FCursor;
-    PushUndo();
+    BeginStep();
     DrawCell(c.x(), c.y(), value);
-    CrossFinishedLines(value);
-    IsSolved();
+    EndStroke(value);
     // The sounds of the mouse's marks.
     if (value == 1)
-        AskSound(0);
+        Sound(TSound::Paint);
     else if (value == CodeQuestion)
-        AskSound(2);
+        Sound(TSound::Question);
     else if (value == CodeCross)
-        AskSound(1);
+        Sound(TSound::Cross);
     else if (value == 0)
-        AskSound(3);
+        Sound(TSound::Clear);
 }
 
 void TCrossPole::MoveCursorBy(int dx, int dy, Qt::KeyboardModifiers mods) {
@@ -157,9 +155,9 @@ void TCrossPole::MoveCursorBy(int dx, int dy, Qt::KeyboardModifiers mods) {
         EndKeyDrag();
         if (want != KeyDrag::None) {
             FKeyDrag = want;
-            const uint8_t here = FModel.Cell(FCursor.x() - 1, FCursor.y() - 1);
-            FKeyDragValue = want == KeyDrag::Cells ? FModel.CurColor() : here == 0 ? CodeCross : 0;
-            PushUndo();
+            const uint8_t here = Model().Cell(FCursor.x() - 1, FCursor.y() - 1);
+            FKeyDragValue = want == KeyDrag::Cells ? Model().CurColor() : here == 0 ? CodeCross : 0;
+            BeginStep();
             if (here != FKeyDragValue)
                 DrawCell(FCursor.x(), FCursor.y(), FKeyDragValue);
         }
@@ -173,79 +171,69 @@ void TCrossPole::MoveCursorBy(int dx, int dy, Qt::KeyboardModifiers mods) {
     for (int i = 1; i <= steps; ++i) {
         const int x = from.x() + (FCursor.x() - from.x()) * i / steps;
         const int y = from.y() + (FCursor.y() - from.y()) * i / steps;
-        if (FModel.Cell(x - 1, y - 1) != FKeyDragValue)
+        if (Model().Cell(x - 1, y - 1) != FKeyDragValue)
             DrawCell(x, y, FKeyDragValue);
     }
     if (steps == 0)
         return;
-    CrossFinishedLines(FKeyDragValue);
-    IsSolved();
+    EndStroke(FKeyDragValue);
     if (FKeyDragValue == 1)
-        AskSound(0);
+        Sound(TSound::Paint);
     else if (FKeyDragValue == CodeCross)
-        AskSound(1);
+        Sound(TSound::Cross);
     else if (FKeyDragValue == 0)
-        AskSound(3);
+        Sound(TSound::Clear);
+}
+
+QPoint TCrossPole::KeyStep(int key) const {
+    switch (key) {
+    case Qt::Key_Left:
+        return {-1, 0};
+    case Qt::Key_Right:
+        return {1, 0};
+    case Qt::Key_Up:
+        return {0, -1};
+    case Qt::Key_Down:
+        return {0, 1};
+    case Qt::Key_Home:
+        return {-WidthCr(), 0};
+    case Qt::Key_End:
+        return {WidthCr(), 0};
+    case Qt::Key_PageUp:
+        return {0, -PageCells(true)};
+    case Qt::Key_PageDown:
+        return {0, PageCells(true)};
+    default:
+        return {};
+    }
+}
+
+static bool IsMarkKey(int key, const QString &text) {
+    switch (key) {
+    case Qt::Key_Space:
+    case Qt::Key_X:
+    case Qt::Key_Question:
+    case Qt::Key_Delete:
+    case Qt::Key_Backspace:
+        return true;
+    default:
+        // "Ч" sits on the X key of the Russian layout.
+        return text == QStringLiteral("x") || text == QStringLiteral("ч") ||
+               text == QStringLiteral("?");
+    }
 }
 
 void TCrossPole::keyPressEvent(QKeyEvent *e) {
-    if (Readonly || WidthCr() < 1 || HeightCr() < 1) {
+    if (Readonly() || WidthCr() < 1 || HeightCr() < 1) {
         QWidget::keyPressEvent(e);
         return;
     }
     const Qt::KeyboardModifiers mods = e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier);
     const int key = e->key();
     const QString text = e->text().toLower();
-    enum { Move, Mark, Other } kind = Other;
-    int dx = 0, dy = 0;
-    switch (key) {
-    case Qt::Key_Left:
-        dx = -1;
-        kind = Move;
-        break;
-    case Qt::Key_Right:
-        dx = 1;
-        kind = Move;
-        break;
-    case Qt::Key_Up:
-        dy = -1;
-        kind = Move;
-        break;
-    case Qt::Key_Down:
-        dy = 1;
-        kind = Move;
-        break;
-    case Qt::Key_Home:
-        dx = -WidthCr();
-        kind = Move;
-        break;
-    case Qt::Key_End:
-        dx = WidthCr();
-        kind = Move;
-        break;
-    case Qt::Key_PageUp:
-        dy = -PageCells(true);
-        kind = Move;
-        break;
-    case Qt::Key_PageDown:
-        dy = PageCells(true);
-        kind = Move;
-        break;
-    case Qt::Key_Space:
-    case Qt::Key_X:
-    case Qt::Key_Question:
-    case Qt::Key_Delete:
-    case Qt::Key_Backspace:
-        kind = Mark;
-        break;
-    default:
-        // "Ч" sits on the X key of the Russian layout.
-        if (text == QStringLiteral("x") || text == QStringLiteral("ч") ||
-            text == QStringLiteral("?"))
-            kind = Mark;
-        break;
-    }
-    if (kind == Other) {
+    const QPoint step = KeyStep(key);
+    const bool move = !step.isNull(), mark = !move && IsMarkKey(key, text);
+    if (!move && !mark) {
         QWidget::keyPressEvent(e);
         return;
     }
@@ -255,17 +243,17 @@ void TCrossPole::keyPressEvent(QKeyEvent *e) {
         SetCursorCell(FCursor);
         return;
     }
-    if (kind == Move) {
-        MoveCursorBy(dx, dy, mods);
+    if (move) {
+        MoveCursorBy(step.x(), step.y(), mods);
         return;
     }
     EndKeyDrag();
-    const uint8_t here = FModel.Cell(FCursor.x() - 1, FCursor.y() - 1);
+    const uint8_t here = Model().Cell(FCursor.x() - 1, FCursor.y() - 1);
     uint8_t value = 0;
     if (key == Qt::Key_Space && (mods & Qt::ShiftModifier))
         value = here == CodeQuestion ? 0 : CodeQuestion;
     else if (key == Qt::Key_Space)
-        value = here == FModel.CurColor() ? 0 : FModel.CurColor();
+        value = here == Model().CurColor() ? 0 : Model().CurColor();
     else if (key == Qt::Key_Question || text == QStringLiteral("?"))
         value = here == CodeQuestion ? 0 : CodeQuestion;
     else if (key == Qt::Key_Delete || key == Qt::Key_Backspace)
@@ -292,7 +280,7 @@ void TCrossPole::focusOutEvent(QFocusEvent *e) {
 int TCrossPole::ClueMark(int area, int line, int k) const {
     if (!ChecksOn() || k < 1 || k > MaxLineCells)
         return 0;
-    const TLineCheck &c = area == 1 ? FModel.RowCheck(line) : FModel.ColCheck(line);
+    const TLineCheck &c = area == AreaRowClues ? Model().RowCheck(line) : Model().ColCheck(line);
     if (FPlayOptions.ErrorLines && c.Broken)
         return 2;
     if (FPlayOptions.AutoClues && c.Settled.test(size_t(k - 1)))
@@ -300,10 +288,7 @@ int TCrossPole::ClueMark(int area, int line, int k) const {
     return 0;
 }
 
-void TCrossPole::RefreshChecks() {
-    if (!ChecksOn())
-        return;
-    const TCrossModel::TCheckChange ch = FModel.UpdateChecks();
+void TCrossPole::ShowChecks(const TCrossModel::TCheckChange &ch) {
     for (int r : ch.Rows)
         ShowClueLine(1, r);
     for (int c : ch.Columns)
@@ -311,20 +296,21 @@ void TCrossPole::RefreshChecks() {
 }
 
 void TCrossPole::ShowClueLine(int area, int line) {
-    const int B = FLayout.BorderCells, L = FModel.LeftDigitCols(), T = FModel.TopDigitRows();
+    const int B = Layout().BorderCells, L = Model().LeftDigitCols(), T = Model().TopDigitRows();
     const int n = DigitCount(area, line);
-    if (n == 0 || !FModel.VisibleDigit())
+    if (n == 0 || !Model().VisibleDigit())
         return;
     if (FDirect) {
-        for (int p = (area == 1 ? L : T) - n + 1; p <= (area == 1 ? L : T); ++p)
-            if (area == 1)
+        for (int p = (area == AreaRowClues ? L : T) - n + 1; p <= (area == AreaRowClues ? L : T);
+             ++p)
+            if (area == AreaRowClues)
                 PaintRowDigit(*FDirect, p, line);
             else
                 PaintColDigit(*FDirect, p, line);
         return;
     }
     // Only the clue cells of the line, from its first clue to the grid.
-    QRect r = area == 1
+    QRect r = area == AreaRowClues
                   ? UnitRect(B + L - n + 1, B + T + line).united(UnitRect(B + L, B + T + line))
                   : UnitRect(B + L + line, B + T - n + 1).united(UnitRect(B + L + line, B + T));
     ShowBandRect(r); // and where the view pins it
@@ -332,33 +318,59 @@ void TCrossPole::ShowClueLine(int area, int line) {
 
 void TCrossPole::FlashCells(const std::vector<QPoint> &cells, TColor colour) {
     FFlash.reset();
+    FHintCell = QPoint(0, 0);
     FFlashColor = colour;
     for (const QPoint &c : cells)
         if (c.x() >= 1 && c.y() >= 1 && c.x() <= 100 && c.y() <= 100)
             FFlash.set(size_t((c.x() - 1) * 100 + c.y() - 1));
     if (FFlash.none())
         return;
-    // The flashes block like the hint's: what a closed message box covered is drawn first.
-    if (!FDirect)
-        repaint();
-    auto show = [&] {
-        for (const QPoint &c : cells) {
-            if (FDirect)
-                PaintCell(*FDirect, c.x(), c.y());
-            else
-                ShowRect(CellRect(c.x(), c.y()), false);
-        }
-        if (!FDirect)
-            repaint(FOwnRepaint);
-    };
     // Three times on and off, 1.5 s in all.
-    for (int i = 0; i < 3; ++i) {
-        FFlashOn = true;
-        show();
-        Wait(300);
+    StartFlash({300, 200, 300, 200, 300, 200});
+}
+
+void TCrossPole::StartFlash(std::vector<int> steps) {
+    if (Flashing()) {
+        // A flash that is cut short shows its cells as they are.
         FFlashOn = false;
-        show();
-        Wait(200);
+        ShowFlashCells();
     }
-    FFlash.reset();
+    FFlashSteps = std::move(steps);
+    FFlashStep = -1;
+    FlashStep();
+}
+
+void TCrossPole::FlashStep() {
+    ++FFlashStep;
+    if (FFlashStep >= int(FFlashSteps.size())) {
+        FFlashStep = -1;
+        FFlashOn = false;
+        ShowFlashCells();
+        FFlash.reset();
+        FHintCell = QPoint(0, 0);
+        std::vector<std::function<void()>> then;
+        then.swap(FAfterFlash);
+        for (auto &f : then)
+            f();
+        return;
+    }
+    FFlashOn = FFlashStep % 2 == 0;
+    ShowFlashCells();
+    emit FlashShown();
+    FFlashTimer->start(FFlashSteps[size_t(FFlashStep)] * FFlashPace / 100);
+}
+
+void TCrossPole::ShowFlashCells() {
+    if (FHintCell != QPoint(0, 0))
+        ShowCell(FHintCell.x(), FHintCell.y());
+    for (int i = 0; i < 10000; ++i)
+        if (FFlash.test(size_t(i)))
+            ShowCell(i / 100 + 1, i % 100 + 1);
+}
+
+void TCrossPole::AfterFlash(std::function<void()> then) {
+    if (Flashing())
+        FAfterFlash.push_back(std::move(then));
+    else
+        then();
 }

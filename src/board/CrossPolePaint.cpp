@@ -10,7 +10,6 @@
 #include <QPainter>
 
 #include "CrossPole.h"
-#include "CrossPoleAccessible.h"
 #include "PaintSurface.h"
 
 namespace {
@@ -33,21 +32,6 @@ inline int Round(double v) {
 // Negative point size for a character cell about k pixels high at 96 pixels per inch.
 inline int SizeFor(int k) {
     return -int(std::trunc(k * 72.0 / 96.0));
-}
-
-// Theme pictures by their place in FSkinPictures.
-enum : int {
-    PicTopBorder,
-    PicLeftBorder,
-    PicTopDigit,
-    PicLeftDigit,
-    PicBlack,
-    PicKrest = 21,
-    PicClear = 22,
-    PicQuest = 23
-};
-inline int ColorPicture(int n) {
-    return n == 1 ? PicBlack : PicBlack - 1 + n;
 }
 
 // Mean colour of a picture, in the stored colour order.
@@ -87,7 +71,7 @@ void TCrossPole::UpdateSkinMeans() {
 // number is written in black or white instead, so clues stay readable on every colour.
 void TCrossPole::CalcDigitColors() {
     std::fill(std::begin(FDigitColors), std::end(FDigitColors), FColorDigit);
-    if (!FModel.Colored())
+    if (!Model().Colored())
         return;
     if (FVisibleSkin)
         UpdateSkinMeans();
@@ -125,7 +109,6 @@ void TCrossPole::paintEvent(QPaintEvent *e) {
         FOwnRepaint -= e->region();
     } else {
         FOwnRepaint = QRegion(); // a full paint draws from the state, whatever was asked
-        CalcDigits();
         CalcLayout();
     }
     FPinShown = PinShift();
@@ -155,7 +138,6 @@ void TCrossPole::PaintScreen(QPainter &p, const QRegion &region, QPoint pinShift
 }
 
 void TCrossPole::Paint(TPaintSurface &s) {
-    CalcDigits();
     CalcLayout();
     PaintSteps(s);
 }
@@ -177,14 +159,14 @@ void TCrossPole::PaintBackground(TPaintSurface &s) {
     s.SetBrushColor(ParentColor());
     s.FillRect(0, 0, width(), height());
     s.SetBrushColor(FColorBack);
-    const int OX = FLayout.OffsetX, OY = FLayout.OffsetY;
+    const int OX = Layout().OffsetX, OY = Layout().OffsetY;
     s.FillRect(OX, OY, OX + BoardWidth(), OY + BoardHeight());
 }
 
 void TCrossPole::PaintBorderBands(TPaintSurface &s) {
-    if (FLayout.BorderCells == 0)
+    if (Layout().BorderCells == 0)
         return;
-    const int CS = FLayout.CellSize, OX = FLayout.OffsetX, OY = FLayout.OffsetY;
+    const int CS = Layout().CellSize, OX = Layout().OffsetX, OY = Layout().OffsetY;
     if (FVisibleSkin) {
         s.StretchDraw(OX, OY, OX + BoardWidth(), OY + CS + 1, FSkinPictures[PicTopBorder]);
         s.StretchDraw(OX, OY + CS + 1, OX + CS + 1, OY + BoardHeight(),
@@ -198,46 +180,52 @@ void TCrossPole::PaintBorderBands(TPaintSurface &s) {
 }
 
 void TCrossPole::PaintGrid(TPaintSurface &s) {
-    const int B = FLayout.BorderCells, CS = FLayout.CellSize;
-    const int L = FModel.LeftDigitCols(), T = FModel.TopDigitRows();
-    const int P = CS + 1, OX = FLayout.OffsetX, OY = FLayout.OffsetY;
-    const int W = FModel.WidthCr(), H = FModel.HeightCr();
+    const TCrossLayout &l = Layout();
+    const int B = l.BorderCells, L = l.LeftDigitCols, T = l.TopDigitRows;
+    const int W = l.WidthCr, H = l.HeightCr, CS = l.CellSize;
     s.SetFontBold(false);
-    if (FModel.VisibleDigit()) {
+    if (Model().VisibleDigit()) {
         if (FVisibleSkin) {
-            s.StretchDraw(OX + B * P, OY + B * P, OX + (B + L + W) * P, OY + (B + T) * P,
+            s.StretchDraw(l.LineX(B), l.LineY(B), l.LineX(B + L + W), l.LineY(B + T),
                           FSkinPictures[PicTopDigit]);
-            s.StretchDraw(OX + B * CS + 1, OY + (B + T) * P, OX + (B + L) * P, OY + (B + T + H) * P,
-                          FSkinPictures[PicLeftDigit]);
+            s.StretchDraw(l.OffsetX + B * CS + 1, l.LineY(B + T), l.LineX(B + L),
+                          l.LineY(B + T + H), FSkinPictures[PicLeftDigit]);
         }
         s.SetPenColor(FColorGrid);
         for (int i = 1; i <= T - 1; ++i) {
-            const int y = OY + (B + i) * P;
-            s.MoveTo(OX + (B + L) * P, y);
-            s.LineTo(OX + (B + L + W) * P + 1, y);
+            s.MoveTo(l.LineX(B + L), l.LineY(B + i));
+            s.LineTo(l.LineX(B + L + W) + 1, l.LineY(B + i));
         }
         for (int i = 1; i <= L - 1; ++i) {
-            const int x = OX + (B + i) * P;
-            s.MoveTo(x, OY + (B + T) * P);
-            s.LineTo(x, OY + (B + T + H) * P + B);
+            s.MoveTo(l.LineX(B + i), l.LineY(B + T));
+            s.LineTo(l.LineX(B + i), l.LineY(B + T + H) + B);
         }
     }
-    auto borderFont = [&] {
-        s.SetBrushStyle(TBrushStyle::Clear);
-        s.SetFontName(FFontName);
-        s.SetFontColor(FColorDigitBorder);
-        const int size = SizeFor(CS - 2);
-        s.SetFontSize(size == 0 ? 1 : size);
-    };
     // Line numbers fit the band's unit over or beside their line like clue numbers do.
     ClueFit fits[101];
-    for (int i = 0; i <= W; ++i) {
-        const int x = OX + (B + L + i) * P;
+    PaintGridColumns(s, fits);
+    PaintGridRows(s, fits);
+}
+
+void TCrossPole::SetBorderFont(TPaintSurface &s) const {
+    s.SetBrushStyle(TBrushStyle::Clear);
+    s.SetFontName(FFontName);
+    s.SetFontColor(FColorDigitBorder);
+    const int size = SizeFor(Layout().CellSize - 2);
+    s.SetFontSize(size == 0 ? 1 : size);
+}
+
+void TCrossPole::PaintGridColumns(TPaintSurface &s, ClueFit *fits) {
+    const TCrossLayout &l = Layout();
+    const int B = l.BorderCells, L = l.LeftDigitCols, T = l.TopDigitRows;
+    const int CS = l.CellSize, P = CS + 1, OY = l.OffsetY;
+    for (int i = 0; i <= l.WidthCr; ++i) {
+        const int x = l.LineX(B + L + i);
         const bool five = i % 5 == 0;
         if (B) {
             if (five) {
-                borderFont();
-                const int x0 = OX + (B + L + i - 1) * P + 1;
+                SetBorderFont(s);
+                const int x0 = l.LineX(B + L + i - 1) + 1;
                 if (i != 0 && s.IsVisible(x0, OY, x0 + CS, OY + P))
                     DrawNumber(s, x0, OY + 1, NumberText(i), SizeFor(CS - 2),
                                fits[std::min(i, 100)]);
@@ -247,20 +235,26 @@ void TCrossPole::PaintGrid(TPaintSurface &s) {
                 s.SetPenColor(FColorGrid);
                 s.MoveTo(x, OY + CS + 1);
             }
-            s.LineTo(x, OY + (B + T + H) * P + 1);
+            s.LineTo(x, l.LineY(B + T + l.HeightCr) + 1);
         } else {
             s.SetPenColor(five ? FColorFiveLine : FColorGrid);
             s.MoveTo(x, OY);
-            s.LineTo(x, OY + (T + H) * P + 1);
+            s.LineTo(x, l.LineY(T + l.HeightCr) + 1);
         }
     }
-    for (int i = 0; i <= H; ++i) {
-        const int y = OY + (B + T + i) * P;
+}
+
+void TCrossPole::PaintGridRows(TPaintSurface &s, ClueFit *fits) {
+    const TCrossLayout &l = Layout();
+    const int B = l.BorderCells, L = l.LeftDigitCols, T = l.TopDigitRows;
+    const int CS = l.CellSize, P = CS + 1, OX = l.OffsetX;
+    for (int i = 0; i <= l.HeightCr; ++i) {
+        const int y = l.LineY(B + T + i);
         const bool five = i % 5 == 0;
         if (B) {
             if (five) {
-                borderFont();
-                const int y0 = OY + (B + T + i - 1) * P + 1;
+                SetBorderFont(s);
+                const int y0 = l.LineY(B + T + i - 1) + 1;
                 if (i != 0 && s.IsVisible(OX, y0, OX + P, y0 + CS))
                     DrawNumber(s, OX + 1, y0, NumberText(i), SizeFor(CS - 2),
                                fits[std::min(i, 100)]);
@@ -270,11 +264,11 @@ void TCrossPole::PaintGrid(TPaintSurface &s) {
                 s.SetPenColor(FColorGrid);
                 s.MoveTo(OX + CS + 1, y);
             }
-            s.LineTo(OX + BoardWidth() - 1, y);
+            s.LineTo(OX + l.BoardWidth() - 1, y);
         } else {
             s.SetPenColor(five ? FColorFiveLine : FColorGrid);
             s.MoveTo(OX, y);
-            s.LineTo(OX + (L + W) * P, y);
+            s.LineTo(l.LineX(L + l.WidthCr), y);
         }
     }
 }
@@ -283,25 +277,23 @@ void TCrossPole::SetDigitFont(TPaintSurface &s) const {
     s.SetFontName(FFontName);
     s.SetFontColor(FColorDigit);
     s.SetFontBold(false);
-    const int size = SizeFor(FLayout.CellSize - 1);
+    const int size = SizeFor(Layout().CellSize - 1);
     s.SetFontSize(size == 0 ? 1 : size);
     s.SetBrushStyle(TBrushStyle::Clear);
 }
 
 void TCrossPole::PaintDigits(TPaintSurface &s) {
-    if (!FModel.VisibleDigit() || FModel.WidthCr() == 0 || FModel.HeightCr() == 0)
+    if (!Model().VisibleDigit() || Model().WidthCr() == 0 || Model().HeightCr() == 0)
         return;
-    const int B = FLayout.BorderCells, CS = FLayout.CellSize;
-    const int L = FModel.LeftDigitCols(), T = FModel.TopDigitRows();
-    const int P = CS + 1, OX = FLayout.OffsetX, OY = FLayout.OffsetY;
+    const int B = Layout().BorderCells, CS = Layout().CellSize;
+    const int L = Model().LeftDigitCols(), T = Model().TopDigitRows();
+    const int P = CS + 1, OX = Layout().OffsetX, OY = Layout().OffsetY;
     SetDigitFont(s);
     CalcDigitColors();
-    if (ChecksOn())
-        FModel.UpdateChecks();
     // Every number is fitted once per paint: the sizes depend on the cell and the font only.
     ClueFit fits[101];
     auto box = [&](int left, int top, int right, int bottom, int color) {
-        if (!FModel.Colored())
+        if (!Model().Colored())
             return;
         if (FVisibleSkin) {
             if (color >= 1 && color <= 17)
@@ -313,35 +305,34 @@ void TCrossPole::PaintDigits(TPaintSurface &s) {
         s.Rectangle(left, top, right, bottom);
         s.SetBrushStyle(TBrushStyle::Clear);
     };
-    for (int r = 1; r <= FModel.HeightCr() && r <= 100; ++r) {
-        const int top = OY + (B + T + r - 1) * P;
-        if (!s.IsVisible(OX, top, OX + (B + L) * P + 1, top + P + 1))
+    const TCrossLayout &lay = Layout();
+    for (int r = 1; r <= Model().HeightCr() && r <= 100; ++r) {
+        const int top = lay.ClueUnitRect(1, 1, r).top();
+        if (!s.IsVisible(OX, top, OX + lay.LeftBandWidth(), top + P + 1))
             continue;
         const int n = DigitCount(1, r);
         for (int j = n; j >= 1; --j) {
-            const int p = L - n + j;
-            const int left = OX + (B + p - 1) * P;
+            const int left = lay.ClueUnitRect(1, L - n + j, r).left();
             if (!s.IsVisible(left, top, left + P + 1, top + P + 1))
                 continue;
-            const uint8_t colour = FModel.RowDigitColors()[j][r];
-            box(left + 1, top, OX + (B + p) * P, OY + (B + T + r) * P - B, colour);
-            DrawClueNumber(s, left + 1, top + 1, FModel.RowDigits()[j][r], colour, fits,
+            const uint8_t colour = Model().RowDigitColors()[j][r];
+            box(left + 1, top, left + P, top + P - B, colour);
+            DrawClueNumber(s, left + 1, top + 1, Model().RowDigits()[j][r], colour, fits,
                            ClueMark(1, r, j));
         }
     }
-    for (int c = 1; c <= FModel.WidthCr() && c <= 100; ++c) {
-        const int left = OX + (B + L + c - 1) * P;
-        if (!s.IsVisible(left, OY, left + P + 1, OY + (B + T) * P + 1))
+    for (int c = 1; c <= Model().WidthCr() && c <= 100; ++c) {
+        const int left = lay.ClueUnitRect(2, 1, c).left();
+        if (!s.IsVisible(left, OY, left + P + 1, OY + lay.TopBandHeight()))
             continue;
         const int n = DigitCount(2, c);
         for (int j = n; j >= 1; --j) {
-            const int p = T - n + j;
-            const int top = OY + (B + p - 1) * P;
+            const int top = lay.ClueUnitRect(2, T - n + j, c).top();
             if (!s.IsVisible(left, top, left + P + 1, top + P + 1))
                 continue;
-            const uint8_t colour = FModel.ColDigitColors()[j][c];
-            box(left, top, OX + (B + L + c) * P - B, OY + (B + p) * P - 1, colour);
-            DrawClueNumber(s, left + 1, top + 1, FModel.ColDigits()[j][c], colour, fits,
+            const uint8_t colour = Model().ColDigitColors()[j][c];
+            box(left, top, left + P - B, top + P - 1, colour);
+            DrawClueNumber(s, left + 1, top + 1, Model().ColDigits()[j][c], colour, fits,
                            ClueMark(2, c, j));
         }
     }
@@ -351,7 +342,7 @@ TCrossPole::ClueFit TCrossPole::FitNumber(TPaintSurface &s, const QString &text,
     // Room inside the cell: a tenth of it, one pixel at least, stays free on every side, so
     // that "13" beside "15" never reads "1315". Only a number that does not fit gets a
     // smaller font; below the smallest size it is drawn at that size.
-    const int CS = FLayout.CellSize;
+    const int CS = Layout().CellSize;
     const int margin = std::max(1, (CS + 9) / 10);
     const int room = CS - 2 * margin;
     if (size == 0)
@@ -380,7 +371,7 @@ TCrossPole::ClueFit TCrossPole::FitNumber(TPaintSurface &s, const QString &text,
 
 void TCrossPole::DrawNumber(TPaintSurface &s, int x0, int y0, const QString &text, int size,
                             ClueFit &fit) {
-    const int CS = FLayout.CellSize;
+    const int CS = Layout().CellSize;
     if (fit.size == 0)
         fit = FitNumber(s, text, size);
     else
@@ -412,13 +403,13 @@ void TCrossPole::DrawClueNumber(TPaintSurface &s, int x0, int y0, uint8_t value,
         // Red where red reads on the clue's box; on a box of a colour near red the number
         // keeps its ink. A colour clue's box also gets a red frame (dark red on a red box),
         // which shows on every box colour.
-        const bool boxed = FModel.Colored() && colour >= 1 && colour <= 17;
+        const bool boxed = Model().Colored() && colour >= 1 && colour <= 17;
         const TColor box =
             boxed ? (FVisibleSkin ? FSkinMeans[colour] : CellColors[colour]) : FColorBack;
         const TColor red = 0x0000FF;
         s.SetFontColor(ContrastRatio(red, PlainColor(box)) >= 2.5 ? red : ink);
         if (boxed) {
-            const int CS = FLayout.CellSize;
+            const int CS = Layout().CellSize;
             const int w = std::max(1, CS / 12);
             const TColor pen = s.State().PenColor; // the boxes after this one outline in it
             s.SetBrushStyle(TBrushStyle::Clear);
@@ -438,28 +429,20 @@ void TCrossPole::DrawClueNumber(TPaintSurface &s, int x0, int y0, uint8_t value,
     } else {
         s.SetFontColor(ink);
     }
-    DrawNumber(s, x0, y0, NumberText(value), SizeFor(FLayout.CellSize - 1), fit);
+    DrawNumber(s, x0, y0, NumberText(value), SizeFor(Layout().CellSize - 1), fit);
 }
 
 void TCrossPole::DrawStrikeMark(TPaintSurface &s, int area, int p, int line) {
-    const int B = FLayout.BorderCells, P = FLayout.CellSize + 1;
-    const int L = FModel.LeftDigitCols(), T = FModel.TopDigitRows();
-    int u, v;
-    if (area == 1) {
-        u = B + p;
-        v = B + T + line;
-    } else {
-        u = B + L + line;
-        v = B + p;
-    }
-    const int left = FLayout.OffsetX + (u - 1) * P, top = FLayout.OffsetY + (v - 1) * P;
+    const int B = Layout().BorderCells, P = Layout().CellSize + 1;
+    const QRect unit = Layout().ClueUnitRect(area, p, line);
+    const int left = unit.left(), top = unit.top();
     // The two-pixel strokes may reach a pixel beyond the unit's lines.
     if (!s.IsVisible(left - 1, top - 1, left + P + 2, top + P + 2))
         return;
     s.SetPenColor(CellColors[1]);
     s.SetPenWidth(2);
     s.SetPenMode(TPenMode::NotXor);
-    if (area == 2 && !B) {
+    if (area == AreaColumnClues && !B) {
         s.MoveTo(left, top + 1);
         s.LineTo(left + P, top + P);
         s.MoveTo(left, top + P - 1);
@@ -475,51 +458,49 @@ void TCrossPole::DrawStrikeMark(TPaintSurface &s, int area, int p, int line) {
 }
 
 void TCrossPole::PaintStruck(TPaintSurface &s) {
-    const int L = FModel.LeftDigitCols(), T = FModel.TopDigitRows();
-    for (int r = 1; r <= FModel.HeightCr() && r <= 100; ++r)
+    const int L = Model().LeftDigitCols(), T = Model().TopDigitRows();
+    for (int r = 1; r <= Model().HeightCr() && r <= 100; ++r)
         for (int a = std::max(1, L - DigitCount(1, r) + 1); a <= L; ++a)
-            if (FModel.RowStruck(a, r) == 1)
+            if (Model().RowStruck(a, r) == 1)
                 DrawStrikeMark(s, 1, a, r);
-    for (int c = 1; c <= FModel.WidthCr() && c <= 100; ++c)
+    for (int c = 1; c <= Model().WidthCr() && c <= 100; ++c)
         for (int b = std::max(1, T - DigitCount(2, c) + 1); b <= T; ++b)
-            if (FModel.ColStruck(b, c) == 1)
+            if (Model().ColStruck(b, c) == 1)
                 DrawStrikeMark(s, 2, b, c);
 }
 
 void TCrossPole::PaintRowDigit(TPaintSurface &s, int a, int r) {
     if (r < 1 || r > 100)
         return;
-    const int k = a - (FModel.LeftDigitCols() - DigitCount(1, r));
-    if (k < 1 || k > MaxCluesPerLine || FModel.RowDigits()[k][r] == 0)
+    const int k = a - (Model().LeftDigitCols() - DigitCount(1, r));
+    if (k < 1 || k > MaxCluesPerLine || Model().RowDigits()[k][r] == 0)
         return;
-    const int B = FLayout.BorderCells, T = FModel.TopDigitRows(), P = FLayout.CellSize + 1;
     SetDigitFont(s);
     CalcDigitColors();
-    DrawClueNumber(s, FLayout.OffsetX + (B + a - 1) * P + 1,
-                   FLayout.OffsetY + (B + T + r - 1) * P + 1, FModel.RowDigits()[k][r],
-                   FModel.RowDigitColors()[k][r], nullptr, ClueMark(1, r, k));
+    const QRect unit = Layout().ClueUnitRect(1, a, r);
+    DrawClueNumber(s, unit.left() + 1, unit.top() + 1, Model().RowDigits()[k][r],
+                   Model().RowDigitColors()[k][r], nullptr, ClueMark(1, r, k));
 }
 
 void TCrossPole::PaintColDigit(TPaintSurface &s, int b, int c) {
     if (c < 1 || c > 100)
         return;
-    const int k = b - (FModel.TopDigitRows() - DigitCount(2, c));
-    if (k < 1 || k > MaxCluesPerLine || FModel.ColDigits()[k][c] == 0)
+    const int k = b - (Model().TopDigitRows() - DigitCount(2, c));
+    if (k < 1 || k > MaxCluesPerLine || Model().ColDigits()[k][c] == 0)
         return;
-    const int B = FLayout.BorderCells, L = FModel.LeftDigitCols(), P = FLayout.CellSize + 1;
     SetDigitFont(s);
     CalcDigitColors();
-    DrawClueNumber(s, FLayout.OffsetX + (B + L + c - 1) * P + 1,
-                   FLayout.OffsetY + (B + b - 1) * P + 1, FModel.ColDigits()[k][c],
-                   FModel.ColDigitColors()[k][c], nullptr, ClueMark(2, c, k));
+    const QRect unit = Layout().ClueUnitRect(2, b, c);
+    DrawClueNumber(s, unit.left() + 1, unit.top() + 1, Model().ColDigits()[k][c],
+                   Model().ColDigitColors()[k][c], nullptr, ClueMark(2, c, k));
 }
 
 void TCrossPole::PaintCornerInfo(TPaintSurface &s) {
-    const int B = FLayout.BorderCells, CS = FLayout.CellSize;
-    const int L = FModel.LeftDigitCols(), T = FModel.TopDigitRows();
-    const int OX = FLayout.OffsetX, OY = FLayout.OffsetY;
-    if (T == 0 || !s.IsVisible(OX + B * (CS + 1), OY + B * (CS + 1), OX + (B + L) * (CS + 1) + 1,
-                               OY + (B + T) * (CS + 1) + 1))
+    const int B = Layout().BorderCells, CS = Layout().CellSize;
+    const int L = Model().LeftDigitCols(), T = Model().TopDigitRows();
+    const int OX = Layout().OffsetX, OY = Layout().OffsetY;
+    if (T == 0 || !s.IsVisible(Layout().LineX(B), Layout().LineY(B), Layout().LineX(B + L) + 1,
+                               Layout().LineY(B + T) + 1))
         return;
     s.SetBrushStyle(TBrushStyle::Clear);
     s.SetFontBold(true);
@@ -547,10 +528,10 @@ void TCrossPole::PaintCornerInfo(TPaintSurface &s) {
         s.TextOut(OX + B * CS + 2 + Round(A / 2.0 - (ink.second - ink.first) / 2.0) - ink.first,
                   OY + (k + B) * CS + 1, text);
     };
-    line(0, QStringLiteral("%1X%2").arg(FModel.WidthCr()).arg(FModel.HeightCr()));
-    line(2, RecordText(FModel.Author()));
-    if (FModel.Level() >= 1 && FModel.Level() <= 5)
-        line(1, tr("%1 уровень").arg(LevelName(FModel.Level())));
+    line(0, QStringLiteral("%1X%2").arg(Model().WidthCr()).arg(Model().HeightCr()));
+    line(2, RecordText(Model().Author()));
+    if (Model().Level() >= 1 && Model().Level() <= 5)
+        line(1, tr("%1 уровень").arg(LevelName(Model().Level())));
     line(4, tr("\"МОЗАИКА\""));
     line(3, tr("Игра команды Мозаики"));
     line(5, QStringLiteral("2026"));
@@ -559,7 +540,7 @@ void TCrossPole::PaintCornerInfo(TPaintSurface &s) {
 void TCrossPole::PaintCells(TPaintSurface &s) {
     // Lines that nothing of the paint reaches are passed over whole: a repaint of one row or
     // column then looks at a hundred cells, not ten thousand.
-    const int W = std::min<int>(FModel.WidthCr(), 100), H = std::min<int>(FModel.HeightCr(), 100);
+    const int W = std::min<int>(Model().WidthCr(), 100), H = std::min<int>(Model().HeightCr(), 100);
     const TCrossLayout l = Layout();
     bool rowSeen[101] = {};
     for (int r = 1; r <= H; ++r) {
@@ -577,7 +558,6 @@ void TCrossPole::PaintCells(TPaintSurface &s) {
 }
 
 void TCrossPole::PaintCells() {
-    AccessibleCellsChanged(this); // accessibility hook
     if (FDirect)
         PaintCells(*FDirect);
     else
@@ -586,14 +566,10 @@ void TCrossPole::PaintCells() {
 
 void TCrossPole::DrawCell(int column, int row, uint8_t code) {
     // Only cells of the puzzle: nothing outside the 100 x 100 grids is ever touched.
-    if (FModel.SetCell(column, row, code)) {
-        ShowCell(column, row);
-        RefreshChecks();
-    }
+    FSession->Mark(column, row, code);
 }
 
 void TCrossPole::ShowCell(int column, int row) {
-    AccessibleCellChanged(this, column, row); // accessibility hook
     if (FDirect) {
         PaintCell(*FDirect, column, row);
         if (FCursorShown && FCursor == QPoint(column, row))
@@ -607,14 +583,16 @@ void TCrossPole::ShowCell(int column, int row) {
 void TCrossPole::PaintCell(TPaintSurface &s, int column, int row) {
     if (column < 1 || row < 1 || column > 100 || row > 100)
         return;
-    const int CS = FLayout.CellSize;
+    const int CS = Layout().CellSize;
     const QRect r = CellRect(column, row);
     const int x0 = r.left(), y0 = r.top();
     if (!s.IsVisible(x0, y0, x0 + CS, y0 + CS))
         return;
-    const uint8_t code = FModel.Cells()[column - 1][row - 1];
+    const bool flashOn = FFlashOn && !FPicture;
+    const bool hinted = flashOn && FHintCell == QPoint(column, row);
+    const uint8_t code = hinted ? FHintWrong : Model().Cells()[column - 1][row - 1];
     s.SetBrushStyle(TBrushStyle::Solid);
-    if (FFlashOn && FFlash.test(size_t((column - 1) * 100 + row - 1))) {
+    if (flashOn && FFlash.test(size_t((column - 1) * 100 + row - 1))) {
         // The flash colour with a white ring inside: seen on a cell marked in it as well.
         s.SetBrushColor(FFlashColor);
         s.SetPenColor(FFlashColor);

@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <QPointer>
 #include <QSaveFile>
+#include <QScopedValueRollback>
 #include <QUrl>
 
 #include "CrossPole.h"
@@ -26,6 +27,17 @@ const char *const SkinKeys[24] = {
     "TopBorder", "LeftBorder", "TopDigit", "LeftDigit", "CBlack", "C2",     "C3",     "C4",
     "C5",        "C6",         "C7",       "C8",        "C9",     "C10",    "C11",    "C12",
     "C13",       "C14",        "C15",      "C16",       "C17",    "CKrest", "CClear", "Cquest"};
+
+// A picture's name is relative to the theme's folder and stays inside it: no root, no drive,
+// no step up.
+bool InsideThemeFolder(const QString &name) {
+    QString n = name;
+    n.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    if (n.startsWith(QLatin1Char('/')) || (n.size() >= 2 && n[1] == QLatin1Char(':')))
+        return false;
+    const QStringList parts = n.split(QLatin1Char('/'));
+    return !parts.contains(QStringLiteral(".."));
+}
 
 void SetBackground(QWidget *w, const QColor &c) {
     QPalette pal = w->palette();
@@ -74,8 +86,10 @@ QString TCrossPole::SetFileNameSkin(const QString &path) {
     const TIniFile ini(file);
     const QString folder = QFileInfo(file).path();
 
-    QString error;
-    for (int i = 0; i < 24; ++i) {
+    // A description that cannot be read whole (too large, unreadable) says why, not that it
+    // names no pictures.
+    QString error = ini.ReadError();
+    for (int i = 0; i < 24 && error.isEmpty(); ++i) {
         const QString name =
             ini.ReadString(QStringLiteral("Path"), QLatin1String(SkinKeys[i]), QString());
         const QString picPath = ResolvePath(folder + QLatin1Char('\\') + name);
@@ -83,6 +97,11 @@ QString TCrossPole::SetFileNameSkin(const QString &path) {
             error = tr("В описании темы \"%1\" не указан файл рисунка (ключ %2 "
                        "раздела [Path])")
                         .arg(QDir::toNativeSeparators(file), QLatin1String(SkinKeys[i]));
+            break;
+        }
+        if (!InsideThemeFolder(name)) {
+            error = tr("Файл рисунка \"%1\" лежит вне папки темы \"%2\" (ключ %3)")
+                        .arg(name, QDir::toNativeSeparators(folder), QLatin1String(SkinKeys[i]));
             break;
         }
         if (!QFileInfo(picPath).isFile()) {
@@ -140,10 +159,8 @@ QImage TCrossPole::Snapshot() {
     // The board as shown: the layout of the last full paint, which the hit tests use too, so
     // a snapshot between a resize and its repaint changes nothing a click would hit. A board
     // not laid out since its puzzle was loaded is laid out here, as its first paint would.
-    if (!FLaidOut) {
-        CalcDigits();
+    if (!FLaidOut)
         CalcLayout();
-    }
     const int w = BoardWidth(), h = BoardHeight();
     if (w <= 0 || h <= 0)
         return QImage();
@@ -152,23 +169,27 @@ QImage TCrossPole::Snapshot() {
         return img;
     img.fill(Qt::white);
     QPainter p(&img);
-    p.translate(-FLayout.OffsetX, -FLayout.OffsetY);
+    p.translate(-Layout().OffsetX, -Layout().OffsetY);
     TQPainterSurface s(p);
+    // The board as a picture: none of the screen's aids, whatever the options.
+    const QScopedValueRollback<bool> picture(FPicture, true);
     PaintSteps(s);
     p.end();
     return img;
 }
 
 void TCrossPole::PaintBoard(QPainter &p, int cellSize) {
-    CalcDigits();
-    if (FModel.WidthCr() == 0 || FModel.HeightCr() == 0 || cellSize < 1)
+    if (Model().WidthCr() == 0 || Model().HeightCr() == 0 || cellSize < 1)
         return;
-    const int32_t keepSize = FLayout.CellSize, keepX = FLayout.OffsetX, keepY = FLayout.OffsetY;
-    FLayout.CellSize = cellSize;
-    FLayout.OffsetX = 0;
-    FLayout.OffsetY = 0;
+    // Laid out for the page; the screen's layout stays as it is.
+    TCrossLayout page = FLayout;
+    page.CellSize = cellSize;
+    page.OffsetX = 0;
+    page.OffsetY = 0;
+    const QScopedValueRollback<const TCrossLayout *> laid(FPaintLayout, &page);
     p.save();
     p.setClipRect(0, 0, BoardWidth(), BoardHeight(), Qt::IntersectClip);
+    const QScopedValueRollback<bool> picture(FPicture, true);
     {
         TQPainterSurface s(p);
         PaintBackground(s);
@@ -182,9 +203,6 @@ void TCrossPole::PaintBoard(QPainter &p, int cellSize) {
         PaintCornerInfo(s);
     }
     p.restore();
-    FLayout.CellSize = keepSize;
-    FLayout.OffsetX = keepX;
-    FLayout.OffsetY = keepY;
 }
 
 QString TCrossPole::CopyToClipboard() {
@@ -214,10 +232,6 @@ QString TCrossPole::SaveToBitmapFile(const QString &fileName) {
         return tr("Не удается записать файл \"%1\": %2").arg(fileName, f.errorString());
     return {};
 }
-
-// --- sound effects ----------------------------------------------------------------------------
-
-std::function<void(int)> PlayWaveHook;
 
 // --- fonts ------------------------------------------------------------------------------------
 

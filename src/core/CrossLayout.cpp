@@ -56,19 +56,19 @@ QPoint TCrossLayout::CellAtPoint(int X, int Y) const {
                   find(Y - OffsetY, BorderCells + TopDigitRows, HeightCr));
 }
 
-uint8_t TCrossLayout::AreaAtPoint(int X, int Y) const {
-    const int P = CellSize + 1, B = BorderCells;
-    if (X < OffsetX + (B + LeftDigitCols) * P && Y < OffsetY + (B + TopDigitRows) * P)
-        return 0;
-    if (OffsetY + B * P <= Y && Y <= TopDigitsBottom())
-        return 2;
-    if (OffsetX + B * P <= X && X <= LeftDigitsRight())
-        return 1;
-    return 0;
+TArea TCrossLayout::AreaAtPoint(int X, int Y) const {
+    const int B = BorderCells;
+    if (X < LineX(B + LeftDigitCols) && Y < LineY(B + TopDigitRows))
+        return AreaNone;
+    if (LineY(B) <= Y && Y <= TopDigitsBottom())
+        return AreaColumnClues;
+    if (LineX(B) <= X && X <= LeftDigitsRight())
+        return AreaRowClues;
+    return AreaNone;
 }
 
 QPoint TCrossLayout::ClueCellAtPoint(int X, int Y) const {
-    const uint8_t a = AreaAtPoint(X, Y);
+    const TArea a = AreaAtPoint(X, Y);
     const QPoint cr = CellAtPoint(X, Y);
     const int P = CellSize + 1, B = BorderCells;
     auto band = [P, B](int d, int count) {
@@ -77,7 +77,7 @@ QPoint TCrossLayout::ClueCellAtPoint(int X, int Y) const {
                 return p;
         return 0;
     };
-    const int x = a == 1 ? band(X - OffsetX, LeftDigitCols) : cr.x() + LeftDigitCols;
-    const int y = a == 2 ? band(Y - OffsetY, TopDigitRows) : cr.y() + TopDigitRows;
+    const int x = a == AreaRowClues ? band(X - OffsetX, LeftDigitCols) : cr.x() + LeftDigitCols;
+    const int y = a == AreaColumnClues ? band(Y - OffsetY, TopDigitRows) : cr.y() + TopDigitRows;
     return QPoint(x, y);
 }

@@ -9,6 +9,9 @@
 #include <QRect>
 #include <QSize>
 
+// The parts of the board a point can be over.
+enum TArea : uint8_t { AreaNone = 0, AreaRowClues = 1, AreaColumnClues = 2 };
+
 struct TCrossLayout {
     int WidthCr = 0, HeightCr = 0;           // the grid
     int LeftDigitCols = 0, TopDigitRows = 0; // the clue bands
@@ -24,6 +27,14 @@ struct TCrossLayout {
     // never smaller than the view), at the zoom's own cell size.
     QSize ZoomedSize(QSize zoomed, QSize view, int margin) const;
 
+    // The same layout moved by `d`.
+    TCrossLayout Shifted(QPoint d) const {
+        TCrossLayout l = *this;
+        l.OffsetX += d.x();
+        l.OffsetY += d.y();
+        return l;
+    }
+
     int BoardWidth() const { return (WidthCr + BorderCells + LeftDigitCols) * (CellSize + 1) + 1; }
     int BoardHeight() const { return (HeightCr + BorderCells + TopDigitRows) * (CellSize + 1) + 1; }
     // The right edge of the row clues' band and the bottom edge of the column clues' band.
@@ -34,9 +45,38 @@ struct TCrossLayout {
         return OffsetY + (BorderCells + TopDigitRows) * (CellSize + 1) + 1;
     }
 
+    // The board's size in units (cells with their lines), frame and bands included.
+    QSize Units() const {
+        return QSize(BorderCells + LeftDigitCols + WidthCr, BorderCells + TopDigitRows + HeightCr);
+    }
+    // The x of the line after `u` units (the left line of unit u + 1), and the y of the line
+    // after `v` units.
+    int LineX(int u) const { return OffsetX + u * (CellSize + 1); }
+    int LineY(int v) const { return OffsetY + v * (CellSize + 1); }
+    // The widths of the row clues' band and the heights of the column clues' band, frame and
+    // outer lines included.
+    int LeftBandWidth() const { return (BorderCells + LeftDigitCols) * (CellSize + 1) + 1; }
+    int TopBandHeight() const { return (BorderCells + TopDigitRows) * (CellSize + 1) + 1; }
+    // The cells' interior strip of grid row `row` (column `col`) across (down) the whole
+    // board, frame and clue band included.
+    QRect RowStrip(int row) const {
+        const QRect c = CellRect(1, row);
+        return QRect(OffsetX, c.top(), BoardWidth(), c.height());
+    }
+    QRect ColumnStrip(int col) const {
+        const QRect c = CellRect(col, 1);
+        return QRect(c.left(), OffsetY, c.width(), BoardHeight());
+    }
+    // The unit of clue `pos` (band column for rows, band row for columns, from 1) of row or
+    // column `line`: area 1 the row clues, 2 the column clues. Lines included.
+    QRect ClueUnitRect(int area, int pos, int line) const {
+        return area == 1 ? UnitRect(BorderCells + pos, BorderCells + TopDigitRows + line)
+                         : UnitRect(BorderCells + LeftDigitCols + line, BorderCells + pos);
+    }
+
     QPoint CellAtPoint(int X, int Y) const; // (column, row), 0 where off the grid
     // 1 over the row clues' band, 2 over the column clues' band, 0 elsewhere.
-    uint8_t AreaAtPoint(int X, int Y) const;
+    TArea AreaAtPoint(int X, int Y) const;
     // The clue cell (band column, band row) under the point: in the row band (x from 1,
     // y past the top band), in the column band (x past the left band, y from 1).
     QPoint ClueCellAtPoint(int X, int Y) const;

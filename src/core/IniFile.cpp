@@ -140,10 +140,6 @@ bool TIniFile::ValueExists(const QString &section, const QString &key) const {
     return findKey(section, key) >= 0;
 }
 
-bool TIniFile::SectionExists(const QString &section) const {
-    return findSection(section) >= 0;
-}
-
 QStringList TIniFile::ReadSection(const QString &section) const {
     QStringList keys;
     const int s = findSection(section);
@@ -199,16 +195,6 @@ void TIniFile::DeleteKey(const QString &section, const QString &key) {
     const int k = findKey(section, key);
     if (k >= 0)
         FLines.erase(FLines.begin() + k);
-}
-
-void TIniFile::EraseSection(const QString &section) {
-    const int s = findSection(section);
-    if (s < 0)
-        return;
-    size_t e = size_t(s) + 1;
-    while (e < FLines.size() && !FLines[e].isSection)
-        ++e;
-    FLines.erase(FLines.begin() + s, FLines.begin() + std::ptrdiff_t(e));
 }
 
 QString TIniFile::UpdateFile() const {

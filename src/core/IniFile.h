@@ -30,14 +30,12 @@ class TIniFile {
     // Read as an integer: non-zero is true; not a number gives def.
     bool ReadBool(const QString &section, const QString &key, bool def) const;
     bool ValueExists(const QString &section, const QString &key) const;
-    bool SectionExists(const QString &section) const;
     QStringList ReadSection(const QString &section) const; // key names in file order
 
     void WriteString(const QString &section, const QString &key, const QString &value);
     void WriteInteger(const QString &section, const QString &key, int value);
     void WriteBool(const QString &section, const QString &key, bool value);
     void DeleteKey(const QString &section, const QString &key);
-    void EraseSection(const QString &section);
 
     // Writes the whole file atomically; returns an error text, empty on success. Refuses when
     // the file could not be read whole in this run: what was read is not all it holds.

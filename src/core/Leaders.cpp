@@ -1,4 +1,5 @@
 #include "Leaders.h"
+#include "FileLock.h"
 #include "SafeRead.h"
 #include "SafeWrite.h"
 
@@ -48,7 +49,7 @@ QString LeaderField(const QString &line, int n) {
         return {};
     const qsizetype first = line.indexOf(QLatin1Char(LeaderSeparator));
     if (first < 0)
-        return n == 1 ? line : QString();
+        return {};
     if (n == 1)
         return line.left(first);
     const qsizetype second = line.indexOf(QLatin1Char(LeaderSeparator), first + 1);
@@ -89,6 +90,9 @@ QString SanitizeLeaderField(const QString &text) {
 
 QString AddLeader(const QString &fileName, const QString &cross, const QString &player,
                   const QString &time) {
+    // Read and written back under the folder's lock: a result another game adds meanwhile
+    // waits for this one and then keeps it.
+    const TUpdateLock lock(fileName);
     // The old lines are carried over as bytes, so whatever a hand-edited file holds survives.
     QByteArray old;
     if (QString error = ReadWholeFile(fileName, MaxTextFileBytes, old); !error.isEmpty())

@@ -22,9 +22,9 @@ QStringList ReadLeaderLines(const QString &fileName);
 // The same, returning the reason when an existing file cannot be read (empty when it could).
 [[nodiscard]] QString ReadLeaderLines(const QString &fileName, QStringList &lines);
 
-// Field n (1..3) of a line. A line with fewer separators still shows: without one, the whole
-// line is the crossword name; with one, the rest is the player. Field 3 runs to the end of the
-// line, further separators included.
+// Field n (1..3) of a line. A line without a separator has no fields (all three are empty);
+// with one, the rest is the player. Field 3 runs to the end of the line, further separators
+// included.
 QString LeaderField(const QString &line, int n);
 
 // The field as it is stored: no control characters, only what code page 1251 can hold.

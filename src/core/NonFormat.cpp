@@ -69,6 +69,9 @@ QString RecordToNon(const TCrossRecord &rec, const TPalette &palette) {
 
 namespace {
 
+// The longest line of clues read: a hundred runs with colour names and separators fit.
+constexpr qsizetype MaxClueLineChars = 4096;
+
 // A quoted value with backslash escapes, or the rest of the line as it stands.
 QString unquote(const QString &v) {
     if (!v.startsWith(u'"'))
@@ -104,193 +107,265 @@ int nearestColour(uint32_t rgb, const TPalette &palette) {
 
 } // namespace
 
-QString ParseNon(const QString &text, const TPalette &palette, TNonPuzzle &out) {
-    out = TNonPuzzle{};
-    QStringList lines = text.split(u'\n');
-    for (QString &l : lines)
-        if (l.endsWith(u'\r'))
-            l.chop(1);
+namespace {
+
+// What the keys of a ".non" file give; the clues stay text until every key is read.
+struct NonKeys {
     int width = -1, height = -1;
     QHash<QString, uint32_t> colourRgb; // name -> 0xRRGGBB
     QStringList rowText, colText;
+    int rowsAt = 0, colsAt = 0; // the line of the first row's and column's clues, from 1
     bool haveRows = false, haveCols = false;
     QString goalText;
     bool haveGoal = false;
+};
+
+// The lines of a text one at a time, each without its CR LF or LF, as many as split('\n')
+// would give: a file of millions of empty lines takes no list of them.
+class NonLines {
+  public:
+    explicit NonLines(QStringView text) : FText(text) {}
+    bool Next(QStringView &line) {
+        if (FPos > FText.size())
+            return false;
+        qsizetype end = FText.indexOf(u'\n', FPos);
+        if (end < 0)
+            end = FText.size();
+        line = FText.mid(FPos, end - FPos);
+        if (line.endsWith(u'\r'))
+            line.chop(1);
+        FPos = end + 1;
+        ++FNumber;
+        return true;
+    }
+    // The index of the line read last, from 0.
+    qsizetype Index() const { return FNumber - 1; }
+
+  private:
+    QStringView FText;
+    qsizetype FPos = 0, FNumber = 0;
+};
+
+// The lines of clues after "rows" or "columns", the line read last.
+QString readClueBlock(NonLines &lines, const QString &key, NonKeys &k) {
+    const qsizetype i = lines.Index();
+    const bool rows = key == QLatin1String("rows");
+    const int count = rows ? k.height : k.width;
+    if (count < 1)
+        return QCoreApplication::translate("NonFormat", "строка %1: \"%2\" идет раньше, чем %3")
+            .arg(i + 1)
+            .arg(key, rows ? QStringLiteral("height") : QStringLiteral("width"));
+    QStringList &dst = rows ? k.rowText : k.colText;
+    dst.clear();
+    for (QStringView line; dst.size() < count;) {
+        if (!lines.Next(line))
+            return QCoreApplication::translate("NonFormat",
+                                               "строка %1: после \"%2\" меньше %3 строк")
+                .arg(i + 1)
+                .arg(key)
+                .arg(count);
+        // Refused here, before a line's pieces are taken apart: a line of clues is short.
+        if (line.size() > MaxClueLineChars)
+            return QCoreApplication::translate("NonFormat",
+                                               "строка %1: в строке чисел больше %2 знаков")
+                .arg(lines.Index() + 1)
+                .arg(MaxClueLineChars);
+        dst << line.toString();
+    }
+    (rows ? k.haveRows : k.haveCols) = true;
+    (rows ? k.rowsAt : k.colsAt) = int(i + 2);
+    return {};
+}
+
+// One key line of the file, the line read last (rows and columns read their lines too).
+QString readKey(NonLines &lines, const QString &key, const QString &value, TNonPuzzle &out,
+                NonKeys &k) {
+    const qsizetype i = lines.Index();
+    auto number = [&](int &dst) -> QString {
+        bool ok = false;
+        dst = value.toInt(&ok);
+        if (!ok || dst < 1 || dst > 100)
+            return QCoreApplication::translate("NonFormat",
+                                               "строка %1: размер \"%2\" вне пределов 1..100")
+                .arg(i + 1)
+                .arg(value);
+        return {};
+    };
+    if (key == QLatin1String("title")) {
+        out.Title = unquote(value);
+    } else if (key == QLatin1String("by") || key == QLatin1String("author")) {
+        out.Author = unquote(value);
+    } else if (key == QLatin1String("width")) {
+        return number(k.width);
+    } else if (key == QLatin1String("height")) {
+        return number(k.height);
+    } else if (key == QLatin1String("color") || key == QLatin1String("colour")) {
+        static const QRegularExpression colRe(
+            QStringLiteral("^(\\S+)\\s+#?([0-9A-Fa-f]{6})(\\s.*)?$"));
+        const auto cm = colRe.match(value);
+        if (!cm.hasMatch())
+            return QCoreApplication::translate(
+                       "NonFormat", "строка %1: цвет записывается как \"color a #RRGGBB\"")
+                .arg(i + 1);
+        k.colourRgb.insert(cm.captured(1), cm.captured(2).toUInt(nullptr, 16));
+    } else if (key == QLatin1String("rows") || key == QLatin1String("columns")) {
+        return readClueBlock(lines, key, k);
+    } else if (key == QLatin1String("goal")) {
+        k.goalText = unquote(value);
+        k.haveGoal = true;
+    }
+    // Other keys (catalogue, copyright, license, ...) carry nothing the record holds.
+    return {};
+}
+
+QString readKeys(const QString &text, TNonPuzzle &out, NonKeys &k) {
     static const QRegularExpression keyRe(QStringLiteral("^\\s*([A-Za-z_]+)\\s*(.*?)\\s*$"));
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        const QString line = lines[i].trimmed();
+    NonLines lines(text);
+    for (QStringView raw; lines.Next(raw);) {
+        const QString line = raw.trimmed().toString();
         if (line.isEmpty() || line.startsWith(u'#'))
             continue;
         const auto m = keyRe.match(line);
         if (!m.hasMatch())
             return QCoreApplication::translate("NonFormat", "строка %1: непонятная строка \"%2\"")
-                .arg(i + 1)
+                .arg(lines.Index() + 1)
                 .arg(line);
-        const QString key = m.captured(1).toLower();
-        const QString value = m.captured(2);
-        auto number = [&](int &dst) -> QString {
-            bool ok = false;
-            dst = value.toInt(&ok);
-            if (!ok || dst < 1 || dst > 100)
-                return QCoreApplication::translate("NonFormat",
-                                                   "строка %1: размер \"%2\" вне пределов 1..100")
-                    .arg(i + 1)
-                    .arg(value);
-            return {};
-        };
-        if (key == QLatin1String("title")) {
-            out.Title = unquote(value);
-        } else if (key == QLatin1String("by") || key == QLatin1String("author")) {
-            out.Author = unquote(value);
-        } else if (key == QLatin1String("width")) {
-            if (QString e = number(width); !e.isEmpty())
-                return e;
-        } else if (key == QLatin1String("height")) {
-            if (QString e = number(height); !e.isEmpty())
-                return e;
-        } else if (key == QLatin1String("color") || key == QLatin1String("colour")) {
-            static const QRegularExpression colRe(
-                QStringLiteral("^(\\S+)\\s+#?([0-9A-Fa-f]{6})(\\s.*)?$"));
-            const auto cm = colRe.match(value);
-            if (!cm.hasMatch())
-                return QCoreApplication::translate(
-                           "NonFormat", "строка %1: цвет записывается как \"color a #RRGGBB\"")
-                    .arg(i + 1);
-            colourRgb.insert(cm.captured(1), cm.captured(2).toUInt(nullptr, 16));
-        } else if (key == QLatin1String("rows") || key == QLatin1String("columns")) {
-            const bool rows = key == QLatin1String("rows");
-            const int count = rows ? height : width;
-            if (count < 1)
-                return QCoreApplication::translate("NonFormat",
-                                                   "строка %1: \"%2\" идет раньше, чем %3")
-                    .arg(i + 1)
-                    .arg(key, rows ? QStringLiteral("height") : QStringLiteral("width"));
-            if (i + count >= lines.size())
-                return QCoreApplication::translate("NonFormat",
-                                                   "строка %1: после \"%2\" меньше %3 строк")
-                    .arg(i + 1)
-                    .arg(key)
-                    .arg(count);
-            QStringList &dst = rows ? rowText : colText;
-            dst = lines.mid(i + 1, count);
-            (rows ? haveRows : haveCols) = true;
-            i += count;
-        } else if (key == QLatin1String("goal")) {
-            goalText = unquote(value);
-            haveGoal = true;
-        }
-        // Other keys (catalogue, copyright, license, ...) carry nothing the record holds.
+        if (QString e = readKey(lines, m.captured(1).toLower(), m.captured(2), out, k);
+            !e.isEmpty())
+            return e;
     }
-    if (width < 1 || height < 1)
+    if (k.width < 1 || k.height < 1)
         return QCoreApplication::translate("NonFormat", "нет ширины или высоты (width, height)");
-    if (!haveRows || !haveCols)
+    if (!k.haveRows || !k.haveCols)
         return QCoreApplication::translate("NonFormat",
                                            "нет чисел строк или столбцов (rows, columns)");
     // A width or height given again after its clues would leave them the wrong count.
-    if (rowText.size() != height || colText.size() != width)
+    if (k.rowText.size() != k.height || k.colText.size() != k.width)
         return QCoreApplication::translate("NonFormat",
                                            "width и height изменены после чисел rows и columns");
+    return {};
+}
 
-    // Colour names in use, each to its colour number.
-    QHash<QString, int> number;
-    int usedBy[18] = {};
-    auto colourOf = [&](const QString &name, int lineNo, int &dst) -> QString {
-        if (auto it = number.constFind(name); it != number.constEnd()) {
+// Colour names in use, each to its colour number: the palette's nearest, one name each.
+class NonColours {
+  public:
+    NonColours(const NonKeys &k, const TPalette &palette) : FKeys(k), FPalette(palette) {}
+    QString Of(const QString &name, int lineNo, int &dst) {
+        if (auto it = FNumber.constFind(name); it != FNumber.constEnd()) {
             dst = *it;
             return {};
         }
-        if (!colourRgb.contains(name))
+        if (!FKeys.colourRgb.contains(name))
             return QCoreApplication::translate("NonFormat",
                                                "строка %1: цвет \"%2\" не описан строкой color")
                 .arg(lineNo)
                 .arg(name);
-        const int n = nearestColour(colourRgb.value(name), palette);
-        if (usedBy[n] != 0)
+        const int n = nearestColour(FKeys.colourRgb.value(name), FPalette);
+        if (FUsedBy[n] != 0)
             return QCoreApplication::translate("NonFormat",
                                                "цвета \"%1\" и \"%2\" оба становятся цветом %3")
-                .arg(number.key(n), name, QString::number(n));
-        usedBy[n] = 1;
-        number.insert(name, n);
+                .arg(FNumber.key(n), name, QString::number(n));
+        FUsedBy[n] = 1;
+        FNumber.insert(name, n);
         dst = n;
         return {};
-    };
-    static const QRegularExpression clueRe(QStringLiteral("^(\\d+)\\s*(\\S*)$"));
-    bool anyColour = false;
-    auto parseLines = [&](const QStringList &src, int firstLine,
-                          std::vector<TClueLine> &dst) -> QString {
-        for (qsizetype k = 0; k < src.size(); ++k) {
-            TClueLine line;
-            static const QRegularExpression sepRe(QStringLiteral("[\\s,]+"));
-            for (const QString &piece : src[k].split(sepRe, Qt::SkipEmptyParts)) {
-                const auto cm = clueRe.match(piece);
-                bool ok = false;
-                const int len = cm.hasMatch() ? cm.captured(1).toInt(&ok) : 0;
-                if (!cm.hasMatch() || !ok || len > 100)
-                    return QCoreApplication::translate("NonFormat",
-                                                       "строка %1: неверное число \"%2\"")
-                        .arg(firstLine + k)
-                        .arg(piece);
-                TClue clue;
-                clue.Length = uint8_t(len);
-                if (!cm.captured(2).isEmpty()) {
-                    int n = 0;
-                    if (QString e = colourOf(cm.captured(2), int(firstLine + k), n); !e.isEmpty())
-                        return e;
-                    clue.Color = uint8_t(n);
-                    anyColour = true;
-                }
-                if (len > 0) // a lone 0 is how some files write an empty line
-                    line.push_back(clue);
-            }
-            dst.push_back(line);
-        }
-        return {};
-    };
-    {
-        // Counted before any colour is matched: more than 17 can never fit.
-        QSet<QString> names;
-        static const QRegularExpression suffixRe(QStringLiteral("\\d+\\s*([^\\d\\s,]+)"));
-        for (const QStringList *src : {&rowText, &colText})
-            for (const QString &l : *src)
-                for (auto it = suffixRe.globalMatch(l); it.hasNext();)
-                    names.insert(it.next().captured(1));
-        if (names.size() > 17)
-            return QCoreApplication::translate("NonFormat", "больше 17 цветов (%1)")
-                .arg(names.size());
     }
-    const int rowsAt = int(lines.indexOf(QRegularExpression(QStringLiteral("^\\s*rows\\s*$")))) + 2;
-    const int colsAt =
-        int(lines.indexOf(QRegularExpression(QStringLiteral("^\\s*columns\\s*$")))) + 2;
-    if (QString e = parseLines(rowText, rowsAt, out.Clues.Rows); !e.isEmpty())
-        return e;
-    if (QString e = parseLines(colText, colsAt, out.Clues.Columns); !e.isEmpty())
-        return e;
-    out.Clues.Width = width;
-    out.Clues.Height = height;
-    out.Clues.Colored = anyColour || !colourRgb.isEmpty();
-    // Without colour names every clue is colour 1, which reads the same either way.
 
-    if (haveGoal) {
-        goalText.remove(QRegularExpression(QStringLiteral("\\s")));
-        if (goalText.size() != qsizetype(width) * height)
-            return QCoreApplication::translate("NonFormat", "в goal %1 клеток, а нужно %2")
-                .arg(goalText.size())
-                .arg(width * height);
-        out.Goal.reserve(size_t(goalText.size()));
-        for (QChar ch : goalText) {
-            int n = 0;
-            if (ch == u'0' || ch == u'.') {
-                n = 0;
-            } else if (!out.Clues.Colored && ch == u'1') {
-                n = 1;
-            } else if (QString e = colourOf(QString(ch), 0, n); !e.isEmpty()) {
-                return QCoreApplication::translate("NonFormat", "в goal неизвестный знак \"%1\"")
-                    .arg(ch);
+  private:
+    const NonKeys &FKeys;
+    const TPalette &FPalette;
+    QHash<QString, int> FNumber;
+    int FUsedBy[18] = {};
+};
+
+// Counted before any colour is matched: more than 17 can never fit.
+QString countColourNames(const NonKeys &k) {
+    QSet<QString> names;
+    static const QRegularExpression suffixRe(QStringLiteral("\\d+\\s*([^\\d\\s,]+)"));
+    for (const QStringList *src : {&k.rowText, &k.colText})
+        for (const QString &l : *src)
+            for (auto it = suffixRe.globalMatch(l); it.hasNext();)
+                names.insert(it.next().captured(1));
+    if (names.size() > 17)
+        return QCoreApplication::translate("NonFormat", "больше 17 цветов (%1)").arg(names.size());
+    return {};
+}
+
+QString parseClueLines(const QStringList &src, int firstLine, NonColours &colours, bool &anyColour,
+                       std::vector<TClueLine> &dst) {
+    static const QRegularExpression clueRe(QStringLiteral("^(\\d+)\\s*(\\S*)$"));
+    static const QRegularExpression sepRe(QStringLiteral("[\\s,]+"));
+    for (qsizetype k = 0; k < src.size(); ++k) {
+        TClueLine line;
+        for (const QString &piece : src[k].split(sepRe, Qt::SkipEmptyParts)) {
+            const auto cm = clueRe.match(piece);
+            bool ok = false;
+            const int len = cm.hasMatch() ? cm.captured(1).toInt(&ok) : 0;
+            if (!cm.hasMatch() || !ok || len > 100)
+                return QCoreApplication::translate("NonFormat", "строка %1: неверное число \"%2\"")
+                    .arg(firstLine + k)
+                    .arg(piece);
+            TClue clue;
+            clue.Length = uint8_t(len);
+            if (!cm.captured(2).isEmpty()) {
+                int n = 0;
+                if (QString e = colours.Of(cm.captured(2), int(firstLine + k), n); !e.isEmpty())
+                    return e;
+                clue.Color = uint8_t(n);
+                anyColour = true;
             }
-            out.Goal.push_back(uint8_t(n));
+            if (len > 0) // a lone 0 is how some files write an empty line
+                line.push_back(clue);
         }
+        dst.push_back(line);
     }
     return {};
+}
+
+QString readGoal(NonKeys &k, NonColours &colours, TNonPuzzle &out) {
+    k.goalText.remove(QRegularExpression(QStringLiteral("\\s")));
+    if (k.goalText.size() != qsizetype(k.width) * k.height)
+        return QCoreApplication::translate("NonFormat", "в goal %1 клеток, а нужно %2")
+            .arg(k.goalText.size())
+            .arg(k.width * k.height);
+    out.Goal.reserve(size_t(k.goalText.size()));
+    for (QChar ch : std::as_const(k.goalText)) {
+        int n = 0;
+        if (ch == u'0' || ch == u'.') {
+            n = 0;
+        } else if (!out.Clues.Colored && ch == u'1') {
+            n = 1;
+        } else if (QString e = colours.Of(QString(ch), 0, n); !e.isEmpty()) {
+            return QCoreApplication::translate("NonFormat", "в goal неизвестный знак \"%1\"")
+                .arg(ch);
+        }
+        out.Goal.push_back(uint8_t(n));
+    }
+    return {};
+}
+
+} // namespace
+
+QString ParseNon(const QString &text, const TPalette &palette, TNonPuzzle &out) {
+    out = TNonPuzzle{};
+    NonKeys k;
+    if (QString e = readKeys(text, out, k); !e.isEmpty())
+        return e;
+    if (QString e = countColourNames(k); !e.isEmpty())
+        return e;
+    NonColours colours(k, palette);
+    bool anyColour = false;
+    if (QString e = parseClueLines(k.rowText, k.rowsAt, colours, anyColour, out.Clues.Rows);
+        !e.isEmpty())
+        return e;
+    if (QString e = parseClueLines(k.colText, k.colsAt, colours, anyColour, out.Clues.Columns);
+        !e.isEmpty())
+        return e;
+    out.Clues.Width = k.width;
+    out.Clues.Height = k.height;
+    // Without colour names every clue is colour 1, which reads the same either way.
+    out.Clues.Colored = anyColour || !k.colourRgb.isEmpty();
+    return k.haveGoal ? readGoal(k, colours, out) : QString();
 }
 
 void SetRecordPicture(TCrossRecord &rec, int width, int height, const std::vector<uint8_t> &p) {

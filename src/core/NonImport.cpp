@@ -64,7 +64,8 @@ QString Cp1251Safe(const QString &text) {
     for (qsizetype i = 0; i < text.size(); ++i) {
         const qsizetype n = text[i].isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
         const QString ch = text.mid(i, n);
-        safe += Cp1251Length(ch) < 0 ? QStringLiteral("?") : ch;
+        // A zero byte would end the record's field there and cut the rest of the name.
+        safe += Cp1251Length(ch) < 0 || ch == QChar(0) ? QStringLiteral("?") : ch;
         i += n - 1;
     }
     return safe;

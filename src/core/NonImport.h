@@ -26,8 +26,8 @@ int MaxClues(const TPuzzleClues &c);
 [[nodiscard]] QString PuzzleProblem(const TNonPuzzle &p, const QString &goalName,
                                     TSolveResult &solved);
 
-// `text` with each character that has no place in code page 1251 as "?" (a surrogate pair
-// is one character).
+// `text` with each character that has no place in code page 1251, and each zero byte (which
+// would cut a record's field), as "?" (a surrogate pair is one character).
 QString Cp1251Safe(const QString &text);
 
 // The record of a puzzle that passed PuzzleProblem: its title and author cut to fit, the

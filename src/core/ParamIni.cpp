@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "FileLock.h"
 #include "IniFile.h"
 #include "Paths.h"
 
@@ -112,6 +113,7 @@ TParamRead ReadParamSettings() {
 }
 
 QString WriteParamOptions(const TParamOptions &o) {
+    const TUpdateLock lock(ParamFileName());
     TIniFile ini(ParamFileName());
     ini.WriteInteger(SecTheme, KeySelected, o.ThemeSelected.value_or(-1));
     ini.WriteBool(SecTheme, KeyUse, o.ThemeUse);
@@ -139,12 +141,14 @@ QString WriteParamOptions(const TParamOptions &o) {
 }
 
 QString WriteFileOfCross(const QString &fileName) {
+    const TUpdateLock lock(ParamFileName());
     TIniFile ini(ParamFileName());
     ini.WriteString(SecParam, KeyFileOfCross, fileName);
     return ini.UpdateFile();
 }
 
 QString WritePlayerName(const QString &name) {
+    const TUpdateLock lock(ParamFileName());
     TIniFile ini(ParamFileName());
     ini.WriteString(SecParam, KeyPlayerName, name);
     return ini.UpdateFile();
@@ -161,6 +165,7 @@ QString CountStatistic(TStatistic counter) {
     // The player has heard already that the settings file is not rewritten in this run.
     if (TIniFile::WriteHeldBack(ParamFileName()))
         return {};
+    const TUpdateLock lock(ParamFileName());
     TIniFile ini(ParamFileName());
     if (!ini.ReadError().isEmpty())
         return SettingsReadMessage(ini.ReadError());
@@ -178,6 +183,7 @@ QString CountStatistic(TStatistic counter) {
 }
 
 QString ClearStatistics() {
+    const TUpdateLock lock(ParamFileName());
     TIniFile ini(ParamFileName());
     ini.WriteString(SecStatistic, KeyWin, QStringLiteral("0"));
     ini.WriteString(SecStatistic, KeyLose, QStringLiteral("0"));
@@ -191,6 +197,7 @@ THelpPlace ReadHelpPlace() {
 }
 
 QString WriteHelpPlace(const QRect &g) {
+    const TUpdateLock lock(ParamFileName());
     TIniFile ini(ParamFileName());
     ini.WriteInteger(SecHelp, KeyLeft, g.x());
     ini.WriteInteger(SecHelp, KeyTop, g.y());

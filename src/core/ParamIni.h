@@ -1,6 +1,8 @@
 #pragma once
 // "param.ini", the settings and counters of the game in the program folder. The section and
 // key names are here only; each function opens the file, does its one job and closes it.
+// Each writer reads the file afresh under its folder's update lock (TUpdateLock) and writes
+// back only its own keys, so what another game wrote meanwhile stays.
 // A file that could not be read whole is never written back in that run (TIniFile): its
 // writers then return the refusal, and the player is told once.
 

@@ -4,7 +4,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
-#include <QTemporaryFile>
 
 #include "SafeRead.h"
 #include "SafeWrite.h"
@@ -16,20 +15,24 @@ static QString &folderOverride() {
 
 // An installed program keeps its data apart from the executable, in ../share/mozaika beside
 // bin; the build folder and a portable copy hold it beside the executable.
-static QString installedOrOwnFolder(const QString &exeFolder) {
+ProgramLayout ProgramLayoutOf(const QString &exeFolder) {
     if (QFileInfo(exeFolder + QStringLiteral("/default.mzc")).isFile())
-        return exeFolder;
+        return {exeFolder, false};
     const QString shared = QDir::cleanPath(exeFolder + QStringLiteral("/../share/mozaika"));
-    return QFileInfo(shared + QStringLiteral("/default.mzc")).isFile() ? shared : exeFolder;
+    if (QFileInfo(shared + QStringLiteral("/default.mzc")).isFile())
+        return {shared, true};
+    return {exeFolder, false};
+}
+
+static const ProgramLayout &ownLayout() {
+    static const ProgramLayout layout = ProgramLayoutOf(QCoreApplication::applicationDirPath());
+    return layout;
 }
 
 QString ProgramFolder() {
     if (!folderOverride().isEmpty())
         return folderOverride();
-    static QString folder;
-    if (folder.isEmpty())
-        folder = installedOrOwnFolder(QCoreApplication::applicationDirPath());
-    return folder;
+    return ownLayout().Folder;
 }
 
 void SetProgramFolder(const QString &folder) {
@@ -65,15 +68,8 @@ QString ResolvePath(const QString &path) {
 bool ProgramFolderWritable() {
     if (qEnvironmentVariableIntValue("MOZAIKA_PROGRAM_FOLDER_READ_ONLY") == 1)
         return false;
-    static QString checked;
-    static bool writable = true;
-    const QString folder = ProgramFolder();
-    if (folder != checked) {
-        checked = folder;
-        QTemporaryFile probe(folder + QStringLiteral("/.mozaika-probe-XXXXXX"));
-        writable = QFileInfo(folder).isWritable() && probe.open();
-    }
-    return writable;
+    // A folder given by SetProgramFolder is a copy of the program's own.
+    return !folderOverride().isEmpty() || !ownLayout().Installed;
 }
 
 QString UserFolder() {

@@ -4,10 +4,10 @@
 // component, because themes made on Windows spell "Black.BMP" for "black.bmp".
 //
 // The files the player's games change ("param.ini", "lider.dat", "quick.mzs", "theme.lst",
-// "Ptheme.lst") stay beside the program when its folder can be written (the build folder, a
-// portable copy, an old player's folder). An installed program's folder cannot be: then they
-// live in the user's data folder, made at the first start with copies of the program folder's
-// files, and themes may be added to a "skins" folder there as well.
+// "Ptheme.lst") stay beside the program where it runs from its own folder (the build folder, a
+// portable copy, an old player's folder). An installed program never writes its folders, not
+// even run by root: its player's files live in the user's data folder, made at the first start
+// with copies of the program folder's files, and themes may be added to a "skins" folder there.
 
 #include <random>
 
@@ -19,27 +19,35 @@
 QString ProgramFolder();
 void SetProgramFolder(const QString &folder);
 
-// Whether the program's own files may be written beside it. The folder must grant write
-// access and take a probe file (which also catches a read-only mount or a share that refuses
-// what the permission bits allow). Decided once for each folder. The environment variable
-// MOZAIKA_PROGRAM_FOLDER_READ_ONLY=1 makes any folder count as read-only: root writes through
-// read-only permission bits, so checks run as root use it to see what an ordinary user sees.
+// Where the data of a program file in exeFolder lies, and whether that is an installed
+// program's (../share/mozaika) rather than the program's own folder.
+struct ProgramLayout {
+    QString Folder;
+    bool Installed = false;
+};
+ProgramLayout ProgramLayoutOf(const QString &exeFolder);
+
+// Whether the player's files are kept in the program folder: decided by how the program was
+// installed (its own folder or a folder given by SetProgramFolder: yes; an installed prefix:
+// no), never by trying to write there, so root's installed game leaves its folders alone too.
+// The environment variable MOZAIKA_PROGRAM_FOLDER_READ_ONLY=1 makes any folder count as an
+// installed one's; checks use it to play an installed game from a build folder.
 bool ProgramFolderWritable();
 
 // The user's data folder (QStandardPaths::AppDataLocation of "mozaika"), used only while the
-// program folder is read-only. Not created here.
+// program folder is an installed one's. Not created here.
 QString UserFolder();
 
-// ProgramFolder() + name, name written as "\param.ini" or "\WAV\3.wav". With a read-only
-// program folder, the player's own files and "\skins" name the user's folder (made and seeded
+// ProgramFolder() + name, name written as "\param.ini" or "\WAV\3.wav". For an installed
+// program, the player's own files and "\skins" name the user's folder (made and seeded
 // on first use), and "\skins\..." a theme there if it exists, else in the program folder.
 QString ProgramPath(const QString &backslashName);
 
 // Whether folder is a themes folder: the program's "skins", or the user's while it is in use.
 bool IsSkinsFolder(const QString &folder);
 
-// Where the dialogs for saved games and pictures start: the program folder when it can be
-// written, else the user's documents folder (the home folder when there is none).
+// Where the dialogs for saved games and pictures start: the program folder when the player's
+// files are kept there, else the user's documents folder (the home folder when there is none).
 QString FileDialogFolder();
 
 // A path with backslashes turned into '/' and, where the exact name is missing, each missing

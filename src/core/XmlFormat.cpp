@@ -1,6 +1,7 @@
 #include "XmlFormat.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include <QCoreApplication>
 #include <QHash>
@@ -34,6 +35,8 @@ constexpr int MaxColours = 256;    // definitions in one puzzle
 constexpr int MaxLines = 100;      // the board's largest side
 constexpr int MaxCounts = 100;     // a colour line may have a run per cell
 constexpr int MaxTextChars = 4096; // of any one element's text, a picture's rows apart
+constexpr int MaxAttributes = 32;  // of one element: the format's have three at most
+constexpr qsizetype MaxElements = MaxXmlElements;
 
 struct XmlColour {
     QString name;
@@ -222,6 +225,330 @@ QString Convert(const XmlPuzzle &x, const TPalette &palette, TNonPuzzle &out) {
     return {};
 }
 
+// One pass over the raw markup before Qt's reader sees it. That reader takes time growing with
+// the square of an element's attributes (a 2 MB file of 200,000 took half a minute), so their
+// number, and that of elements, is bounded here. Returns an error naming the line, or empty;
+// markup that is not well-formed is left to the reader to report.
+QString ScanMarkup(const QByteArray &bytes) {
+    const char *p = bytes.constData();
+    const qsizetype n = bytes.size();
+    qsizetype line = 1, elements = 0;
+    auto at = [](qsizetype where, const QString &why) {
+        return QCoreApplication::translate("XmlFormat", "строка %1: %2").arg(where).arg(why);
+    };
+    auto startsWith = [&](qsizetype i, const char *s) {
+        const qsizetype len = qsizetype(std::strlen(s));
+        return i + len <= n && std::memcmp(p + i, s, size_t(len)) == 0;
+    };
+    // Moves i onto the last character of `end`, counting lines; false when the file ends first.
+    auto skipPast = [&](qsizetype &i, const char *end) {
+        for (; i < n; ++i) {
+            if (startsWith(i, end)) {
+                i += qsizetype(std::strlen(end)) - 1;
+                return true;
+            }
+            line += p[i] == '\n';
+        }
+        return false;
+    };
+    for (qsizetype i = 0; i < n; ++i) {
+        if (p[i] != '<') {
+            line += p[i] == '\n';
+            continue;
+        }
+        const char *end = startsWith(i, "<!--")                        ? "-->"
+                          : startsWith(i, "<![CDATA[")                 ? "]]>"
+                          : startsWith(i, "<?")                        ? "?>"
+                          : startsWith(i, "<!") || startsWith(i, "</") ? ">"
+                                                                       : nullptr;
+        if (end) {
+            ++i;
+            if (!skipPast(i, end))
+                break;
+            continue;
+        }
+        if (++elements > MaxElements)
+            return at(
+                line,
+                QCoreApplication::translate("XmlFormat", "элементов больше %1").arg(MaxElements));
+        // A start tag: its attributes are counted by the '=' outside quoted values.
+        const qsizetype tagLine = line;
+        int attributes = 0;
+        char quote = 0;
+        for (++i; i < n && (quote || p[i] != '>'); ++i) {
+            line += p[i] == '\n';
+            if (quote)
+                quote = p[i] == quote ? 0 : quote;
+            else if (p[i] == '"' || p[i] == '\'')
+                quote = p[i];
+            else if (p[i] == '=' && ++attributes > MaxAttributes)
+                return at(tagLine,
+                          QCoreApplication::translate("XmlFormat", "у элемента больше %1 атрибутов")
+                              .arg(MaxAttributes));
+        }
+    }
+    return {};
+}
+
+// Reads the puzzles of a file token by token, keeping only what a puzzle holds.
+class XmlReader {
+  public:
+    explicit XmlReader(const QByteArray &bytes) : r(bytes) {}
+    // The puzzles as read, or an error naming the line.
+    QString Read(std::vector<XmlPuzzle> &puzzles);
+
+  private:
+    QXmlStreamReader r;
+    qsizetype depth = 0; // elements open
+    // Where the innermost element is, from the puzzle element down: "clues/line/count"; and
+    // where each open one's name starts in it.
+    QString where;
+    std::vector<qsizetype> whereStarts;
+    std::vector<XmlPuzzle> *puzzles = nullptr;
+    XmlPuzzle cur;
+    QString text; // of the innermost element
+    std::vector<XmlCount> line;
+    std::vector<std::vector<XmlCount>> *clues = nullptr;
+    qsizetype puzzleDepth = 0; // elements open around the current puzzle's own; 0: none open
+    bool goalSolution = false;
+    XmlColour colour;
+    XmlCount count;
+
+    QString at(const QString &why) const {
+        return QCoreApplication::translate("XmlFormat", "строка %1: %2")
+            .arg(r.lineNumber())
+            .arg(why);
+    }
+    QString doctype() const;
+    QString characters();
+    QString startElement();
+    QString startPuzzle(const QXmlStreamAttributes &attr);
+    QString startInPuzzle(const QString &where, const QXmlStreamAttributes &attr);
+    QString startColour(const QXmlStreamAttributes &attr);
+    QString startClues(const QXmlStreamAttributes &attr);
+    QString endElement();
+    QString endColour(const QString &value);
+    QString endCount(QStringView value);
+};
+
+QString XmlReader::Read(std::vector<XmlPuzzle> &out) {
+    puzzles = &out;
+    while (!r.atEnd()) {
+        QString e;
+        switch (r.readNext()) {
+        case QXmlStreamReader::Invalid:
+            return at(
+                QCoreApplication::translate("XmlFormat", "ошибка XML: %1").arg(r.errorString()));
+        case QXmlStreamReader::DTD:
+            e = doctype();
+            break;
+        case QXmlStreamReader::EntityReference:
+            e = at(
+                QCoreApplication::translate("XmlFormat", "ссылка на сущность \"%1\" не допускается")
+                    .arg(r.name()));
+            break;
+        case QXmlStreamReader::Characters:
+            e = characters();
+            break;
+        case QXmlStreamReader::StartElement:
+            e = startElement();
+            break;
+        case QXmlStreamReader::EndElement:
+            e = endElement();
+            break;
+        default:
+            break;
+        }
+        if (!e.isEmpty())
+            return e;
+    }
+    if (r.hasError())
+        return at(QCoreApplication::translate("XmlFormat", "ошибка XML: %1").arg(r.errorString()));
+    return {};
+}
+
+QString XmlReader::doctype() const {
+    // A bare reference to the format's document type is common and harmless (it is never
+    // fetched); declarations of the file's own are not.
+    if (r.text().contains(u'[') || !r.entityDeclarations().isEmpty() ||
+        !r.notationDeclarations().isEmpty())
+        return at(QCoreApplication::translate("XmlFormat", "объявления в DOCTYPE не допускаются"));
+    return {};
+}
+
+QString XmlReader::characters() {
+    // Only the text kept is gathered: a long description elsewhere does no harm.
+    const bool image = where == QLatin1String("solution/image");
+    if (puzzleDepth == 0 ||
+        !(image || where == QLatin1String("title") || where == QLatin1String("author") ||
+          where == QLatin1String("color") || where == QLatin1String("clues/line/count")))
+        return {};
+    if (text.size() + r.text().size() > (image ? 20000 : MaxTextChars))
+        return at(QCoreApplication::translate("XmlFormat", "слишком длинный текст в элементе %1")
+                      .arg(where.mid(where.lastIndexOf(u'/') + 1)));
+    text += r.text();
+    return {};
+}
+
+QString XmlReader::startElement() {
+    const QStringView name = r.name();
+    ++depth;
+    text.resize(0); // keeps its room for the next element
+    if (depth > MaxDepth)
+        return at(
+            QCoreApplication::translate("XmlFormat", "слишком глубокая вложенность элементов"));
+    if (depth == 1 && name != QLatin1String("puzzleset") && name != QLatin1String("puzzle"))
+        return at(QCoreApplication::translate("XmlFormat",
+                                              "это не набор кроссвордов (корневой элемент %1)")
+                      .arg(name));
+    if (puzzleDepth > 0) {
+        whereStarts.push_back(where.size());
+        if (!where.isEmpty())
+            where += u'/';
+        where += name;
+        return startInPuzzle(where, r.attributes());
+    }
+    if (name != QLatin1String("puzzle") || depth > 2)
+        return {}; // something around the puzzles: ignored
+    return startPuzzle(r.attributes());
+}
+
+QString XmlReader::startPuzzle(const QXmlStreamAttributes &attr) {
+    if (int(puzzles->size()) >= MaxPuzzles)
+        return at(
+            QCoreApplication::translate("XmlFormat", "кроссвордов больше %1").arg(MaxPuzzles));
+    const QString type = attr.value(QLatin1String("type")).toString();
+    if (!type.isEmpty() && type != QLatin1String("grid"))
+        return at(
+            QCoreApplication::translate("XmlFormat", "кроссворды типа \"%1\" не поддерживаются")
+                .arg(type));
+    cur = XmlPuzzle{};
+    cur.line = int(r.lineNumber());
+    if (attr.hasAttribute(QLatin1String("defaultcolor")))
+        cur.defaultColour = attr.value(QLatin1String("defaultcolor")).toString();
+    if (attr.hasAttribute(QLatin1String("backgroundcolor")))
+        cur.background = attr.value(QLatin1String("backgroundcolor")).toString();
+    puzzleDepth = depth;
+    where.clear();
+    whereStarts.clear();
+    return {};
+}
+
+QString XmlReader::startInPuzzle(const QString &where, const QXmlStreamAttributes &attr) {
+    if (where == QLatin1String("color"))
+        return startColour(attr);
+    if (where == QLatin1String("clues"))
+        return startClues(attr);
+    if (where == QLatin1String("clues/line")) {
+        if (clues->size() >= size_t(MaxLines))
+            return at(QCoreApplication::translate("XmlFormat", "строк или столбцов больше %1")
+                          .arg(MaxLines));
+        line.clear();
+    } else if (where == QLatin1String("clues/line/count")) {
+        if (line.size() >= size_t(MaxCounts))
+            return at(QCoreApplication::translate("XmlFormat", "в строке больше %1 чисел")
+                          .arg(MaxCounts));
+        count = XmlCount{};
+        count.colour = attr.value(QLatin1String("color")).toString();
+    } else if (where == QLatin1String("solution")) {
+        // Saved positions of a player are not the picture.
+        const QString type = attr.value(QLatin1String("type")).toString();
+        goalSolution =
+            type.isEmpty() || type == QLatin1String("goal") || type == QLatin1String("solution");
+    }
+    return {};
+}
+
+QString XmlReader::startColour(const QXmlStreamAttributes &attr) {
+    if (int(cur.colours.size()) >= MaxColours)
+        return at(
+            QCoreApplication::translate("XmlFormat", "описаний цвета больше %1").arg(MaxColours));
+    colour = XmlColour{};
+    colour.name = attr.value(QLatin1String("name")).toString();
+    const QString ch = attr.value(QLatin1String("char")).toString();
+    if (colour.name.isEmpty())
+        return at(QCoreApplication::translate("XmlFormat", "у цвета нет имени"));
+    if (ch.size() > 1)
+        return at(
+            QCoreApplication::translate("XmlFormat", "знак цвета \"%1\" длиннее одного").arg(ch));
+    if (ch.size() == 1)
+        colour.ch = ch[0];
+    return {};
+}
+
+QString XmlReader::startClues(const QXmlStreamAttributes &attr) {
+    const QString type = attr.value(QLatin1String("type")).toString();
+    const bool rows = type == QLatin1String("rows");
+    if (!rows && type != QLatin1String("columns"))
+        return at(QCoreApplication::translate("XmlFormat", "числа вида \"%1\" не поддерживаются")
+                      .arg(type));
+    bool &have = rows ? cur.haveRows : cur.haveColumns;
+    if (have)
+        return at(QCoreApplication::translate("XmlFormat", "числа \"%1\" даны дважды").arg(type));
+    have = true;
+    clues = rows ? &cur.rows : &cur.columns;
+    return {};
+}
+
+QString XmlReader::endElement() {
+    --depth;
+    if (puzzleDepth == 0)
+        return {};
+    if (depth < puzzleDepth) {
+        puzzles->push_back(std::move(cur));
+        puzzleDepth = 0;
+        clues = nullptr;
+        return {};
+    }
+    // A view: most values are numbers, read without a copy.
+    const QStringView value = QStringView(text).trimmed();
+    QString e;
+    if (where == QLatin1String("title")) {
+        cur.title = value.toString();
+    } else if (where == QLatin1String("author")) {
+        cur.author = value.toString();
+    } else if (where == QLatin1String("color")) {
+        e = endColour(value.toString());
+    } else if (where == QLatin1String("clues/line/count")) {
+        e = endCount(value);
+    } else if (where == QLatin1String("clues/line")) {
+        clues->push_back(line);
+    } else if (where == QLatin1String("clues")) {
+        clues = nullptr;
+    } else if (where == QLatin1String("solution/image") && goalSolution && !cur.haveGoal) {
+        cur.goalImage = value.toString();
+        cur.haveGoal = true;
+    }
+    text.resize(0);
+    where.truncate(whereStarts.back());
+    whereStarts.pop_back();
+    return e;
+}
+
+QString XmlReader::endColour(const QString &value) {
+    if (!ParseRgb(value, colour.rgb))
+        return at(QCoreApplication::translate("XmlFormat", "цвет \"%1\" записан не как RGB")
+                      .arg(value.left(20)));
+    for (const XmlColour &c : cur.colours)
+        if (c.name == colour.name || (!colour.ch.isNull() && c.ch == colour.ch))
+            return at(QCoreApplication::translate("XmlFormat", "цвет \"%1\" описан дважды")
+                          .arg(colour.name));
+    cur.colours.push_back(colour);
+    return {};
+}
+
+QString XmlReader::endCount(QStringView value) {
+    const bool digits =
+        !value.isEmpty() && value.size() <= 3 &&
+        std::all_of(value.begin(), value.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+    count.length = digits ? value.toInt() : 0;
+    if (count.length < 1 || count.length > 100)
+        return at(QCoreApplication::translate("XmlFormat", "число \"%1\" вне пределов 1..100")
+                      .arg(value.left(20).toString()));
+    line.push_back(count);
+    return {};
+}
+
 } // namespace
 
 QByteArray RecordsToXml(const std::vector<TCrossRecord> &recs, const TPalette &palette) {
@@ -303,186 +630,11 @@ QString ParseXmlPuzzles(const QByteArray &bytes, const TPalette &palette,
     out.clear();
     if (bytes.size() > MaxXmlBytes)
         return QCoreApplication::translate("XmlFormat", "файл больше 16 МБ");
-    QXmlStreamReader r(bytes);
-    auto at = [&](const QString &why) {
-        return QCoreApplication::translate("XmlFormat", "строка %1: %2")
-            .arg(r.lineNumber())
-            .arg(why);
-    };
-    QStringList path; // open elements, outermost first
-    XmlPuzzle cur;
+    if (QString e = ScanMarkup(bytes); !e.isEmpty())
+        return e;
     std::vector<XmlPuzzle> puzzles;
-    QString text; // of the innermost element
-    std::vector<XmlCount> line;
-    std::vector<std::vector<XmlCount>> *clues = nullptr;
-    qsizetype puzzleDepth = 0; // elements open around the current puzzle's own; 0: none open
-    bool goalSolution = false;
-    XmlColour colour;
-    XmlCount count;
-    // Where the innermost element is, from the puzzle element down: "clues/line/count".
-    auto within = [&] { return path.mid(puzzleDepth).join(u'/'); };
-    while (!r.atEnd()) {
-        const QXmlStreamReader::TokenType t = r.readNext();
-        if (t == QXmlStreamReader::Invalid)
-            break;
-        if (t == QXmlStreamReader::DTD) {
-            // A bare reference to the format's document type is common and harmless (it is
-            // never fetched); declarations of the file's own are not.
-            if (r.text().contains(u'[') || !r.entityDeclarations().isEmpty() ||
-                !r.notationDeclarations().isEmpty())
-                return at(QCoreApplication::translate("XmlFormat",
-                                                      "объявления в DOCTYPE не допускаются"));
-            continue;
-        }
-        if (t == QXmlStreamReader::EntityReference)
-            return at(
-                QCoreApplication::translate("XmlFormat", "ссылка на сущность \"%1\" не допускается")
-                    .arg(r.name()));
-        if (t == QXmlStreamReader::Characters) {
-            // Only the text kept is gathered: a long description elsewhere does no harm.
-            static const QStringList kept{QStringLiteral("title"), QStringLiteral("author"),
-                                          QStringLiteral("color"), QStringLiteral("count"),
-                                          QStringLiteral("image")};
-            if (puzzleDepth == 0 || !kept.contains(path.back()))
-                continue;
-            const qsizetype limit = path.back() == QLatin1String("image") ? 20000 : MaxTextChars;
-            if (text.size() + r.text().size() > limit)
-                return at(
-                    QCoreApplication::translate("XmlFormat", "слишком длинный текст в элементе %1")
-                        .arg(path.back()));
-            text += r.text();
-            continue;
-        }
-        if (t == QXmlStreamReader::StartElement) {
-            const QString name = r.name().toString();
-            path << name;
-            text.clear();
-            if (path.size() > MaxDepth)
-                return at(QCoreApplication::translate("XmlFormat",
-                                                      "слишком глубокая вложенность элементов"));
-            const auto attr = r.attributes();
-            if (path.size() == 1 && name != QLatin1String("puzzleset") &&
-                name != QLatin1String("puzzle"))
-                return at(QCoreApplication::translate(
-                              "XmlFormat", "это не набор кроссвордов (корневой элемент %1)")
-                              .arg(name));
-            if (puzzleDepth == 0) {
-                if (name != QLatin1String("puzzle") || path.size() > 2)
-                    continue; // something around the puzzles: ignored
-                if (int(puzzles.size()) >= MaxPuzzles)
-                    return at(QCoreApplication::translate("XmlFormat", "кроссвордов больше %1")
-                                  .arg(MaxPuzzles));
-                const QString type = attr.value(QLatin1String("type")).toString();
-                if (!type.isEmpty() && type != QLatin1String("grid"))
-                    return at(QCoreApplication::translate(
-                                  "XmlFormat", "кроссворды типа \"%1\" не поддерживаются")
-                                  .arg(type));
-                cur = XmlPuzzle{};
-                cur.line = int(r.lineNumber());
-                if (attr.hasAttribute(QLatin1String("defaultcolor")))
-                    cur.defaultColour = attr.value(QLatin1String("defaultcolor")).toString();
-                if (attr.hasAttribute(QLatin1String("backgroundcolor")))
-                    cur.background = attr.value(QLatin1String("backgroundcolor")).toString();
-                puzzleDepth = path.size();
-                continue;
-            }
-            const QString where = within();
-            if (where == QLatin1String("color")) {
-                if (int(cur.colours.size()) >= MaxColours)
-                    return at(QCoreApplication::translate("XmlFormat", "описаний цвета больше %1")
-                                  .arg(MaxColours));
-                colour = XmlColour{};
-                colour.name = attr.value(QLatin1String("name")).toString();
-                const QString ch = attr.value(QLatin1String("char")).toString();
-                if (colour.name.isEmpty())
-                    return at(QCoreApplication::translate("XmlFormat", "у цвета нет имени"));
-                if (ch.size() > 1)
-                    return at(
-                        QCoreApplication::translate("XmlFormat", "знак цвета \"%1\" длиннее одного")
-                            .arg(ch));
-                if (ch.size() == 1)
-                    colour.ch = ch[0];
-            } else if (where == QLatin1String("clues")) {
-                const QString type = attr.value(QLatin1String("type")).toString();
-                const bool rows = type == QLatin1String("rows");
-                if (!rows && type != QLatin1String("columns"))
-                    return at(QCoreApplication::translate("XmlFormat",
-                                                          "числа вида \"%1\" не поддерживаются")
-                                  .arg(type));
-                bool &have = rows ? cur.haveRows : cur.haveColumns;
-                if (have)
-                    return at(QCoreApplication::translate("XmlFormat", "числа \"%1\" даны дважды")
-                                  .arg(type));
-                have = true;
-                clues = rows ? &cur.rows : &cur.columns;
-            } else if (where == QLatin1String("clues/line")) {
-                if (clues->size() >= size_t(MaxLines))
-                    return at(
-                        QCoreApplication::translate("XmlFormat", "строк или столбцов больше %1")
-                            .arg(MaxLines));
-                line.clear();
-            } else if (where == QLatin1String("clues/line/count")) {
-                if (line.size() >= size_t(MaxCounts))
-                    return at(QCoreApplication::translate("XmlFormat", "в строке больше %1 чисел")
-                                  .arg(MaxCounts));
-                count = XmlCount{};
-                count.colour = attr.value(QLatin1String("color")).toString();
-            } else if (where == QLatin1String("solution")) {
-                // Saved positions of a player are not the picture.
-                const QString type = attr.value(QLatin1String("type")).toString();
-                goalSolution = type.isEmpty() || type == QLatin1String("goal") ||
-                               type == QLatin1String("solution");
-            }
-            continue;
-        }
-        if (t == QXmlStreamReader::EndElement) {
-            const QString where = puzzleDepth > 0 ? within() : QString();
-            path.removeLast();
-            const QString value = text.trimmed();
-            text.clear();
-            if (puzzleDepth == 0)
-                continue;
-            if (path.size() < puzzleDepth) {
-                puzzles.push_back(std::move(cur));
-                puzzleDepth = 0;
-                clues = nullptr;
-            } else if (where == QLatin1String("title")) {
-                cur.title = value;
-            } else if (where == QLatin1String("author")) {
-                cur.author = value;
-            } else if (where == QLatin1String("color")) {
-                if (!ParseRgb(value, colour.rgb))
-                    return at(
-                        QCoreApplication::translate("XmlFormat", "цвет \"%1\" записан не как RGB")
-                            .arg(value.left(20)));
-                for (const XmlColour &c : cur.colours)
-                    if (c.name == colour.name || (!colour.ch.isNull() && c.ch == colour.ch))
-                        return at(
-                            QCoreApplication::translate("XmlFormat", "цвет \"%1\" описан дважды")
-                                .arg(colour.name));
-                cur.colours.push_back(colour);
-            } else if (where == QLatin1String("clues/line/count")) {
-                const bool digits = !value.isEmpty() && value.size() <= 3 &&
-                                    std::all_of(value.begin(), value.end(),
-                                                [](QChar c) { return c >= u'0' && c <= u'9'; });
-                count.length = digits ? value.toInt() : 0;
-                if (count.length < 1 || count.length > 100)
-                    return at(
-                        QCoreApplication::translate("XmlFormat", "число \"%1\" вне пределов 1..100")
-                            .arg(value.left(20)));
-                line.push_back(count);
-            } else if (where == QLatin1String("clues/line")) {
-                clues->push_back(line);
-            } else if (where == QLatin1String("clues")) {
-                clues = nullptr;
-            } else if (where == QLatin1String("solution/image") && goalSolution && !cur.haveGoal) {
-                cur.goalImage = value;
-                cur.haveGoal = true;
-            }
-        }
-    }
-    if (r.hasError())
-        return at(QCoreApplication::translate("XmlFormat", "ошибка XML: %1").arg(r.errorString()));
+    if (QString e = XmlReader(bytes).Read(puzzles); !e.isEmpty())
+        return e;
     if (puzzles.empty())
         return QCoreApplication::translate("XmlFormat", "в файле нет ни одного кроссворда");
     for (const XmlPuzzle &x : puzzles) {

@@ -14,6 +14,9 @@
 
 // Larger input is refused before it is parsed.
 constexpr qsizetype MaxXmlBytes = 16 << 20;
+// The most elements a file may hold: 10,000 puzzles of small pictures given by their clues fit,
+// and the reader takes well under a second for them.
+constexpr qsizetype MaxXmlElements = 2'000'000;
 
 // The records as one puzzleset, in UTF-8. Colours are written with the palette's RGB values.
 QByteArray RecordsToXml(const std::vector<TCrossRecord> &recs, const TPalette &palette);

@@ -73,7 +73,9 @@ TFAbout::TFAbout(QWidget *parent) : QDialog(parent) {
 
     Label1 = NewLabel(this, "Label1", tr("Игра «Мозаика»"));
     Label1->setFont(DesignFont(QStringLiteral("MS Sans Serif"), 11, true));
-    Label6 = NewLabel(this, "Label6", tr("Свободная игра. Версия 1.2"));
+    Label6 = NewLabel(this, "Label6", tr("Версия 1.2. Лицензия: GNU GPL 3+"));
+    Label6->setToolTip(tr("Программа: GNU GPL версии 3 или новее (GPL-3.0-or-later).\n"
+                          "Кроссворды, темы, картинки, звуки, музыка и справка: CC BY-SA 4.0."));
     Bevel2 = NewFrame(this, "Bevel2", QFrame::HLine);
     Label2 = NewLabel(this, "Label2", tr("Программирование, идеи, графика"));
     WebLabel1 = makeLink(this, "WebLabel1", tr("Команда «Мозаики»"));

@@ -250,15 +250,15 @@ static QString fitted(const QComboBox *box, const QString &shown) {
     return box->fontMetrics().elidedText(shown, Qt::ElideRight, std::max(room, 8));
 }
 
-void AddFittedEntry(QComboBox *box, const QString &text) {
-    const QString shown = PrintableText(text);
+void AddFittedEntry(QComboBox *box, const QString &text, const QString &shownText) {
+    const QString shown = PrintableText(shownText.isEmpty() ? text : shownText);
     box->addItem(fitted(box, shown), text);
     box->setItemData(box->count() - 1, shown, Qt::ToolTipRole);
 }
 
 void RefitEntries(QComboBox *box) {
     for (int i = 0; i < box->count(); ++i)
-        box->setItemText(i, fitted(box, PrintableText(EntryText(box, i))));
+        box->setItemText(i, fitted(box, box->itemData(i, Qt::ToolTipRole).toString()));
 }
 
 QString EntryText(const QComboBox *box, int index) {

@@ -71,8 +71,9 @@ bool DialogKeys(QDialog *dlg, QKeyEvent *e, QPushButton *defaultButton,
 QString PrintableText(const QString &s);
 // Adds an entry to a fixed-width drop-down list: the full text stays in the entry's user data
 // (EntryText), the box and its list show it cut with "..." to the box's width, the tooltip
-// whole, so the list never grows wider than the box.
-void AddFittedEntry(QComboBox *box, const QString &text);
+// whole, so the list never grows wider than the box. A `shown` text, when given, is what the
+// box shows in place of the text.
+void AddFittedEntry(QComboBox *box, const QString &text, const QString &shown = {});
 QString EntryText(const QComboBox *box, int index);
 // Cuts the entries added so anew, to the box's present width.
 void RefitEntries(QComboBox *box);

@@ -347,7 +347,7 @@ void TFSelectForm::buildPreview() {
     CrossPole1 = new TCrossPole(this);
     CrossPole1->setObjectName(QStringLiteral("CrossPole1"));
     DesignedArea(CrossPole1, 646 - 217, 459 - 48 - 46);
-    CrossPole1->Readonly = true;
+    CrossPole1->Session().SetReadonly(true);
     ApplyBoardLook(*CrossPole1, SelectionPreviewLook);
     CrossPole1->SetFontName(QStringLiteral("Tahoma"));
     CrossPole1->setFont(DesignFont(QStringLiteral("Tahoma"), 11, false));
@@ -571,7 +571,7 @@ void TFSelectForm::FillList(bool keepSelection) {
             keptRow = ListBox1->count() - 1;
     }
     if (!keepSelection)
-        CrossPole1->ClearCells();
+        CrossPole1->Session().ClearCells();
     if (ListBox1->count() > 0) {
         ListBox1->setCurrentRow(keepSelection && keptRow >= 0 ? keptRow : 0);
         ListBox1Click();

@@ -26,7 +26,9 @@
 #include "AllFun.h"
 #include "BoardLook.h"
 #include "CrossPole.h"
+#include "FileLock.h"
 #include "IniFile.h"
+#include "Language.h"
 #include "ParamIni.h"
 #include "Paths.h"
 #include "SafeRead.h"
@@ -56,49 +58,6 @@ QString ThemeFolderEntry(const QString &folder) {
     while (p.size() > 1 && p.endsWith(QLatin1Char('\\')))
         p.chop(1);
     return QLatin1Char('\\') + p.mid(p.lastIndexOf(QLatin1Char('\\')) + 1);
-}
-
-QString ReadThemeList(const QString &fileName, QStringList &lines) {
-    lines.clear();
-    QByteArray bytes;
-    if (QString error = ReadWholeFile(fileName, MaxTextFileBytes, bytes); !error.isEmpty())
-        return error;
-    QStringDecoder dec("windows-1251");
-    const QString text = dec.decode(bytes);
-    if (text.isEmpty())
-        return {};
-    lines = text.split(QLatin1Char('\n'));
-    if (lines.last().isEmpty()) // the final line's end is not a further entry
-        lines.removeLast();
-    for (QString &l : lines)
-        if (l.endsWith(QLatin1Char('\r')))
-            l.chop(1);
-    return {};
-}
-
-QStringList ReadThemeList(const QString &fileName) {
-    QStringList lines;
-    // This form promises an empty list for a file that cannot be read; the other one says why.
-    (void)ReadThemeList(fileName, lines);
-    return lines;
-}
-
-static QByteArray themeListBytes(const QStringList &lines) {
-    QString text;
-    for (const QString &l : lines)
-        text += l + QStringLiteral("\r\n");
-    QStringEncoder enc("windows-1251");
-    return enc.encode(text);
-}
-
-QString WriteThemeList(const QString &fileName, const QStringList &lines) {
-    return WriteFileAtomically(fileName, themeListBytes(lines));
-}
-
-QString WriteThemeLists(const QString &namesFile, const QStringList &names,
-                        const QString &pathsFile, const QStringList &paths) {
-    return WriteFilesTogether(
-        {{namesFile, themeListBytes(names)}, {pathsFile, themeListBytes(paths)}});
 }
 
 QString ThemeInfoText(const QString &name, const QString &author, const QString &version,
@@ -347,7 +306,7 @@ void TFParam::buildThemePreview() {
     setDesignedPreviewLook(CrossPole1, Panel1);
     CrossPole1->SetVisibleSkin(false);
     CrossPole1->setFont(DesignFont(QStringLiteral("Tahoma"), 11));
-    CrossPole1->Readonly = true;
+    CrossPole1->Session().SetReadonly(true);
     CrossPole1->setEnabled(false);
     LabelPreviewNote = new QLabel(FPreviewArea);
     LabelPreviewNote->setObjectName(QStringLiteral("LabelPreviewNote"));
@@ -400,6 +359,8 @@ void TFParam::FormCreate() {
     const QString namesError = ReadThemeList(ProgramPath(QStringLiteral("\\theme.lst")), names);
     const QString pathsError = ReadThemeList(ProgramPath(QStringLiteral("\\Ptheme.lst")), paths);
     FThemeListError = namesError.isEmpty() ? pathsError : namesError;
+    FReadNames = names;
+    FReadPaths = paths;
     // The lists belong together line by line; a line without its partner is no theme, but it
     // is kept for the files.
     const qsizetype n = std::min(names.size(), paths.size());
@@ -407,21 +368,21 @@ void TFParam::FormCreate() {
     FExtraPaths = paths.mid(n);
     names.resize(n);
     paths.resize(n);
-    for (const QString &name : std::as_const(names))
-        AddFittedEntry(ComboBox1, name);
     FThemePaths = paths;
+    for (qsizetype i = 0; i < n; ++i)
+        AddFittedEntry(ComboBox1, names[i], ShownThemeName(names[i], themeFile(int(i))));
     ComboBox1->setCurrentIndex(-1);
 
     static const char *const sample[10] = {"#####.####", "..#...#...", "..#x..###.", "..#...#...",
                                            "..#...####", "xxx?......", "####.#####", "#......#..",
                                            "#......#..", "####...#.."};
+    uint8_t picture[100][100] = {};
     for (int row = 0; row < 10; ++row)
         for (int col = 0; col < 10; ++col) {
             const char c = sample[row][col];
-            const uint8_t v = c == '#' ? 1 : c == 'x' ? CodeCross : c == '?' ? CodeQuestion : 0;
-            CrossPole1->Model().SetCell(col + 1, row + 1, v);
-            CrossPole1->Model().SetSolution(col, row, v);
+            picture[col][row] = c == '#' ? 1 : c == 'x' ? CodeCross : c == '?' ? CodeQuestion : 0;
         }
+    CrossPole1->Session().ShowPicture(picture, picture);
 }
 
 QString TFParam::themeFile(int index) const {
@@ -532,7 +493,7 @@ void TFParam::ComboBox1Change() {
 }
 
 void TFParam::Button4Click() {
-    // The player's own themes folder when the program's cannot be written.
+    // The player's own themes folder when the program is an installed one.
     const QString skins = ProgramPath(QStringLiteral("\\skins"));
     for (;;) {
         const QString start = FLastFolder.isEmpty() ? skins : FLastFolder;
@@ -580,9 +541,9 @@ void TFParam::Button4Click() {
             showPreview();
             return;
         }
-        const TIniFile skin(skinFile);
-        AddFittedEntry(ComboBox1, skin.ReadString(QStringLiteral("Info"), QStringLiteral("Name"),
-                                                  tr("Без названия")));
+        const QString name = TIniFile(skinFile).ReadString(
+            QStringLiteral("Info"), QStringLiteral("Name"), tr("Без названия"));
+        AddFittedEntry(ComboBox1, name, ShownThemeName(name, skinFile));
         ComboBox1->setCurrentIndex(ComboBox1->count() - 1);
         FThemePaths.append(entry);
         Button3->setEnabled(CheckBox1->isChecked() && ComboBox1->count() > 0);
@@ -614,14 +575,16 @@ void TFParam::Button5Click() {
     const int sel = ComboBox1->currentIndex();
     if (sel < 0 || sel >= FThemePaths.size())
         return;
-    const TIniFile skin(themeFile(sel));
+    const QString file = themeFile(sel);
+    const TIniFile skin(file);
     const QString info = QStringLiteral("Info");
     auto key = [&](const char *name, const QString &def) {
         return skin.ReadString(info, QLatin1String(name), def);
     };
-    ShowMessage(this,
-                ThemeInfoText(key("Name", tr("Не известно")), key("Author", tr("Не известен")),
-                              key("Version", QStringLiteral("1.0")), key("Note", QString())));
+    const QString name = key("Name", tr("Не известно"));
+    ShowMessage(this, ThemeInfoText(ShownThemeName(name, file), key("Author", tr("Не известен")),
+                                    key("Version", QStringLiteral("1.0")),
+                                    ShownThemeNote(key("Note", QString()), file)));
 }
 
 void TFParam::Button6Click() {
@@ -660,20 +623,45 @@ QString TFParam::FormCloseQuery() {
     // Lists that could not be read whole are kept as they are on disk.
     if (!FThemeListError.isEmpty())
         return FThemeListError + tr("\nСписок тем не перезаписан.");
-    QStringList names;
+    const QString namesFile = ProgramPath(QStringLiteral("\\theme.lst"));
+    const QString pathsFile = ProgramPath(QStringLiteral("\\Ptheme.lst"));
+    // Read again and written under the folder's lock: what another game changed in the lists
+    // since the dialog read them stays, beside this dialog's own changes.
+    const TUpdateLock lock(namesFile);
+    QStringList names, paths;
+    if (QString e = ReadThemeList(namesFile, names); !e.isEmpty())
+        return e + tr("\nСписок тем не перезаписан.");
+    if (QString e = ReadThemeList(pathsFile, paths); !e.isEmpty())
+        return e + tr("\nСписок тем не перезаписан.");
+    TThemeEntries edited;
     for (int i = 0; i < ComboBox1->count(); ++i)
-        names << themeName(i);
-    if (QString err =
-            WriteThemeLists(ProgramPath(QStringLiteral("\\theme.lst")), names + FExtraNames,
-                            ProgramPath(QStringLiteral("\\Ptheme.lst")), FThemePaths + FExtraPaths);
+        edited.append({themeName(i), FThemePaths.value(i)});
+    const int idx = ComboBox1->currentIndex();
+    const auto selected =
+        idx >= 0 && idx < FThemePaths.size() ? edited.value(idx) : std::pair<QString, QString>();
+    QStringList extraNames = FExtraNames, extraPaths = FExtraPaths;
+    int sel = idx >= 0 && idx < FThemePaths.size() ? idx : -1;
+    if (names != FReadNames || paths != FReadPaths) {
+        edited = MergeThemeLists(ThemeEntries(FReadNames, FReadPaths), edited,
+                                 ThemeEntries(names, paths));
+        const qsizetype n = std::min(names.size(), paths.size());
+        extraNames = names.mid(n);
+        extraPaths = paths.mid(n);
+        sel = sel >= 0 ? int(edited.indexOf(selected)) : -1;
+    }
+    names.clear();
+    paths.clear();
+    for (const auto &[name, path] : std::as_const(edited)) {
+        names << name;
+        paths << path;
+    }
+    if (QString err = WriteThemeLists(namesFile, names + extraNames, pathsFile, paths + extraPaths);
         !err.isEmpty())
         return err;
-    const int idx = ComboBox1->currentIndex();
-    const int sel = idx >= 0 && idx < FThemePaths.size() ? idx : -1;
     TParamOptions o;
     o.ThemeSelected = sel;
-    o.ThemeUse = CheckBox1->isChecked() && ComboBox1->count() > 0;
-    o.ThemePath = sel >= 0 ? FThemePaths[sel] : QString();
+    o.ThemeUse = CheckBox1->isChecked() && !edited.isEmpty();
+    o.ThemePath = sel >= 0 ? paths[sel] : QString();
     o.AutoSave = CheckBox2->isChecked();
     o.AutoLoad = CheckBox3->isChecked();
     o.QuerySave = CheckBox4->isChecked();

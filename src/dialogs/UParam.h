@@ -10,6 +10,7 @@
 #include <QStringList>
 
 #include "PlayOptions.h"
+#include "ThemeLists.h"
 
 class QCheckBox;
 class QComboBox;
@@ -30,17 +31,6 @@ bool WaveOutputAvailable();
 // "\" + the last component of a folder path ("/" or "\" separated, a trailing separator
 // ignored): the form in which a theme folder is stored relative to the skins folder.
 QString ThemeFolderEntry(const QString &folder);
-
-// A text file of the theme list: lines in code page 1251, each ended by CR LF.
-QStringList ReadThemeList(const QString &fileName);
-// The same, returning the reason when an existing list cannot be read whole (then `lines` is
-// empty); empty when it could.
-[[nodiscard]] QString ReadThemeList(const QString &fileName, QStringList &lines);
-// Writes the list whole through a temporary file; returns an error text, empty on success.
-QString WriteThemeList(const QString &fileName, const QStringList &lines);
-// Writes the names and the paths lists so that both change or neither does.
-[[nodiscard]] QString WriteThemeLists(const QString &namesFile, const QStringList &names,
-                                      const QString &pathsFile, const QStringList &paths);
 
 // The description of a theme for "О теме": captions and values in two columns, the note below
 // (rich text; the values are escaped).
@@ -86,6 +76,7 @@ class TFParam : public QDialog {
         *PlayStraightDrag;
 
     QStringList FThemePaths;
+    QStringList FReadNames, FReadPaths; // the lists' files as they were read
     QString FThemeListError; // a list that could not be read whole is not written back // parallel
                              // to ComboBox1's entries
 

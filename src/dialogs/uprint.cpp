@@ -591,9 +591,7 @@ TPrintPage LayoutPrintPage(const QStringList &lines, const QFont &captionFont, Q
 
 TPrintPage PaintPrintPage(QPainter &p, QPaintDevice &device, TCrossPole &pole,
                           const TFprintstatus &dlg, const QDate &date) {
-    pole.CalcDigits();
-    const QSize units(pole.WidthCr() + pole.Layout().BorderCells + pole.Model().LeftDigitCols(),
-                      pole.HeightCr() + pole.Layout().BorderCells + pole.Model().TopDigitRows());
+    const QSize units = pole.Layout().Units();
     const QSize original = dlg.OriginalSize.isEmpty() ? QSize(pole.BoardWidth(), pole.BoardHeight())
                                                       : dlg.OriginalSize;
     const TPrintPage page =
@@ -667,15 +665,9 @@ TPrintResult SaveCrosswordPdf(const QString &fileName, const QPageLayout &layout
 }
 
 QSize BoardSizeInControl(TCrossPole &pole, QSize control) {
-    // CalcLayout's arithmetic for a control of that size.
-    pole.CalcDigits();
-    const int W = control.width(), H = control.height(), B = pole.Layout().BorderCells;
-    const int NX = pole.WidthCr() + pole.Model().LeftDigitCols(),
-              NY = pole.HeightCr() + pole.Model().TopDigitRows();
-    if (NX <= 0 || NY <= 0)
+    // The board as the control would lay it out.
+    if (pole.WidthCr() == 0 || pole.HeightCr() == 0)
         return {};
-    const int cs = double(W) / NX < double(H) / NY
-                       ? int(std::trunc(double(W - (NX + 1)) / (NX + B)))
-                       : int(std::trunc(double(H - (NY + 1)) / (NY + B)));
-    return QSize((NX + B) * (cs + 1) + 1, (NY + B) * (cs + 1) + 1);
+    const TCrossLayout l = pole.Layout().FitTo(control.width(), control.height());
+    return QSize(l.BoardWidth(), l.BoardHeight());
 }

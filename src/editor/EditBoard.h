@@ -34,7 +34,6 @@ class TEditBoard : public QWidget {
     // The colour the left button paints, 1..17 (0 paints the background).
     int PaintColor() const { return FColor; }
     void SetPaintColor(int c);
-    bool FillTool() const { return FFill; }
     void SetFillTool(bool on) { FFill = on; }
     // Cells to mark (row by row, non-zero marked) until the next change of the picture.
     void SetHighlight(const std::vector<uint8_t> &cells);

@@ -7,6 +7,7 @@
 #include <QLocale>
 #include <QTranslator>
 
+#include "IniFile.h"
 #include "Paths.h"
 
 namespace {
@@ -52,4 +53,29 @@ QString InstallTranslations() {
 
 QString UiLanguage() {
     return Chosen;
+}
+
+namespace {
+
+// The description's English value of key, or nothing when the texts are not English or the
+// description has none.
+QString EnglishInfo(const QString &skinFile, const QString &key) {
+    if (UiLanguage() != QLatin1String("en") || skinFile.isEmpty())
+        return {};
+    return TIniFile(skinFile).ReadString(QStringLiteral("Info"), key + QStringLiteral(".en"), {});
+}
+
+} // namespace
+
+QString ShownThemeName(const QString &listed, const QString &skinFile) {
+    const QString english = EnglishInfo(skinFile, QStringLiteral("Name"));
+    if (english.isEmpty() ||
+        TIniFile(skinFile).ReadString(QStringLiteral("Info"), QStringLiteral("Name"), {}) != listed)
+        return listed;
+    return english;
+}
+
+QString ShownThemeNote(const QString &note, const QString &skinFile) {
+    const QString english = EnglishInfo(skinFile, QStringLiteral("Note"));
+    return english.isEmpty() ? note : english;
 }

@@ -20,3 +20,10 @@ QString InstallTranslations();
 // The language InstallTranslations chose; "ru" before it ran. The help window shows the
 // pages of this language.
 QString UiLanguage();
+
+// The name and the note to show of a theme whose description file is skinFile, listed under
+// the name `listed`: under English texts the description's "Name.en" and "Note.en" (keys older
+// readers pass over) where it has them and its "Name" is the name listed, so a theme the
+// player renamed keeps the player's name; else the name listed and the note as they are.
+QString ShownThemeName(const QString &listed, const QString &skinFile);
+QString ShownThemeNote(const QString &note, const QString &skinFile);

@@ -91,8 +91,8 @@ class TestOpenFiles : public QObject {
         selectRow = row;
         w.GameNewExecute();
         selectRow = -1;
-        QVERIFY(w.GameActive);
-        w.TimerSEc->stop();
+        QVERIFY(w.Game->Active());
+        w.Game->HoldClock(true);
     }
 
   private slots:
@@ -118,7 +118,6 @@ class TestOpenFiles : public QObject {
                                                     text);
             return answer;
         };
-        PlayWaveHook = [](int) {};
         MusicPlayerFactory = [] { return std::unique_ptr<TMusicPlayer>(new SilentPlayer); };
         connect(&selectPoll, &QTimer::timeout, this, [this] {
             auto *d = qobject_cast<TFSelectForm *>(QApplication::activeModalWidget());
@@ -140,7 +139,6 @@ class TestOpenFiles : public QObject {
         selectPoll.stop();
         selectPoll.disconnect();
         MessageHook = nullptr;
-        PlayWaveHook = nullptr;
         MusicPlayerFactory = nullptr;
     }
 
@@ -176,7 +174,7 @@ class TestOpenFiles : public QObject {
         const bool isCollection = name.endsWith(QLatin1String(".mzc"));
         selectRow = isCollection ? 1 : -1;
         auto w = StartedWindow(file(name));
-        QVERIFY2(w->GameActive, qPrintable(messages.join('\n')));
+        QVERIFY2(w->Game->Active(), qPrintable(messages.join('\n')));
         QCOMPARE(GameName(*w), expected);
         QVERIFY2(messages.isEmpty(), qPrintable(messages.join('\n')));
         if (isCollection) {
@@ -194,7 +192,7 @@ class TestOpenFiles : public QObject {
         }
         // The start-up's own first tick of the clock comes after the file.
         if (name.endsWith(QLatin1String(".mzs"))) {
-            QCOMPARE(w->GameSeconds, 78u);
+            QCOMPARE(w->Game->Seconds(), 78u);
             QCOMPARE(w->GameRec.Cells[2][2], 1);
         }
         if (!isCollection && !name.endsWith(QLatin1String(".mzs"))) {
@@ -205,7 +203,7 @@ class TestOpenFiles : public QObject {
             QCOMPARE(w->GameRec.Cross.Picture[1][0], 0);
             QCOMPARE(w->GameRec.Cross.Picture[1][1], 1);
             QCOMPARE(w->GameRec.Cells[0][0], 0);
-            QCOMPARE(w->GameSeconds, 1u);
+            QCOMPARE(w->Game->Seconds(), 1u);
         }
     }
 
@@ -254,7 +252,7 @@ class TestOpenFiles : public QObject {
         QCOMPARE(messages.size(), 1);
         QVERIFY2(messages[0].startsWith(QLatin1String("error|")), qPrintable(messages[0]));
         QVERIFY2(messages[0].contains(reason), qPrintable(messages[0]));
-        QVERIFY(w->GameActive);
+        QVERIFY(w->Game->Active());
         w->TakeGameRec();
         QCOMPARE(GameRecordBytes(w->GameRec), before);
         QVERIFY(selection.isEmpty());
@@ -290,7 +288,7 @@ class TestOpenFiles : public QObject {
         selectRow = 0;
         w->OpenGivenFile(file(name));
         QCOMPARE(messages, QStringList{QStringLiteral("question|Закончить текущую игру?")});
-        QVERIFY(w->GameActive);
+        QVERIFY(w->Game->Active());
         QCOMPARE(GameName(*w), expected);
         // The game given up counts as lost, as with "Новая..".
         QCOMPARE(TIniFile(program->path() + QStringLiteral("/param.ini"))
@@ -315,11 +313,11 @@ class TestOpenFiles : public QObject {
         QTimer::singleShot(300, this, [&] {
             auto *d = qobject_cast<TFSelectForm *>(QApplication::activeModalWidget());
             QVERIFY(d);
-            QVERIFY(!w->GameActive);
+            QVERIFY(!w->Game->Active());
             d->Button2->click();
         });
         w->GameNewExecute();
-        QTRY_VERIFY(w->GameActive);
+        QTRY_VERIFY(w->Game->Active());
         QCOMPARE(GameName(*w), QStringLiteral("Кот"));
     }
 
@@ -400,7 +398,7 @@ class TestOpenFiles : public QObject {
         QCOMPARE(second.exitCode(), 0);
         QTRY_COMPARE(GameName(*w), QStringLiteral("Сохраненный"));
         QCOMPARE(messages, QStringList{QStringLiteral("Закончить текущую игру?")});
-        QCOMPARE(w->GameSeconds, 9u);
+        QCOMPARE(w->Game->Seconds(), 9u);
         // It opened no window of its own: nothing of its files was written.
         QVERIFY(!QFileInfo::exists(exeDir.path() + QStringLiteral("/param.ini")));
         qunsetenv("XDG_RUNTIME_DIR");
@@ -495,6 +493,49 @@ class TestOpenFiles : public QObject {
         TSingleGame other(mine);
         QVERIFY(!other.Listening());
         qunsetenv("XDG_RUNTIME_DIR");
+    }
+
+    // Two real games started on one folder of player's files, each with a runtime folder of
+    // its own, so neither finds the other's name: the folder's lock lets one run; the other
+    // says so and ends without writing anything. The one that runs removed the temporary
+    // files a killed game left.
+    void twoGamesOnOneFolder() {
+        QTemporaryDir exeDir;
+        const QString exe = programCopy(exeDir);
+        QVERIFY(!exe.isEmpty());
+        const QString left = exeDir.path() + QStringLiteral("/quick.mzs.tmpAb12Cd");
+        QVERIFY(WriteFile(left, "half a game"));
+        QTemporaryDir runA, runB;
+        auto start = [&](QProcess &p, const QTemporaryDir &run) {
+            QProcessEnvironment env = offscreen();
+            env.insert(QStringLiteral("XDG_RUNTIME_DIR"), run.path());
+            env.insert(QStringLiteral("MOZAIKA_STARTUP_REPORT"), QStringLiteral("1"));
+            p.setProcessEnvironment(env);
+            p.start(exe, {});
+            QVERIFY(p.waitForStarted());
+        };
+        QProcess a, b;
+        start(a, runA);
+        start(b, runB);
+        // One of them starts its game; the other ends with its message.
+        QByteArray outA, outB, errA, errB;
+        QTRY_VERIFY_WITH_TIMEOUT(((outA += a.readAllStandardOutput()).contains("window: ") ||
+                                  (outB += b.readAllStandardOutput()).contains("window: ")) &&
+                                     ((errA += a.readAllStandardError()).contains("уже запущена") ||
+                                      (errB += b.readAllStandardError()).contains("уже запущена")),
+                                 30000);
+        QProcess &running = outA.contains("window: ") ? a : b;
+        QProcess &refused = &running == &a ? b : a;
+        QVERIFY2(!(&running == &a ? errA : errB).contains("уже запущена"), "both refused");
+        QVERIFY2(!(&running == &a ? outB : outA).contains("window: "), "both ran");
+        refused.kill(); // its message box waits for the player
+        QVERIFY(refused.waitForFinished(20000));
+        QVERIFY(!QFileInfo::exists(left));
+        running.terminate();
+        QVERIFY(running.waitForFinished(20000));
+        QCOMPARE(TIniFile(exeDir.path() + QStringLiteral("/param.ini"))
+                     .ReadInteger(QStringLiteral("Statistic"), QStringLiteral("Use"), 0),
+                 1);
     }
 };
 

@@ -65,7 +65,7 @@ class TestRandomGame : public QObject {
         w.Pole->repaint();
         for (int x = 0; x < r.Width; ++x)
             for (int y = 0; y < r.Height; ++y)
-                if (r.Picture[x][y] != 0 && w.GameActive)
+                if (r.Picture[x][y] != 0 && w.Game->Active())
                     QTest::mouseClick(w.Pole, Qt::LeftButton, Qt::NoModifier,
                                       w.Pole->CellRect(x + 1, y + 1).center());
     }
@@ -90,7 +90,6 @@ class TestRandomGame : public QObject {
             messages << text;
             return answer;
         };
-        PlayWaveHook = [](int) {};
         MusicPlayerFactory = [] { return std::unique_ptr<TMusicPlayer>(new SilentPlayer); };
         connect(&selectPoll, &QTimer::timeout, this, [this] {
             auto *d = qobject_cast<TFSelectForm *>(QApplication::activeModalWidget());
@@ -128,7 +127,6 @@ class TestRandomGame : public QObject {
         randomPoll.stop();
         randomPoll.disconnect();
         MessageHook = nullptr;
-        PlayWaveHook = nullptr;
         MusicPlayerFactory = nullptr;
     }
 
@@ -142,7 +140,7 @@ class TestRandomGame : public QObject {
     void playedToTheEnd() {
         QFETCH(bool, fromSelection);
         auto w = StartedWindow();
-        QVERIFY(!w->GameActive);
+        QVERIFY(!w->Game->Active());
         make = options(8, 6, 1, 4242);
         if (fromSelection) {
             selectRow = -2;
@@ -150,8 +148,8 @@ class TestRandomGame : public QObject {
         } else {
             w->GameRandom->trigger();
         }
-        QVERIFY2(w->GameActive, qPrintable(messages.join('\n')));
-        w->TimerSEc->stop();
+        QVERIFY2(w->Game->Active(), qPrintable(messages.join('\n')));
+        w->Game->HoldClock(true);
         const TGenerateResult expected = GeneratePuzzle(*make);
         QVERIFY(expected.Error.isEmpty());
         w->TakeGameRec();
@@ -169,7 +167,7 @@ class TestRandomGame : public QObject {
             QTest::keyClick(d, Qt::Key_Escape); // back to the board
         });
         solve(*w, expected.Record);
-        QVERIFY(!w->GameActive);
+        QVERIFY(!w->Game->Active());
         QCOMPARE(shownName, QStringLiteral("Случайный 8x6 #4242"));
         QStringEncoder enc("windows-1251");
         QCOMPARE(ReadAll(LeadersFileName),
@@ -184,19 +182,19 @@ class TestRandomGame : public QObject {
         selectRow = 0;
         w->GameNew->trigger();
         selectRow = -1;
-        QVERIFY(w->GameActive);
+        QVERIFY(w->Game->Active());
         w->Pole->repaint();
         QTest::mouseClick(w->Pole, Qt::LeftButton, Qt::NoModifier,
                           w->Pole->CellRect(1, 1).center());
-        w->GameSeconds = 42;
-        w->TimerSEc->start();
+        w->Game->SetSeconds(42);
+        w->Game->HoldClock(false);
         answer = true;
         w->GameRandom->trigger();
-        QVERIFY(w->GameActive);
+        QVERIFY(w->Game->Active());
         QCOMPARE(GameName(*w), QStringLiteral("Крест"));
         QCOMPARE(w->GameRec.Cells[0][0], uint8_t(1));
-        QCOMPARE(w->GameSeconds, 42u);
-        QVERIFY(w->TimerSEc->isActive());
+        QCOMPARE(w->Game->Seconds(), 42u);
+        QVERIFY(w->Game->ClockRunning());
         QCOMPARE(TIniFile(path(QStringLiteral("param.ini")))
                      .ReadInteger(QStringLiteral("Statistic"), QStringLiteral("Lose"), 0),
                  0);
@@ -209,14 +207,14 @@ class TestRandomGame : public QObject {
             auto w = StartedWindow();
             make = options(12, 10, 2, 777);
             w->GameRandom->trigger();
-            QVERIFY2(w->GameActive, qPrintable(messages.join('\n')));
-            w->TimerSEc->stop();
+            QVERIFY2(w->Game->Active(), qPrintable(messages.join('\n')));
+            w->Game->HoldClock(true);
             w->TakeGameRec();
             made = w->GameRec.Cross;
             w->Pole->repaint();
             QTest::mouseClick(w->Pole, Qt::RightButton, Qt::NoModifier,
                               w->Pole->CellRect(2, 3).center());
-            w->GameSeconds = 65;
+            w->Game->SetSeconds(65);
             w->close();
         }
         TGameRecord saved;
@@ -224,19 +222,19 @@ class TestRandomGame : public QObject {
         QCOMPARE(saved.Seconds, 65u);
         make.reset();
         auto w = StartedWindow();
-        QVERIFY2(w->GameActive, qPrintable(messages.join('\n')));
+        QVERIFY2(w->Game->Active(), qPrintable(messages.join('\n')));
         w->TakeGameRec();
         QVERIFY(std::memcmp(&w->GameRec.Cross, &made, sizeof made) == 0);
         QCOMPARE(GameName(*w), QStringLiteral("Случайный 12x10 #777"));
         QCOMPARE(w->GameRec.Cells[1][2], uint8_t(128));
-        QVERIFY(w->GameSeconds >= 65); // and the start-up's tick
+        QVERIFY(w->Game->Seconds() >= 65); // and the start-up's tick
         // ... and is played to the end as any other.
         QTimer::singleShot(0, this, [&] {
             QTRY_VERIFY(qobject_cast<TFStopGame *>(QApplication::activeModalWidget()));
             QTest::keyClick(QApplication::activeModalWidget(), Qt::Key_Escape);
         });
         solve(*w, made);
-        QVERIFY(!w->GameActive);
+        QVERIFY(!w->Game->Active());
         QVERIFY(ReadAll(LeadersFileName)
                     .startsWith(QByteArray("\xd1\xeb\xf3\xf7\xe0\xe9\xed\xfb\xe9 12x10 #777\b")));
     }

@@ -1,5 +1,5 @@
-// The player's files of a game whose program folder cannot be written, as an installed game's
-// cannot: the real window, a temporary home, and the program folder left untouched.
+// The player's files of an installed game, which never writes its program folder: the real
+// window, a temporary home, and the program folder left untouched.
 
 #include <cstring>
 #include <sys/stat.h>
@@ -71,11 +71,10 @@ class TestUserFiles : public QObject {
     }
     TIniFile userIni() const { return TIniFile(userFile(QStringLiteral("param.ini"))); }
 
-    // The program folder as an installed game has it: the bits say read-only, which an
-    // ordinary user's game finds out itself; root writes regardless, so root's is told.
+    // The program folder as an installed game has it: the bits say read-only, and the game
+    // is told the folder is an installed one's, which it is not by its place.
     void makeProgramReadOnly() {
-        if (::geteuid() == 0)
-            qputenv("MOZAIKA_PROGRAM_FOLDER_READ_ONLY", "1");
+        qputenv("MOZAIKA_PROGRAM_FOLDER_READ_ONLY", "1");
         QVERIFY(::chmod(QFile::encodeName(program->path()).constData(), 0555) == 0);
     }
 
@@ -96,7 +95,6 @@ class TestUserFiles : public QObject {
         poll.start(5);
         w->show();
         [&] { QTRY_VERIFY(w->Activated()); }();
-        w->Pole->Wait = [](int) {};
         return w;
     }
 
@@ -106,8 +104,8 @@ class TestUserFiles : public QObject {
             d->Button1->click();
         });
         w.GameNewExecute();
-        QVERIFY2(w.GameActive, qPrintable(messages.join('\n')));
-        w.TimerSEc->stop();
+        QVERIFY2(w.Game->Active(), qPrintable(messages.join('\n')));
+        w.Game->HoldClock(true);
         w.Pole->repaint();
     }
 
@@ -139,14 +137,12 @@ class TestUserFiles : public QObject {
             messages << caption + QLatin1Char('|') + text;
             return true;
         };
-        PlayWaveHook = [](int) {};
         MusicPlayerFactory = [] { return std::unique_ptr<TMusicPlayer>(new SilentPlayer); };
     }
 
     void cleanup() {
         ++testSerial;
         MessageHook = nullptr;
-        PlayWaveHook = nullptr;
         MusicPlayerFactory = nullptr;
         TFParam::BrowseFolderHook = nullptr;
         qunsetenv("MOZAIKA_PROGRAM_FOLDER_READ_ONLY");
@@ -154,37 +150,63 @@ class TestUserFiles : public QObject {
         ToolPicture = QImage();
     }
 
-    void writability_data() {
-        QTest::addColumn<QString>("kind");
-        QTest::addColumn<bool>("writable");
-        QTest::newRow("a folder of the player's") << "plain" << true;
-        QTest::newRow("told read-only") << "override" << false;
-        // Decided by what the program can do there: root can write through the bits.
-        QTest::newRow("read-only bits") << "bits" << (::geteuid() == 0);
-        QTest::newRow("no folder at all") << "missing" << false;
+    // Where the data lies beside the program file tells an installed program from a build
+    // folder or a portable copy, whatever the folders' permissions say.
+    void layout_data() {
+        QTest::addColumn<QString>("collection"); // where default.mzc lies, from the prefix
+        QTest::addColumn<QString>("folder");     // the data folder found for prefix/bin
+        QTest::addColumn<bool>("installed");
+        QTest::newRow("portable copy") << "bin"
+                                       << "bin" << false;
+        QTest::newRow("installed prefix") << "share/mozaika"
+                                          << "share/mozaika" << true;
+        QTest::newRow("both: its own folder first") << "bin share/mozaika"
+                                                    << "bin" << false;
+        QTest::newRow("no data anywhere") << ""
+                                          << "bin" << false;
     }
-    void writability() {
+    void layout() {
+        QFETCH(QString, collection);
+        QFETCH(QString, folder);
+        QFETCH(bool, installed);
+        QTemporaryDir prefix;
+        QVERIFY(QDir(prefix.path()).mkdir(QStringLiteral("bin")));
+        for (const QString &at : collection.split(' ', Qt::SkipEmptyParts)) {
+            QVERIFY(QDir(prefix.path()).mkpath(at));
+            QVERIFY(WriteFile(prefix.path() + '/' + at + QStringLiteral("/default.mzc"), "x"));
+        }
+        const ProgramLayout found = ProgramLayoutOf(prefix.path() + QStringLiteral("/bin"));
+        QCOMPARE(found.Folder, prefix.path() + '/' + folder);
+        QCOMPARE(found.Installed, installed);
+    }
+
+    void playerFilesFolder_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("beside");
+        QTest::newRow("a folder of the player's") << "plain" << true;
+        QTest::newRow("told it is installed") << "override" << false;
+        // Not decided by what the program could write: nothing is tried there.
+        QTest::newRow("read-only bits") << "bits" << true;
+    }
+    void playerFilesFolder() {
         QFETCH(QString, kind);
-        QFETCH(bool, writable);
+        QFETCH(bool, beside);
         QTemporaryDir dir;
-        const QString folder =
-            kind == "missing" ? dir.path() + QStringLiteral("/gone") : dir.path();
+        const QString folder = dir.path();
         if (kind == "override")
             qputenv("MOZAIKA_PROGRAM_FOLDER_READ_ONLY", "1");
         if (kind == "bits")
             QVERIFY(::chmod(QFile::encodeName(folder).constData(), 0555) == 0);
         SetProgramFolder(folder);
-        QCOMPARE(ProgramFolderWritable(), writable);
-        const QString expected = writable ? folder : home->path() + "/.local/share/mozaika";
+        QCOMPARE(ProgramFolderWritable(), beside);
+        const QString expected = beside ? folder : home->path() + "/.local/share/mozaika";
         QCOMPARE(QFileInfo(ProgramPath(QStringLiteral("\\param.ini"))).path(), expected);
         QCOMPARE(QFileInfo(ProgramPath(QStringLiteral("\\lider.dat"))).path(), expected);
         // The program's own data stays in its folder either way.
         QCOMPARE(QFileInfo(ProgramPath(QStringLiteral("\\WAV\\0.wav"))).path(), folder + "/WAV");
         QCOMPARE(QFileInfo(ProgramPath(QStringLiteral("\\default.mzc"))).path(), folder);
-        // The probe leaves nothing behind.
-        if (kind != "missing")
-            QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
-                     QStringList());
+        QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList());
         ::chmod(QFile::encodeName(folder).constData(), 0755);
     }
 
@@ -237,7 +259,7 @@ class TestUserFiles : public QObject {
             if (i != 3)
                 click(*w, i, 3);
         }
-        QVERIFY(!w->GameActive);
+        QVERIFY(!w->Game->Active());
         QCOMPARE(offered, QStringLiteral("Петя"));
         const QByteArray leaders = oldLeaders + Cp1251(QStringLiteral("Крест\bПетя\b00:00:00\r\n"));
         QCOMPARE(ReadAll(userFile(QStringLiteral("lider.dat"))), leaders);
@@ -263,7 +285,7 @@ class TestUserFiles : public QObject {
 
         SoundOn = true;
         auto again = startWindow();
-        QVERIFY(again->GameActive);
+        QVERIFY(again->Game->Active());
         QCOMPARE(RecordText(again->Pole->Model().Name()), QStringLiteral("Второй"));
         QCOMPARE(std::memcmp(again->Pole->Model().Cells(), cells, sizeof cells), 0);
         QVERIFY(!SoundOn);

@@ -1,247 +1,14 @@
-// Whole flows through the real main window, in a program folder of the test's own.
+// The main window's wiring: start-up, settings, commands and their availability, menus,
+// keys, the view, help and closing.
 
-#include <cmath>
-#include <csignal>
-#include <cstring>
-#include <deque>
-#include <sys/stat.h>
-#include <unistd.h>
+#include "WindowTestKit.h"
 
-#include <QApplication>
-#include <QCheckBox>
-#include <QComboBox>
-#include <QCursor>
-#include <QDesktopServices>
-#include <QFile>
-#include <QFileDialog>
-#include <QLabel>
-#include <QLineEdit>
-#include <QListWidget>
-#include <QMenu>
-#include <QPainter>
-#include <QPrinter>
-#include <QProcess>
-#include <QProgressBar>
-#include <QPushButton>
-#include <QScrollArea>
-#include <QScrollBar>
-#include <QStringDecoder>
-#include <QStringEncoder>
-#include <QTemporaryDir>
-#include <QTest>
-#include <QTextBrowser>
-#include <QTimer>
-#include <QToolBar>
-#include <QToolButton>
-#include <QWheelEvent>
-
-#include "About.h"
-#include "AllFun.h"
-#include "CrossPole.h"
-#include "Fselcr.h"
-#include "IniFile.h"
-#include "MusicPlayer.h"
-#include "Paths.h"
-#include "PicturePreview.h"
-#include "RecordFixture.h"
-#include "Sound.h"
-#include "UHelp.h"
-#include "UParam.h"
-#include "UStopG.h"
-#include "Ulodfile.h"
-#include "Utlider.h"
-#include "WindowFixture.h"
-#include "main.h"
-#include "uprint.h"
-
-namespace {
-
-// A 5 x 5 black-and-white cross and a 5 x 5 colour flag (rows of colours 2 and 3).
-TCrossRecord makeCross(const QString &name, bool coloured) {
-    return SizedRecord(
-        5, 5,
-        [coloured](int x, int y) {
-            if (coloured)
-                return uint8_t(y < 2 ? 2 : (y < 4 ? 3 : 0));
-            return uint8_t((x == 2 || y == 2) ? 1 : 0);
-        },
-        name, QStringLiteral("Тест"), 1);
-}
-
-void writeCollection(const QString &file, const std::vector<TCrossRecord> &recs,
-                     const QByteArray &tail = {}) {
-    QFile f(file);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    for (const TCrossRecord &r : recs)
-        f.write(reinterpret_cast<const char *>(&r), sizeof r);
-    f.write(tail);
-}
-
-// A music player that plays nothing and remembers what it was asked.
-struct FakePlayer : TMusicPlayer {
-    QStringList *opened;
-    QSet<QString> broken;
-    bool playing = false;
-    int stops = 0;
-    explicit FakePlayer(QStringList *log) : opened(log) {}
-    bool DeviceExists() override { return true; }
-    bool Play(const QString &f) override {
-        opened->append(QFileInfo(f).fileName());
-        playing = !broken.contains(QFileInfo(f).fileName());
-        return playing;
-    }
-    bool Playing() override { return playing; }
-    void Stop() override {
-        playing = false;
-        ++stops;
-    }
-};
-
-// Receives the links the window hands to the desktop.
-class UrlLog : public QObject {
+class TestWindow : public WindowTest {
     Q_OBJECT
-  public:
-    QList<QUrl> urls;
-  public slots:
-    void open(const QUrl &url) { urls << url; }
-};
-
-} // namespace
-
-class TestWindow : public QObject {
-    Q_OBJECT
-
-    std::unique_ptr<QTemporaryDir> dir;
-    QStringList messages;     // "caption|text" of every box shown
-    std::deque<bool> answers; // answers to the questions, in order; "Да" when empty
-    QList<int> sounds;
-    QStringList musicOpened;
-    FakePlayer *player = nullptr;
-    QSet<QString> brokenTracks;
-    int testSerial = 0;
-
-    QString path(const QString &name) const { return dir->path() + QLatin1Char('/') + name; }
-    void writeIni(const QString &text) {
-        QFile f(path(QStringLiteral("param.ini")));
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write(Cp1251(text));
-    }
-    TIniFile ini() const { return TIniFile(path(QStringLiteral("param.ini"))); }
-
-    int startSelections = 0; // selections the start-up opened and startWindow cancelled
-
-    // Cancels the selection dialogs that open while *watch holds.
-    void cancelSelections(std::shared_ptr<bool> watch) {
-        QTimer::singleShot(5, this, [this, watch, test = testSerial] {
-            if (!*watch || test != testSerial)
-                return;
-            if (auto *d = qobject_cast<TFSelectForm *>(QApplication::activeModalWidget());
-                d && d->isVisible()) {
-                ++startSelections;
-                d->Button2->click();
-            }
-            cancelSelections(watch);
-        });
-    }
-
-    // The window after its start-up sequence. A selection that the start-up opens is cancelled
-    // unless the test arranged its own answer (cancelStartSelection false).
-    std::unique_ptr<TForm1> startWindow(bool cancelStartSelection = true) {
-        auto watch = std::make_shared<bool>(cancelStartSelection);
-        if (cancelStartSelection)
-            cancelSelections(watch);
-        auto w = std::make_unique<TForm1>();
-        w->show();
-        [&] { QTRY_VERIFY(w->Activated()); }();
-        // The start-up is over once it is activated: its selection has come and gone.
-        *watch = false;
-        w->Pole->Wait = [](int) {};
-        return w;
-    }
-
-    // Runs `handler` on the next modal dialog of the kind, from inside its exec().
-    template <class Dialog> void onModal(std::function<void(Dialog *)> handler) {
-        OnModal<Dialog>(this, &testSerial, &messages, handler);
-    }
-
-    // A new game on collection record `row` through the selection dialog.
-    void newGame(TForm1 &w, int row) {
-        onModal<TFSelectForm>([row](TFSelectForm *d) {
-            d->ListBox1->setCurrentRow(row);
-            d->Button1->click();
-        });
-        w.GameNewExecute();
-        QVERIFY2(w.GameActive, qPrintable(messages.join(QLatin1Char('\n'))));
-        // Ticks only when the test says so.
-        w.TimerSEc->stop();
-        // The board lays out its clues when it paints, as it does on the screen before a click.
-        w.Pole->repaint();
-    }
-
-    QPoint cellCenter(TForm1 &w, int column, int row) {
-        w.Pole->repaint();
-        return w.Pole->CellRect(column, row).center();
-    }
-
-    // A point in the clue band beside grid row `line` (area 1) or above grid column `line`
-    // (area 2), half a cell away from the grid.
-    QPoint cluePoint(TForm1 &w, int area, int line) {
-        w.Pole->repaint();
-        const int half = w.Pole->CellSize() / 2;
-        if (area == 1) {
-            const QRect c = w.Pole->CellRect(1, line);
-            return QPoint(c.left() - half, c.center().y());
-        }
-        const QRect c = w.Pole->CellRect(line, 1);
-        return QPoint(c.center().x(), c.top() - half);
-    }
-
-    void solveCross(TForm1 &w) {
-        for (int x = 1; x <= 5; ++x)
-            for (int y = 1; y <= 5; ++y)
-                if (x == 3 || y == 3)
-                    QTest::mouseClick(w.Pole, Qt::LeftButton, Qt::NoModifier, cellCenter(w, x, y));
-    }
 
   private slots:
-    void init() {
-        dir = std::make_unique<QTemporaryDir>();
-        QVERIFY(dir->isValid());
-        SetProgramFolder(dir->path());
-        writeCollection(
-            path(QStringLiteral("default.mzc")),
-            {makeCross(QStringLiteral("Крест"), false), makeCross(QStringLiteral("Флаг"), true)});
-        messages.clear();
-        answers.clear();
-        sounds.clear();
-        musicOpened.clear();
-        brokenTracks.clear();
-        startSelections = 0;
-        MessageHook = [this](MsgKind, const QString &caption, const QString &text) {
-            messages << caption + QLatin1Char('|') + text;
-            if (answers.empty())
-                return true;
-            const bool a = answers.front();
-            answers.pop_front();
-            return a;
-        };
-        SoundEffectHook = [this](int n) { sounds << n; };
-        MusicPlayerFactory = [this] {
-            auto p = std::make_unique<FakePlayer>(&musicOpened);
-            p->broken = brokenTracks;
-            player = p.get();
-            return std::unique_ptr<TMusicPlayer>(std::move(p));
-        };
-        ToolPicture = QImage();
-    }
-
-    void cleanup() {
-        ++testSerial;
-        MessageHook = nullptr;
-        SoundEffectHook = nullptr;
-        MusicPlayerFactory = nullptr;
-        player = nullptr;
-    }
+    void init() { Setup(); }
+    void cleanup() { Teardown(); }
 
     void firstStartWithoutSettings() {
         auto w = startWindow();
@@ -257,7 +24,7 @@ class TestWindow : public QObject {
                  QByteArray("[Statistic]\r\nUse=1\r\n"));
         // AutoLoad without a quick save: the selection opens at once, as "Новая.." does.
         QCOMPARE(startSelections, 1);
-        QVERIFY(!w->GameActive);
+        QVERIFY(!w->Game->Active());
         QVERIFY(w->Panel1->isHidden());
         QCOMPARE(w->ProgressBar1->value(), 5);
         QCOMPARE(w->LTime->text(), QString());
@@ -325,198 +92,6 @@ class TestWindow : public QObject {
                  qPrintable(messages[0]));
     }
 
-    void newGameSolvedWithTheMouse() {
-        writeIni(QStringLiteral("[SaveLoad]\r\nAutoLoad=0\r\n"));
-        // The start-up opens the selection: choose the cross there.
-        onModal<TFSelectForm>([](TFSelectForm *d) {
-            d->ListBox1->setCurrentRow(0);
-            d->Button1->click();
-        });
-        auto w = startWindow(false);
-        QVERIFY(w->GameActive);
-        QVERIFY(w->Pole->isVisible());
-        QVERIFY(!w->Pole->Readonly);
-        QCOMPARE(w->ComboBox1->currentText(), QStringLiteral("100%"));
-        QCOMPARE(w->Label1->text(), QStringLiteral("(0%)"));
-        // The start-up ran one tick after the game started.
-        QCOMPARE(w->LTime->text(), QStringLiteral("00:00:01"));
-        QCOMPARE(sounds.first(), 10);
-        w->TimerSEc->stop();
-        w->TimerSEcTimer();
-        w->TimerSEcTimer();
-        QString player;
-        onModal<TFStopGame>([&](TFStopGame *d) {
-            QCOMPARE(d->Edit1->text(), QStringLiteral("Без имени"));
-            QCOMPARE(d->Edit2->text(), QStringLiteral("00:00:03"));
-            QCOMPARE(d->Edit3->text(), QStringLiteral("Крест"));
-            d->Edit1->setText(QStringLiteral("Вася"));
-            QTest::keyClick(d, Qt::Key_Escape);
-        });
-        sounds.clear();
-        solveCross(*w);
-        QVERIFY(!w->GameActive);
-        QVERIFY(w->Pole->Readonly);
-        QVERIFY(w->Pole->isVisible());
-        QCOMPARE(w->LTime->text(), QString());
-        QVERIFY(sounds.contains(10));
-        QCOMPARE(ReadAll(LeadersFileName), Cp1251(QStringLiteral("Крест\bВася\b00:00:03\r\n")));
-        QCOMPARE(ini().ReadInteger(QStringLiteral("Statistic"), QStringLiteral("Win"), 0), 1);
-        QCOMPARE(ini().ReadInteger(QStringLiteral("Statistic"), QStringLiteral("Lose"), 0), 0);
-        QVERIFY(messages.isEmpty());
-    }
-
-    // The name entered is offered again in the next solved dialog, and kept across runs.
-    void solvedDialogOffersTheLastName() {
-        QStringList offered;
-        for (int round = 0; round < 3; ++round) {
-            auto w = startWindow();
-            newGame(*w, 0);
-            onModal<TFStopGame>([&, round](TFStopGame *d) {
-                offered << d->Edit1->text();
-                QCOMPARE(d->focusWidget(), d->Edit1);
-                QCOMPARE(d->Edit1->selectedText(), d->Edit1->text());
-                if (round == 0)
-                    d->Edit1->insert(QStringLiteral("Вася")); // typed over the selection
-                QTest::keyClick(d->Edit1, Qt::Key_Return);
-            });
-            solveCross(*w);
-            QVERIFY(!w->GameActive);
-        }
-        QCOMPARE(offered, (QStringList{QStringLiteral("Без имени"), QStringLiteral("Вася"),
-                                       QStringLiteral("Вася")}));
-        QCOMPARE(ini().ReadString(QStringLiteral("Param"), QStringLiteral("PlayerName"), {}),
-                 QStringLiteral("Вася"));
-        QCOMPARE(ReadAll(LeadersFileName),
-                 Cp1251(QStringLiteral("Крест\bВася\b00:00:00\r\nКрест\bВася\b00:00:00\r\n"
-                                       "Крест\bВася\b00:00:00\r\n")));
-    }
-
-    void newGameOverAGame_data() {
-        QTest::addColumn<bool>("answer");
-        QTest::addColumn<bool>("choose");
-        QTest::addColumn<int>("losses");
-        QTest::addColumn<bool>("activeAfter");
-        QTest::newRow("no: the game goes on") << false << false << 0 << true;
-        QTest::newRow("yes, selection cancelled: the game goes on") << true << false << 0 << true;
-        QTest::newRow("yes, a crossword chosen: one loss") << true << true << 1 << true;
-    }
-    void newGameOverAGame() {
-        QFETCH(bool, answer);
-        QFETCH(bool, choose);
-        QFETCH(int, losses);
-        QFETCH(bool, activeAfter);
-        auto w = startWindow();
-        newGame(*w, 0);
-        w->GameSeconds = 40;
-        w->TimerSEcTimer();
-        QTest::mouseClick(w->Pole, Qt::LeftButton, Qt::NoModifier, cellCenter(*w, 3, 1));
-        w->TimerSEc->start();
-        const QString timeBefore = w->LTime->text(), percentBefore = w->Label1->text();
-        bool clockWaited = false;
-        answers = {answer};
-        if (answer)
-            onModal<TFSelectForm>([&, choose](TFSelectForm *d) {
-                clockWaited = !w->TimerSEc->isActive();
-                if (choose) {
-                    d->ListBox1->setCurrentRow(1);
-                    d->Button1->click();
-                } else {
-                    d->Button2->click();
-                }
-            });
-        w->GameNewExecute();
-        QCOMPARE(messages.value(0), QStringLiteral("Мозаика|Закончить текущую игру?"));
-        QCOMPARE(w->GameActive, activeAfter);
-        QCOMPARE(ini().ReadInteger(QStringLiteral("Statistic"), QStringLiteral("Lose"), 0), losses);
-        QCOMPARE(sounds.count(9), losses);
-        if (answer)
-            QVERIFY(clockWaited);
-        if (choose) {
-            QCOMPARE(w->GameSeconds, 0u);
-            QCOMPARE(RecordText(w->Pole->Model().Name()), QStringLiteral("Флаг"));
-        } else {
-            // Board, marks, clock and labels as they were, the clock running again.
-            QVERIFY(w->TimerSEc->isActive());
-            QCOMPARE(w->GameSeconds, 41u);
-            QVERIFY(!w->Pole->Readonly);
-            QCOMPARE(RecordText(w->Pole->Model().Name()), QStringLiteral("Крест"));
-            QCOMPARE(int(w->Pole->Model().Cell(2, 0)), 1);
-            QCOMPARE(w->LTime->text(), timeBefore);
-            QCOMPARE(w->Label1->text(), percentBefore);
-            QCOMPARE(int(w->Pole->Model().UndoCount()), 1); // the history stays too
-        }
-    }
-
-    void cancelledSelectionKeepsAPausedGamePaused() {
-        auto w = startWindow();
-        newGame(*w, 0);
-        w->gamePause->trigger();
-        answers = {true};
-        onModal<TFSelectForm>([](TFSelectForm *d) { d->Button2->click(); });
-        w->GameNewExecute();
-        QVERIFY(w->GameActive);
-        QVERIFY(w->gamePause->isChecked());
-        QVERIFY(w->Panel2->isVisible());
-        QVERIFY(!w->TimerSEc->isActive());
-    }
-
-    void timeAndPercentLabels() {
-        auto w = startWindow();
-        newGame(*w, 0);
-        QCOMPARE(w->Label1->text(), QStringLiteral("(0%)"));
-        // Marking does not change the percent until a multiple of 20 seconds.
-        QTest::mouseClick(w->Pole, Qt::LeftButton, Qt::NoModifier, cellCenter(*w, 3, 1));
-        w->GameSeconds = 18;
-        w->TimerSEcTimer();
-        QCOMPARE(w->Label1->text(), QStringLiteral("(0%)"));
-        w->TimerSEcTimer();
-        QCOMPARE(w->Label1->text(), QStringLiteral("(%1%)").arg(w->Pole->CorrectPercent()));
-        QVERIFY(w->Label1->text() != QStringLiteral("(0%)"));
-        w->GameSeconds = 100 * 3600 + 5 * 60 + 6;
-        w->TimerSEcTimer();
-        QCOMPARE(w->LTime->text(), QStringLiteral("100:05:07"));
-    }
-
-    void timeShownFromTheFirstMoment() {
-        auto w = startWindow();
-        newGame(*w, 0);
-        QCOMPARE(w->LTime->text(), QStringLiteral("00:00:00"));
-        QCOMPARE(w->Label1->text(), QStringLiteral("(0%)"));
-        // The longest time there is stays clear of the percent label (on the smallest screen
-        // the game is made for; the test screen is narrower).
-        w->resize(1366, 768);
-        w->GameSeconds = 0xFFFFFFFEu;
-        w->TimerSEcTimer();
-        QCOMPARE(w->LTime->text(), QStringLiteral("1193046:28:15"));
-        QApplication::processEvents();
-        auto placeOf = [&](QWidget *l) {
-            return QRect(l->mapTo(w.get(), QPoint(0, 0)), l->size());
-        };
-        QTRY_VERIFY(w->Label1->isVisible() &&
-                    placeOf(w->LTime).right() < placeOf(w->Label1).left());
-        QVERIFY(w->LTime->width() >= w->LTime->fontMetrics().horizontalAdvance(w->LTime->text()));
-        // A loaded game shows its time at once too.
-        w->GameSeconds = 3723;
-        w->gameQuickSaveExecute();
-        w->StopGame();
-        QVERIFY(w->LoadGameFile(QuickFile));
-        QCOMPARE(w->LTime->text(), QStringLiteral("01:02:03"));
-    }
-
-    void musicButtonShowsTheMusic() {
-        writeIni(QStringLiteral("[MCI]\r\nMusic=0\r\n"));
-        auto w = startWindow();
-        QVERIFY(w->ToolButton7->isCheckable());
-        QVERIFY(!w->ToolButton7->isChecked());
-        QTest::mouseClick(w->ToolButton7, Qt::LeftButton);
-        QVERIFY(MusicOn && w->ViewMusic->isChecked() && w->ToolButton7->isChecked());
-        w->ViewMusic->trigger(); // the menu item
-        QVERIFY(!MusicOn && !w->ToolButton7->isChecked());
-        QTest::mouseClick(w->ToolButton7, Qt::LeftButton);
-        QTest::mouseClick(w->ToolButton7, Qt::LeftButton);
-        QVERIFY(!MusicOn && !w->ViewMusic->isChecked() && !w->ToolButton7->isChecked());
-    }
-
     void pauseTextColour_data() {
         QTest::addColumn<QColor>("back");
         QTest::addColumn<QColor>("level");
@@ -555,69 +130,6 @@ class TestWindow : public QObject {
                 w->Panel2->width());
         // Readable on the default colours: black on the window's blue, not lime.
         QCOMPARE(w->Panel2->palette().color(QPalette::WindowText), QColor(Qt::black));
-    }
-
-    void hintCostsAMinute() {
-        auto w = startWindow();
-        newGame(*w, 0);
-        w->GameSeconds = 10;
-        sounds.clear();
-        w->RedoPoskazExecute();
-        QCOMPARE(w->GameSeconds, 70u);
-        QCOMPARE(w->LTime->text(), QStringLiteral("00:01:10"));
-        QCOMPARE(sounds, QList<int>{5});
-    }
-
-    void hintThatSolvesChargesNoMinuteToTheNextGame() {
-        auto w = startWindow();
-        newGame(*w, 0);
-        // Everything right but one cell.
-        for (int x = 0; x < 5; ++x)
-            for (int y = 0; y < 5; ++y)
-                w->Pole->Model().SetCell(x + 1, y + 1, w->Pole->Model().Solution(x, y));
-        w->Pole->Model().SetCell(3, 3, 0);
-        w->GameSeconds = 41;
-        w->TimerSEcTimer();
-        onModal<TFStopGame>([this](TFStopGame *d) {
-            onModal<TFSelectForm>([](TFSelectForm *s) {
-                s->ListBox1->setCurrentRow(1);
-                s->Button1->click();
-            });
-            d->Button1->click(); // "Новый кроссворд..."
-        });
-        w->RedoPoskazExecute();
-        QCOMPARE(ReadAll(LeadersFileName),
-                 Cp1251(QStringLiteral("Крест\bБез имени\b00:00:42\r\n")));
-        QVERIFY(w->GameActive);
-        QCOMPARE(RecordText(w->Pole->Model().Name()), QStringLiteral("Флаг"));
-        QCOMPARE(w->GameSeconds, 0u);
-    }
-
-    void pauseAndItsPanel() {
-        auto w = startWindow();
-        newGame(*w, 0);
-        w->GameSeconds = 3722;
-        w->TimerSEcTimer();
-        w->gamePause->trigger();
-        QVERIFY(w->gamePause->isChecked());
-        QVERIFY(w->Pole->isHidden());
-        QVERIFY(w->Panel2->isVisible());
-        QCOMPARE(w->Panel2->text(), QStringLiteral("ПАУЗА[01:02:03]"));
-        QCOMPARE(w->Panel2->geometry(), QRect(w->Pole->x() + w->Pole->Layout().OffsetX,
-                                              w->Pole->y() + w->Pole->Layout().OffsetY,
-                                              w->Pole->BoardWidth(), w->Pole->BoardHeight()));
-        QVERIFY(!w->TimerSEc->isActive());
-        QCOMPARE(sounds.last(), 7);
-        // No context menu during the pause.
-        w->PoleContextPopup(cellCenter(*w, 1, 1));
-        QVERIFY(!w->PopupMenu1->isVisible());
-        w->gamePause->trigger();
-        QVERIFY(!w->gamePause->isChecked());
-        QVERIFY(w->Pole->isVisible());
-        QVERIFY(w->Panel2->isHidden());
-        QVERIFY(w->TimerSEc->isActive());
-        QCOMPARE(w->GameSeconds, 3723u);
-        QCOMPARE(w->LTime->text(), QStringLiteral("01:02:03"));
     }
 
     // Whatever changes under a pause, the panel covers exactly what the board would draw.
@@ -696,7 +208,7 @@ class TestWindow : public QObject {
             newGame(*w, 0);
             onModal<TFStopGame>([](TFStopGame *d) { d->Button2->click(); });
             solveCross(*w);
-            QVERIFY(!w->GameActive);
+            QVERIFY(!w->Game->Active());
         }
         w->ActionList1Update();
         const bool board = !state.contains(QStringLiteral("pause")) &&
@@ -727,54 +239,6 @@ class TestWindow : public QObject {
             QVERIFY2(a->isEnabled(), qPrintable(a->objectName()));
     }
 
-    // A whole game with the keyboard alone: the board has the focus, the shortcuts of undo
-    // and redo work beside the mark keys, and the solved dialog comes.
-    void keyboardGame() {
-        auto w = startWindow();
-        newGame(*w, 0);
-        QApplication::setActiveWindow(w.get());
-        QVERIFY(QTest::qWaitForWindowActive(w.get()));
-        QCOMPARE(QApplication::focusWidget(), w->Pole);
-        // Each key as a player's: the idle update of the commands runs between them.
-        auto key = [&](Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) {
-            QTest::keyClick(QApplication::focusWidget(), k, m);
-            w->ActionList1Update();
-        };
-        key(Qt::Key_Right); // shows the cursor on (1, 1)
-        QCOMPARE(w->Pole->CursorCell(), QPoint(1, 1));
-        key(Qt::Key_Space);
-        QCOMPARE(int(w->Pole->Model().Cell(0, 0)), 1);
-        key(Qt::Key_Z, Qt::ControlModifier);
-        QCOMPARE(int(w->Pole->Model().Cell(0, 0)), 0);
-        QVERIFY(w->RedoRedo->isEnabled());
-        key(Qt::Key_Y, Qt::ControlModifier);
-        QCOMPARE(int(w->Pole->Model().Cell(0, 0)), 1);
-        key(Qt::Key_Z, Qt::ControlModifier);
-        key(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
-        QCOMPARE(int(w->Pole->Model().Cell(0, 0)), 1);
-        key(Qt::Key_X); // a cross on a background cell is right
-        QVERIFY(!w->RedoRedo->isEnabled());
-        // The cross of the puzzle: row 3 and column 3.
-        onModal<TFStopGame>([](TFStopGame *d) { d->Button2->click(); });
-        for (int y = 1; y <= 5 && w->GameActive; ++y) {
-            key(Qt::Key_Home);
-            for (int x = 1; x <= 5 && w->GameActive; ++x) {
-                if (x == 3 || y == 3)
-                    key(Qt::Key_Space);
-                if (!w->GameActive)
-                    QCOMPARE(QPoint(x, y), QPoint(3, 5)); // the last cell of the cross
-                if (x < 5 && w->GameActive)
-                    key(Qt::Key_Right);
-            }
-            if (y < 5 && w->GameActive)
-                key(Qt::Key_Down);
-        }
-        QVERIFY2(!w->GameActive, qPrintable(messages.join(QLatin1Char('\n'))));
-        QVERIFY(!ReadAll(LeadersFileName).isEmpty());
-        QCOMPARE(w->Pole->Model().UndoCount(), 0);
-        QCOMPARE(w->Pole->Model().RedoCount(), 0);
-    }
-
     // No two commands share a key, and none takes a key of keyboard play.
     void shortcutsDoNotCollide() {
         auto w = startWindow();
@@ -802,151 +266,6 @@ class TestWindow : public QObject {
         QVERIFY(seen.contains(QStringLiteral("Ctrl+Shift+Z")));
         QCOMPARE(seen.value(QStringLiteral("F7")), QStringLiteral("RedoCheck"));
         QCOMPARE(seen.value(QStringLiteral("Ctrl+H")), QStringLiteral("RedoLogicMove"));
-    }
-
-    // "Подсказать ход" asks as "Проверить" does, costs a minute, points to the line that
-    // decides the most cells and changes none; the player's next mark takes the line's tint
-    // away.
-    void logicMoveCommand() {
-        auto w = startWindow();
-        newGame(*w, 0);
-        w->ActionList1Update();
-        QVERIFY(w->RedoLogicMove->isEnabled());
-        QCOMPARE(w->Pole->Model().UndoCount(), 0);
-        w->GameSeconds = 10;
-        answers = {false};
-        w->RedoLogicMoveExecute();
-        QCOMPARE(w->GameSeconds, 10u);
-        QCOMPARE(messages.size(), 1);
-        QVERIFY(messages[0].contains(QStringLiteral("минуту")));
-        messages.clear();
-        std::vector<QPoint> flashed;
-        w->Pole->Wait = [&](int) {
-            const QImage shown = w->Pole->Snapshot();
-            const QPoint origin(w->Pole->Layout().OffsetX, w->Pole->Layout().OffsetY);
-            for (int x = 1; x <= 5; ++x)
-                for (int y = 1; y <= 5; ++y) {
-                    const QPoint at = w->Pole->CellRect(x, y).center() - origin;
-                    if (shown.pixelColor(at) == QColor(0, 0xA0, 0) &&
-                        std::find(flashed.begin(), flashed.end(), QPoint(x, y)) == flashed.end())
-                        flashed.push_back(QPoint(x, y));
-                }
-        };
-        w->RedoLogicMoveExecute();
-        QCOMPARE(w->GameSeconds, 70u);
-        QCOMPARE(w->LTime->text(), QStringLiteral("00:01:10"));
-        QCOMPARE(messages.size(), 2);
-        QCOMPARE(messages[1], QStringLiteral("Мозаика|Строка 3 (5): из чисел и отметок этой линии "
-                                             "следует клеток: 5 (закрасить: 5)."));
-        QCOMPARE(flashed, (std::vector<QPoint>{QPoint(1, 3), QPoint(2, 3), QPoint(3, 3),
-                                               QPoint(4, 3), QPoint(5, 3)}));
-        for (int x = 0; x < 5; ++x)
-            for (int y = 0; y < 5; ++y)
-                QCOMPARE(int(w->Pole->Model().Cell(x, y)), 0);
-        QCOMPARE(w->Pole->Model().UndoCount(), 0);
-        QCOMPARE(w->Pole->LineHint(), QPoint(1, 3));
-        // The player follows it, and the tint goes with the first mark.
-        for (int x = 1; x <= 5; ++x)
-            QTest::mouseClick(w->Pole, Qt::LeftButton, Qt::NoModifier, cellCenter(*w, x, 3));
-        QCOMPARE(w->Pole->LineHint(), QPoint(0, 0));
-        w->Pole->Model().SetCell(3, 1, CodeCross); // wrong: column 3 is filled
-        messages.clear();
-        answers = {true, false};
-        w->Pole->Wait = [](int) {};
-        w->RedoLogicMoveExecute();
-        QCOMPARE(messages.size(), 2);
-        QCOMPARE(messages[1], QStringLiteral("Мозаика|На поле есть ошибка: ход от неё не найти. "
-                                             "Открыть клетку обычной подсказкой?"));
-        QCOMPARE(w->GameSeconds, 130u); // refused, the minute stays spent
-        QCOMPARE(w->Pole->LineHint(), QPoint(0, 0));
-        // Agreed: the ordinary hint, its sound and its minute, once.
-        sounds.clear();
-        messages.clear();
-        answers = {true, true};
-        w->RedoLogicMoveExecute();
-        QCOMPARE(messages.size(), 2);
-        QCOMPARE(sounds, QList<int>{5});
-        QCOMPARE(w->GameSeconds, 190u);
-        QCOMPARE(w->Pole->Model().UndoCount(), 6); // five clicks and the hint's step
-
-        w->gamePause->trigger();
-        w->ActionList1Update();
-        QVERIFY(!w->RedoLogicMove->isEnabled());
-        messages.clear();
-        w->RedoLogicMoveExecute();
-        QVERIFY(messages.isEmpty());
-        // A game ended keeps no tint on the board it leaves.
-        w->gamePause->trigger();
-        w->Pole->Model().SetCell(3, 1, 1); // the mistake put right
-        answers = {true};
-        w->RedoLogicMoveExecute();
-        QVERIFY(w->Pole->LineHint() != QPoint(0, 0));
-        w->GameEndUserExecute();
-        QVERIFY(!w->GameActive);
-        QCOMPARE(w->Pole->LineHint(), QPoint(0, 0));
-    }
-
-    // Where no single line decides a cell, the command says so and offers the ordinary hint.
-    void logicMoveWithoutALine() {
-        // Five 1s in each row and column, on the diagonal: no line alone decides anything.
-        writeCollection(path(QStringLiteral("default.mzc")),
-                        {SizedRecord(
-                            5, 5, [](int x, int y) { return uint8_t(x == y); },
-                            QStringLiteral("Диагональ"), QStringLiteral("Тест"), 1)});
-        auto w = startWindow();
-        newGame(*w, 0);
-        w->GameSeconds = 10;
-        answers = {true, false};
-        w->RedoLogicMoveExecute();
-        QCOMPARE(messages.size(), 2);
-        QVERIFY2(messages[1].startsWith(QStringLiteral("Мозаика|Ни одна строка и ни один столбец "
-                                                       "сами по себе больше ничего не дают")),
-                 qPrintable(messages[1]));
-        QCOMPARE(w->GameSeconds, 70u);
-        QCOMPARE(w->Pole->LineHint(), QPoint(0, 0));
-        for (int x = 0; x < 5; ++x)
-            for (int y = 0; y < 5; ++y)
-                QCOMPARE(int(w->Pole->Model().Cell(x, y)), 0);
-    }
-
-    // "Проверить" asks first, costs a minute like the hint and counts the wrong marks; without
-    // its switch it is not offered.
-    void checkCommand() {
-        writeIni(QStringLiteral("[Play]\r\nCheckCells=1\r\n"));
-        auto w = startWindow();
-        newGame(*w, 0);
-        w->ActionList1Update();
-        QVERIFY(w->RedoCheck->isVisible() && w->RedoCheck->isEnabled());
-        TCrossModel &m = w->Pole->Model();
-        m.SetCell(1, 1, 1);         // colour on background
-        m.SetCell(3, 1, CodeCross); // cross on a colour
-        m.SetCell(3, 2, 1);         // right
-        m.SetCell(2, 2, CodeQuestion);
-        w->GameSeconds = 10;
-        messages.clear();
-        answers = {false};
-        w->RedoCheckExecute();
-        QCOMPARE(w->GameSeconds, 10u);
-        QCOMPARE(messages.size(), 1);
-        QVERIFY(messages[0].contains(QStringLiteral("минуту")));
-        messages.clear();
-        int waits = 0;
-        w->Pole->Wait = [&](int) { ++waits; };
-        w->RedoCheckExecute();
-        QCOMPARE(w->GameSeconds, 70u);
-        QCOMPARE(waits, 6);
-        QCOMPARE(messages.size(), 2);
-        QCOMPARE(messages[1], QStringLiteral("Мозаика|Клеток, отмеченных неверно: 2."));
-        QCOMPARE(int(m.Cell(0, 0)), 1); // the marks stay as they were
-
-        writeIni(QStringLiteral("[Play]\r\nCheckCells=0\r\n"));
-        w->ReadParams();
-        w->ActionList1Update();
-        QVERIFY(!w->RedoCheck->isVisible());
-        messages.clear();
-        w->RedoCheckExecute();
-        QVERIFY(messages.isEmpty());
-        QCOMPARE(w->GameSeconds, 70u);
     }
 
     void colourKeys_data() {
@@ -1072,8 +391,8 @@ class TestWindow : public QObject {
         w->PopupMenu1->hide();
         QCOMPARE(QPoint(w->PopupX, w->PopupY), clue);
         // Row 2 (grid row index 1): one filled cell, one cross, the rest empty.
-        w->Pole->Model().SetCell(1, 2, 2);
-        w->Pole->Model().SetCell(2, 2, CodeQuestion);
+        w->Pole->Session().Mark(1, 2, 2);
+        w->Pole->Session().Mark(2, 2, CodeQuestion);
         sounds.clear();
         w->FillUpKrestNullExecute();
         QCOMPARE(int(w->Pole->Model().Cell(0, 1)), 2);
@@ -1109,10 +428,10 @@ class TestWindow : public QObject {
         QFETCH(bool, answer);
         auto w = startWindow();
         newGame(*w, 0);
-        w->Pole->Model().SetCell(1, 1, CodeCross);
-        w->Pole->Model().SetCell(2, 1, CodeQuestion);
-        w->Pole->Model().SetCell(3, 1, 1);
-        w->Pole->Model().SetRowStruck(1, 1, true);
+        w->Pole->Session().Mark(1, 1, CodeCross);
+        w->Pole->Session().Mark(2, 1, CodeQuestion);
+        w->Pole->Session().Mark(3, 1, 1);
+        w->Pole->Session().SetRowStruck(1, 1, true);
         answers = {answer, answer};
         w->RedoClearKrestExecute();
         w->RedoClearDigitExecute();
@@ -1124,201 +443,6 @@ class TestWindow : public QObject {
         QCOMPARE(int(w->Pole->Model().Cell(1, 0)), answer ? 0 : int(CodeQuestion));
         QCOMPARE(int(w->Pole->Model().Cell(2, 0)), 1);
         QCOMPARE(int(w->Pole->Model().RowStruck(1, 1)), answer ? 0 : 1);
-    }
-
-    void quickSaveAndLoadByteForByte() {
-        writeIni(QStringLiteral("[SaveLoad]\r\nQuerySave=0\r\n"));
-        auto w = startWindow();
-        newGame(*w, 1);
-        QTest::mouseClick(w->Pole, Qt::LeftButton, Qt::NoModifier, cellCenter(*w, 1, 1));
-        QTest::mouseClick(w->Pole, Qt::RightButton, Qt::NoModifier, cellCenter(*w, 5, 5));
-        w->PopupMenu1->hide();
-        w->Pole->StrikeDigit(1, 1, 1);
-        w->Pole->Model().SetColStruck(1, 3, true);
-        w->GameSeconds = 0x01020304;
-        w->gameQuickSaveExecute();
-        const QByteArray saved = ReadAll(QuickFile);
-        QCOMPARE(saved.size(), 25300);
-        TGameRecord game{};
-        w->Pole->Model().TakeGame(game);
-        TCrossRecord expect = Crosses[1];
-        QCOMPARE(saved.left(10044), QByteArray(reinterpret_cast<const char *>(&expect), 10044));
-        QCOMPARE(saved.mid(10044, 10000),
-                 QByteArray(reinterpret_cast<const char *>(w->Pole->Model().Cells()), 10000));
-        QCOMPARE(uint8_t(saved[10044 + 0 * 100 + 0]), uint8_t(w->Pole->Model().Cell(0, 0)));
-        QCOMPARE(uint8_t(saved[10044 + 4 * 100 + 4]), uint8_t(CodeCross));
-        QCOMPARE(saved.mid(20044, 2626),
-                 QByteArray(reinterpret_cast<const char *>(game.RowStruck), 2626));
-        QCOMPARE(uint8_t(saved[22670 + 2]), uint8_t(1));
-        QCOMPARE(saved.right(4), QByteArray("\x04\x03\x02\x01", 4));
-
-        // Load into a fresh window: same marks, flags, time, name; saving again gives the same
-        // bytes.
-        uint8_t cells[100][100];
-        std::memcpy(cells, w->Pole->Model().Cells(), sizeof cells);
-        w->StopGame();
-        w.reset();
-        auto w2 = startWindow();
-        QVERIFY(w2->GameActive); // AutoLoad, without a question
-        QVERIFY(messages.isEmpty());
-        w2->TimerSEc->stop();
-        QCOMPARE(w2->CrossIndex, -1);
-        QCOMPARE(std::memcmp(w2->Pole->Model().Cells(), cells, sizeof cells), 0);
-        QCOMPARE(int(w2->Pole->Model().ColStruck(1, 3)), 1);
-        QCOMPARE(RecordText(w2->Pole->Model().Name()), QStringLiteral("Флаг"));
-        QCOMPARE(w2->GameSeconds, 0x01020304u + 1); // one start-up tick
-        w2->GameSeconds = 0x01020304;
-        QVERIFY(QFile::remove(QuickFile));
-        w2->gameQuickSaveExecute(); // no quick file: no question at all
-        QCOMPARE(ReadAll(QuickFile), saved);
-    }
-
-    void quickSaveQuestions_data() {
-        QTest::addColumn<bool>("answer");
-        QTest::newRow("no keeps the file") << false;
-        QTest::newRow("yes overwrites") << true;
-    }
-    void quickSaveQuestions() {
-        QFETCH(bool, answer);
-        QFile f(path(QStringLiteral("quick.mzs")));
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write("old");
-        f.close();
-        writeIni(QStringLiteral("[SaveLoad]\r\nAutoLoad=0\r\n"));
-        onModal<TFSelectForm>([](TFSelectForm *d) { d->Button2->click(); });
-        auto w = startWindow(false);
-        newGame(*w, 0);
-        answers = {answer};
-        w->gameQuickSaveExecute();
-        QCOMPARE(messages, QStringList{QStringLiteral(
-                               "Мозаика|Сохраненная игра уже существует, переписать ее?")});
-        QCOMPARE(ReadAll(QuickFile).size(), answer ? 25300 : 3);
-    }
-
-    void brokenSavedGameIsRefused_data() {
-        QTest::addColumn<QByteArray>("bytes");
-        TGameRecord good;
-        std::memset(&good, 0, sizeof good);
-        good.Cross = makeCross(QStringLiteral("Чужой"), false);
-        const QByteArray whole(reinterpret_cast<const char *>(&good), sizeof good);
-        QTest::newRow("short") << whole.left(25299);
-        QTest::newRow("empty") << QByteArray();
-        QByteArray level = whole;
-        level[40] = 0;
-        QTest::newRow("level 0") << level;
-        QByteArray wide = whole;
-        wide[41] = char(101);
-        QTest::newRow("width 101") << wide;
-        QByteArray high = whole;
-        high[42] = 0;
-        QTest::newRow("height 0") << high;
-    }
-    void brokenSavedGameIsRefused() {
-        QFETCH(QByteArray, bytes);
-        auto w = startWindow();
-        newGame(*w, 0);
-        QTest::mouseClick(w->Pole, Qt::LeftButton, Qt::NoModifier, cellCenter(*w, 1, 1));
-        const QByteArray before(reinterpret_cast<const char *>(w->Pole->Model().Cells()), 10000);
-        const QString file = path(QStringLiteral("broken.mzs"));
-        QFile f(file);
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write(bytes);
-        f.close();
-        QVERIFY(!w->LoadGameFile(file));
-        QCOMPARE(messages.size(), 1);
-        QVERIFY(messages[0].contains(QStringLiteral("broken.mzs")));
-        QCOMPARE(RecordText(w->Pole->Model().Name()), QStringLiteral("Крест"));
-        QCOMPARE(QByteArray(reinterpret_cast<const char *>(w->Pole->Model().Cells()), 10000),
-                 before);
-        QVERIFY(w->GameActive);
-    }
-
-    // The achievements table of a leaders list that cannot be read says why instead of
-    // showing an empty table as if nobody had won.
-    void unreadableLeadersListIsSaid() {
-        QVERIFY(QDir(dir->path()).mkdir(QStringLiteral("lider.dat")));
-        auto w = startWindow();
-        messages.clear();
-        bool shown = false;
-        onModal<TFTlider>([&](TFTlider *d) {
-            shown = true;
-            QCOMPARE(d->ComboBox1->count(), 0);
-            d->Button1->click();
-        });
-        w->ViewLiderExecute();
-        QVERIFY(shown);
-        QCOMPARE(messages.size(), 1);
-        QVERIFY2(messages[0].contains(QStringLiteral("lider.dat")), qPrintable(messages[0]));
-    }
-
-    void failedWritesShowAMessage_data() {
-        QTest::addColumn<QString>("what");
-        QTest::newRow("saved game into a missing folder") << "save";
-        QTest::newRow("settings file that cannot be replaced") << "ini";
-        QTest::newRow("leaders list that cannot be replaced") << "lider";
-    }
-    void failedWritesShowAMessage() {
-        QFETCH(QString, what);
-        // A folder where the file should be: nothing can replace it.
-        if (what == QStringLiteral("ini"))
-            QVERIFY(QDir(dir->path()).mkdir(QStringLiteral("param.ini")));
-        if (what == QStringLiteral("lider"))
-            QVERIFY(QDir(dir->path()).mkdir(QStringLiteral("lider.dat")));
-        auto w = startWindow();
-        if (what == QStringLiteral("ini")) {
-            // The start count could not be written: said so, and the program goes on.
-            QCOMPARE(messages.size(), 1);
-            QVERIFY(QFileInfo(path(QStringLiteral("param.ini"))).isDir());
-            QVERIFY(w->isVisible());
-            return;
-        }
-        newGame(*w, 0);
-        messages.clear();
-        if (what == QStringLiteral("save")) {
-            QVERIFY(!w->SaveGameFile(path(QStringLiteral("нет/игра.mzs"))));
-            QVERIFY(!QFileInfo::exists(path(QStringLiteral("нет"))));
-        } else {
-            onModal<TFStopGame>([](TFStopGame *d) { d->Button2->click(); });
-            solveCross(*w);
-            QVERIFY(!w->GameActive);
-            QVERIFY(QFileInfo(LeadersFileName).isDir());
-        }
-        QCOMPARE(messages.size(), 1);
-        QVERIFY2(messages[0].startsWith(QStringLiteral("Мозаика|")), qPrintable(messages[0]));
-    }
-
-    void saveAndLoadThroughTheFileDialogs() {
-        auto w = startWindow();
-        newGame(*w, 0);
-        QTest::mouseClick(w->Pole, Qt::LeftButton, Qt::NoModifier, cellCenter(*w, 1, 1));
-        const QString file = path(QStringLiteral("моя игра.mzs"));
-        onModal<QFileDialog>([&](QFileDialog *d) {
-            QCOMPARE(d->defaultSuffix(), QStringLiteral("mzs"));
-            d->selectFile(path(QStringLiteral("моя игра")));
-            static_cast<QDialog *>(d)->accept();
-        });
-        w->GameSaveExecute();
-        QCOMPARE(ReadAll(file).size(), 25300);
-        w->ComboBox1->setCurrentIndex(13); // "200%"
-        w->ComboBox1Change();
-        w->gamePause->trigger();
-        onModal<QFileDialog>([&](QFileDialog *d) {
-            d->selectFile(file);
-            static_cast<QDialog *>(d)->accept();
-        });
-        w->GameLoadExecute();
-        QVERIFY(messages.isEmpty());
-        // A load keeps the zoom and the pause, with the panel over the loaded board.
-        QCOMPARE(w->ComboBox1->currentText(), QStringLiteral("200%"));
-        QVERIFY(w->gamePause->isChecked());
-        QVERIFY(w->Pole->isHidden());
-        QCOMPARE(w->Panel2->width(), w->Pole->BoardWidth());
-        // Scrolling the paused game keeps the panel over the board's place.
-        QScrollBar *h = w->ScrollBox1->horizontalScrollBar();
-        QVERIFY(h->maximum() > 0);
-        h->setValue(h->value() - 10);
-        QCOMPARE(w->Panel2->x(), w->Pole->x() + w->Pole->Layout().OffsetX);
-        QCOMPARE(int(w->Pole->Model().Cell(0, 0)), 1);
     }
 
     // The miniature shows the marks as they are made, in the palette's colours, and follows
@@ -1333,11 +457,11 @@ class TestWindow : public QObject {
         QVERIFY(p && p->isVisible());
         QCOMPARE(p->Picture().size(), QSize(w->Pole->WidthCr(), w->Pole->HeightCr()));
         const QRgb back = ToQColor(w->Pole->ColorBack()).rgb();
-        TCrossModel &m = w->Pole->Model();
-        m.SetCell(1, 1, 2);
-        m.SetCell(2, 1, 3);
-        m.SetCell(3, 1, CodeCross);
-        m.SetCell(4, 1, CodeQuestion);
+        TGameSession &m = *w->Game;
+        m.Mark(1, 1, 2);
+        m.Mark(2, 1, 3);
+        m.Mark(3, 1, CodeCross);
+        m.Mark(4, 1, CodeQuestion);
         p->Refresh();
         QCOMPARE(p->Picture().pixel(0, 0), ToQColor(CellColors[2]).rgb());
         QCOMPARE(p->Picture().pixel(1, 0), ToQColor(CellColors[3]).rgb());
@@ -1351,8 +475,8 @@ class TestWindow : public QObject {
         QCOMPARE(shown.pixel(p->CellArea(2, 0).center().toPoint()), back);
         QCOMPARE(p->CellArea(1, 0).width(), std::floor(p->CellArea(1, 0).width()));
         // Undo reaches it too.
-        w->Pole->PushUndo();
-        m.SetCell(1, 2, 2);
+        w->Game->BeginStep();
+        m.Mark(1, 2, 2);
         p->Refresh();
         QCOMPARE(p->Picture().pixel(0, 1), ToQColor(CellColors[2]).rgb());
         w->RedoUndoExecute();
@@ -1786,7 +910,7 @@ class TestWindow : public QObject {
             }
         });
         auto w = startWindow(false);
-        QCOMPARE(w->GameActive, game);
+        QCOMPARE(w->Game->Active(), game);
         answers = {answer};
         sounds.clear();
         w->GameExit->trigger();
@@ -1800,64 +924,6 @@ class TestWindow : public QObject {
         // The handler runs once, also when the program then quits.
         w->FormCloseQuery();
         QCOMPARE(sounds.count(8), 1);
-    }
-
-    void collectionChangeDuringAGame() {
-        writeCollection(path(QStringLiteral("other.mzc")),
-                        {makeCross(QStringLiteral("Другой"), false)});
-        writeIni(QStringLiteral("[SaveLoad]\r\nQuerySave=0\r\n"));
-        auto w = startWindow();
-        newGame(*w, 1);
-        const TCrossRecord playing = Crosses[1];
-        onModal<QFileDialog>([&](QFileDialog *d) {
-            d->selectFile(path(QStringLiteral("other.mzc")));
-            static_cast<QDialog *>(d)->accept();
-        });
-        answers = {false}; // "Закончить текущую игру?" - no
-        w->GameChangeExecute();
-        QCOMPARE(messages, QStringList{QStringLiteral("Мозаика|Закончить текущую игру?")});
-        QVERIFY(w->GameActive);
-        QCOMPARE(CrossCount, 1);
-        QCOMPARE(w->CrossIndex, -1);
-        QCOMPARE(QFileInfo(ini().ReadString(QStringLiteral("Param"), QStringLiteral("FileOfCross"),
-                                            QString()))
-                     .fileName(),
-                 QStringLiteral("other.mzc"));
-        // A save still holds the game's own crossword, not a record of the new collection.
-        w->gameQuickSaveExecute();
-        QCOMPARE(ReadAll(QuickFile).left(10044),
-                 QByteArray(reinterpret_cast<const char *>(&playing), 10044));
-    }
-
-    void collectionThatCannotBeReadEndsTheChange() {
-        // A collection that opens but fails on the first read.
-        const QString broken = path(QStringLiteral("broken.mzc"));
-        std::vector<TCrossRecord> probe;
-        if (!QFile::link(QStringLiteral("/proc/self/mem"), broken) ||
-            ReadCollection(broken, probe).error.isEmpty())
-            QSKIP("no file here fails on reading");
-        auto w = startWindow();
-        newGame(*w, 0);
-        const QString fileBefore = CrossFile;
-        const int countBefore = CrossCount;
-        const QByteArray iniBefore = ReadAll(path(QStringLiteral("param.ini")));
-        onModal<QFileDialog>([&](QFileDialog *d) {
-            d->selectFile(broken);
-            static_cast<QDialog *>(d)->accept();
-        });
-        // Should the selection open all the same, it is cancelled and the test fails below.
-        onModal<TFSelectForm>([](TFSelectForm *d) { d->Button2->click(); });
-        w->GameChangeExecute();
-        // The read error and nothing after it: no question about the game, no selection.
-        QCOMPARE(messages.size(), 1);
-        QVERIFY2(messages[0].contains(broken), qPrintable(messages[0]));
-        QVERIFY(w->GameActive);
-        QCOMPARE(RecordText(w->Pole->Model().Name()), QStringLiteral("Крест"));
-        // The collection in use stays, for this run and the next start.
-        QCOMPARE(CrossFile, fileBefore);
-        QCOMPARE(CrossCount, countBefore);
-        QCOMPARE(ReadAll(path(QStringLiteral("param.ini"))), iniBefore);
-        QVERIFY(w->CrossIndex >= 0);
     }
 
     void themeUseNeedsALoadedTheme() {
@@ -2056,59 +1122,6 @@ class TestWindow : public QObject {
         QCOMPARE(HelpWindow()->geometry(), placed);
     }
 
-    void musicFileThatCannotPlayIsNotRetried() {
-        QDir(dir->path()).mkdir(QStringLiteral("midi"));
-        for (int t = 0; t < 14; ++t) {
-            QFile f(path(QStringLiteral("midi/%1.mid").arg(t)));
-            QVERIFY(f.open(QIODevice::WriteOnly));
-        }
-        for (int t = 0; t < 14; ++t)
-            brokenTracks.insert(QStringLiteral("%1.mid").arg(t));
-        auto w = startWindow();
-        for (int i = 0; i < 40; ++i)
-            w->TimerSEcTimer();
-        // Each broken track is tried once, then music gives up.
-        QCOMPARE(musicOpened.size(), 14);
-        QCOMPARE(QSet<QString>(musicOpened.begin(), musicOpened.end()).size(), 14);
-        QCOMPARE(w->FailedTracks(), uint16_t(0x3FFF));
-    }
-
-    void musicToggles() {
-        QDir(dir->path()).mkdir(QStringLiteral("midi"));
-        for (int t = 0; t < 14; ++t) {
-            QFile f(path(QStringLiteral("midi/%1.mid").arg(t)));
-            QVERIFY(f.open(QIODevice::WriteOnly));
-        }
-        auto w = startWindow();
-        w->TimerSEcTimer();
-        QCOMPARE(musicOpened.size(), 1);
-        QVERIFY(player->playing);
-        w->ToolButton7->click();
-        QVERIFY(!w->ViewMusic->isChecked());
-        QVERIFY(!MusicOn);
-        QVERIFY(!player->playing);
-        w->TimerSEcTimer();
-        QCOMPARE(musicOpened.size(), 1);
-        w->ViewMusic->trigger();
-        QVERIFY(MusicOn);
-        w->TimerSEcTimer();
-        QCOMPARE(musicOpened.size(), 2);
-    }
-
-    void missingMusicTrackIsTriedAgain() {
-        auto w = startWindow();
-        for (int i = 0; i < 5; ++i)
-            w->TimerSEcTimer();
-        QVERIFY(musicOpened.isEmpty());
-        QCOMPARE(w->FailedTracks(), uint16_t(0));
-        QDir(dir->path()).mkdir(QStringLiteral("midi"));
-        QFile f(path(QStringLiteral("midi/%1.mid").arg(w->Music.MusicTrack)));
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.close();
-        w->TimerSEcTimer();
-        QCOMPARE(musicOpened, QStringList{QStringLiteral("%1.mid").arg(QFileInfo(f).baseName())});
-    }
-
     // Start-up files that are devices or pipes neither hang nor abort the game: each is
     // refused with a message naming it, and stays what it was.
     void specialStartUpFiles_data() {
@@ -2140,7 +1153,7 @@ class TestWindow : public QObject {
             newGame(*w, 0);
             onModal<TFStopGame>([](TFStopGame *d) { d->Button2->click(); });
             solveCross(*w);
-            QVERIFY(!w->GameActive);
+            QVERIFY(!w->Game->Active());
         }
         // The picture is only left out.
         QCOMPARE(messages.size(), file == QStringLiteral("splash.png") ? 0 : 1);
@@ -2148,7 +1161,7 @@ class TestWindow : public QObject {
             QVERIFY2(messages[0].contains(file), qPrintable(messages[0]));
         if (file == QStringLiteral("param.ini")) {
             QVERIFY(SoundOn && MusicOn && w->AutoSave);
-            w->CountWin();
+            (void)w->Game->CountWin();
             QCOMPARE(messages.size(), 1); // said once
         }
         if (file == QStringLiteral("default.mzc"))
@@ -2160,22 +1173,6 @@ class TestWindow : public QObject {
                                                : !fi.isFile() && fi.exists());
     }
 
-    // Counters stop at the largest value the settings file holds.
-    void countersSaturate_data() {
-        QTest::addColumn<QString>("stored");
-        QTest::newRow("the largest") << "2147483647";
-        QTest::newRow("one less") << "2147483646";
-        QTest::newRow("too long a number") << "99999999999";
-    }
-    void countersSaturate() {
-        QFETCH(QString, stored);
-        writeIni(QStringLiteral("[Statistic]\r\nUse=%1\r\n").arg(stored));
-        auto w = startWindow();
-        QCOMPARE(ini().ReadString(QStringLiteral("Statistic"), QStringLiteral("Use"), QString()),
-                 QStringLiteral("2147483647"));
-        QVERIFY(messages.isEmpty());
-    }
-
     void terminationSignalClosesLikeTheSystem() {
         writeIni(QStringLiteral("[SaveLoad]\r\nAutoSave=0\r\n"));
         auto w = startWindow();
@@ -2183,6 +1180,28 @@ class TestWindow : public QObject {
         ::raise(SIGTERM);
         QTRY_VERIFY(!w->isVisible());
         QCOMPARE(ini().ReadInteger(QStringLiteral("Statistic"), QStringLiteral("Lose"), 0), 1);
+    }
+
+    // Closed by the system with the overwrite question on: the game is saved as for closing,
+    // without the question that nobody would answer; a write that fails is said on stderr,
+    // not in a message box.
+    void terminationSavesWithoutAsking() {
+        QFile f(path(QStringLiteral("quick.mzs")));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("old");
+        f.close();
+        writeIni(QStringLiteral("[SaveLoad]\r\nAutoLoad=0\r\n"));
+        onModal<TFSelectForm>([](TFSelectForm *d) { d->Button2->click(); });
+        auto w = startWindow(false);
+        newGame(*w, 0);
+        w->Game->SetSeconds(77);
+        answers = {false};
+        ::raise(SIGTERM);
+        QTRY_VERIFY(!w->isVisible());
+        QVERIFY2(messages.isEmpty(), qPrintable(messages.join(u'\n')));
+        TGameRecord back;
+        QCOMPARE(ReadGameRecord(back, path(QStringLiteral("quick.mzs"))), QString());
+        QCOMPARE(back.Seconds, 77u);
     }
 
     void programExitsWithZeroOnSigterm() {
@@ -2193,7 +1212,8 @@ class TestWindow : public QObject {
         QVERIFY(QFile::copy(bin, path(QStringLiteral("mozaika"))));
         QFile::setPermissions(path(QStringLiteral("mozaika")),
                               QFile::ReadOwner | QFile::ExeOwner | QFile::WriteOwner);
-        writeIni(QStringLiteral("[SaveLoad]\r\nQuerySave=0\r\n[MCI]\r\nSound=0\r\nMusic=0\r\n"));
+        // The overwrite question is on: the signal saves without it.
+        writeIni(QStringLiteral("[MCI]\r\nSound=0\r\nMusic=0\r\n"));
         TGameRecord rec;
         std::memset(&rec, 0, sizeof rec);
         rec.Cross = makeCross(QStringLiteral("Крест"), false);
@@ -2212,7 +1232,10 @@ class TestWindow : public QObject {
                     .ReadInteger(QStringLiteral("Statistic"), QStringLiteral("Use"), 0) == 1,
             20000);
         ::kill(pid_t(p.processId()), SIGTERM);
+        QElapsedTimer closing;
+        closing.start();
         QVERIFY(p.waitForFinished(20000));
+        qInfo("closed %lld ms after the signal", static_cast<long long>(closing.elapsed()));
         QCOMPARE(p.exitStatus(), QProcess::NormalExit);
         QCOMPARE(p.exitCode(), 0);
         TGameRecord back;

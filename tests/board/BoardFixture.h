@@ -18,12 +18,13 @@ class BoardLog : public QObject {
     void Install() {
         log.clear();
         MainWnd = this;
-        PlayWaveHook = [this](int n) { log << QStringLiteral("sound %1").arg(n); };
     }
-    static void Remove() {
-        PlayWaveHook = nullptr;
-        MainWnd = nullptr;
+    // The sounds of the board's session, from now on.
+    void Listen(TCrossPole &pole) {
+        connect(&pole.Session(), &TGameSession::SoundWanted, this,
+                [this](TSound s) { log << QStringLiteral("sound %1").arg(int(s)); });
     }
+    static void Remove() { MainWnd = nullptr; }
     bool event(QEvent *e) override {
         if (e->type() == WM_CROSSSOLVED) {
             log << QStringLiteral("solved");
@@ -53,7 +54,7 @@ inline TCrossPole *ShowBoard(std::unique_ptr<QScrollArea> &area, const TCrossRec
 }
 
 inline void SolveAll(TCrossPole &p) {
-    SolveAll(p.Model());
+    SolveAll(p.Session());
 }
 inline QString Clues(const TCrossPole &p, int area, int line) {
     return Clues(p.Model(), area, line);

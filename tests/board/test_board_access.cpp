@@ -54,9 +54,9 @@ class TestBoardAccess : public QObject {
     void tableCellsAndHeaders() {
         TCrossPole *p = ShowBoard(area, MakeRecord({"11.", ".1."}));
         QVERIFY(p);
-        p->Model().SetCell(2, 1, CodeCross);
-        p->Model().SetCell(3, 2, CodeQuestion);
-        p->Model().SetCell(1, 1, 1);
+        p->Session().Mark(2, 1, CodeCross);
+        p->Session().Mark(3, 2, CodeQuestion);
+        p->Session().Mark(1, 1, 1);
         QAccessibleInterface *t = Table(p);
         QVERIFY(t);
         QCOMPARE(t->role(), QAccessible::Table);
@@ -77,7 +77,7 @@ class TestBoardAccess : public QObject {
         QVERIFY(!ti->cellAt(0, 3));
 
         // Row 1's clue 2 is struck out by the player; column 3 has no clues.
-        p->StrikeDigit(1, p->Model().LeftDigitCols(), p->Model().TopDigitRows() + 1);
+        p->Session().StrikeDigit(1, p->Model().LeftDigitCols(), p->Model().TopDigitRows() + 1);
         QCOMPARE(ti->rowDescription(0), QStringLiteral("Строка 1: 2, выполнено 1 из 1"));
         QCOMPARE(ti->rowDescription(1), QStringLiteral("Строка 2: 1, выполнено 0 из 1"));
         QCOMPARE(ti->columnDescription(1), QStringLiteral("Столбец 2: 2, выполнено 0 из 1"));
@@ -85,11 +85,11 @@ class TestBoardAccess : public QObject {
         // Settled by the marks counts too, with the board's clue marks off: column 2's run
         // of 2 is marked whole.
         QVERIFY(!p->PlayOptions().AutoClues);
-        p->Model().SetCell(2, 1, 1);
-        p->Model().SetCell(2, 2, 1);
+        p->Session().Mark(2, 1, 1);
+        p->Session().Mark(2, 2, 1);
         QCOMPARE(ti->columnDescription(1), QStringLiteral("Столбец 2: 2, выполнено 1 из 1"));
-        p->Model().SetCell(2, 1, CodeCross);
-        p->Model().SetCell(2, 2, 0);
+        p->Session().Mark(2, 1, CodeCross);
+        p->Session().Mark(2, 2, 0);
 
         // A cell knows its place and its headers; every child is found again by its index.
         QAccessibleInterface *cell = ti->cellAt(1, 1);
@@ -118,7 +118,7 @@ class TestBoardAccess : public QObject {
     void colouredNames() {
         TCrossPole *p = ShowBoard(area, MakeRecord({"24", "4."}));
         QVERIFY(p);
-        p->Model().SetCell(1, 1, 4);
+        p->Session().Mark(1, 1, 4);
         QAccessibleTableInterface *ti = Table(p)->tableInterface();
         QCOMPARE(ti->cellAt(0, 0)->text(QAccessible::Name),
                  QStringLiteral("Строка 1, столбец 1: цвет 4"));
@@ -175,11 +175,9 @@ class TestBoardAccess : public QObject {
                  (QStringList{"Строка 2 решена. Столбец 2 решен", "Кроссворд решён"}));
         QVERIFY(log.log.contains("solved"));
         BoardLog::Remove();
-        // Undo comes back through a repaint of the cells: names are told again, nothing is
-        // announced.
-        p->Undo();
+        // Undo tells the cell it took back; nothing is announced.
         events.clear();
-        p->PaintCells();
+        p->Session().Undo();
         QCOMPARE(Types(QAccessible::NameChanged), QStringList{"Строка 2, столбец 2: пусто"});
         QVERIFY(Types(QAccessible::DescriptionChanged).isEmpty());
     }
@@ -187,15 +185,13 @@ class TestBoardAccess : public QObject {
     void hintAndNewPuzzle() {
         TCrossPole *p = ShowBoard(area, MakeRecord({"1.", ".."}));
         QVERIFY(p);
-        p->Wait = [](int) {};
-        BoardLog log;
-        log.Install();
-        p->Hint();
-        BoardLog::Remove();
-        // The flashes are not told one by one: the hint's cell once, then what it did.
+        p->Session().Hint();
+        // The hint's cell is told once, then what the hint did.
         QCOMPARE(Types(QAccessible::NameChanged), QStringList{"Строка 1, столбец 1: закрашена"});
         const QStringList told = Types(QAccessible::DescriptionChanged);
-        QCOMPARE(told, (QStringList{"Подсказка: Строка 1, столбец 1: закрашена", "Кроссворд решён"}));
+        QCOMPARE(told, (QStringList{"Подсказка: Строка 1, столбец 1: закрашена. Строка 1 решена. "
+                                    "Столбец 1 решен",
+                                    "Кроссворд решён"}));
         // The cursor is hidden: the board itself carries what was said.
         QCOMPARE(Table(p)->text(QAccessible::Description), told.last());
         events.clear();

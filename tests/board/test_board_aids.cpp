@@ -148,7 +148,7 @@ class TestBoardAids : public QObject {
         const QPoint colClue = pole->UnitRect(B + L + 8, B + 1).center();
         QVERIFY(on.pixel(colClue) != before.pixel(colClue));
         QCOMPARE(on.pixel(cell(20, 6)), before.pixel(cell(20, 6)));
-        pole->PushUndo(); // the player's next step
+        pole->Session().BeginStep(); // the player's next step
         QCOMPARE(pole->LineHint(), QPoint(0, 0));
         QCOMPARE(shown(), before);
         pole->SetLineHint(1, 3);
@@ -323,7 +323,7 @@ class TestBoardAids : public QObject {
         // Every row mark but the one clicked below is made beforehand.
         auto markRowBut = [&](int r, int skip) {
             for (int x = 1; x <= 30; ++x)
-                pole->Model().SetCell(x, r, x == skip ? 0 : pole->Model().Solution(x - 1, r - 1));
+                pole->Session().Mark(x, r, x == skip ? 0 : pole->Model().Solution(x - 1, r - 1));
             pole->update();
         };
         int target = 0; // the cell of the row clicked to make the change
@@ -344,7 +344,7 @@ class TestBoardAids : public QObject {
         QString where;
         QVERIFY2(bandsAsUnpinned(before, pole->Snapshot(), where), qPrintable(where));
 
-        pole->Model().SetCurColor(1);
+        pole->Session().SetCurColor(1);
         if (change == QLatin1String("strike-out by a click")) {
             // The lowest clue of the column seen, in the pinned top band.
             const QPoint at(pole->CellRect(row.x(), 1).center().x(),
@@ -353,7 +353,7 @@ class TestBoardAids : public QObject {
             QTest::mouseClick(pole, Qt::LeftButton, {}, at);
             QCOMPARE(int(pole->Model().ColStruck(T, row.x())), 1);
         } else if (change == QLatin1String("strike-out in the model")) {
-            pole->Model().SetRowStruck(L, row.y(), true);
+            pole->Session().SetRowStruck(L, row.y(), true);
             pole->update();
         } else if (change == QLatin1String("automatic clue mark") ||
                    change == QLatin1String("error line")) {
@@ -453,9 +453,9 @@ class TestBoardAids : public QObject {
         TPlayOptions noCross;
         noCross.Crosshair = false; // the label alone changes the pixels looked at
         pole->SetPlayOptions(noCross);
-        pole->Model().SetCurColor(1);
-        pole->Model().SetCell(1, 5, 1);
-        pole->Model().SetCell(2, 5, 1);
+        pole->Session().SetCurColor(1);
+        pole->Session().Mark(1, 5, 1);
+        pole->Session().Mark(2, 5, 1);
         pole->update();
         const QImage before = shown();
         QTest::mousePress(pole, Qt::LeftButton, {}, cell(3, 5));
@@ -515,7 +515,7 @@ class TestBoardAids : public QObject {
         pole->repaint();
         sink.pole = pole;
         MainWnd = &sink;
-        pole->Model().SetCurColor(1);
+        pole->Session().SetCurColor(1);
         QTest::mousePress(pole, Qt::LeftButton, {}, cell(1, 3));
         move(cell(3, 3), Qt::LeftButton);
         move(cell(4, 3), Qt::LeftButton);

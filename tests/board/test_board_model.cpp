@@ -34,33 +34,34 @@ class TestBoardModel : public QObject {
     void init() {
         sounds.clear();
         sink.solved = 0;
-        PlayWaveHook = [this](int n) { sounds.push_back(n); };
         MainWnd = &sink;
     }
-    void cleanup() {
-        PlayWaveHook = nullptr;
-        MainWnd = nullptr;
+    void cleanup() { MainWnd = nullptr; }
+    void listen(TCrossPole &p) {
+        connect(&p.Session(), &TGameSession::SoundWanted, this,
+                [this](TSound s) { sounds.push_back(int(s)); });
     }
 
     // Each undo or redo that restores marks sounds once; none with nothing to take back.
     void undoSound() {
         TCrossPole p;
+        listen(p);
         p.LoadCross(FilledRecord(20, 20));
         for (int i = 1; i <= 12; ++i) {
-            p.PushUndo();
+            p.Session().BeginStep();
             p.DrawCell(i + 1, 1, uint8_t(i));
         }
         for (int i = 0; i < 12; ++i)
-            p.Undo();
+            p.Session().Undo();
         QCOMPARE(sounds, std::vector<int>(12, 6));
-        p.Undo();
+        p.Session().Undo();
         QCOMPARE(sounds.size(), size_t(12));
         QCOMPARE(int(p.Model().Cell(2, 0)), 0);
-        p.Redo();
+        p.Session().Redo();
         QCOMPARE(sounds.size(), size_t(13));
         QCOMPARE(int(p.Model().Cell(1, 0)), 1);
-        p.PushUndo(); // a new step: nothing left to redo
-        p.Redo();
+        p.Session().BeginStep(); // a new step: nothing left to redo
+        p.Session().Redo();
         QCOMPARE(sounds.size(), size_t(13));
     }
 
@@ -81,13 +82,16 @@ class TestBoardModel : public QObject {
         QFETCH(int, solution);
         QFETCH(bool, solved);
         TCrossPole p;
+        listen(p);
         TCrossRecord r = MakeRecord({"12.3", "3..2", "1111"});
         r.Picture[3][2] = uint8_t(solution);
         p.LoadCross(r);
         SolveAll(p);
         if (mark >= 0)
-            p.Model().SetCell(4, 3, uint8_t(mark));
-        QCOMPARE(p.IsSolved(), solved);
+            p.Session().Mark(4, 3, uint8_t(mark));
+        QCOMPARE(p.Session().IsSolved(), solved);
+        QCOMPARE(sink.solved, 0); // the question alone announces nothing
+        QCOMPARE(p.Session().EndStroke(0).Solved, solved);
         QCOMPARE(sink.solved, solved ? 1 : 0);
     }
 
@@ -103,6 +107,7 @@ class TestBoardModel : public QObject {
         QFETCH(int, seed);
         QFETCH(int, wrong);
         TCrossPole p;
+        listen(p);
         TCrossRecord r = MakeRecord({"1.1.1.", "..11..", "1....1", ".1111.", "......"});
         p.LoadCross(r);
         SolveAll(p);
@@ -112,55 +117,61 @@ class TestBoardModel : public QObject {
         const int wx = 4, wy = (wrong == 1 || wrong == 110) ? 4 : 3;
         const uint8_t s = p.Model().Solution(wx, wy);
         p.DrawCell(wx + 1, wy + 1, uint8_t(wrong));
-        std::vector<int> waits;
-        p.Wait = [&](int ms) { waits.push_back(ms); };
+        p.SetFlashPace(1);
+        int steps = 0;
+        connect(&p, &TCrossPole::FlashShown, this, [&] { ++steps; });
         TRecordingSurface rec;
         p.SetDirectSurface(&rec);
         ProgramRandom().seed(uint32_t(seed));
-        p.Hint();
+        p.Session().Hint();
+        // The model holds the answer at once; only the flashes show the wrong mark.
         QCOMPARE(int(p.Model().Cell(wx, wy)), int(s));
         QCOMPARE(int(p.Model().Cell(1, 0)), 128);
         QCOMPARE(int(p.Model().Cell(0, 4)), 129);
+        QVERIFY(p.Flashing());
+        QCOMPARE(sink.solved, 0); // the solved message follows the flashes
+        QTRY_VERIFY(!p.Flashing());
         QCOMPARE(sink.solved, 1);
         QCOMPARE(sounds, std::vector<int>{5});
-        std::vector<int> expect;
-        for (int i = 0; i < 7; ++i)
-            expect.insert(expect.end(), {150, 100});
-        QCOMPARE(waits, expect);
-        // Fourteen cell paints, alternating the flash code and the solution's colour.
-        int cellPaints = 0;
+        QCOMPARE(steps, 14);
+        // The answer's paint, fourteen flash steps alternating the wrong mark and the answer,
+        // and the answer again at the end.
+        std::vector<TColor> fills;
         const QRect cell = p.CellRect(wx + 1, wy + 1);
         for (const auto &op : rec.ops)
             if (op.kind == TRecordingSurface::Kind::Rectangle && op.x1 == cell.left() &&
                 op.y1 == cell.top())
-                ++cellPaints;
-        QCOMPARE(cellPaints, 14);
+                fills.push_back(op.state.BrushColor);
+        QCOMPARE(fills.size(), size_t(16));
+        for (size_t i = 0; i < fills.size(); ++i)
+            QCOMPARE(fills[i] == fills[0], i % 2 == 0 || i == 15);
+        QVERIFY(fills[1] != fills[0]);
 
-        p.Undo();
+        p.Session().Undo();
         QCOMPARE(int(p.Model().Cell(wx, wy)), wrong);
     }
 
     void hintOnSolvedPuzzle() {
         TCrossPole p;
+        listen(p);
         p.LoadCross(MakeRecord({"1.", ".1"}));
         SolveAll(p);
-        int waited = 0;
-        p.Wait = [&](int) { ++waited; };
-        p.Hint();
+        QVERIFY(p.Session().Hint().Solved);
         QCOMPARE(sink.solved, 1);
         QCOMPARE(sounds, std::vector<int>{5});
         QCOMPARE(p.Model().UndoCount(), 1);
-        QCOMPARE(waited, 0);
+        QVERIFY(!p.Flashing());
     }
 
     // A clean-up repaints every cell of the puzzle and announces nothing.
     void clearCrosses() {
         TCrossPole p;
+        listen(p);
         p.LoadCross(MakeRecord({"12", "3."}));
-        SetMarks(p.Model(), {"1x", "?5"});
+        SetMarks(p.Session(), {"1x", "?5"});
         TRecordingSurface rec;
         p.SetDirectSurface(&rec);
-        p.ClearCrosses();
+        p.Session().ClearCrosses();
         int cellPaints = 0;
         for (int c = 1; c <= 2; ++c)
             for (int r = 1; r <= 2; ++r)
@@ -192,6 +203,7 @@ class TestBoardModel : public QObject {
         QFETCH(bool, onlyEmpty);
         QFETCH(QString, after);
         TCrossPole p;
+        listen(p);
         p.LoadCross(MakeRecord({"1111", "1111", "1111", "1111"}));
         const uint8_t start[4] = {1, 0, 128, 0};
         for (int i = 0; i < 4; ++i)
@@ -199,9 +211,9 @@ class TestBoardModel : public QObject {
         TRecordingSurface rec;
         p.SetDirectSurface(&rec);
         if (row)
-            p.FillRow(3, uint8_t(value), onlyEmpty);
+            p.Session().FillRow(3, uint8_t(value), onlyEmpty);
         else
-            p.FillCol(3, uint8_t(value), onlyEmpty);
+            p.Session().FillCol(3, uint8_t(value), onlyEmpty);
         QStringList got;
         for (int i = 0; i < 4; ++i)
             got << QString::number(row ? p.Model().Cell(i, 2) : p.Model().Cell(2, i));
@@ -226,6 +238,7 @@ class TestBoardModel : public QObject {
     // Positions beyond the puzzle or the grids are ignored, whatever the caller passes.
     void outOfRangeCallsTouchNothing() {
         TCrossPole p;
+        listen(p);
         p.LoadCross(MakeRecord({"1.1", ".1.", "1.1"}));
         p.CalcDigits();
         TRecordingSurface rec;
@@ -238,10 +251,10 @@ class TestBoardModel : public QObject {
         p.DrawCell(1, 200, 1);
         p.DrawCell(0, 1, 1);
         p.DrawCell(-5, -5, 1);
-        p.FillRow(0, 1, false);
-        p.FillRow(200, 1, false);
-        p.FillCol(4, 1, false);
-        p.FillCol(-1, 1, false);
+        p.Session().FillRow(0, 1, false);
+        p.Session().FillRow(200, 1, false);
+        p.Session().FillCol(4, 1, false);
+        p.Session().FillCol(-1, 1, false);
         QVERIFY(std::memcmp(before, p.Model().Cells(), sizeof before) == 0);
         QVERIFY(sounds.empty());
         QCOMPARE(p.Model().UndoCount(), 0);
@@ -256,12 +269,13 @@ class TestBoardModel : public QObject {
                                {2, 200, 1},
                                {2, -4, 1},
                                {3, 1, 1}})
-            p.StrikeDigit(a, x, y);
+            p.Session().StrikeDigit(a, x, y);
         QVERIFY(rec.ops.empty());
     }
 
     void strikeOutPositions() {
         TCrossPole p;
+        listen(p);
         // Row 1 has clues 2 1 3; another row has 5 clues, so the band is 5 wide.
         p.LoadCross(MakeRecord({"11.1.111..", "1.1.1.1.1."}));
         p.CalcDigits();
@@ -269,21 +283,21 @@ class TestBoardModel : public QObject {
         const int T = p.Model().TopDigitRows();
         TRecordingSurface rec;
         p.SetDirectSurface(&rec);
-        p.StrikeDigit(1, 2, T + 1); // position 2 shows nothing
+        p.Session().StrikeDigit(1, 2, T + 1); // position 2 shows nothing
         QCOMPARE(int(p.Model().RowStruck(2, 1)), 0);
         QVERIFY(rec.ops.empty());
-        p.StrikeDigit(1, 4, T + 1); // the clue 1
+        p.Session().StrikeDigit(1, 4, T + 1); // the clue 1
         QCOMPARE(int(p.Model().RowStruck(4, 1)), 1);
         QCOMPARE(rec.ops.size(), size_t(2)); // the two strokes of the X
         QVERIFY(rec.ops[0].state.PenMode == TPenMode::NotXor);
         rec.ops.clear();
-        p.StrikeDigit(1, 4, T + 1);
+        p.Session().StrikeDigit(1, 4, T + 1);
         QCOMPARE(int(p.Model().RowStruck(4, 1)), 0);
         QCOMPARE(rec.ops.size(), size_t(3)); // the X again, then the number
         QCOMPARE(rec.ops[2].text, QStringLiteral("1"));
 
         rec.ops.clear();
-        p.StrikeDigit(2, p.Model().LeftDigitCols() + 1, T); // column 1, its lowest clue
+        p.Session().StrikeDigit(2, p.Model().LeftDigitCols() + 1, T); // column 1, its lowest clue
         QCOMPARE(int(p.Model().ColStruck(T, 1)), 1);
         QCOMPARE(rec.ops.size(), size_t(2));
         const QRect unit = p.StrikeRect(1 + p.Model().LeftDigitCols() + 1, 1 + T);

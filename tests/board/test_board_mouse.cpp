@@ -18,6 +18,8 @@ class TestBoardMouse : public QObject {
 
     void setUp(const TCrossRecord &r, QSize size = QSize(400, 300)) {
         pole = ShowBoard(area, r, size);
+        if (pole)
+            events.Listen(*pole);
         QVERIFY(pole);
         QVERIFY(pole->CellSize() > 4);
     }
@@ -57,8 +59,8 @@ class TestBoardMouse : public QObject {
         QFETCH(int, after);
         QFETCH(QStringList, heard);
         setUp(MakeRecord({"1.1.", "..11", "1..."}));
-        pole->Model().SetCurColor(uint8_t(color));
-        pole->Model().SetCell(2, 1, uint8_t(before));
+        pole->Session().SetCurColor(uint8_t(color));
+        pole->Session().Mark(2, 1, uint8_t(before));
         QTest::mousePress(pole, Qt::LeftButton, Qt::NoModifier, cell(2, 1));
         QCOMPARE(int(code(2, 1)), before); // nothing is written at the press
         QCOMPARE(int(pole->Model().UndoCount()), 1);
@@ -78,7 +80,7 @@ class TestBoardMouse : public QObject {
     void leftDragWithShift() {
         QFETCH(int, shiftFrom);
         setUp(MakeRecord({"111111", "......"}));
-        pole->Model().SetCurColor(1);
+        pole->Session().SetCurColor(1);
         QTest::mousePress(pole, Qt::LeftButton, Qt::NoModifier, cell(1, 2));
         for (int i = 1; i <= 5; ++i) {
             move(cell(i, 2), Qt::LeftButton,
@@ -92,7 +94,7 @@ class TestBoardMouse : public QObject {
         QCOMPARE(int(pole->Model().UndoCount()), 1);
         QCOMPARE(sounds(), QStringList{shiftFrom < 6 ? "sound 2" : "sound 0"});
         QCOMPARE(int(pole->Model().CurColor()), 1);
-        pole->Undo();
+        pole->Session().Undo();
         for (int i = 1; i <= 5; ++i)
             QCOMPARE(int(code(i, 2)), 0);
     }
@@ -111,7 +113,7 @@ class TestBoardMouse : public QObject {
         QFETCH(int, after);
         QFETCH(QString, heard);
         setUp(MakeRecord({"1.1.", "..11", "1..."}));
-        pole->Model().SetCell(2, 2, uint8_t(before));
+        pole->Session().Mark(2, 2, uint8_t(before));
         QSignalSpy spy(pole, &TCrossPole::RightButtonReleased);
         QTest::mousePress(pole, Qt::RightButton, Qt::NoModifier, cell(2, 2));
         QTest::mouseRelease(pole, Qt::RightButton, Qt::NoModifier, cell(2, 2));
@@ -132,9 +134,9 @@ class TestBoardMouse : public QObject {
         QFETCH(int, first);
         QFETCH(int, value);
         setUp(MakeRecord({"1111", "...."}));
-        pole->Model().SetCell(1, 1, uint8_t(first));
-        pole->Model().SetCell(2, 1, 3);
-        pole->Model().SetCell(3, 1, 129);
+        pole->Session().Mark(1, 1, uint8_t(first));
+        pole->Session().Mark(2, 1, 3);
+        pole->Session().Mark(3, 1, 129);
         QTest::mousePress(pole, Qt::RightButton, Qt::NoModifier, cell(1, 1));
         for (int i = 1; i <= 4; ++i)
             move(cell(i, 1), Qt::RightButton);
@@ -167,8 +169,8 @@ class TestBoardMouse : public QObject {
                 continue;
             QTest::mouseClick(pole, Qt::RightButton, Qt::NoModifier, cell(3, 1));
             QCOMPARE(MarksOfRow(m, 0), QStringLiteral("....."));
-            pole->Undo();
-            pole->Undo();
+            pole->Session().Undo();
+            pole->Session().Undo();
             for (int y = 0; y < 4; ++y)
                 QCOMPARE(MarksOfRow(m, y), QStringLiteral("....."));
         }
@@ -243,7 +245,7 @@ class TestBoardMouse : public QObject {
         QFETCH(QList<QPoint>, painted);
         QFETCH(int, count);
         setUp(FilledRecord(10, 10, 1), QSize(400, 300));
-        pole->Model().SetCurColor(1);
+        pole->Session().SetCurColor(1);
         const Qt::MouseButton button = right ? Qt::RightButton : Qt::LeftButton;
         const uint8_t mark = right ? CodeCross : 1;
         QTest::mousePress(pole, button, Qt::NoModifier, cell(path[0].x(), path[0].y()));
@@ -265,7 +267,7 @@ class TestBoardMouse : public QObject {
     // nothing beside the grid.
     void flickOutOfTheGrid() {
         setUp(FilledRecord(10, 10, 1), QSize(400, 300));
-        pole->Model().SetCurColor(3);
+        pole->Session().SetCurColor(3);
         // The board: 12 units of 25 pixels and a line, 301 wide at x = 48, its last line at 348.
         QCOMPARE(pole->CellSize(), 24);
         QCOMPARE(pole->Layout().OffsetX, 48);
@@ -353,7 +355,7 @@ class TestBoardMouse : public QObject {
 
     void readonlyBoard() {
         setUp(MakeRecord({"11", ".."}), QSize(1600, 1200));
-        pole->Readonly = true;
+        pole->Session().SetReadonly(true);
         QSignalSpy spy(pole, &TCrossPole::RightButtonReleased);
         QTest::mouseClick(pole, Qt::LeftButton, Qt::NoModifier, cell(1, 1));
         QTest::mouseClick(pole, Qt::RightButton, Qt::NoModifier, cell(2, 2));
@@ -390,9 +392,9 @@ class TestBoardMouse : public QObject {
         setUp(MakeRecord({"1.", ".1"}));
         SolveAll(*pole);
         if (left)
-            pole->Model().SetCell(2, 2, 0); // the last black cell missing
+            pole->Session().Mark(2, 2, 0); // the last black cell missing
         else
-            pole->Model().SetCell(2, 1, 1); // a background cell filled by mistake
+            pole->Session().Mark(2, 1, 1); // a background cell filled by mistake
         const Qt::MouseButton b = left ? Qt::LeftButton : Qt::RightButton;
         const QPoint pt = left ? cell(2, 2) : cell(2, 1);
         QTest::mousePress(pole, b, Qt::NoModifier, pt);

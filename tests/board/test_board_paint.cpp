@@ -406,7 +406,6 @@ class TestBoardPaint : public QObject {
         // y + (k + 1) * 21: the size first, then the author two lines down, the level between.
         QTest::newRow("three clue rows") << 3 << 2 << QList<int>{156, 198, 177};
         QTest::newRow("six clue rows") << 6 << 2 << QList<int>{123, 165, 144, 207, 186, 228};
-        QTest::newRow("level 0") << 3 << 0 << QList<int>{156, 198};
     }
     void cornerLines() {
         QFETCH(int, T);
@@ -420,8 +419,8 @@ class TestBoardPaint : public QObject {
         for (int k = 0; k < T; ++k)
             r.Picture[39][2 + 2 * k] = 1;
         SetRecordText(r.Author, QStringLiteral("Кот"));
+        r.Level = uint8_t(level);
         p.LoadCross(r);
-        p.Model().SetLevel(uint8_t(level));
         p.resize(1200, 800);
         TRecordingSurface s;
         p.Paint(s);
@@ -546,7 +545,7 @@ class TestBoardPaint : public QObject {
     void tinyCellFontSizes() {
         TCrossPole p;
         p.LoadCross(MakeRecord({"1.1.1", ".....", "1...1", ".....", "11111"}));
-        p.Model().SetCell(2, 2, 129);
+        p.Session().Mark(2, 2, 129);
         p.resize(30, 30); // CS 2: clue and border sizes compute to 0
         TRecordingSurface s;
         p.Paint(s);
@@ -676,8 +675,8 @@ class TestBoardPaint : public QObject {
         p.LoadCross(r);
         p.SetColorBack(0xFFFFFF);
         p.resize(400, 300);
-        p.Model().SetCell(1, 1, 1);
-        p.Model().SetCell(3, 1, 128);
+        p.Session().Mark(1, 1, 1);
+        p.Session().Mark(3, 1, 128);
         const QImage img = p.Snapshot();
         QCOMPARE(img.size(), QSize(313, 301));
         QCOMPARE(p.CellSize(), 11);
@@ -836,7 +835,7 @@ class TestBoardPaint : public QObject {
     void snapshotKeepsLastPaintLayout() {
         TCrossPole p;
         p.LoadCross(MakeRecord({"1.1.1", ".....", "1.1.1", "11.11"}));
-        p.Model().SetCell(1, 1, 1);
+        p.Session().Mark(1, 1, 1);
         p.resize(300, 240);
         QImage shown(p.size(), QImage::Format_RGB32);
         p.render(&shown);
@@ -873,13 +872,13 @@ class TestBoardPaint : public QObject {
     void exposedPiecesMatchWholePaint() {
         TCrossPole p;
         p.LoadCross(MakeRecord({"12.13", "3.2.1", "11.22", ".1.1."}));
-        p.Model().SetCell(1, 1, 1);
-        p.Model().SetCell(2, 2, 128);
-        p.Model().SetCell(3, 3, 129);
-        p.Model().SetCell(5, 4, 5);
+        p.Session().Mark(1, 1, 1);
+        p.Session().Mark(2, 2, 128);
+        p.Session().Mark(3, 3, 129);
+        p.Session().Mark(5, 4, 5);
         p.CalcDigits();
-        p.Model().SetRowStruck(p.Model().LeftDigitCols(), 2, true);
-        p.Model().SetColStruck(p.Model().TopDigitRows(), 3, true);
+        p.Session().SetRowStruck(p.Model().LeftDigitCols(), 2, true);
+        p.Session().SetColStruck(p.Model().TopDigitRows(), 3, true);
         p.resize(301, 257);
         QImage whole(p.size(), QImage::Format_RGB32), pieces(p.size(), QImage::Format_RGB32);
         whole.fill(Qt::magenta);
@@ -898,7 +897,7 @@ class TestBoardPaint : public QObject {
         p.SetColorBack(0xFFFFFF);
         p.resize(300, 300);
         const QImage before = p.Snapshot();
-        p.Model().SetRowStruck(2, 1, true);
+        p.Session().SetRowStruck(2, 1, true);
         const QImage struck = p.Snapshot();
         QVERIFY(struck != before);
         // The X's stroke inverts white to black inside the unit.
@@ -934,8 +933,8 @@ class TestBoardPaint : public QObject {
         const int L = p.Model().LeftDigitCols();
         QCOMPARE(L, 2);
         auto shown = [&](bool strike) {
-            p.Model().SetRowStruck(L, 1, false);
-            p.Model().SetCell(1, 1, 0);
+            p.Session().SetRowStruck(L, 1, false);
+            p.Session().Mark(1, 1, 0);
             QImage img(p.size(), QImage::Format_RGB32);
             img.fill(Qt::white);
             p.render(&img);
@@ -944,14 +943,15 @@ class TestBoardPaint : public QObject {
                 TQPainterSurface s(painter);
                 p.SetDirectSurface(&s);
                 if (strike)
-                    p.StrikeDigit(1, L,
-                                  p.Model().TopDigitRows() + 1); // the clue next to cell (1, 1)
+                    p.Session().StrikeDigit(1, L,
+                                            p.Model().TopDigitRows() +
+                                                1); // the clue next to cell (1, 1)
                 p.DrawCell(1, 1, 1);
                 p.SetDirectSurface(nullptr);
             } else {
                 if (strike)
-                    p.Model().SetRowStruck(L, 1, true);
-                p.Model().SetCell(1, 1, 1);
+                    p.Session().SetRowStruck(L, 1, true);
+                p.Session().Mark(1, 1, 1);
                 p.render(&img, p.CellRect(1, 1).topLeft(), QRegion(p.CellRect(1, 1)));
             }
             return img.copy(p.CellRect(1, 1));
@@ -1134,8 +1134,8 @@ class TestBoardPaint : public QObject {
         QTemporaryDir dir;
         TCrossPole p;
         p.LoadCross(MakeRecord({"12", "3."}));
-        p.Model().SetCell(1, 1, 1);
-        p.Model().SetCell(2, 2, 128);
+        p.Session().Mark(1, 1, 1);
+        p.Session().Mark(2, 2, 128);
         const QString file = WriteTheme(dir.path(), "CBack=$00FFFF\r\n");
         QCOMPARE(p.SetFileNameSkin(file), QString());
         QVERIFY(p.VisibleSkin());
@@ -1188,10 +1188,10 @@ class TestBoardPaint : public QObject {
         QTemporaryDir good, bad;
         TCrossPole p;
         p.LoadCross(MakeRecord({"16", "7."}));
-        p.Model().SetCell(1, 1, 1);
-        p.Model().SetCell(2, 1, 6);
-        p.Model().SetCell(1, 2, CodeCross);
-        p.Model().SetCell(2, 2, CodeQuestion);
+        p.Session().Mark(1, 1, 1);
+        p.Session().Mark(2, 1, 6);
+        p.Session().Mark(1, 2, CodeCross);
+        p.Session().Mark(2, 2, CodeQuestion);
         p.resize(200, 200);
         QCOMPARE(p.SetFileNameSkin(WriteTheme(good.path(), QString())), QString());
         QVERIFY(p.VisibleSkin());
@@ -1232,6 +1232,55 @@ class TestBoardPaint : public QObject {
         const QRect x = p.CellRect(1, 2).translated(-p.Layout().OffsetX, -p.Layout().OffsetY);
         QCOMPARE(img.pixelColor(x.topLeft() + QPoint(2, 2)), QColor(0, 0, 0));
         QCOMPARE(img.pixelColor(x.topLeft() + QPoint(x.width() / 2, 1)), QColor(255, 255, 0));
+    }
+
+    // A picture's name leads nowhere outside the theme's folder; one in a folder of the theme
+    // is inside it.
+    void picturesStayInsideTheTheme_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("inside");
+        QTest::newRow("up, backslashes") << "..\\..\\outside\\evil.bmp" << false;
+        QTest::newRow("up, slashes") << "../outside/evil.bmp" << false;
+        QTest::newRow("up from a subfolder") << "sub/../../outside/evil.bmp" << false;
+        QTest::newRow("absolute") << "OUTSIDE/evil.bmp" << false;
+        QTest::newRow("drive") << "C:\\evil.bmp" << false;
+        QTest::newRow("subfolder") << "sub\\good.bmp" << true;
+    }
+    void picturesStayInsideTheTheme() {
+        QFETCH(QString, name);
+        QFETCH(bool, inside);
+        QTemporaryDir dir;
+        QVERIFY(QDir().mkpath(dir.filePath("theme/sub")) && QDir().mkpath(dir.filePath("outside")));
+        WriteBmp(dir.filePath("outside/evil.bmp"), QColor(255, 0, 0));
+        WriteBmp(dir.filePath("theme/sub/good.bmp"), QColor(0, 0, 255));
+        const QString file = WriteTheme(dir.filePath("theme"), QString());
+        name.replace(QStringLiteral("OUTSIDE"), dir.filePath("outside"));
+        TIniFile ini(file);
+        ini.WriteString("Path", "TopBorder", name);
+        QCOMPARE(ini.UpdateFile(), QString());
+        TCrossPole p;
+        const QString err = p.SetFileNameSkin(file);
+        if (inside) {
+            QCOMPARE(err, QString());
+            QCOMPARE(p.SkinPicture(0).pixelColor(0, 0), QColor(0, 0, 255));
+            return;
+        }
+        QVERIFY2(err.contains(QStringLiteral("вне папки темы")) && err.contains("TopBorder"),
+                 qPrintable(err));
+        QVERIFY(!p.SkinLoaded());
+    }
+
+    // A description too large to read says so, not that it names no pictures.
+    void hugeDescriptionIsTooLarge() {
+        QTemporaryDir dir;
+        const QString file = WriteTheme(dir.path(), QString());
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::ReadWrite) && f.resize(100LL << 20)); // sparse
+        f.close();
+        TCrossPole p;
+        const QString err = p.SetFileNameSkin(file);
+        QVERIFY2(err.contains(QStringLiteral("больше 64 МБ")), qPrintable(err));
+        QVERIFY(!p.SkinLoaded());
     }
 };
 

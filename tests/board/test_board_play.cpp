@@ -6,6 +6,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "BoardFixture.h"
@@ -68,6 +69,8 @@ class TestBoardPlay : public QObject {
 
     void setUp(const TCrossRecord &r, QSize size = QSize(400, 300)) {
         pole = ShowBoard(area, r, size);
+        if (pole)
+            events.Listen(*pole);
         QVERIFY(pole);
         pole->setFocusPolicy(Qt::StrongFocus); // as the main window has it
         pole->setFocus();
@@ -128,7 +131,7 @@ class TestBoardPlay : public QObject {
     // The mark keys at the cursor, each one undo step with the mouse's sounds.
     void markKeys() {
         setUp(MakeRecord({"11.1.", ".....", "1111."}));
-        pole->Model().SetCurColor(1);
+        pole->Session().SetCurColor(1);
         Keys(pole, "r"); // shows the cursor at (1, 1)
         QTest::keyClick(pole, Qt::Key_Space);
         QCOMPARE(int(code(1, 1)), 1);
@@ -151,16 +154,16 @@ class TestBoardPlay : public QObject {
         QCOMPARE(sounds(), (QStringList{"sound 0", "sound 3", "sound 1", "sound 3", "sound 2",
                                         "sound 3", "sound 1", "sound 2"}));
         QCOMPARE(pole->Model().UndoCount(), 8);
-        pole->Undo();
+        pole->Session().Undo();
         QCOMPARE(int(code(1, 1)), int(CodeCross));
-        pole->Redo();
+        pole->Session().Redo();
         QCOMPARE(int(code(1, 1)), int(CodeQuestion));
     }
 
     // Shift paints the current colour along, Ctrl crosses along; one undo step each.
     void paintAlong() {
         setUp(FilledRecord(12, 9, 0));
-        pole->Model().SetCurColor(3);
+        pole->Session().SetCurColor(3);
         Keys(pole, "rRRR");
         QCOMPARE(MarksOfRow(pole->Model(), 0), QStringLiteral("3333........"));
         QCOMPARE(pole->CursorCell(), QPoint(4, 1));
@@ -174,12 +177,12 @@ class TestBoardPlay : public QObject {
         QTest::keyRelease(pole, Qt::Key_Control);
         Keys(pole, "uuh^r^r");
         QCOMPARE(MarksOfRow(pole->Model(), 0), QStringLiteral("...3........"));
-        pole->Undo();
+        pole->Session().Undo();
         QCOMPARE(MarksOfRow(pole->Model(), 0), QStringLiteral("3333........"));
-        pole->Undo();
+        pole->Session().Undo();
         QCOMPARE(MarksOfRow(pole->Model(), 2), QStringLiteral("............"));
         // Readonly: no key marks or moves.
-        pole->Readonly = true;
+        pole->Session().SetReadonly(true);
         Keys(pole, "RR");
         QTest::keyClick(pole, Qt::Key_Space);
         QCOMPARE(MarksOfRow(pole->Model(), 0), QStringLiteral("3333........"));
@@ -243,8 +246,8 @@ class TestBoardPlay : public QObject {
     // Settled clues greyed, unlike open and struck ones; a broken line's clues red.
     void clueMarksDrawn() {
         setUp(MakeRecord({"11.1.", "11.1.", "11.1.", "11.1.", "....."}), QSize(400, 400));
-        SetMarks(pole->Model(), {"11x..", ".....", ".....", "1.1.1"});
-        pole->Model().StrikeDigit(1, 1, pole->Model().TopDigitRows() + 3); // the "2" of row 3
+        SetMarks(pole->Session(), {"11x..", ".....", ".....", "1.1.1"});
+        pole->Session().StrikeDigit(1, 1, pole->Model().TopDigitRows() + 3); // the "2" of row 3
         const QImage off = pole->Snapshot();
         QCOMPARE(rowClue(off, 1, 1), rowClue(off, 1, 2)); // nothing marked with the checks off
 
@@ -284,22 +287,53 @@ class TestBoardPlay : public QObject {
         pole->LoadCross(MakeRecord({"33.44", "33.44", ".....", ".....", "....."}));
         o.ErrorLines = true;
         pole->SetPlayOptions(o);
-        SetMarks(pole->Model(), {"....3"});
+        SetMarks(pole->Session(), {"....3"});
         pole->SetPlayOptions(o);
         const QImage colour = pole->Snapshot();
         QVERIFY(HasRed(rowClue(colour, 1, 1)));
         QVERIFY(!HasRed(rowClue(colour, 1, 2)));
     }
 
+    // Snapshots show the board alone: after keyboard moves, with every aid on, a move hint's
+    // tint and a flash running, the picture and the file are those of before any key.
+    void snapshotWithoutScreenAids() {
+        setUp(MakeRecord({"11.1", "..11", "1..1", "1111"}), QSize(300, 300));
+        pole->SetPlayOptions(TPlayOptions{}); // the screen aids are on by default
+        SetMarks(pole->Session(), {"1x..", "..1?"});
+        const QImage before = pole->Snapshot();
+        QVERIFY(!before.isNull());
+        QTest::mouseMove(pole, pole->CellRect(3, 3).center()); // the crosshair
+        Keys(pole, "r"); // the first key shows the cursor, the next ones move it
+        QTest::keyClick(pole, Qt::Key_Right);
+        QTest::keyClick(pole, Qt::Key_Down);
+        QCOMPARE(pole->CursorCell(), QPoint(2, 2));
+        pole->SetLineHint(1, 2);
+        pole->SetFlashPace(100000); // held on its first, lit step
+        pole->FlashCells({QPoint(1, 1), QPoint(2, 2)});
+        QVERIFY(pole->Flashing());
+        const QImage screen = pole->grab().toImage();
+        QCOMPARE(screen.pixelColor(pole->CellRect(1, 1).center() * screen.devicePixelRatio()),
+                 QColor(Qt::red));
+        QCOMPARE(pole->Snapshot(), before);
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("board.bmp"));
+        QVERIFY(pole->SaveToBitmapFile(file).isEmpty());
+        QCOMPARE(QImage(file).convertToFormat(before.format()), before);
+    }
+
     // "Проверить" flashes the wrong cells red, then shows them as they are.
     void flashCells() {
         setUp(MakeRecord({"11.", "...", "..."}), QSize(300, 300));
-        SetMarks(pole->Model(), {"1x1"});
+        SetMarks(pole->Session(), {"1x1"});
         std::vector<QImage> seen;
-        pole->Wait = [&](int) { seen.push_back(pole->grab().toImage()); };
+        connect(pole, &TCrossPole::FlashShown, this,
+                [&] { seen.push_back(pole->grab().toImage()); });
+        pole->SetFlashPace(1);
         const std::vector<QPoint> wrong = pole->Model().WrongCells();
         QCOMPARE(wrong, (std::vector<QPoint>{{2, 1}, {3, 1}}));
         pole->FlashCells(wrong);
+        QVERIFY(pole->Flashing()); // the window goes on meanwhile
+        QTRY_VERIFY(!pole->Flashing());
         QCOMPARE(seen.size(), size_t(6));
         auto at = [&](const QImage &img, int c) {
             return img.pixelColor(pole->CellRect(c, 1).center() * img.devicePixelRatio());
@@ -308,6 +342,16 @@ class TestBoardPlay : public QObject {
         QCOMPARE(at(seen[0], 3), QColor(Qt::red));
         QVERIFY(at(seen[0], 1) != QColor(Qt::red));
         QVERIFY(at(seen[1], 3) != QColor(Qt::red));
+        QVERIFY(at(pole->grab().toImage(), 2) != QColor(Qt::red));
+
+        // A flash ends with its puzzle: nothing of it shows on the next one.
+        pole->SetFlashPace(100000);
+        pole->FlashCells(wrong);
+        bool after = false;
+        pole->AfterFlash([&] { after = true; });
+        QVERIFY(pole->Flashing() && !after);
+        pole->LoadCross(MakeRecord({"...", "...", "..."}));
+        QVERIFY(!pole->Flashing() && after);
         QVERIFY(at(pole->grab().toImage(), 2) != QColor(Qt::red));
     }
 };

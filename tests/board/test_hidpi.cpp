@@ -194,10 +194,10 @@ class TestHiDpi : public QObject {
         TCrossPole p;
         p.LoadCross(MakeRecord({"111.1", "11111", "....."}));
         QVERIFY(SizeTo(p, 16));
-        p.Model().SetCell(1, 3, CodeCross);
+        p.Session().Mark(1, 3, CodeCross);
         const int B = p.Layout().BorderCells, L = p.Model().LeftDigitCols(),
                   T = p.Model().TopDigitRows();
-        p.Model().SetRowStruck(L, 1, true); // the clue "1" of the first row
+        p.Session().SetRowStruck(L, 1, true); // the clue "1" of the first row
         const QImage two = Render(p, 2).img;
         const QRect cell = OnBoard(p, p.CellRect(1, 3));
         const QRgb back = two.pixel(2 * cell.left() + 3, 2 * cell.top());
@@ -251,8 +251,8 @@ class TestHiDpi : public QObject {
     void snapshotStaysInBoardPixelsOnADenseScreen() {
         TCrossPole p;
         p.LoadCross(MakeRecord({"111.1", "11111", "....."}));
-        p.Model().SetCell(1, 3, CodeCross);
-        p.Model().SetRowStruck(p.Model().LeftDigitCols(), 1, true);
+        p.Session().Mark(1, 3, CodeCross);
+        p.Session().SetRowStruck(p.Model().LeftDigitCols(), 1, true);
         p.resize(300, 200);
         p.show();
         QVERIFY(QTest::qWaitForWindowExposed(&p));

@@ -168,7 +168,7 @@ class TestLeaders : public QObject {
                                     << ""
                                     << "";
         QTest::newRow("no separator") << "Кошка"
-                                      << "Кошка"
+                                      << ""
                                       << ""
                                       << "";
         QTest::newRow("one separator") << "Кошка\bИван"

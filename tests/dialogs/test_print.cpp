@@ -492,7 +492,7 @@ void TestPrint::boardOnAnyPainter() {
     QVERIFY(LoadPuzzle(pole, Puzzle(20, 15, true)));
     pole.DrawCell(3, 4, CodeCross);
     pole.DrawCell(5, 4, CodeQuestion);
-    pole.StrikeDigit(1, pole.Model().LeftDigitCols(), 1);
+    pole.Session().StrikeDigit(1, pole.Model().LeftDigitCols(), 1);
     const QImage shot = pole.Snapshot();
     const int cs = pole.CellSize(), ox = pole.Layout().OffsetX;
     QImage img(shot.size(), QImage::Format_RGB32);

@@ -185,7 +185,8 @@ class TestResults : public QObject {
         QTest::newRow("case-insensitive entry, exact rows")
             << 0 << "Кошка" << Rows{{"Иван", "00:01:00"}, {"Без имени", "00:04:00"}};
         QTest::newRow("single result") << 1 << "Дом" << Rows{{"Пётр", "00:02:00"}};
-        QTest::newRow("line without separator") << 2 << "Лес" << Rows{{"", ""}};
+        // A line without a separator has no fields: its crossword is the empty name.
+        QTest::newRow("line without separator") << 2 << "" << Rows{{"", ""}};
         QTest::newRow("line with one separator") << 3 << "Река" << Rows{{"Оля", ""}};
         // A further separator belongs to the time; control bytes show as spaces.
         QTest::newRow("extra separator and control bytes") << 4 << "Поле" << Rows{{"Я н", "1 2"}};

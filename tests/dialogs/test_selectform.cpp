@@ -90,7 +90,7 @@ class TestSelectForm : public QObject {
         QCOMPARE(d.FPreviewIndex, 0);
         QVERIFY(d.Button1->isEnabled());
         QVERIFY(!d.CrossPole1->isHidden());
-        QVERIFY(d.CrossPole1->Readonly);
+        QVERIFY(d.CrossPole1->Session().Readonly());
         QCOMPARE(RecordText(d.CrossPole1->Model().Name()), QStringLiteral("Кошка"));
         d.show();
         QCOMPARE(d.focusWidget(), d.ListBox1);

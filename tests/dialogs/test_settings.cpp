@@ -120,6 +120,8 @@ class TestSettings : public QObject {
     void removeTheme();
     void addTheme_data();
     void addTheme();
+    void listsChangedMeanwhile_data();
+    void listsChangedMeanwhile();
     void aboutTheme_data();
     void aboutTheme();
     void damagedListsAndIndex_data();
@@ -513,6 +515,51 @@ void TestSettings::addTheme() {
                                    QStringLiteral("\r\n")));
     QCOMPARE(fx.ini(QStringLiteral("Theme"), QStringLiteral("Selected")), QStringLiteral("1"));
     QCOMPARE(fx.ini(QStringLiteral("Theme"), QStringLiteral("Path")), entry);
+}
+
+// Another game changes the theme lists while the dialog is open: its change and the dialog's
+// own both reach the files, and the selection stays on the theme chosen.
+void TestSettings::listsChangedMeanwhile_data() {
+    QTest::addColumn<bool>("remove"); // the dialog removes "Лесная" (else it adds "Морская")
+    QTest::addColumn<QString>("names");
+    QTest::addColumn<QString>("paths");
+    QTest::addColumn<QString>("selected");
+    QTest::newRow("added here and there")
+        << false << "Лесная\r\nПустыня\r\nМорская\r\n"
+        << "\\Лес\\skin.mzs\r\n\\Пустыня\\skin.mzs\r\n\\Море\\skin.mzs\r\n"
+        << "2";
+    QTest::newRow("removed here, added there") << true << "Пустыня\r\n"
+                                               << "\\Пустыня\\skin.mzs\r\n"
+                                               << "0";
+}
+
+void TestSettings::listsChangedMeanwhile() {
+    QFETCH(bool, remove);
+    QFETCH(QString, names);
+    QFETCH(QString, paths);
+    QFETCH(QString, selected);
+    SettingsFixture fx;
+    fx.lists(QStringLiteral("Лесная\r\n"), QStringLiteral("\\Лес\\skin.mzs\r\n"));
+    fx.write(QStringLiteral("param.ini"), "[Theme]\r\nSelected=0\r\nUse=1\r\n");
+    TFParam dlg;
+    dlg.show();
+    fx.lists(QStringLiteral("Лесная\r\nПустыня\r\n"),
+             QStringLiteral("\\Лес\\skin.mzs\r\n\\Пустыня\\skin.mzs\r\n"));
+    if (remove) {
+        fx.answers.push_back(true);
+        click(dlg.Button3);
+        QCOMPARE(dlg.ComboBox1->count(), 0);
+        dlg.CheckBox1->setChecked(true);
+    } else {
+        FBrowseAnswers << fx.path(QStringLiteral("skins/Море"));
+        click(dlg.Button4);
+        QCOMPARE(dlg.ComboBox1->count(), 2);
+    }
+    click(dlg.Button1);
+    QCOMPARE(fx.read(QStringLiteral("theme.lst")), DialogFixture::cp1251(names));
+    QCOMPARE(fx.read(QStringLiteral("Ptheme.lst")), DialogFixture::cp1251(paths));
+    if (!remove)
+        QCOMPARE(fx.ini(QStringLiteral("Theme"), QStringLiteral("Selected")), selected);
 }
 
 void TestSettings::aboutTheme_data() {

@@ -64,7 +64,6 @@ class TestEditorGame : public QObject {
         f.write(reinterpret_cast<const char *>(&r), sizeof r);
         f.close();
         MessageHook = [](MsgKind, const QString &, const QString &) { return true; };
-        PlayWaveHook = [](int) {};
         MusicPlayerFactory = [] { return std::unique_ptr<TMusicPlayer>(new SilentPlayer); };
         questions = 0;
         selectRow = -1;
@@ -93,7 +92,6 @@ class TestEditorGame : public QObject {
         poll.stop();
         poll.disconnect();
         MessageHook = nullptr;
-        PlayWaveHook = nullptr;
         MusicPlayerFactory = nullptr;
     }
 
@@ -182,12 +180,12 @@ class TestEditorGame : public QObject {
         QCOMPARE(CrossCount, 1);
         selectRow = 0;
         w->GameNewExecute();
-        QVERIFY(w->GameActive);
+        QVERIFY(w->Game->Active());
         w->Pole->repaint();
         for (const QPoint c : {QPoint(1, 1), QPoint(3, 1), QPoint(2, 2), QPoint(3, 2)})
             QTest::mouseClick(w->Pole, Qt::LeftButton, {},
                               w->Pole->CellRect(c.x(), c.y()).center());
-        QTRY_VERIFY(!w->GameActive); // solved: the game is over
+        QTRY_VERIFY(!w->Game->Active()); // solved: the game is over
         QCOMPARE(solvedName, QStringLiteral("Мой"));
     }
 };

@@ -86,6 +86,10 @@ def main():
         ("Кот" + sep + "Ира" + sep + "00:01:05\r\nФлаг" + sep + "Без имени" + sep +
          "01:00:00\r\nодно поле\r\nдва" + sep + "поля\n").encode("cp1251"))
 
+    # Steps on the player's files: faults, then an operation and its bytes.
+    put(f"{out}/update", "steps", bytes([0, 0, 3, 65, 66, 67, 0, 1, 0, 2, 7, 8, 0, 4, 1, 0,
+                                         16, 0, 2, 65, 66, 1, 0x81, 0, 3, 3, 1, 0, 6, 2, 1, 1]))
+
     midi = os.path.join(bin_dir, "midi")
     for n in sorted(os.listdir(midi), key=lambda n: os.path.getsize(os.path.join(midi, n)))[:3]:
         with open(os.path.join(midi, n), "rb") as f:

@@ -1,36 +1,41 @@
 #!/usr/bin/env bash
-# CPack's Debian package, built into a temporary folder from the build tree and listed.
+# The Debian source package in debian/ against the sources it packages: the version of its
+# changelog is the program's, every build dependency it names exists (all are installed on a
+# machine that built this tree), and its copyright file is machine-readable and describes
+# files that exist with licences it spells out. `make package` builds the package itself and
+# runs lintian and hardening-check on it (minutes, so not here).
 set -u
-command -v dpkg-deb >/dev/null || { echo "skipped: dpkg-deb is not installed (not a Debian system)"; exit 77; }
-work=$(mktemp -d "${TMPDIR:-/tmp}/mozaika-deb.XXXXXX")
-trap 'rm -rf "$work"' EXIT
+command -v dpkg-parsechangelog >/dev/null || { echo "skipped: dpkg-dev is not installed (not a Debian system)"; exit 77; }
+src=$SOURCE_DIR
 fail=0
 bad() { echo "FAIL: $*"; fail=1; }
 
-"${CPACK:-cpack}" -G DEB --config "$BUILD_DIR/CPackConfig.cmake" -B "$work" >"$work/cpack.log" 2>&1 ||
-  { cat "$work/cpack.log"; echo "FAIL: cpack"; exit 1; }
-deb=$(ls "$work"/*.deb 2>/dev/null | head -1)
-[ -n "$deb" ] || { cat "$work/cpack.log"; echo "FAIL: no .deb was made"; exit 1; }
-echo "package: $(basename "$deb"), $(stat -c %s "$deb") bytes"
+version=$(dpkg-parsechangelog -l "$src/debian/changelog" -S Version) || bad "debian/changelog does not parse"
+[ "$version" = "$MOZAIKA_VERSION" ] || bad "debian/changelog is at $version, the program at $MOZAIKA_VERSION"
+(cd "$src" && dpkg-checkbuilddeps) || bad "debian/control names build dependencies this machine lacks"
 
-dpkg-deb -c "$deb" >"$work/list.txt" || bad "dpkg-deb -c"
-id=$MOZAIKA_APP_ID
-for f in ./usr/bin/mozaika ./usr/bin/mozaika-tool ./usr/share/mozaika/default.mzc \
-         ./usr/share/mozaika/WAV/10.wav ./usr/share/mozaika/help/index.html \
-         ./usr/share/mozaika/help/en/index.html ./usr/share/mozaika/translations/mozaika_en.qm \
-         ./usr/share/applications/$id.desktop ./usr/share/metainfo/$id.metainfo.xml \
-         ./usr/share/mime/packages/$id.xml ./usr/share/icons/hicolor/scalable/apps/mozaika.svg \
-         ./usr/share/icons/hicolor/256x256/apps/mozaika.png ./usr/share/man/man6/mozaika.6; do
-  grep -q " $f\$" "$work/list.txt" || bad "$f is not in the package"
+# debian/copyright: the files of each Files paragraph exist, and each licence named there has a
+# paragraph of its own with its text.
+copyright="$src/debian/copyright"
+head -1 "$copyright" | grep -q '^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/$' ||
+  bad "debian/copyright is not in the machine-readable format"
+patterns=$(awk '/^Files:/ {sub(/^Files:/, ""); files = 1} files && /^ / || /^Files:/ {print} !/^ / && !/^Files:/ {files = 0}' "$copyright" |
+  tr ' ' '\n' | grep -v '^$' | grep -vx 'Files:')
+files=$(cd "$src" && git ls-files --cached --others --exclude-standard 2>/dev/null || find . -type f | sed 's|^\./||')
+set -f
+for p in $patterns; do
+  [ "$p" = '*' ] && continue
+  regex=$(printf '%s' "$p" | sed -e 's/[.[\^$+?(){}|]/\\&/g' -e 's/\*/.*/g')
+  printf '%s\n' "$files" | grep -qx "$regex" || bad "debian/copyright names '$p', which matches no file"
 done
-grep -E ' \./usr/bin/.' "$work/list.txt" | grep -vE ' \./usr/bin/(mozaika|mozaika-tool)$' && bad "bin holds more than the programs"
-grep -q ' \./usr/local' "$work/list.txt" && bad "the package installs under /usr/local"
-
-depends=$(dpkg-deb -f "$deb" Depends)
-echo "Depends: $depends"
-for p in libqt6widgets6 libqt6multimedia6 libqt6printsupport6 fonts-dejavu-core; do
-  printf '%s' "$depends" | grep -q "\b$p\b" || bad "Depends lacks $p"
+set +f
+used=$(awk '/^Files:/ {f = 1} /^$/ {f = 0} f && /^License:/ {print $2}' "$copyright" | sort -u)
+for l in $used; do
+  awk -v l="$l" '/^Files:/ {f = 1} /^$/ {f = 0} !f && $1 == "License:" && $2 == l {found = 1} END {exit !found}' \
+    "$copyright" || bad "debian/copyright has no text for the licence $l"
 done
-[ "$(dpkg-deb -f "$deb" Package)" = mozaika ] || bad "package name"
-[ "$(dpkg-deb -f "$deb" Section)" = games ] || bad "section"
+for l in GPL-3.0-or-later CC-BY-SA-4.0; do
+  [ -s "$src/LICENSES/$l.txt" ] || bad "LICENSES/$l.txt is missing"
+done
+cmp -s "$src/LICENSE" "$src/LICENSES/GPL-3.0-or-later.txt" || bad "LICENSE is not the GPL's text"
 exit $fail

@@ -3,10 +3,9 @@
 # and the installed game, in folders made read-only and with a temporary home, starts, finds
 # its collection and data in ../share/mozaika, and keeps the player's files in the home's data
 # folder: it saves a game at the desktop's close, resumes it at the next start, and leaves the
-# installation as it was. The read-only bits bind only an ordinary user (root writes
-# regardless), so for root the game is told the folder is read-only
-# (MOZAIKA_PROGRAM_FOLDER_READ_ONLY=1) and, where it can, also starts it once as the user
-# "nobody" untold; an ordinary user's game finds it out itself.
+# installation as it was. The game knows it is installed by where its data lies, so even root's
+# game, which could write through the read-only bits, leaves its folders alone; root also
+# starts it once as the user "nobody" where it can.
 set -u
 work=$(mktemp -d "${TMPDIR:-/tmp}/mozaika-install.XXXXXX")
 game_pid=
@@ -29,13 +28,14 @@ prefix="$work/prefix"
   { cat "$work/install.log"; echo "FAIL: cmake --install"; exit 1; }
 
 id=$MOZAIKA_APP_ID
-for f in bin/mozaika bin/mozaika-tool libexec/mozaika/mozaika-convert libexec/mozaika/mozaika-render \
+for f in games/mozaika games/mozaika-tool libexec/mozaika/mozaika-convert libexec/mozaika/mozaika-render \
          share/mozaika/default.mzc share/mozaika/theme.lst share/mozaika/Ptheme.lst \
          share/mozaika/splash.png share/mozaika/help/index.html share/mozaika/help/en/index.html \
          share/mozaika/translations/mozaika_en.qm share/mozaika/midi/0.mid \
          share/applications/$id.desktop share/metainfo/$id.metainfo.xml \
          share/mime/packages/$id.xml share/icons/hicolor/scalable/apps/mozaika.svg \
-         share/man/man6/mozaika.6 share/man/man6/mozaika-tool.6; do
+         share/man/man6/mozaika.6 share/man/man6/mozaika-tool.6 \
+         share/man/ru/man6/mozaika.6 share/man/ru/man6/mozaika-tool.6; do
   [ -s "$prefix/$f" ] || bad "$f is not installed"
 done
 for n in 0 1 2 3 4 5 6 7 8 9 10; do
@@ -48,10 +48,11 @@ for s in $ICON_SIZES; do
   size=$(od -An -tu1 -j16 -N8 "$png" 2>/dev/null | awk '{print $3*256+$4 "x" $7*256+$8}')
   [ "$size" = "${s}x${s}" ] || bad "icon ${s}x${s} is '$size'"
 done
-[ -x "$prefix/bin/mozaika" ] && [ -x "$prefix/bin/mozaika-tool" ] || bad "the programs are not executable"
-# Nothing of the build tree or the test suite goes along.
-extra=$(find "$prefix/bin" -type f ! -name mozaika ! -name mozaika-tool)
-[ -z "$extra" ] || bad "bin holds more than the programs: $extra"
+[ -x "$prefix/games/mozaika" ] && [ -x "$prefix/games/mozaika-tool" ] || bad "the programs are not executable"
+# Nothing of the build tree or the test suite goes along, and games go where games do.
+extra=$(find "$prefix/games" -type f ! -name mozaika ! -name mozaika-tool)
+[ -z "$extra" ] || bad "games holds more than the programs: $extra"
+[ -e "$prefix/bin" ] && bad "something is installed in bin: $(ls "$prefix/bin")"
 
 grep -q '^Categories=Game;LogicGame;$' "$prefix/share/applications/$id.desktop" || bad "desktop entry category"
 grep -q '^Name\[ru\]=Мозаика$' "$prefix/share/applications/$id.desktop" || bad "desktop entry Russian name"
@@ -76,15 +77,13 @@ if command -v update-mime-database >/dev/null; then
   done
 fi
 if command -v man >/dev/null; then
-  for p in mozaika mozaika-tool; do
-    out=$(MANWIDTH=80 man --warnings -l "$prefix/share/man/man6/$p.6" 2>&1 >/dev/null)
-    [ -z "$out" ] || bad "man page $p: $out"
+  for page in man6/mozaika man6/mozaika-tool ru/man6/mozaika ru/man6/mozaika-tool; do
+    out=$(MANWIDTH=80 man --warnings -l "$prefix/share/man/$page.6" 2>&1 >/dev/null)
+    [ -z "$out" ] || bad "man page $page: $out"
   done
 fi
 
 chmod -R a-w "$prefix"
-told=
-[ "$(id -u)" -eq 0 ] && told=MOZAIKA_PROGRAM_FOLDER_READ_ONLY=1
 as=
 home="$work/home"
 runtime="$work"
@@ -94,16 +93,22 @@ user="$home/.local/share/mozaika"
 installed() { (cd "$prefix" && find . -printf '%p %s %T@\n' | LC_ALL=C sort); }
 installed >"$work/installed-before.txt"
 
-"$prefix/bin/mozaika-tool" info "$prefix/share/mozaika/default.mzc" >"$work/info.txt" 2>&1 ||
+"$prefix/games/mozaika-tool" info "$prefix/share/mozaika/default.mzc" >"$work/info.txt" 2>&1 ||
   bad "installed mozaika-tool cannot read the installed collection"
 puzzles=$(wc -l <"$work/info.txt")
-"$prefix/bin/mozaika-tool" render "$prefix/share/mozaika/default.mzc" 0 --size 400x300 \
+"$prefix/games/mozaika-tool" render "$prefix/share/mozaika/default.mzc" 0 --size 400x300 \
   -o "$work/board.png" >"$work/render.txt" 2>&1 || { cat "$work/render.txt"; bad "installed mozaika-tool cannot render"; }
 [ -s "$work/board.png" ] || bad "render wrote no picture"
 # The commands mozaika-tool hands on to mozaika-convert in libexec.
-"$prefix/bin/mozaika-tool" export-non "$prefix/share/mozaika/default.mzc" 0 >"$work/puzzle.non" 2>&1 ||
+"$prefix/games/mozaika-tool" export-non "$prefix/share/mozaika/default.mzc" 0 >"$work/puzzle.non" 2>&1 ||
   { cat "$work/puzzle.non"; bad "installed mozaika-tool cannot export a puzzle"; }
 grep -q '^width ' "$work/puzzle.non" || bad "export-non wrote no puzzle"
+# The installed tool speaks English from the installed translation, in both its halves.
+for cmd in "info $work/none.mzc" "export-non $work/none.mzc 0"; do
+  said=$(env -u LC_ALL -u LC_MESSAGES -u LANGUAGE LANG=en_US.UTF-8 "$prefix/games/mozaika-tool" \
+         $cmd 2>&1)
+  [ "$said" = "File \"$work/none.mzc\" not found." ] || bad "installed mozaika-tool $cmd in English said: $said"
+done
 
 # One start of the installed game: it reports where it found its files once its start-up is
 # over and waits for the player; there it is closed the way a desktop closes it (SIGTERM),
@@ -114,8 +119,8 @@ play() {
   # foreground mode timeout hands the closing signal to the game once, as a desktop sends it.)
   timeout --foreground -s KILL 60 $as env -u XDG_DATA_HOME -u XDG_CONFIG_HOME -u LC_ALL \
     -u LC_MESSAGES -u LANGUAGE $speak HOME="$home" \
-    XDG_RUNTIME_DIR="$runtime" QT_QPA_PLATFORM=offscreen MOZAIKA_STARTUP_REPORT=1 $told \
-    "$prefix/bin/mozaika" >"$1" 2>"$1.stderr" &
+    XDG_RUNTIME_DIR="$runtime" QT_QPA_PLATFORM=offscreen MOZAIKA_STARTUP_REPORT=1 \
+    "$prefix/games/mozaika" >"$1" 2>"$1.stderr" &
   game_pid=$!
   for _ in $(seq 1 300); do
     grep -q '^window:' "$1" && break
@@ -142,6 +147,8 @@ want_folder=$(cd "$prefix/share/mozaika" && pwd -P)
 [ "$(value "$report" puzzles)" = "$puzzles" ] && [ "$puzzles" -gt 0 ] || bad "puzzles: $(value "$report" puzzles), the tool lists $puzzles"
 [ "$(value "$report" sounds)" = yes ] || bad "sounds not found"
 [ "$(value "$report" help)" = yes ] || bad "help not found"
+# The window's icon, built into the game, in every size rendered.
+[ "$(value "$report" icon)" = "$ICON_SIZES" ] || bad "window icon sizes '$(value "$report" icon)', not '$ICON_SIZES'"
 [ "$(value "$report" menus)" = "Игра|Правка|Вид|Помощь" ] || bad "menus in C.UTF-8: '$(value "$report" menus)'"
 [ "$(value "$report" window)" = TFSelectForm ] || bad "first start shows '$(value "$report" window)', not the selection"
 [ "$(uses)" = 1 ] || bad "the start was not counted in $user/param.ini"
@@ -173,15 +180,14 @@ speak=LANG=C.UTF-8
 [ "$(seconds)" -gt "$saved" ] || bad "the resumed game was not saved again"
 [ "$(uses)" = 3 ] || bad "three starts counted as '$(uses)'"
 
-# Root also starts it as an ordinary user, without being told: the game must find out itself
-# that it cannot write its folder. (An ordinary user's run above did so already.)
+# Root also starts it as an ordinary user. (An ordinary user's run above did so already.)
 if [ "$(id -u)" -ne 0 ]; then
   :
 elif id nobody >/dev/null 2>&1 && command -v setpriv >/dev/null; then
   chmod a+rx "$work"
   home="$work/nobody-home" runtime="$work/nobody-home/run" user="$work/nobody-home/.local/share/mozaika"
   mkdir -p "$runtime" && chmod 700 "$runtime" && chown -R nobody "$home"
-  told= as="setpriv --reuid=nobody --regid=nogroup --clear-groups"
+  as="setpriv --reuid=nobody --regid=nogroup --clear-groups"
   play "$work/report-nobody.txt"
   [ "$(value "$work/report-nobody.txt" files)" = "$user" ] ||
     bad "as an ordinary user the player's files are in '$(value "$work/report-nobody.txt" files)'"

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Without a display the game says in one line, in the locale's language, that it needs a
-# desktop and exits with 1, both when none is named and when the named one cannot be reached.
+# desktop and exits with 1, both when none is named and when the named one cannot be reached;
+# --help and --version answer there all the same, in the locale's language, and exit with 0.
 set -u
 game="$BUILD_DIR/bin/mozaika"
 fail=0
@@ -23,4 +24,20 @@ check "wayland not reachable" WAYLAND_DISPLAY=mozaika-none-9917 XDG_RUNTIME_DIR=
 LANG_FOR_CHECK=en_US.UTF-8 said='needs a graphical desktop'
 check "English, no display named"
 check "English, display not reachable" DISPLAY=:9917
+# $1 the option, $2 the locale, $3 what the first line must be, $4 what the answer must hold.
+answers() {
+  local out rc
+  out=$(env -u QT_QPA_PLATFORM -u WAYLAND_DISPLAY -u DISPLAY -u LC_ALL -u LC_MESSAGES -u LANGUAGE \
+        LANG=$2 timeout 20 "$game" "$1" 2>&1)
+  rc=$?
+  if [ "$rc" -ne 0 ] || [ "$(printf '%s\n' "$out" | head -1)" != "$3" ] ||
+     ! printf '%s' "$out" | grep -q -- "$4"; then
+    echo "FAIL ($1 in $2): exit $rc, said:"; printf '%s\n' "$out"; fail=1
+  fi
+}
+answers --help C.UTF-8 'Использование: mozaika [ФАЙЛ]' 'графический рабочий стол'
+answers --help en_US.UTF-8 'Usage: mozaika [FILE]' '--version  version and licence'
+answers -h en_US.UTF-8 'Usage: mozaika [FILE]' 'graphical desktop'
+answers --version C.UTF-8 "mozaika $MOZAIKA_VERSION" 'GPL-3.0-or-later'
+answers --version en_US.UTF-8 "mozaika $MOZAIKA_VERSION" 'free software'
 exit $fail

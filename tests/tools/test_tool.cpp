@@ -139,6 +139,9 @@ class TestTool : public QObject {
     void allCoresSameAsOne();
     void jobsOption_data();
     void jobsOption();
+    void lostOutputFails_data();
+    void lostOutputFails();
+    void buildOfTooManyIsRefused();
 
   private:
     QTemporaryDir tmp;
@@ -333,6 +336,9 @@ void TestTool::importTolerated_data() {
                                        << QStringLiteral("Снег ?") << QStringLiteral("?x") << true;
     QTest::newRow("bad UTF-8") << "title \"a\xff\xfe\"\n" + body << QStringLiteral("a??")
                                << QString() << true;
+    QTest::newRow("zero byte in the title")
+        << "title \"Б" + QByteArray(1, '\0') + "антик\"\n" + body << QStringLiteral("Б?антик")
+        << QString() << true;
     QTest::newRow("BOM, comments, CR LF")
         << QByteArray("\xef\xbb\xbf# made by hand\r\ntitle \"Б\"\r\nwidth 3\r\nheight 1\r\n"
                       "rows\r\n1,1\r\ncolumns\r\n1\r\n\r\n1\r\ngoal \"101\"\r\n")
@@ -384,6 +390,9 @@ void TestTool::importRefused_data() {
     QTest::newRow("too wide") << head + "width 101\nheight 1\nrows\n1\ncolumns\n" +
                                      QString("\n").repeated(101)
                               << QStringLiteral("1..100");
+    QTest::newRow("over-long clue line")
+        << head + "width 1\nheight 2\nrows\n1\n" + QString("1 ").repeated(3000) + "\ncolumns\n2\n"
+        << QStringLiteral("строка 7: в строке чисел больше 4096 знаков");
     QString many = head + "width 18\nheight 1\n";
     QString row, cols;
     for (int i = 0; i < 18; ++i) {
@@ -977,10 +986,10 @@ void TestTool::render() {
         pole->CalcLayout();
         QCOMPARE(img.size(), QSize(pole->BoardWidth(), pole->BoardHeight()));
         // The same picture as the board's own snapshot with the game's marks.
-        pole->Model().SetCell(1, 1, 1);
-        pole->Model().SetCell(3, 1, CodeCross);
-        pole->Model().SetCell(2, 3, CodeQuestion);
-        pole->Model().SetRowStruck(2, 1, true);
+        pole->Session().Mark(1, 1, 1);
+        pole->Session().Mark(3, 1, CodeCross);
+        pole->Session().Mark(2, 3, CodeQuestion);
+        pole->Session().SetRowStruck(2, 1, true);
         QCOMPARE(img.convertToFormat(QImage::Format_RGB32), pole->Snapshot());
         // Without the game the marks are gone.
         r = tool({"render", path("c.mzc"), "1", "--size", "640x480", "-o", out});
@@ -1184,6 +1193,53 @@ void TestTool::jobsOption() {
     QCOMPARE(r.code, 2);
     QCOMPARE(r.out, QString());
     QCOMPARE(r.err, error);
+}
+
+// Output that the disk does not take fails the command with a message, in both halves of the
+// tool; a backup "export-xml ... > file.xml" is not left silently empty.
+void TestTool::lostOutputFails_data() {
+    QTest::addColumn<QStringList>("args");
+    writeFile(path("full/1.txt"), "name: Кот\n\n#.#\n.##\n");
+    QTest::newRow("info") << QStringList{"info", path("c.mzc")};
+    QTest::newRow("check") << QStringList{"check", path("c.mzc")};
+    QTest::newRow("check one") << QStringList{"check", path("c.mzc"), "0"};
+    QTest::newRow("export-non") << QStringList{"export-non", path("c.mzc"), "0"};
+    QTest::newRow("export-xml") << QStringList{"export-xml", path("c.mzc")};
+    QTest::newRow("grade") << QStringList{"grade", path("full")};
+    QTest::newRow("help") << QStringList{"--help"};
+}
+
+void TestTool::lostOutputFails() {
+    QFETCH(QStringList, args);
+    if (!QFileInfo::exists("/dev/full"))
+        QSKIP("no /dev/full");
+    QProcess p;
+    p.setStandardOutputFile(QStringLiteral("/dev/full"));
+    p.start(qEnvironmentVariable("MOZAIKA_BIN_DIR") + QStringLiteral("/mozaika-tool"), args);
+    QVERIFY(p.waitForFinished(60000));
+    QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(p.exitCode(), 2);
+    const QString err = QString::fromUtf8(p.readAllStandardError());
+    QVERIFY2(err.count(QStringLiteral("Не удалось записать вывод команды")) == 1, qPrintable(err));
+}
+
+// More sources than a collection may hold: refused before anything is solved or written, as
+// info would refuse the file.
+void TestTool::buildOfTooManyIsRefused() {
+    const QString dir = path("many");
+    QVERIFY(QDir().mkpath(dir));
+    for (int i = 0; i <= MaxCollectionRecords; ++i) {
+        QFile f(dir + QStringLiteral("/%1.txt").arg(i, 5, 10, QLatin1Char('0')));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("name: X\n\n#\n");
+    }
+    const Run r = tool({"build-collection", dir, "-o", path("too-many.mzc")});
+    QCOMPARE(r.code, 2);
+    const QString said =
+        QString::fromStdString(FillText(ReadTexts::TooBig, {path("too-many.mzc").toStdString(),
+                                                            std::to_string(MaxCollectionRecords)}));
+    QCOMPARE(r.err.trimmed(), said);
+    QVERIFY(!QFileInfo::exists(path("too-many.mzc")));
 }
 
 QTEST_MAIN(TestTool)

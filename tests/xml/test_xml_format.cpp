@@ -202,6 +202,14 @@ class TestXmlFormat : public QObject {
         for (int i = 0; i < 101; ++i)
             wide += "<count>1</count>";
         QTest::newRow("101 counts") << wrap(wide + "</line></clues>") << QStringLiteral("100");
+        // Refused before the XML reader, which takes time growing with their square.
+        QTest::newRow("many attributes")
+            << "<?xml version=\"1.0\"?>\n<puzzleset>\n<!-- <a b='>' -->\n<puzzle" +
+                   QByteArray(" a=\"=\"").repeated(100000) + "/></puzzleset>"
+            << QStringLiteral("строка 4: у элемента больше 32 атрибутов");
+        QTest::newRow("many elements")
+            << "<puzzleset>\n" + QByteArray("<a/>").repeated(2'000'001) + "</puzzleset>"
+            << QStringLiteral("строка 2: элементов больше 2000000");
         QTest::newRow("long title")
             << wrap("<title>" + QByteArray(5000, 'a') + "</title>") << QStringLiteral("длинный");
     }

@@ -1,10 +1,12 @@
 #!/usr/bin/env python3
 """Draws the board themes described in content/themes/*.json into the program folder.
 
-Usage: themes.py THEMES_DIR BIN_DIR [--png PREVIEW_DIR]
+Usage: themes.py THEMES_DIR BIN_DIR [--png PREVIEW_DIR] [--lists LISTS_DIR]
 
-For each theme it writes skins/<folder>/skin.mzs (code page 1251, CR LF), the 24 pictures it
-names and tool.bmp; then theme.lst and Ptheme.lst list the themes in their "order". Every
+For each theme it writes skins/<folder>/skin.mzs (code page 1251, CR LF; "name_en" and
+"note_en" become the English Name.en and Note.en), the 24 pictures it
+names and tool.bmp; then theme.lst and Ptheme.lst list the themes in their "order", in BIN_DIR
+and, untouched by any game, in LISTS_DIR, whence they are installed. Every
 picture is read back and the theme's colours are checked for readable texts; any fault stops
 the build with a message.
 """
@@ -334,8 +336,12 @@ def write_theme(t, bin_dir, png_dir):
             write_bytes(os.path.join(png_dir, t['folder'], name[:-4] + '.png'), r.png_bytes())
 
     c = t['colors']
+    # Name.en and Note.en, the English ones, are keys older readers pass over.
     lines = ['[Info]', 'Name=' + t['name'], 'Author=' + t['author'], 'Version=' + t['version'],
-             'Note=' + t['note'], '', '[Path]']
+             'Note=' + t['note']]
+    lines += ['%s.en=%s' % (key, t[key.lower() + '_en']) for key in ('Name', 'Note')
+              if t.get(key.lower() + '_en')]
+    lines += ['', '[Path]']
     lines += ['%s=%s' % (key, names[key]) for key in PICTURE_KEYS]
     lines += ['', '[Color]']
     lines += ['%s=%d' % (key, toolkit_colour(c[key])) for key in COLOR_KEYS]
@@ -343,12 +349,21 @@ def write_theme(t, bin_dir, png_dir):
     write_bytes(os.path.join(folder, 'skin.mzs'), crlf_1251(lines))
 
 
+def parse_args(argv):
+    if len(argv) < 3 or len(argv) % 2 == 0:
+        return None
+    options = dict(zip(argv[3::2], argv[4::2]))
+    if not set(options) <= {'--png', '--lists'}:
+        return None
+    return argv[1], argv[2], options.get('--png'), options.get('--lists')
+
+
 def main(argv):
-    if len(argv) not in (3, 5) or (len(argv) == 5 and argv[3] != '--png'):
+    args = parse_args(argv)
+    if args is None:
         print(__doc__, file=sys.stderr)
         return 2
-    src, bin_dir = argv[1], argv[2]
-    png_dir = argv[4] if len(argv) == 5 else None
+    src, bin_dir, png_dir, lists_dir = args
     try:
         themes = [load_theme(os.path.join(src, n))
                   for n in sorted(os.listdir(src)) if n.endswith('.json')]
@@ -362,9 +377,11 @@ def main(argv):
         with concurrent.futures.ProcessPoolExecutor(max_workers=min(4, len(themes))) as pool:
             for job in [pool.submit(write_theme, t, bin_dir, png_dir) for t in themes]:
                 job.result()
-        write_bytes(os.path.join(bin_dir, 'theme.lst'), crlf_1251([t['name'] for t in themes]))
-        write_bytes(os.path.join(bin_dir, 'Ptheme.lst'),
-                    crlf_1251(['\\%s\\skin.mzs' % t['folder'] for t in themes]))
+        for folder in [bin_dir] + ([lists_dir] if lists_dir else []):
+            os.makedirs(folder, exist_ok=True)
+            write_bytes(os.path.join(folder, 'theme.lst'), crlf_1251([t['name'] for t in themes]))
+            write_bytes(os.path.join(folder, 'Ptheme.lst'),
+                        crlf_1251(['\\%s\\skin.mzs' % t['folder'] for t in themes]))
     except (ThemeError, ValueError, UnicodeEncodeError, OSError) as e:
         print('themes: ' + str(e), file=sys.stderr)
         return 1

@@ -19,7 +19,7 @@ int CmdExportNon(const QStringList &args) {
     int i = 0;
     const TCrossRecord rec = LoadRecord(args[0], args[1], i);
     const QByteArray text = RecordToNon(rec, GamePalette()).toUtf8();
-    std::fwrite(text.constData(), 1, size_t(text.size()), stdout);
+    OutBytes({text.constData(), size_t(text.size())});
     return 0;
 }
 
@@ -34,22 +34,15 @@ QString ReadText(const QString &fileName) {
     return QString::fromUtf8(ReadTextBytes(fileName));
 }
 
-// Writes the records whole through a temporary file: on failure the old file stays.
-static void WriteCollection(const std::vector<TCrossRecord> &recs, const QString &fileName) {
-    QByteArray bytes;
-    for (const TCrossRecord &r : recs)
-        bytes.append(reinterpret_cast<const char *>(&r), sizeof r);
-    if (const QString e = WriteFileAtomically(fileName, bytes); !e.isEmpty())
-        throw ToolError(e);
-}
-
 // A name or author for a 20-byte field; says so on stderr when it had to be shortened.
 QString FitRecordText(const QString &text, const QString &fileName, const QString &what) {
     const QString safe = Cp1251Safe(text);
     const QString cut = ShortenCp1251(safe, 20);
     if (cut != safe)
         Err(QStringLiteral("%1: %2 сокращено до \"%3\"").arg(fileName, what, cut));
-    if (safe != text)
+    if (text.contains(QChar(0)))
+        Err(QStringLiteral("%1: в поле \"%2\" нулевые байты заменены на ?").arg(fileName, what));
+    if (Cp1251Safe(QString(text).remove(QChar(0))) != QString(text).remove(QChar(0)))
         Err(QStringLiteral("%1: в поле \"%2\" знаки вне кодовой страницы 1251 заменены на ?")
                 .arg(fileName, what));
     return cut;
@@ -124,7 +117,7 @@ static int ImportPuzzles(const QStringList &args, const QString &cmd, TFileKind 
             recs.push_back(ImportedRecord(p, o.level, where, format->PictureName));
         }
     }
-    WriteCollection(recs, o.output);
+    WriteRecords(recs, o.output);
     if (report)
         Out(QStringLiteral("%1: %2 кроссвордов").arg(o.output, QString::number(recs.size())));
     return 0;
@@ -187,7 +180,10 @@ int CmdBuildCollection(const QStringList &allArgs) {
     QStringList args = allArgs;
     const int jobs = TakeJobs(args);
     const OutputArgs o = ParseOutputArgs(args, false, QStringLiteral("build-collection"));
+    // One record a source: too many are refused before any is solved.
     const QStringList files = SourceFiles(o.inputs);
+    if (files.size() > MaxCollectionRecords)
+        throw ToolError(TooManyRecords(o.output));
     std::vector<TCrossRecord> recs;
     QHash<QString, QString> names; // name -> file
     // Solved on every core, judged in the files' order: the first refusal is the one a build
@@ -213,7 +209,7 @@ int CmdBuildCollection(const QStringList &allArgs) {
             b.rec.Level = uint8_t(b.src.Level != 0 ? b.src.Level : b.solved.Grade);
             recs.push_back(b.rec);
         });
-    WriteCollection(recs, o.output);
+    WriteRecords(recs, o.output);
     Out(QStringLiteral("%1: %2 кроссвордов").arg(o.output, QString::number(recs.size())));
     return 0;
 }

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <random>
 
+#include "CollectionRead.h"
 #include "Generator.h"
 #include "SafeWrite.h"
 #include "Tool.h"
@@ -15,6 +16,11 @@ void ParseSize(const QString &text, int &width, int &height) {
     height = ParseNumber(wh[1], QStringLiteral("высоты"));
 }
 
+QString TooManyRecords(const QString &fileName) {
+    return QString::fromStdString(FillText(
+        ReadTexts::TooBig, {fileName.toStdString(), std::to_string(MaxCollectionRecords)}));
+}
+
 QByteArray CollectionBytes(const std::vector<TCrossRecord> &recs) {
     QByteArray b;
     for (const TCrossRecord &r : recs)
@@ -23,6 +29,9 @@ QByteArray CollectionBytes(const std::vector<TCrossRecord> &recs) {
 }
 
 void WriteRecords(const std::vector<TCrossRecord> &recs, const QString &fileName) {
+    // Refused as every reader of collections would refuse the file.
+    if (recs.size() > size_t(MaxCollectionRecords))
+        throw ToolError(TooManyRecords(fileName));
     if (QString e = WriteFileAtomically(fileName, CollectionBytes(recs)); !e.isEmpty())
         throw ToolError(e);
 }

@@ -1,9 +1,11 @@
 #include "Records.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <climits>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 
 #include <sys/stat.h>
@@ -18,10 +20,49 @@
 #include "Parallel.h"
 #include "ToolTexts.h"
 
+namespace {
+// Output that cannot be written (a full disk, a closed file) fails the command: a listing or
+// an export cut short must not pass for a whole one. Said once.
+bool outputLost = false;
+
+[[noreturn]] void OutputFailed(int error) {
+    outputLost = true;
+    throw ToolFailure(FillText(Said(ToolTexts::OutputLost), {std::strerror(error ? error : EIO)}));
+}
+} // namespace
+
+void OutBytes(std::string_view bytes) {
+    if (outputLost)
+        return;
+    errno = 0;
+    if (!bytes.empty() && std::fwrite(bytes.data(), 1, bytes.size(), stdout) != bytes.size())
+        OutputFailed(errno);
+    if (std::fflush(stdout) != 0)
+        OutputFailed(errno);
+}
+
 void OutLine(std::string_view line) {
-    std::fwrite(line.data(), 1, line.size(), stdout);
-    std::fputc('\n', stdout);
-    std::fflush(stdout); // a long check shows its progress line by line
+    std::string text(line);
+    text += '\n';
+    OutBytes(text); // a long check shows its progress line by line
+}
+
+int FinishOutput(int status) {
+    if (!outputLost) {
+        errno = 0;
+        bool ok = std::fflush(stdout) == 0 && !std::ferror(stdout);
+        int error = errno;
+        // The close is where a file system that writes late reports the loss.
+        if (std::fclose(stdout) != 0 && ok) {
+            ok = false;
+            error = errno;
+        }
+        if (!ok) {
+            outputLost = true;
+            ErrLine(FillText(Said(ToolTexts::OutputLost), {std::strerror(error ? error : EIO)}));
+        }
+    }
+    return outputLost && status == 0 ? 2 : status;
 }
 
 void ErrLine(std::string_view line) {
@@ -40,18 +81,18 @@ int64_t CollectionFile(const std::string &fileName) {
     struct stat st = {};
     const std::string shown = ValidUtf8(fileName);
     if (::stat(fileName.c_str(), &st) != 0)
-        Fail(FillText(ToolTexts::NotFound, {shown}));
+        Fail(FillText(Said(ToolTexts::NotFound), {shown}));
     if (S_ISDIR(st.st_mode))
-        Fail(FillText(ToolTexts::IsFolder, {shown}));
+        Fail(FillText(Said(ToolTexts::IsFolder), {shown}));
     if (!S_ISREG(st.st_mode))
-        Fail(FillText(ToolTexts::NotRegular, {shown}));
+        Fail(FillText(Said(ToolTexts::NotRegular), {shown}));
     return int64_t(st.st_size);
 }
 
 void WarnTrailingPiece(int64_t size, const std::string &fileName) {
     if (size % int64_t(sizeof(TCrossRecord)) != 0)
         ErrLine(
-            FillText(ToolTexts::TrailingPiece,
+            FillText(Said(ToolTexts::TrailingPiece),
                      {ValidUtf8(fileName), std::to_string(size % int64_t(sizeof(TCrossRecord)))}));
 }
 
@@ -62,7 +103,8 @@ std::vector<TCrossRecord> LoadCollectionOf(const std::string &fileName, int64_t 
         Fail(r.Error);
     WarnTrailingPiece(size, fileName);
     if (r.Skipped > 0)
-        ErrLine(FillText(ToolTexts::Skipped, {ValidUtf8(fileName), std::to_string(r.Skipped)}));
+        ErrLine(
+            FillText(Said(ToolTexts::Skipped), {ValidUtf8(fileName), std::to_string(r.Skipped)}));
     return recs;
 }
 
@@ -95,7 +137,7 @@ std::vector<TCrossRecord> LoadCollectionFile(const std::string &fileName) {
 
 TCrossRecord LoadRecordFile(const std::string &fileName, const std::string &indexText, int &index) {
     const int64_t size = CollectionFile(fileName);
-    index = ParseNumberText(indexText, ToolTexts::OfIndex);
+    index = ParseNumberText(indexText, Said(ToolTexts::OfIndex));
     // The records up to this one through the same reader: when none of them is left out, the
     // record's number is its place in the file, and the rest of the file is not needed.
     if (index < MaxCollectionRecords) {
@@ -128,14 +170,14 @@ int ParseNumberText(std::string_view text, std::string_view what) {
     if (digits.size() != text.size() && v != 0)
         ok = false; // negative
     if (!ok || v > INT_MAX)
-        Fail(FillText(ToolTexts::BadValue, {what, ValidUtf8(text)}));
+        Fail(FillText(Said(ToolTexts::BadValue), {what, ValidUtf8(text)}));
     return int(v);
 }
 
 int ParseIndexText(std::string_view text, size_t count) {
-    const int i = ParseNumberText(text, ToolTexts::OfIndex);
+    const int i = ParseNumberText(text, Said(ToolTexts::OfIndex));
     if (size_t(i) >= count)
-        Fail(FillText(ToolTexts::IndexOutside, {std::to_string(i), std::to_string(count)}));
+        Fail(FillText(Said(ToolTexts::IndexOutside), {std::to_string(i), std::to_string(count)}));
     return i;
 }
 
@@ -160,7 +202,7 @@ const char *VerdictName(TSolveVerdict v) {
 
 int RunInfo(const std::vector<std::string> &args) {
     if (args.size() != 1)
-        Fail(ToolTexts::InfoArguments);
+        Fail(Said(ToolTexts::InfoArguments));
     const auto recs = LoadCollectionFile(args[0]);
     for (size_t i = 0; i < recs.size(); ++i) {
         const TCrossRecord &r = recs[i];
@@ -171,9 +213,9 @@ int RunInfo(const std::vector<std::string> &args) {
 }
 
 int ParseJobsText(std::string_view text) {
-    const int jobs = ParseNumberText(text, ToolTexts::OfJobs);
+    const int jobs = ParseNumberText(text, Said(ToolTexts::OfJobs));
     if (jobs < 1)
-        Fail(FillText(ToolTexts::BadValue, {ToolTexts::OfJobs, ValidUtf8(text)}));
+        Fail(FillText(Said(ToolTexts::BadValue), {Said(ToolTexts::OfJobs), ValidUtf8(text)}));
     return jobs;
 }
 
@@ -186,7 +228,7 @@ std::vector<std::string> TakeJobsOption(const std::vector<std::string> &args, in
             continue;
         }
         if (i + 1 >= args.size())
-            Fail(FillText(ToolTexts::NeedsValue, {args[i]}));
+            Fail(FillText(Said(ToolTexts::NeedsValue), {args[i]}));
         jobs = ParseJobsText(args[++i]);
     }
     return rest;
@@ -201,7 +243,7 @@ int RunCheck(const std::vector<std::string> &allArgs) {
     if (!withPicture)
         args.erase(cluesOnly);
     if (args.size() < 1 || args.size() > 2)
-        Fail(ToolTexts::CheckArguments);
+        Fail(Said(ToolTexts::CheckArguments));
     std::vector<TCrossRecord> recs;
     size_t from = 0;
     if (args.size() == 2) {
@@ -256,5 +298,5 @@ int RunHelper(const char *name, char **argv) {
 #else
     ::execv(helper.c_str(), argv);
 #endif
-    Fail(FillText(ToolTexts::CannotStart, {helper.string()}));
+    Fail(FillText(Said(ToolTexts::CannotStart), {helper.string()}));
 }

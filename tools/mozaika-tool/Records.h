@@ -16,9 +16,14 @@ struct ToolFailure : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-// Prints a line (UTF-8) on stdout, at once, or on stderr.
+// Prints a line (UTF-8) on stdout, at once, or on stderr. Output that cannot be written throws
+// a ToolFailure that says so.
 void OutLine(std::string_view line);
+void OutBytes(std::string_view bytes);
 void ErrLine(std::string_view line);
+// Flushes and closes stdout at the end of a command: returns `status`, or 2 (with a message)
+// when any output was lost.
+int FinishOutput(int status);
 
 // Reads a collection; a missing or unreadable file is an error, skipped records are reported.
 std::vector<TCrossRecord> LoadCollectionFile(const std::string &fileName);

@@ -84,8 +84,8 @@ const char *FormatOf(const QString &fileName) {
 // Marks of a saved game onto the loaded board: only the puzzle's cells and the clue positions
 // that show a clue, and only codes the board knows.
 void PutGame(TCrossPole &pole, const TGameRecord &game) {
-    TCrossModel &m = pole.Model();
-    m.CalcDigits();
+    pole.CalcDigits();
+    const TCrossModel &m = pole.Model();
     TGameRecord put{};
     m.TakeGame(put);
     for (int x = 0; x < m.WidthCr(); ++x)
@@ -100,7 +100,7 @@ void PutGame(TCrossPole &pole, const TGameRecord &game) {
     for (int c = 1; c <= m.WidthCr(); ++c)
         for (int b = T - m.DigitCount(2, c) + 1; b <= T; ++b)
             put.ColStruck[b - 1][c - 1] = game.ColStruck[b - 1][c - 1] ? 1 : 0;
-    m.PutGame(put);
+    pole.Session().PutGame(put);
 }
 
 } // namespace

@@ -11,10 +11,15 @@
 #include "Records.h"
 #include "ToolTexts.h"
 
-int main(int argc, char **argv) {
+static int Run(int argc, char **argv) {
     if (argc < 2 || std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0) {
-        std::fputs(ToolTexts::Usage, argc < 2 ? stderr : stdout);
+        std::fputs(Said(ToolTexts::Usage), argc < 2 ? stderr : stdout);
         return argc < 2 ? 2 : 0;
+    }
+    if (std::strcmp(argv[1], "--version") == 0 || std::strcmp(argv[1], "-v") == 0) {
+        std::fputs("mozaika-tool " MOZAIKA_VERSION "\n", stdout);
+        std::fputs(Said(ToolTexts::Version), stdout);
+        return 0;
     }
     const std::string cmd = argv[1];
     try {
@@ -28,10 +33,14 @@ int main(int argc, char **argv) {
         ErrLine(e.what());
         return 2;
     } catch (const std::bad_alloc &) {
-        ErrLine(FillText(ToolTexts::NoMemoryFor, {ValidUtf8(cmd)}));
+        ErrLine(FillText(Said(ToolTexts::NoMemoryFor), {ValidUtf8(cmd)}));
         return 2;
     } catch (const std::exception &e) {
-        ErrLine(FillText(ToolTexts::Failed, {e.what()}));
+        ErrLine(FillText(Said(ToolTexts::Failed), {e.what()}));
         return 2;
     }
+}
+
+int main(int argc, char **argv) {
+    return FinishOutput(Run(argc, argv));
 }

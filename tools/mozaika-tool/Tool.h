@@ -45,8 +45,11 @@ int CmdGrade(const QStringList &args);
 int CmdFix(const QStringList &args);
 // "WxH" of the command line, or an error.
 void ParseSize(const QString &text, int &width, int &height);
-// Writes a collection whole through a temporary file, or throws the error.
+// Writes a collection whole through a temporary file, or throws the error; more records than
+// a collection may hold are refused before anything is written.
 void WriteRecords(const std::vector<TCrossRecord> &recs, const QString &fileName);
+// What the readers of collections say of a file of more records than a collection may hold.
+QString TooManyRecords(const QString &fileName);
 // The board's colours as a palette.
 const TPalette &GamePalette();
 // A name or author for a 20-byte field, in code page 1251 ("?" for what has no place there);

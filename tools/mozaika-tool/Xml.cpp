@@ -19,6 +19,6 @@ int CmdExportXml(const QStringList &args) {
         recs = LoadCollection(args[0]);
     }
     const QByteArray xml = RecordsToXml(recs, GamePalette());
-    std::fwrite(xml.constData(), 1, size_t(xml.size()), stdout);
+    OutBytes({xml.constData(), size_t(xml.size())});
     return 0;
 }

@@ -3,7 +3,11 @@
 // import-image). mozaika-tool (Start.cpp) starts them in its own place, with its arguments.
 
 #include <cstdio>
+#include <memory>
 #include <new>
+
+#include <QCoreApplication>
+#include <QTranslator>
 
 #include "CollectionRead.h"
 #include "Parallel.h"
@@ -57,7 +61,7 @@ QString VerdictText(TSolveVerdict v) {
     return QString::fromUtf8(VerdictName(v));
 }
 
-int main(int argc, char **argv) {
+static int Run(int argc, char **argv) {
     // Headless by default: the command never needs a screen.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -65,10 +69,19 @@ int main(int argc, char **argv) {
     for (int i = 1; i < argc; ++i)
         args << QString::fromLocal8Bit(argv[i]);
     if (args.isEmpty() || args[0] == QLatin1String("--help") || args[0] == QLatin1String("-h")) {
-        std::fputs(ToolTexts::Usage, args.isEmpty() ? stderr : stdout);
+        std::fputs(Said(ToolTexts::Usage), args.isEmpty() ? stderr : stdout);
         return args.isEmpty() ? 2 : 0;
     }
     const QString cmd = args.takeFirst();
+    // The core's messages in English need the game's translation, which Qt installs only with
+    // an application object; Russian runs go without one (render makes its own).
+    std::unique_ptr<QCoreApplication> app;
+    QTranslator english;
+    if (ToolSpeaksEnglish() && cmd != QLatin1String("render") &&
+        english.load(QString::fromStdString(EnglishTranslationFile()))) {
+        app = std::make_unique<QCoreApplication>(argc, argv);
+        QCoreApplication::installTranslator(&english);
+    }
     try {
         if (cmd == QLatin1String("info") || cmd == QLatin1String("check")) {
             std::vector<std::string> plain;
@@ -105,16 +118,20 @@ int main(int argc, char **argv) {
             return CmdExportXml(args);
         if (cmd == QLatin1String("import-xml"))
             return CmdImportXml(args);
-        throw ToolError(QStringLiteral("Неизвестная команда \"%1\".\n%2")
-                            .arg(cmd, QString::fromUtf8(ToolTexts::Usage)));
+        throw ToolError(QString::fromUtf8(Said(ToolTexts::UnknownCommand))
+                            .arg(cmd, QString::fromUtf8(Said(ToolTexts::Usage))));
     } catch (const ToolFailure &e) {
         Err(QString::fromStdString(e.what()));
         return 2;
     } catch (const std::bad_alloc &) {
-        Err(QString::fromUtf8(ToolTexts::NoMemoryFor).arg(cmd));
+        Err(QString::fromUtf8(Said(ToolTexts::NoMemoryFor)).arg(cmd));
         return 2;
     } catch (const std::exception &e) {
-        Err(QString::fromUtf8(ToolTexts::Failed).arg(QString::fromStdString(e.what())));
+        Err(QString::fromUtf8(Said(ToolTexts::Failed)).arg(QString::fromStdString(e.what())));
         return 2;
     }
+}
+
+int main(int argc, char **argv) {
+    return FinishOutput(Run(argc, argv));
 }

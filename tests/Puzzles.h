@@ -11,6 +11,7 @@
 #include <QStringList>
 
 #include "CrossModel.h"
+#include "GameSession.h"
 #include "Ulodfile.h"
 
 inline uint8_t PuzzleCode(char c) {
@@ -57,11 +58,23 @@ inline TCrossRecord FilledRecord(int w, int h, uint8_t value = 1) {
 }
 
 // Marks the rows over the top-left corner of the puzzle.
-inline void SetMarks(TCrossModel &m, std::initializer_list<const char *> rows) {
+inline void PutMark(TCrossModel &m, int column, int row, uint8_t code) {
+    m.SetCell(column, row, code);
+}
+inline void PutMark(TGameSession &s, int column, int row, uint8_t code) {
+    s.Mark(column, row, code);
+}
+inline const TCrossModel &ModelOf(const TCrossModel &m) {
+    return m;
+}
+inline const TCrossModel &ModelOf(const TGameSession &s) {
+    return s.Model();
+}
+template <class M> void SetMarks(M &m, std::initializer_list<const char *> rows) {
     int y = 0;
     for (const char *row : rows) {
         for (int x = 0; row[x]; ++x)
-            m.SetCell(x + 1, y + 1, PuzzleCode(row[x]));
+            PutMark(m, x + 1, y + 1, PuzzleCode(row[x]));
         ++y;
     }
 }
@@ -82,10 +95,11 @@ inline QString MarksOfRow(const TCrossModel &m, int y) {
 }
 
 // Copies the solution into the marks (a solved board).
-inline void SolveAll(TCrossModel &m) {
-    for (int x = 0; x < m.WidthCr(); ++x)
-        for (int y = 0; y < m.HeightCr(); ++y)
-            m.SetCell(x + 1, y + 1, m.Solution(x, y));
+template <class M> void SolveAll(M &m) {
+    const TCrossModel &model = ModelOf(m);
+    for (int x = 0; x < model.WidthCr(); ++x)
+        for (int y = 0; y < model.HeightCr(); ++y)
+            PutMark(m, x + 1, y + 1, model.Solution(x, y));
 }
 
 // The clue list of a row or column as text, "2 1 3".
