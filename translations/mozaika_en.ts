@@ -23,10 +23,6 @@
         <translation>Puzzle board</translation>
     </message>
     <message>
-        <source>%1 столбцов, %2 строк. Стрелки ведут курсор, пробел закрашивает, X ставит крестик, ? вопрос</source>
-        <translation>%1 columns, %2 rows. Arrows move the cursor, Space fills, X puts a cross, ? a question mark</translation>
-    </message>
-    <message>
         <source>Строка %1 решена</source>
         <translation>Row %1 solved</translation>
     </message>
@@ -161,6 +157,10 @@
     <message>
         <source>Цвет %1, %2</source>
         <translation>Colour %1, %2</translation>
+    </message>
+    <message>
+        <source>Столбцов: %1, строк: %2. Стрелки ведут курсор, пробел закрашивает, X ставит крестик, ? — вопрос</source>
+        <translation>Columns: %1, rows: %2. Arrows move the cursor, Space fills, X puts a cross, ? a question mark</translation>
     </message>
 </context>
 <context>
@@ -1842,6 +1842,34 @@ The theme list was not overwritten.</translation>
     <message>
         <source>Файл &quot;%1&quot; описывает тему, а не игру: тему выбирают в &quot;Параметрах...&quot;.</source>
         <translation>File &quot;%1&quot; describes a theme, not a game: themes are chosen in &quot;Settings...&quot;.</translation>
+    </message>
+    <message>
+        <source>Команды</source>
+        <translation>Commands</translation>
+    </message>
+    <message>
+        <source>Масштаб, цвет и время</source>
+        <translation>Zoom, colour and time</translation>
+    </message>
+    <message>
+        <source>Другие кнопки</source>
+        <translation>More buttons</translation>
+    </message>
+    <message>
+        <source>Включает и выключает музыку</source>
+        <translation>Turns the music on and off</translation>
+    </message>
+    <message>
+        <source>Время игры</source>
+        <translation>Playing time</translation>
+    </message>
+    <message>
+        <source>Доля верно отмеченных клеток</source>
+        <translation>Share of cells marked right</translation>
+    </message>
+    <message>
+        <source>Масштаб: размер поля в процентах от окна</source>
+        <translation>Zoom: the board&apos;s size in percent of the window</translation>
     </message>
 </context>
 <context>

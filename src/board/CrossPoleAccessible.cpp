@@ -157,8 +157,8 @@ class TBoardAccessible : public QAccessibleWidget, public QAccessibleTableInterf
             if (!FAnnouncement.isEmpty() && !FocusedCell())
                 return FAnnouncement;
             return CrossPoleAccessible::tr(
-                       "%1 столбцов, %2 строк. Стрелки ведут курсор, пробел закрашивает, X ставит "
-                       "крестик, ? вопрос")
+                       "Столбцов: %1, строк: %2. Стрелки ведут курсор, пробел закрашивает, X "
+                       "ставит крестик, ? — вопрос")
                 .arg(FWidth)
                 .arg(FHeight);
         }

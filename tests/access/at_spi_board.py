@@ -65,7 +65,10 @@ class Session:
 def wait_for(what, test, seconds=8.0):
     end = time.monotonic() + seconds
     while time.monotonic() < end:
-        value = test()
+        try:
+            value = test()
+        except Exception:  # the bus or the object not there yet
+            value = None
         if value:
             return value
         time.sleep(0.1)
@@ -106,11 +109,17 @@ def tree(node, depth=0, out=None, limit=60):
     out = [] if out is None else out
     if node is None or len(out) >= limit:
         return out
-    out.append("  " * depth + "%s \"%s\"" % (node.getRoleName(), node.name))
+    line = "  " * depth + "%s \"%s\"" % (node.getRoleName(), node.name)
+    if node.description:
+        line += " — " + node.description
+    out.append(line)
     if node.getRoleName() == "table":
         t = node.queryTable()
         out.append("  " * (depth + 1) + "%d x %d cells; row 1 header: \"%s\"" %
                    (t.nRows, t.nColumns, t.getRowDescription(0)))
+        return out
+    if node.getRoleName() == "menu item" and node.childCount:
+        out[-1] += " (a menu of %d items)" % node.getChildAtIndex(0).childCount
         return out
     for i in range(node.childCount):
         tree(node.getChildAtIndex(i), depth + 1, out, limit)
@@ -136,6 +145,11 @@ def run(transcript):
                     "QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1", "QT_ACCESSIBILITY": "1",
                     "LANG": "ru_RU.UTF-8", "LC_ALL": "", "LANGUAGE": ""})
         session.start([LIBEXEC[0], "--launch-immediately"], stderr=subprocess.DEVNULL)
+        # The game looks for the accessibility bus once, at its start: the bus and its
+        # registry must answer first.
+        desktop = wait_for("the accessibility registry",
+                           lambda: pyatspi.Registry.getDesktop(0).childCount >= 0 and
+                           pyatspi.Registry.getDesktop(0), 8)
         # A 2 x 2 puzzle with one solution: rows "11", "1.".
         puzzle = os.path.join(work, "two.non")
         with open(puzzle, "w") as f:
@@ -143,7 +157,6 @@ def run(transcript):
         game = os.path.join(os.environ["BUILD_DIR"], "bin", "mozaika")
         player = session.start([game, puzzle], env=env, stdout=subprocess.DEVNULL,
                       stderr=subprocess.DEVNULL)
-        desktop = pyatspi.Registry.getDesktop(0)
 
         def app():
             for i in range(desktop.childCount):
