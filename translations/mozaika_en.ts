@@ -2191,6 +2191,10 @@ Address: </translation>
         <source>Миниатюра</source>
         <translation>Miniature</translation>
     </message>
+    <message>
+        <source>Картинка из отметок игрока, клетка в точку; щелчок показывает это место поля. С клавиатуры туда ведёт курсор поля</source>
+        <translation>The picture the player&apos;s marks make, a dot for each cell; a click shows that part of the board. From the keyboard the board&apos;s cursor goes there</translation>
+    </message>
 </context>
 <context>
     <name>ToolTexts</name>

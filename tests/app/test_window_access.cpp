@@ -39,9 +39,8 @@ class TestWindowAccess : public WindowTest {
         QAccessibleInterface *zoom = QAccessible::queryAccessibleInterface(w->ComboBox1);
         QCOMPARE(zoom->text(QAccessible::Name), QStringLiteral("100%"));
         QVERIFY(zoom->text(QAccessible::Description).startsWith(QStringLiteral("Масштаб")));
-        QCOMPARE(
-            QAccessible::queryAccessibleInterface(w->LTime)->text(QAccessible::Description),
-            QStringLiteral("Время игры"));
+        QCOMPARE(QAccessible::queryAccessibleInterface(w->LTime)->text(QAccessible::Description),
+                 QStringLiteral("Время игры"));
         QAccessibleInterface *board = QAccessible::queryAccessibleInterface(w->Pole);
         QCOMPARE(board->role(), QAccessible::Table);
         QVERIFY(board->tableInterface());
