@@ -748,6 +748,18 @@ The game needs a graphical desktop (X11 or Wayland). Qt&apos;s options
         <source>Кроссворды</source>
         <translation>Puzzles</translation>
     </message>
+    <message>
+        <source>Кроссворды коллекции</source>
+        <translation>The collection&apos;s puzzles</translation>
+    </message>
+    <message>
+        <source>Ширина</source>
+        <translation>Width</translation>
+    </message>
+    <message>
+        <source>Высота</source>
+        <translation>Height</translation>
+    </message>
 </context>
 <context>
     <name>TCrossPole</name>
@@ -1350,6 +1362,10 @@ The theme list was not overwritten.</translation>
         <source>Лучшее время: %1</source>
         <translation>Best time: %1</translation>
     </message>
+    <message>
+        <source>Кроссворды</source>
+        <translation>Puzzles</translation>
+    </message>
 </context>
 <context>
     <name>TFStopGame</name>
@@ -1407,6 +1423,10 @@ The theme list was not overwritten.</translation>
     <message>
         <source>Время</source>
         <translation>Time</translation>
+    </message>
+    <message>
+        <source>Лучшие результаты</source>
+        <translation>Best results</translation>
     </message>
 </context>
 <context>
@@ -2017,6 +2037,14 @@ The theme list was not overwritten.</translation>
     <message>
         <source>ошибка записи PDF</source>
         <translation>error writing the PDF</translation>
+    </message>
+    <message>
+        <source>Принтер</source>
+        <translation>Printer</translation>
+    </message>
+    <message>
+        <source>Надписи на листе</source>
+        <translation>Captions on the page</translation>
     </message>
 </context>
 <context>

@@ -226,6 +226,7 @@ QWidget *TCrossEditor::buildListSide(QWidget *parent, const QList<QAction *> &co
     ll->setContentsMargins(4, 4, 4, 4);
     List = new QListWidget(listSide);
     List->setObjectName(QStringLiteral("PuzzleList"));
+    List->setAccessibleName(tr("Кроссворды коллекции"));
     ll->addWidget(List, 1);
     auto *lb = new QGridLayout;
     int k = 0;
@@ -274,6 +275,8 @@ QLayout *TCrossEditor::buildFields(QWidget *right) {
     WidthBox->setRange(1, 100);
     HeightBox = new QSpinBox(right);
     HeightBox->setRange(1, 100);
+    WidthBox->setAccessibleName(tr("Ширина"));
+    HeightBox->setAccessibleName(tr("Высота"));
     for (QSpinBox *b : {LevelBox, WidthBox, HeightBox})
         b->setKeyboardTracking(false);
     sizeRow->addWidget(WidthBox);
