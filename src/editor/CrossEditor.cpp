@@ -29,6 +29,7 @@
 #include <QVBoxLayout>
 
 #include "AllFun.h"
+#include "CrossPoleAccessible.h"
 #include "EditBoard.h"
 #include "FileFormats.h"
 #include "ImageDialog.h"
@@ -336,6 +337,7 @@ QLayout *TCrossEditor::buildPalette(QWidget *right) {
         b->setAutoExclusive(true);
         b->setFixedSize(side, side);
         b->setToolTip(n == 0 ? tr("Фон (пустая клетка)") : tr("Цвет %1").arg(n));
+        b->setAccessibleName(n == 0 ? b->toolTip() : ColourItemName(n));
         const QColor c = GameColor(n);
         b->setStyleSheet(QStringLiteral("QToolButton { background: %1; border: 1px solid gray; }"
                                         "QToolButton:checked { border: 3px solid red; }")

@@ -71,6 +71,14 @@ class TestDialogAccess : public QObject {
         unnamed(QAccessible::queryAccessibleInterface(w.get()), out);
         QVERIFY2(out.isEmpty(), qPrintable(out.join(QStringLiteral("; "))));
     }
+    // The editor's colour swatches show only their colour: they say it.
+    void editorSwatchesSayTheirColour() {
+        TCrossEditor editor;
+        auto *swatch = editor.findChild<QWidget *>(QStringLiteral("Color4"));
+        QVERIFY(swatch);
+        QCOMPARE(QAccessible::queryAccessibleInterface(swatch)->text(QAccessible::Name),
+                 QStringLiteral("Цвет 4, жёлтый"));
+    }
 };
 
 QTEST_MAIN(TestDialogAccess)
