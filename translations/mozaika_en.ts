@@ -186,16 +186,60 @@
         <translation>The number must be from 0 to %1.</translation>
     </message>
     <message>
-        <source>Кроссворд %1x%2 не бывает сложности %3.</source>
-        <translation>A %1x%2 puzzle cannot have difficulty %3.</translation>
-    </message>
-    <message>
         <source>Отменено.</source>
         <translation>Cancelled.</translation>
     </message>
     <message>
         <source>Не удалось составить кроссворд %1x%2 сложности %3: попробуйте другой номер или другую сложность.</source>
         <translation>Could not make a %1x%2 puzzle of difficulty %3: try another number or another difficulty.</translation>
+    </message>
+    <message>
+        <source>Животное</source>
+        <translation>Animal</translation>
+    </message>
+    <message>
+        <source>Растение</source>
+        <translation>Plant</translation>
+    </message>
+    <message>
+        <source>Пейзаж</source>
+        <translation>Landscape</translation>
+    </message>
+    <message>
+        <source>Транспорт</source>
+        <translation>Vehicle</translation>
+    </message>
+    <message>
+        <source>Предмет</source>
+        <translation>Thing</translation>
+    </message>
+    <message>
+        <source>Знак</source>
+        <translation>Letter or digit</translation>
+    </message>
+    <message>
+        <source>Орнамент</source>
+        <translation>Ornament</translation>
+    </message>
+    <message>
+        <source>Лицо</source>
+        <translation>Face</translation>
+    </message>
+    <message>
+        <source>Узор</source>
+        <translation>Pattern</translation>
+    </message>
+    <message>
+        <source>Любой</source>
+        <translation>Any</translation>
+    </message>
+    <message>
+        <source>Нет такого рисунка.</source>
+        <translation>No such picture family.</translation>
+    </message>
+    <message>
+        <source>Кроссворд %1x%2 не бывает сложности %3; возможная сложность: %4.</source>
+        <translation>A %1x%2 puzzle cannot have grade %3; possible grades: %4.</translation>
     </message>
 </context>
 <context>
@@ -1235,6 +1279,10 @@ The theme list was not overwritten.</translation>
         <source>Остановка...</source>
         <translation>Stopping...</translation>
     </message>
+    <message>
+        <source>Рисунок:</source>
+        <translation>Picture:</translation>
+    </message>
 </context>
 <context>
     <name>TFSelectForm</name>
@@ -1365,6 +1413,22 @@ The theme list was not overwritten.</translation>
     <message>
         <source>Кроссворды</source>
         <translation>Puzzles</translation>
+    </message>
+    <message>
+        <source>Кроссворд дня</source>
+        <translation>Daily puzzle</translation>
+    </message>
+    <message>
+        <source>Сегодняшний кроссворд, один для всех игроков</source>
+        <translation>Today&apos;s puzzle, the same for every player</translation>
+    </message>
+    <message>
+        <source>1: каждая строка решается сразу; 2: строки пересматриваются; 3: много проходов по полю; 4: нужна проба клетки; 5: перебор</source>
+        <translation>1: each line solves at once; 2: lines are revisited; 3: many passes over the board; 4: trying a cell is needed; 5: search</translation>
+    </message>
+    <message>
+        <source>Решение: %1 из 5</source>
+        <translation>Solving: %1 of 5</translation>
     </message>
 </context>
 <context>
@@ -1890,6 +1954,10 @@ The theme list was not overwritten.</translation>
     <message>
         <source>Масштаб: размер поля в процентах от окна</source>
         <translation>Zoom: the board&apos;s size in percent of the window</translation>
+    </message>
+    <message>
+        <source>Кроссворд дня</source>
+        <translation>Daily Puzzle</translation>
     </message>
 </context>
 <context>

@@ -14,6 +14,7 @@
 
 #include "AllFun.h"
 #include "CrossPole.h"
+#include "DailyDialog.h"
 #include "FileFormats.h"
 #include "Fselcr.h"
 #include "Leaders.h"
@@ -102,6 +103,16 @@ void TForm1::GameRandomExecute() {
     Game->HoldClock(true);
     TFRandomCross dlg(this);
     if (dlg.exec() != 1 || !StartOwnCross(dlg.Record(), wasActive))
+        Game->HoldClock(false);
+}
+
+void TForm1::GameDailyExecute() {
+    if (Game->Active() && !AskYesNo(this, tr("Закончить текущую игру?")))
+        return;
+    const bool wasActive = Game->Active();
+    Game->HoldClock(true);
+    TCrossRecord rec{};
+    if (!MakeDailyPuzzle(this, rec) || !StartOwnCross(rec, wasActive))
         Game->HoldClock(false);
 }
 
@@ -224,6 +235,7 @@ void TForm1::WMCrossSolved() {
     dlg.Edit1->setText(lastName.trimmed().isEmpty() ? tr("Без имени") : lastName);
     dlg.Edit3->setText(RecordText(Pole->Model().Name()));
     StopGame();
+    showFileError(NoteSolvedForDaily(RecordText(Pole->Model().Name()), int(Game->Seconds())));
     const int r = dlg.exec();
     showFileError(
         AddLeader(LeadersFileName, dlg.Edit3->text(), dlg.Edit1->text(), dlg.Edit2->text()));

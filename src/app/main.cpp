@@ -256,6 +256,9 @@ void TForm1::buildMenus() {
     GameRandom = makeAction("GameRandom", tr("Случайный кроссворд..."));
     connect(GameRandom, &QAction::triggered, this, &TForm1::GameRandomExecute);
     game->insertAction(GameEndUser, GameRandom);
+    QAction *daily = makeAction("GameDaily", tr("Кроссворд дня"));
+    connect(daily, &QAction::triggered, this, &TForm1::GameDailyExecute);
+    game->insertAction(GameEndUser, daily);
     QAction *editor = game->addAction(tr("Редактор кроссвордов..."));
     editor->setObjectName(QStringLiteral("GameEditor"));
     connect(editor, &QAction::triggered, this, [this] { OpenCrossEditor(this); });

@@ -160,6 +160,8 @@ class TForm1 : public QMainWindow {
     // Makes a random puzzle in its dialog and plays it as a puzzle of its own, as a ".non"
     // file given to the game is played: the saved game holds its whole record.
     void GameRandomExecute();
+    void GameDailyExecute(); // "Кроссворд дня"
+
     // Starts `cross`, a puzzle outside the collection, ending the game in progress (counted as
     // given up when wasActive). False when it cannot be played; the game is then unchanged.
     bool StartOwnCross(const TCrossRecord &cross, bool wasActive);

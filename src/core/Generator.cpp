@@ -2,131 +2,49 @@
 
 #include <QCoreApplication>
 #include <algorithm>
-#include <cmath>
-#include <random>
-#include <tuple>
-#include <vector>
 
+#include "Motifs.h"
 #include "NonFormat.h"
 
 namespace {
 
-// The standard distributions differ between libraries; these are fixed, so a seed gives the
-// same puzzle everywhere. std::mt19937 itself is fixed by the standard.
-class Random {
-  public:
-    explicit Random(uint32_t seed) : gen(seed) {}
-    // 0 <= result < n, without modulo bias.
-    uint32_t Below(uint32_t n) {
-        const uint32_t limit = uint32_t(-n) % n; // 2^32 mod n
-        for (;;) {
-            const uint32_t v = uint32_t(gen());
-            if (v >= limit)
-                return v % n;
-        }
-    }
-    double Unit() { return double(uint32_t(gen())) / 4294967296.0; } // 0 <= result < 1
-    double Between(double a, double b) { return a + (b - a) * Unit(); }
-
-  private:
-    std::mt19937 gen;
+const char *const MotifTitles[] = {
+    QT_TRANSLATE_NOOP("Generator", "Животное"), QT_TRANSLATE_NOOP("Generator", "Растение"),
+    QT_TRANSLATE_NOOP("Generator", "Пейзаж"),   QT_TRANSLATE_NOOP("Generator", "Транспорт"),
+    QT_TRANSLATE_NOOP("Generator", "Предмет"),  QT_TRANSLATE_NOOP("Generator", "Знак"),
+    QT_TRANSLATE_NOOP("Generator", "Орнамент"), QT_TRANSLATE_NOOP("Generator", "Лицо"),
+    QT_TRANSLATE_NOOP("Generator", "Узор"),
 };
+
+int isqrt(int n) {
+    int r = 0;
+    while ((r + 1) * (r + 1) <= n)
+        ++r;
+    return r;
+}
 
 struct Picture {
     int w = 0, h = 0;
     std::vector<uint8_t> cells; // row by row
-    uint8_t &at(int x, int y) { return cells[size_t(y) * w + x]; }
     uint8_t get(int x, int y) const {
         return x < 0 || y < 0 || x >= w || y >= h ? uint8_t(0) : cells[size_t(y) * w + x];
     }
-};
-
-// Smooth noise: random values on a coarse lattice `scale` cells apart, blended smoothly, with a
-// finer octave on top. Thresholded it gives rounded blobs rather than scattered dots.
-std::vector<double> SmoothField(Random &rnd, int w, int h, double scale) {
-    std::vector<double> f(size_t(w) * h, 0.0);
-    double amp = 1.0;
-    for (int octave = 0; octave < 2; ++octave, scale /= 2, amp /= 2) {
-        const double s = std::max(scale, 1.0);
-        const int gw = int(w / s) + 3, gh = int(h / s) + 3;
-        std::vector<double> lattice(size_t(gw) * gh);
-        for (double &v : lattice)
-            v = rnd.Unit();
-        const double ox = rnd.Unit(), oy = rnd.Unit();
-        auto smooth = [](double t) { return t * t * (3 - 2 * t); };
-        for (int y = 0; y < h; ++y)
-            for (int x = 0; x < w; ++x) {
-                const double fx = x / s + ox, fy = y / s + oy;
-                const int ix = int(fx), iy = int(fy);
-                const double tx = smooth(fx - ix), ty = smooth(fy - iy);
-                auto L = [&](int a, int b) { return lattice[size_t(b) * gw + a]; };
-                const double top = L(ix, iy) + (L(ix + 1, iy) - L(ix, iy)) * tx;
-                const double bottom = L(ix, iy + 1) + (L(ix + 1, iy + 1) - L(ix, iy + 1)) * tx;
-                f[size_t(y) * w + x] += amp * (top + (bottom - top) * ty);
-            }
+    bool AtEdge(int i) const {
+        const int x = i % w, y = i / w;
+        const uint8_t v = get(x, y);
+        return get(x - 1, y) != v || get(x + 1, y) != v || get(x, y - 1) != v || get(x, y + 1) != v;
     }
-    return f;
-}
-
-// The value below which a share `below` of the field lies.
-double Quantile(std::vector<double> f, double below) {
-    const size_t k = std::min(f.size() - 1, size_t(below * double(f.size())));
-    std::nth_element(f.begin(), f.begin() + ptrdiff_t(k), f.end());
-    return f[k];
-}
-
-// `detail` 0..1: from a few large shapes to many small ones.
-Picture DrawPicture(Random &rnd, int w, int h, const std::vector<uint8_t> &colors, double detail) {
-    Picture p{w, h, std::vector<uint8_t>(size_t(w) * h, 0)};
-    // Shapes a few cells to a dozen or so across: a large board gets more of them.
-    const double big = std::clamp(std::min(w, h) / 2.5, 3.0, 14.0);
-    const double scale = big + (2.5 - big) * detail;
-    const double density = rnd.Between(0.45, 0.62);
-    const std::vector<double> shape = SmoothField(rnd, w, h, scale);
-    const double t = Quantile(shape, 1.0 - density);
-    std::vector<std::vector<double>> hue;
-    if (colors.size() > 1)
-        for (size_t k = 0; k < colors.size(); ++k)
-            hue.push_back(SmoothField(rnd, w, h, std::max(2.0, scale * 0.8)));
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
-            const size_t i = size_t(y) * w + x;
-            if (shape[i] <= t)
-                continue;
-            size_t best = 0;
-            for (size_t k = 1; k < hue.size(); ++k)
-                if (hue[k][i] > hue[best][i])
-                    best = k;
-            p.cells[i] = colors[best];
-        }
-    // A cell that most of its eight neighbours disagree with is a speck: it takes their value.
-    Picture q = p;
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
-            int same = 0, counts[18] = {};
-            for (int dy = -1; dy <= 1; ++dy)
-                for (int dx = -1; dx <= 1; ++dx)
-                    if (dx != 0 || dy != 0) {
-                        const uint8_t v = p.get(x + dx, y + dy);
-                        same += v == p.get(x, y);
-                        ++counts[v];
-                    }
-            if (same <= 1)
-                q.at(x, y) = uint8_t(std::max_element(counts, counts + 18) - counts);
-        }
-    return q;
-}
-
-// How many of the eight cells around cell i have its value (beyond the edge is background).
-int SameAround(const Picture &p, int i) {
-    const int x = i % p.w, y = i / p.w;
-    const uint8_t v = p.get(x, y);
-    int n = 0;
-    for (int dy = -1; dy <= 1; ++dy)
-        for (int dx = -1; dx <= 1; ++dx)
-            n += (dx != 0 || dy != 0) && p.get(x + dx, y + dy) == v;
-    return n;
-}
+    // How many of the eight cells around cell i have its value.
+    int SameAround(int i) const {
+        const int x = i % w, y = i / w;
+        const uint8_t v = get(x, y);
+        int n = 0;
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx)
+                n += (dx != 0 || dy != 0) && get(x + dx, y + dy) == v;
+        return n;
+    }
+};
 
 TCrossRecord RecordOf(const Picture &p) {
     TCrossRecord rec{};
@@ -134,37 +52,242 @@ TCrossRecord RecordOf(const Picture &p) {
     return rec;
 }
 
-int CountOpen(const std::vector<uint8_t> &open) {
-    return int(std::count(open.begin(), open.end(), uint8_t(1)));
-}
+// One seed's making: the picture, its repairs and the grade it reached.
+class Maker {
+  public:
+    Maker(const TGenerateOptions &o, TMotifRandom &r) : o(o), rnd(r) {}
+    // Turns the drawn picture into a unique puzzle of the grade asked, or false.
+    bool Make(Picture &p, TGradeResult &grade, int &repairs);
+    bool Cancelled() const { return o.Cancel && o.Cancel->load(std::memory_order_relaxed); }
+    // The trials of cells this seed may spend, counted in cells times trials: past it the seed
+    // gives up, so that no seed takes long and the next one is tried instead.
+    bool OutOfWork() const { return probeWork > 10'000'000 || lineWork > 1'500'000; }
 
-bool Cancelled(const TGenerateOptions &o) {
-    return o.Cancel && o.Cancel->load(std::memory_order_relaxed);
-}
+  private:
+    TGradeResult Grade(const Picture &p, bool probe = true) const;
+    bool Usable(const Picture &p) const;
+    void Change(Picture &p, int i);
+    // The open cells, at an edge of the picture's shapes when there are any.
+    int PickOpen(const Picture &p, const std::vector<uint8_t> &open);
+    bool Climb(Picture &p, TGradeResult &grade, int &repairs);
+    bool Searched(Picture &p, TGradeResult &grade, int &repairs);
 
-// Lines of solver results that the grading sees; used to ask which grades exist at a size.
-TSolveResult Shape(bool lines, int lineSolves, int probes, int branches, int depth) {
-    TSolveResult r;
-    r.Verdict = TSolveVerdict::Unique;
-    r.ByLines = lines;
-    r.LineSolves = lineSolves;
-    r.Probes = probes;
-    r.Branches = branches;
-    r.MaxDepth = depth;
+    const TGenerateOptions &o;
+    TMotifRandom &rnd;
+    mutable int64_t probeWork = 0;
+    mutable int64_t lineWork = 0; // cells times gradings
+};
+
+TGradeResult Maker::Grade(const Picture &p, bool probe) const {
+    TGradeOptions g;
+    g.Probe = probe && o.Grade >= 4;
+    g.Cancel = o.Cancel;
+    // Enough tries for any puzzle probing can solve at this size, no more.
+    g.MaxProbes = 4 * (p.w + p.h) + 400;
+    const TGradeResult r = GradeClues(CluesOfRecord(RecordOf(p)), g);
+    probeWork += int64_t(r.Probes) * p.w * p.h;
+    lineWork += int64_t(p.w) * p.h;
     return r;
+}
+
+bool Maker::Usable(const Picture &p) const {
+    const TCrossRecord rec = RecordOf(p);
+    return MaxRunsPerLine(rec) <= MaxCluesPerLine && CountColors(rec) == o.Colors;
+}
+
+// A changed cell takes a value a neighbour has, so that an edge moves rather than a hole
+// opening; a cell deep inside a shape becomes background, one deep in the background the
+// colour of the nearest shape along its row.
+void Maker::Change(Picture &p, int i) {
+    const int x = i % p.w, y = i / p.w;
+    const uint8_t cur = p.get(x, y);
+    uint8_t choice[4];
+    int n = 0;
+    for (const auto &[dx, dy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
+        const int nx = x + dx, ny = y + dy;
+        const uint8_t v = p.get(nx, ny);
+        if (v != cur && nx >= 0 && ny >= 0 && nx < p.w && ny < p.h)
+            choice[n++] = v;
+    }
+    uint8_t to = 0;
+    if (n > 0) {
+        to = choice[rnd.Below(n)];
+    } else if (cur == 0) {
+        for (int d = 1; d < p.w && to == 0; ++d)
+            to = std::max(p.get(x - d, y), p.get(x + d, y));
+        to = to != 0 ? to : uint8_t(1);
+    }
+    p.cells[size_t(i)] = to;
+}
+
+int Maker::PickOpen(const Picture &p, const std::vector<uint8_t> &open) {
+    std::vector<int> edge, inner;
+    for (int i = 0; i < int(open.size()); ++i)
+        if (open[size_t(i)])
+            (p.AtEdge(i) ? edge : inner).push_back(i);
+    const std::vector<int> &from = edge.empty() ? inner : edge;
+    return from.empty() ? -1 : from[size_t(rnd.Below(int(from.size())))];
+}
+
+// Moves single edge cells while the puzzle stays solvable at no more than the grade asked,
+// keeping the moves that make it harder, until it reaches the grade.
+bool Maker::Climb(Picture &p, TGradeResult &grade, int &repairs) {
+    const int cells = p.w * p.h;
+    const int maxSteps = 60 + cells / 100;
+    // Beyond a few moves the picture would no longer be the one drawn.
+    const int maxMoves = repairs + cells / 40 + 2;
+    for (int step = 0; grade.Grade < o.Grade && step < maxSteps && repairs < maxMoves; ++step) {
+        if (Cancelled() || OutOfWork())
+            return false;
+        int i = rnd.Below(cells);
+        for (int k = 0; k < cells && !p.AtEdge(i); ++k)
+            i = (i + 1) % cells;
+        Picture q = p;
+        Change(q, i);
+        if (q.SameAround(i) < 2 || !Usable(q))
+            continue;
+        const TGradeResult g = Grade(q);
+        const bool solvable = g.Solved || (o.Grade == 5 && g.Grade == 5);
+        if (!solvable || g.Grade > o.Grade || g.Grade < grade.Grade ||
+            (g.Grade == grade.Grade && g.Passes < grade.Passes))
+            continue;
+        p = std::move(q);
+        grade = g;
+        ++repairs;
+    }
+    return grade.Grade == o.Grade;
+}
+
+// Grade 5: the solver proves uniqueness; where it finds a second solution, one of the cells
+// where the two differ changes, at an edge when it can.
+bool Maker::Searched(Picture &p, TGradeResult &grade, int &repairs) {
+    TSolveOptions so;
+    so.Cancel = o.Cancel;
+    for (int tries = 0; tries < 40; ++tries) {
+        if (Cancelled())
+            return false;
+        const TCrossRecord rec = RecordOf(p);
+        so.Known = SolutionOfRecord(rec);
+        const TSolveResult r = SolvePuzzle(CluesOfRecord(rec), so);
+        if (r.Verdict == TSolveVerdict::Unique)
+            return grade.Grade == 5;
+        if (r.Verdict != TSolveVerdict::Multiple)
+            return false;
+        std::vector<uint8_t> differ(r.Solution.size());
+        for (size_t i = 0; i < differ.size(); ++i)
+            differ[i] = r.Solution[i] != r.SecondSolution[i];
+        const int i = PickOpen(p, differ);
+        if (i < 0)
+            return false;
+        // A change that lets probing decide it is undone: another differing cell is tried.
+        Picture q = p;
+        Change(q, i);
+        if (!Usable(q))
+            continue;
+        const TGradeResult g = Grade(q);
+        if (g.Grade < 5)
+            continue;
+        p = std::move(q);
+        grade = g;
+        ++repairs;
+    }
+    return false;
+}
+
+bool Maker::Make(Picture &p, TGradeResult &grade, int &repairs) {
+    const int cells = p.w * p.h;
+    // Repair: change open cells until the lines (and probing, for grade 4) solve it.
+    const int maxRepairs = cells / 15 + 3;
+    // Trials are worth their cost only once the lines leave a small pocket open.
+    const int pocket = o.Grade >= 4 ? 2 + rnd.Below(isqrt(cells) + 1) : 0;
+    for (repairs = 0;; ++repairs) {
+        if (Cancelled() || OutOfWork() || !Usable(p))
+            return false;
+        grade = Grade(p, false);
+        const int open = int(std::count(grade.Open.begin(), grade.Open.end(), uint8_t(1)));
+        if (o.Grade >= 4 && open > 0 && open <= pocket)
+            grade = Grade(p);
+        if (grade.Grade == 0)
+            return false;
+        if (o.Grade == 5 && grade.Grade == 5)
+            return Searched(p, grade, repairs);
+        if (grade.Solved && grade.Grade <= o.Grade)
+            break;
+        if (grade.Solved || repairs >= maxRepairs)
+            return false; // harder than asked at once: another drawing
+        // A large board changes a few open cells at once: grading it costs as much as many
+        // changes.
+        int changed = 0;
+        for (const int batch = 1 + cells / 1500; changed < batch; ++changed) {
+            const int i = PickOpen(p, grade.Open);
+            if (i < 0)
+                break;
+            Change(p, i);
+            grade.Open[size_t(i)] = 0;
+        }
+        if (changed == 0)
+            return false;
+    }
+    if (grade.Grade == o.Grade)
+        return true;
+    const bool climbed = Climb(p, grade, repairs);
+    return o.Grade == 5 ? climbed && Searched(p, grade, repairs) : climbed;
+}
+
+uint64_t SeedOf(const TGenerateOptions &o) {
+    uint64_t s = o.Seed;
+    for (const int v : {o.Width, o.Height, o.Colors, o.Grade, o.Motif + 1})
+        s = s * 0x100000001B3ull + uint64_t(v) + 0x9E37;
+    return s;
 }
 
 } // namespace
 
-bool GradePossible(int width, int height, int grade) {
-    const int perSweep = width + height;
-    for (const TSolveResult &r :
-         {Shape(true, perSweep, 0, 0, 0), Shape(true, perSweep * 6, 0, 0, 0),
-          Shape(true, perSweep * 1000, 0, 0, 0), Shape(false, perSweep, 10, 0, 0),
-          Shape(false, perSweep, 10, 4, 1), Shape(false, perSweep, 10, 40, 10)})
-        if (GradeOf(r, width, height) == grade)
-            return true;
-    return false;
+bool GradePossible(int width, int height, int colors, int grade) {
+    // A small picture is solved by the lines in a few passes, a large black-and-white one
+    // never within eight; the lines stall without needing search only on a picture of some
+    // size, and trials of cells on the largest boards would take too long.
+    const int cells = width * height;
+    const bool bw = colors == 1;
+    switch (grade) {
+    case 1:
+        return cells <= 225;
+    case 2:
+        return !bw || cells <= 4900;
+    case 3:
+        return cells >= (bw ? 400 : 900);
+    case 4:
+        return cells >= (bw ? 900 : 1600) && cells <= 3600;
+    // Trying single cells decides every drawn picture that is unique: one that needs deeper
+    // search is not made.
+    case 5:
+        return false;
+    default:
+        return false;
+    }
+}
+
+std::vector<int> PossibleGrades(int width, int height, int colors) {
+    std::vector<int> out;
+    for (int g = 1; g <= 5; ++g)
+        if (GradePossible(width, height, colors, g))
+            out.push_back(g);
+    return out;
+}
+
+int MotifByName(const QString &name) {
+    const QString n = name.trimmed().toLower();
+    const std::vector<TMotifFamily> &f = MotifFamilies();
+    for (size_t k = 0; k < f.size(); ++k)
+        if (n == QString::fromUtf8(f[k].Name) || n == QLatin1String(f[k].English))
+            return int(k);
+    return -1;
+}
+
+QString MotifTitle(int motif) {
+    return motif >= 0 && motif < int(std::size(MotifTitles))
+               ? QCoreApplication::translate("Generator", MotifTitles[motif])
+               : QCoreApplication::translate("Generator", "Любой");
 }
 
 QString GenerateOptionsProblem(const TGenerateOptions &o) {
@@ -188,25 +311,39 @@ QString GenerateOptionsProblem(const TGenerateOptions &o) {
     if (o.Seed > MaxGeneratedSeed)
         return QCoreApplication::translate("Generator", "Номер должен быть от 0 до %1.")
             .arg(MaxGeneratedSeed);
-    if (!GradePossible(o.Width, o.Height, o.Grade))
-        return QCoreApplication::translate("Generator", "Кроссворд %1x%2 не бывает сложности %3.")
+    if (o.Motif < AnyMotif || o.Motif >= int(MotifFamilies().size()))
+        return QCoreApplication::translate("Generator", "Нет такого рисунка.");
+    if (!GradePossible(o.Width, o.Height, o.Colors, o.Grade)) {
+        QStringList grades;
+        for (const int g : PossibleGrades(o.Width, o.Height, o.Colors))
+            grades << QString::number(g);
+        return QCoreApplication::translate(
+                   "Generator", "Кроссворд %1x%2 не бывает сложности %3; возможная сложность: %4.")
             .arg(o.Width)
             .arg(o.Height)
-            .arg(o.Grade);
+            .arg(o.Grade)
+            .arg(grades.join(QStringLiteral(", ")));
+    }
     return {};
 }
 
-QString GeneratedName(int width, int height, uint32_t seed) {
+QString GeneratedName(const QString &object, int width, int height, uint32_t seed) {
     const QString size = QStringLiteral("%1x%2").arg(width).arg(height);
     const QString n = QString::number(seed);
+    const QString title = object.left(1).toUpper() + object.mid(1);
     for (const QString &name :
-         {QStringLiteral("Случайный %1 #%2").arg(size, n),
-          QStringLiteral("Случайный %1#%2").arg(size, n),
-          QStringLiteral("Случ. %1 #%2").arg(size, n), QStringLiteral("Сл.%1 #%2").arg(size, n),
-          QStringLiteral("%1 #%2").arg(size, n)})
+         {QStringLiteral("Случайный: %1 %2 #%3").arg(object, size, n),
+          QStringLiteral("%1 %2 #%3").arg(title, size, n), QStringLiteral("%1 #%2").arg(title, n)})
         if (Cp1251Length(name) <= 20)
             return name;
-    return ShortenCp1251(QStringLiteral("%1 #%2").arg(size, n), 20);
+    // A word too long even so keeps its start and the number.
+    return ShortenCp1251(title, 20 - Cp1251Length(n) - 2) + QStringLiteral(" #") + n;
+}
+
+int LevelOfSize(int width, int height) {
+    // The collection's levels by cell count: up to 12 x 12, 18 x 18, 24 x 24, 45 x 45, more.
+    const int cells = width * height;
+    return cells <= 150 ? 1 : cells <= 350 ? 2 : cells <= 600 ? 3 : cells <= 2000 ? 4 : 5;
 }
 
 TGenerateResult GeneratePuzzle(const TGenerateOptions &o) {
@@ -214,169 +351,55 @@ TGenerateResult GeneratePuzzle(const TGenerateOptions &o) {
     res.Error = GenerateOptionsProblem(o);
     if (!res.Error.isEmpty())
         return res;
-    const int w = o.Width, h = o.Height, cells = w * h;
-    // Seed, size, colours and grade together pick the sequence: another grade of the same seed
-    // is another picture, not the same one repaired differently.
-    std::seed_seq seq{o.Seed, uint32_t(w), uint32_t(h), uint32_t(o.Colors), uint32_t(o.Grade)};
-    std::vector<uint32_t> start(1);
-    seq.generate(start.begin(), start.end());
-    Random rnd(start[0]);
-
-    // Which colour numbers: black alone, or a draw from the game's seventeen.
-    std::vector<uint8_t> colors;
-    if (o.Colors == 1) {
-        colors.push_back(1);
-    } else {
-        std::vector<uint8_t> all;
-        for (uint8_t c = 1; c <= 17; ++c)
-            all.push_back(c);
-        for (int k = 0; k < o.Colors; ++k) {
-            const uint32_t j = rnd.Below(uint32_t(all.size()));
-            colors.push_back(all[j]);
-            all.erase(all.begin() + j);
-        }
+    TMotifRandom rnd(SeedOf(o));
+    const std::vector<TMotifFamily> &families = MotifFamilies();
+    int family = o.Motif;
+    if (family == AnyMotif) {
+        std::vector<int> any;
+        for (size_t k = 0; k < families.size(); ++k)
+            if (families[k].InAny)
+                any.push_back(int(k));
+        family = any[size_t(rnd.Below(int(any.size())))];
     }
-
-    // Where probing already earns more than the grade asked, the lines alone must solve it.
-    const bool byLines = GradeOf(Shape(false, w + h, 10, 0, 0), w, h) > o.Grade;
-    // The value a changed cell takes: one a neighbour has, so a change moves an edge instead of
-    // punching a hole; a cell inside a shape becomes background, one inside the background a
-    // colour.
-    auto change = [&](Picture &p, int i) {
-        const int x = i % w, y = i / w;
-        const uint8_t cur = p.get(x, y);
-        uint8_t choice[4];
-        int n = 0;
-        for (const auto &[dx, dy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
-            const uint8_t v = p.get(x + dx, y + dy);
-            if (v != cur)
-                choice[n++] = v;
+    Maker maker(o, rnd);
+    // Few drawings per seed: a seed that cannot be made is quickly given up for the next one.
+    constexpr int MaxPictures = 12;
+    for (int pic = 1; pic <= MaxPictures && !maker.OutOfWork(); ++pic) {
+        if (maker.Cancelled()) {
+            res.Cancelled = true;
+            res.Error = QCoreApplication::translate("Generator", "Отменено.");
+            return res;
         }
-        p.at(x, y) = n > 0      ? choice[rnd.Below(uint32_t(n))]
-                     : cur != 0 ? uint8_t(0)
-                                : colors[rnd.Below(uint32_t(colors.size()))];
-    };
-    auto atEdge = [&](const Picture &p, int i) {
-        const int x = i % w, y = i / w;
-        const uint8_t v = p.get(x, y);
-        return p.get(x - 1, y) != v || p.get(x + 1, y) != v || p.get(x, y - 1) != v ||
-               p.get(x, y + 1) != v;
-    };
-    // What the solver needed, to compare two unique versions of a picture: the harder one is
-    // kept while climbing towards the grade.
-    auto effort = [](const TSolveResult &r) {
-        return std::tuple{r.Grade, r.Branches, r.Probes, r.LineSolves};
-    };
-    auto finish = [&](const Picture &p, const TSolveResult &r, int pic, int repairs) {
+        const TMotifPicture drawn = DrawMotifPicture(family, o.Width, o.Height, o.Colors, rnd);
+        Picture p{o.Width, o.Height, drawn.Cells};
+        TGradeResult grade;
+        int repairs = 0;
+        if (!maker.Make(p, grade, repairs))
+            continue;
+        res.Object = QString::fromUtf8(drawn.Object);
         res.Record = RecordOf(p);
-        SetRecordText(res.Record.Name, GeneratedName(w, h, o.Seed));
+        SetRecordText(res.Record.Name, GeneratedName(res.Object, o.Width, o.Height, o.Seed));
         SetRecordText(res.Record.Author, QStringLiteral("Мозаика"));
-        res.Record.Level = uint8_t(r.Grade);
-        res.Solve = r;
+        res.Record.Level = uint8_t(LevelOfSize(o.Width, o.Height));
+        res.Grade = grade.Grade;
+        res.Solve.Verdict = TSolveVerdict::Unique;
+        res.Solve.ByLines = grade.ByLines;
+        res.Solve.Grade = grade.Grade;
+        res.Solve.Solution = p.cells;
         res.Pictures = pic;
         res.Repairs = repairs;
-    };
-    // The flag goes into every solver run too: one run of a large puzzle can take seconds.
-    TSolveOptions solveOptions;
-    solveOptions.Cancel = o.Cancel;
-    auto cancelled = [&] {
-        if (!Cancelled(o))
-            return false;
+        return res;
+    }
+    if (maker.Cancelled()) {
         res.Cancelled = true;
         res.Error = QCoreApplication::translate("Generator", "Отменено.");
-        return true;
-    };
-
-    // Harder grades start from finer pictures.
-    const double detail = std::clamp(0.1 + 0.15 * (o.Grade - 1), 0.0, 1.0);
-    constexpr int MaxPictures = 200;
-    for (int pic = 1; pic <= MaxPictures; ++pic) {
-        if (cancelled())
-            return res;
-        Picture p = DrawPicture(rnd, w, h, colors, detail);
-        // Cells left open when the grade needs more than the lines: a pocket the solver has to
-        // probe or search.
-        const int keepOpen = byLines ? 0 : int(rnd.Between(2, 2 + std::sqrt(double(cells))));
-        int repairs = 0;
-        const int maxRepairs = cells / 3 + 20;
-        TSolveResult best;
-        bool unique = false;
-        // Repair: change open cells until the solver proves the picture unique.
-        while (repairs <= maxRepairs) {
-            if (cancelled())
-                return res;
-            const TCrossRecord rec = RecordOf(p);
-            if (MaxRunsPerLine(rec) > MaxCluesPerLine)
-                break;
-            const TPuzzleClues clues = CluesOfRecord(rec);
-            const std::vector<uint8_t> open = OpenCellsAfterLines(clues);
-            if (open.empty())
-                break; // the picture itself solves its clues: cannot happen
-            const int nOpen = CountOpen(open);
-            if (nOpen <= keepOpen) {
-                solveOptions.Known = SolutionOfRecord(rec);
-                const TSolveResult r = SolvePuzzle(clues, solveOptions);
-                if (r.Verdict == TSolveVerdict::Unique) {
-                    best = r;
-                    unique = true;
-                    break;
-                }
-            }
-            std::vector<int> edge, inner;
-            for (int i = 0; i < cells; ++i)
-                if (open[size_t(i)])
-                    (atEdge(p, i) ? edge : inner).push_back(i);
-            const std::vector<int> &from = edge.empty() ? inner : edge;
-            change(p, from[rnd.Below(uint32_t(from.size()))]);
-            ++repairs;
-        }
-        if (!unique || CountColors(RecordOf(p)) != o.Colors)
-            continue;
-        // Climb: move single edges while the picture stays unique and no easier, until it
-        // reaches the grade; a step that makes it harder than asked is undone.
-        const int maxSteps =
-            std::max(600, 40 + int(std::sqrt(double(cells))) * (o.Grade >= 4 ? 12 : 20));
-        for (int step = 0; best.Grade != o.Grade && step < maxSteps; ++step) {
-            if (cancelled())
-                return res;
-            if (best.Grade > o.Grade)
-                break;
-            int i;
-            do
-                i = int(rnd.Below(uint32_t(cells)));
-            while (!atEdge(p, i));
-            Picture q = p;
-            change(q, i);
-            // Only moves that keep edges smooth: the new value is shared by a few of the eight
-            // cells around, so no speck or spur is made. Climbing by the lines alone needs
-            // finer edges, the more so after pictures that failed.
-            if (SameAround(q, i) < (!byLines ? 3 : pic <= 10 ? 2 : 1))
-                continue;
-            const TCrossRecord rec = RecordOf(q);
-            if (MaxRunsPerLine(rec) > MaxCluesPerLine || CountColors(rec) != o.Colors)
-                continue;
-            const TPuzzleClues clues = CluesOfRecord(rec);
-            // A grade the lines earn must stay within the lines: no need to probe or search.
-            if (byLines && CountOpen(OpenCellsAfterLines(clues)) != 0)
-                continue;
-            solveOptions.Known = SolutionOfRecord(rec);
-            const TSolveResult r = SolvePuzzle(clues, solveOptions);
-            if (r.Verdict != TSolveVerdict::Unique || r.Grade > o.Grade || effort(r) < effort(best))
-                continue;
-            p = std::move(q);
-            best = r;
-            ++repairs;
-        }
-        if (best.Grade == o.Grade) {
-            finish(p, best, pic, repairs);
-            return res;
-        }
+        return res;
     }
     res.Error = QCoreApplication::translate(
                     "Generator", "Не удалось составить кроссворд %1x%2 сложности %3: попробуйте "
                                  "другой номер или другую сложность.")
-                    .arg(w)
-                    .arg(h)
+                    .arg(o.Width)
+                    .arg(o.Height)
                     .arg(o.Grade);
     return res;
 }

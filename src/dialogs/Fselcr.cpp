@@ -27,7 +27,10 @@
 #include "AllFun.h"
 #include "BoardLook.h"
 #include "CrossPole.h"
+#include "Daily.h"
+#include "DailyDialog.h"
 #include "FormKit.h"
+#include "Grade.h"
 #include "Leaders.h"
 #include "Paths.h"
 #include "TimeText.h"
@@ -247,7 +250,7 @@ TFSelectForm::TFSelectForm(QWidget *parent) : QDialog(parent) {
     for (QWidget *w : {static_cast<QWidget *>(TabControl1), static_cast<QWidget *>(ListBox1),
                        static_cast<QWidget *>(CrossPole1), static_cast<QWidget *>(Button1),
                        static_cast<QWidget *>(Button2), static_cast<QWidget *>(ButtonRandom),
-                       static_cast<QWidget *>(BoxSort)})
+                       static_cast<QWidget *>(ButtonDaily), static_cast<QWidget *>(BoxSort)})
         w->installEventFilter(this);
 
     FPreviewIndex = -1;
@@ -263,7 +266,8 @@ TFSelectForm::TFSelectForm(QWidget *parent) : QDialog(parent) {
     setTabOrder(ListBox1, TabControl1);
     setTabOrder(TabControl1, EditSearch);
     setTabOrder(EditSearch, BoxSort);
-    setTabOrder(BoxSort, ButtonRandom);
+    setTabOrder(BoxSort, ButtonDaily);
+    setTabOrder(ButtonDaily, ButtonRandom);
     setTabOrder(ButtonRandom, Button1);
     setTabOrder(Button1, Button2);
     // A double-click anywhere in the list, on a row or beside the rows, chooses the selected row.
@@ -294,6 +298,17 @@ void TFSelectForm::buildHeader() {
     LabelBest->setFont(DesignFont(QStringLiteral("Times New Roman"), 14, true));
     LabelBest->setPalette(black);
     LabelBest->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    LabelGrade = new QLabel(Panel3);
+    LabelGrade->setObjectName(QStringLiteral("LabelGrade"));
+    LabelGrade->setTextFormat(Qt::PlainText);
+    LabelGrade->setFont(LabelBest->font());
+    LabelGrade->setPalette(black);
+    LabelGrade->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    LabelGrade->setContentsMargins(ScaledMargins(4, 1, 4, 1));
+    // The same room whether a puzzle is selected or not: the list does not jump.
+    LabelGrade->setMinimumHeight(QFontMetrics(LabelGrade->font()).height() + Scaled(2));
+    LabelGrade->setToolTip(tr("1: каждая строка решается сразу; 2: строки пересматриваются; "
+                              "3: много проходов по полю; 4: нужна проба клетки; 5: перебор"));
     auto *g = new QGridLayout(Panel4);
     g->setContentsMargins(ScaledMargins(7, 5, 7, 5));
     g->setHorizontalSpacing(Scaled(4));
@@ -341,6 +356,8 @@ void TFSelectForm::buildList() {
     v->addWidget(TabControl1);
     v->addWidget(EditSearch);
     v->addWidget(ListBox1, 1);
+    // Under the list: the technique the selected puzzle needs.
+    v->addWidget(LabelGrade);
     Panel3->setFixedWidth(std::max(Scaled(217), TabControl1->sizeHint().width() + 2));
 }
 
@@ -381,12 +398,21 @@ void TFSelectForm::buildButtons() {
     ButtonRandom = NewButton(Panel2, "ButtonRandom", tr("Случайный..."), 92);
     ButtonRandom->setToolTip(tr("Составить случайный кроссворд"));
     connect(ButtonRandom, &QPushButton::clicked, this, &TFSelectForm::RandomClick);
+    ButtonDaily = NewButton(Panel2, "ButtonDaily", tr("Кроссворд дня"), 94);
+    QString dailyTip = tr("Сегодняшний кроссворд, один для всех игроков");
+    if (const int best = ReadDailyBest(QDate::currentDate()); best >= 0)
+        dailyTip += u'\n' + tr("Лучшее время: %1").arg(TimeText(uint32_t(best)));
+    ButtonDaily->setToolTip(dailyTip);
+    connect(ButtonDaily, &QPushButton::clicked, this, [this] {
+        if (MakeDailyPuzzle(this, FRandomRecord))
+            done(RandomChosen);
+    });
 
     QLabel *sortLabel = NewLabel(Panel2, "LabelSort", tr("Порядок:"));
     BoxSort = new QComboBox(Panel2);
     BoxSort->setObjectName(QStringLiteral("BoxSort"));
     BoxSort->addItems({tr("как в наборе"), tr("по названию"), tr("по размеру"), tr("по уровню")});
-    BoxSort->setMinimumWidth(Scaled(130));
+    BoxSort->setMinimumWidth(Scaled(112));
     FieldHeight(BoxSort, 25);
     auto *row = new QHBoxLayout(Panel2);
     // OK and "Отмена" stand where they are designed, short of the right edge.
@@ -396,6 +422,8 @@ void TFSelectForm::buildButtons() {
     row->addSpacing(Scaled(6));
     row->addWidget(BoxSort);
     row->addStretch(1);
+    row->addWidget(ButtonDaily);
+    row->addSpacing(Scaled(6));
     row->addWidget(ButtonRandom);
     row->addSpacing(Scaled(8));
     row->addWidget(Button1);
@@ -581,7 +609,7 @@ void TFSelectForm::FillList(bool keepSelection) {
     if (ListBox1->count() == 0) {
         // Nothing is previewed: the header goes with the preview, and the place says why.
         FPreviewIndex = -1;
-        for (QLabel *l : {Label1, Label2, Label3, Label4, LabelBest})
+        for (QLabel *l : {Label1, Label2, Label3, Label4, LabelBest, LabelGrade})
             l->clear();
         bool any = false;
         for (int32_t i = 0; i < n && !any; ++i)
@@ -639,6 +667,11 @@ void TFSelectForm::PreviewCrossword(int32_t index) {
     else
         size += tr(", черно-белый");
     Label3->setText(size);
+    // The technique solving needs, beside the level the collection gives it.
+    TGradeOptions quick;
+    quick.MaxProbes = 2000;
+    const int grade = GradeClues(CluesOfRecord(r), quick).Grade;
+    LabelGrade->setText(grade > 0 ? tr("Решение: %1 из 5").arg(grade) : QString());
     Label4->setText(r.Level >= 1 && r.Level <= 5
                         ? tr("%1 уровень сложности").arg(LevelName(r.Level))
                         : QString());

@@ -56,9 +56,11 @@ class TFSelectForm : public QDialog {
     QPushButton *Button1;
     QPushButton *Button2;
     QPushButton *ButtonRandom; // "Случайный..."
+    QPushButton *ButtonDaily;  // "Кроссворд дня"
     QLineEdit *EditSearch;     // part of a name, as typed
     QComboBox *BoxSort;        // TSortOrder
     QLabel *LabelBest;         // the previewed puzzle's best time
+    QLabel *LabelGrade;        // the technique solving it needs, 1..5
     // Says why the preview is empty: no puzzle of the level, or none in the collection.
     QLabel *LabelEmpty;
 

@@ -9,12 +9,15 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRandomGenerator>
+#include <QSignalBlocker>
 #include <QSpinBox>
 #include <QThread>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "CrossPole.h"
 #include "FormKit.h"
+#include "Motifs.h"
 
 namespace {
 // What the player chose last, for the next opening in this run; the number is always new.
@@ -48,10 +51,13 @@ TFRandomCross::TFRandomCross(QWidget *parent) : QDialog(parent) {
     BoxColors->addItem(tr("черно-белый"));
     for (int n = 2; n <= 17; ++n)
         BoxColors->addItem(tr("цветной, цветов: %1").arg(n));
+    BoxMotif = new QComboBox(this);
+    BoxMotif->setObjectName(QStringLiteral("BoxMotif"));
+    BoxMotif->addItem(MotifTitle(AnyMotif));
+    for (int m = 0; m < int(MotifFamilies().size()); ++m)
+        BoxMotif->addItem(MotifTitle(m));
     BoxGrade = new QComboBox(this);
     BoxGrade->setObjectName(QStringLiteral("BoxGrade"));
-    for (int g = 1; g <= 5; ++g)
-        BoxGrade->addItem(QStringLiteral("%1 (%2)").arg(LevelName(g)).arg(g));
     EditSeed = new QSpinBox(this);
     EditSeed->setObjectName(QStringLiteral("EditSeed"));
     EditSeed->setRange(0, int(MaxGeneratedSeed));
@@ -81,6 +87,7 @@ TFRandomCross::TFRandomCross(QWidget *parent) : QDialog(parent) {
     form->addRow(tr("Ширина:"), EditWidth);
     form->addRow(tr("Высота:"), EditHeight);
     form->addRow(tr("Цвета:"), BoxColors);
+    form->addRow(tr("Рисунок:"), BoxMotif);
     form->addRow(tr("Сложность:"), BoxGrade);
     form->addRow(tr("Номер:"), EditSeed);
     auto *buttons = new QHBoxLayout;
@@ -97,6 +104,25 @@ TFRandomCross::TFRandomCross(QWidget *parent) : QDialog(parent) {
     TGenerateOptions o = LastOptions;
     o.Seed = QRandomGenerator::global()->bounded(MaxGeneratedSeed + 1);
     SetOptions(o);
+    auto refill = [this] { FillGrades(BoxGrade->currentData().toInt()); };
+    connect(EditWidth, &QSpinBox::valueChanged, this, refill);
+    connect(EditHeight, &QSpinBox::valueChanged, this, refill);
+    connect(BoxColors, &QComboBox::currentIndexChanged, this, refill);
+}
+
+void TFRandomCross::FillGrades(int wanted) {
+    const int colors = BoxColors->currentIndex() <= 0 ? 1 : BoxColors->currentIndex() + 1;
+    const std::vector<int> grades = PossibleGrades(EditWidth->value(), EditHeight->value(), colors);
+    const QSignalBlocker block(BoxGrade);
+    BoxGrade->clear();
+    int best = 0;
+    for (size_t k = 0; k < grades.size(); ++k) {
+        BoxGrade->addItem(QStringLiteral("%1 (%2)").arg(LevelName(grades[k])).arg(grades[k]),
+                          grades[k]);
+        if (std::abs(grades[k] - wanted) < std::abs(grades[size_t(best)] - wanted))
+            best = int(k);
+    }
+    BoxGrade->setCurrentIndex(best);
 }
 
 TFRandomCross::~TFRandomCross() {
@@ -111,7 +137,8 @@ TGenerateOptions TFRandomCross::Options() const {
     o.Width = EditWidth->value();
     o.Height = EditHeight->value();
     o.Colors = BoxColors->currentIndex() <= 0 ? 1 : BoxColors->currentIndex() + 1;
-    o.Grade = BoxGrade->currentIndex() + 1;
+    o.Grade = BoxGrade->currentData().toInt();
+    o.Motif = BoxMotif->currentIndex() - 1;
     o.Seed = uint32_t(EditSeed->value());
     return o;
 }
@@ -121,7 +148,8 @@ void TFRandomCross::SetOptions(const TGenerateOptions &o) {
     EditWidth->setValue(o.Width);
     EditHeight->setValue(o.Height);
     BoxColors->setCurrentIndex(std::clamp(o.Colors, 1, 17) - 1);
-    BoxGrade->setCurrentIndex(std::clamp(o.Grade, 1, 5) - 1);
+    BoxMotif->setCurrentIndex(std::clamp(o.Motif + 1, 0, BoxMotif->count() - 1));
+    FillGrades(std::clamp(o.Grade, 1, 5));
     EditSeed->setValue(int(std::min(o.Seed, MaxGeneratedSeed)));
 }
 
@@ -132,10 +160,15 @@ void TFRandomCross::showEvent(QShowEvent *e) {
 
 void TFRandomCross::SetBusy(bool busy) {
     for (QWidget *w : {static_cast<QWidget *>(EditWidth), static_cast<QWidget *>(EditHeight),
-                       static_cast<QWidget *>(BoxColors), static_cast<QWidget *>(BoxGrade),
-                       static_cast<QWidget *>(EditSeed), static_cast<QWidget *>(ButtonMake)})
+                       static_cast<QWidget *>(BoxColors), static_cast<QWidget *>(BoxMotif),
+                       static_cast<QWidget *>(BoxGrade), static_cast<QWidget *>(EditSeed),
+                       static_cast<QWidget *>(ButtonMake)})
         w->setEnabled(!busy);
-    Progress->setVisible(busy);
+    // A quick puzzle comes without a flash of the progress bar.
+    if (busy)
+        QTimer::singleShot(300, Progress, [this] { Progress->setVisible(FThread != nullptr); });
+    else
+        Progress->hide();
     ButtonCancel->setFocus();
 }
 
@@ -155,7 +188,15 @@ void TFRandomCross::Generate() {
     SetBusy(true);
     TGenerateOptions job = o;
     job.Cancel = &FCancel;
-    FThread = QThread::create([this, job] { FResult = GeneratePuzzle(job); });
+    FThread = QThread::create([this, job]() mutable {
+        // A number that cannot be made gives way to the next ones.
+        for (int k = 0; k < 20; ++k, job.Seed = (job.Seed + 1) % (MaxGeneratedSeed + 1)) {
+            FResult = GeneratePuzzle(job);
+            FMadeSeed = job.Seed;
+            if (FResult.Error.isEmpty() || FResult.Cancelled)
+                break;
+        }
+    });
     // finished comes from the worker; the queued call runs in the dialog's thread.
     connect(FThread, &QThread::finished, this, &TFRandomCross::WorkDone, Qt::QueuedConnection);
     FThread->start();
@@ -170,6 +211,7 @@ void TFRandomCross::WorkDone() {
     SetBusy(false);
     if (FResult.Error.isEmpty()) {
         LabelState->clear();
+        EditSeed->setValue(int(FMadeSeed));
         emit Finished();
         done(1);
         return;

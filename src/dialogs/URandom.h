@@ -1,9 +1,11 @@
 #pragma once
-// TFRandomCross: makes a random puzzle with a proven unique solution. The player picks the size,
-// black-and-white or a number of colours, the difficulty and the number (the generator's seed,
-// a fresh one each time the dialog opens, so a puzzle can be passed on and made again). The
-// puzzle is made in a thread of its own while the dialog shows that it works; "Отмена" stops
-// it. exec() gives 1 with the puzzle in Record(), 2 when nothing was made.
+// TFRandomCross: makes a random picture puzzle with a proven unique solution. The player picks
+// the size, black-and-white or a number of colours, the family of pictures, the difficulty (only
+// the grades the size and colours can have) and the number (the generator's seed, a fresh one
+// each time the dialog opens, so a puzzle can be passed on and made again). The puzzle is made
+// in a thread of its own; after 0.3 s the dialog shows that it works, and "Отмена" stops it. A
+// number that cannot be made gives way to the next one, which the dialog then shows. exec()
+// gives 1 with the puzzle in Record(), 2 when nothing was made.
 
 #include <atomic>
 
@@ -27,7 +29,8 @@ class TFRandomCross : public QDialog {
     QSpinBox *EditWidth;
     QSpinBox *EditHeight;
     QComboBox *BoxColors; // entry 0 black-and-white, entry n: n + 1 colours
-    QComboBox *BoxGrade;  // entry n: grade n + 1
+    QComboBox *BoxMotif;  // entry 0 "Любой", entry n: family n - 1
+    QComboBox *BoxGrade;  // the possible grades, each entry's data its grade
     QSpinBox *EditSeed;   // "Номер"
     QLabel *LabelState;   // what is being done, or why nothing was made
     QProgressBar *Progress;
@@ -57,8 +60,11 @@ class TFRandomCross : public QDialog {
   private:
     void WorkDone();
     void SetBusy(bool busy);
+    // Offers the grades the size and colours allow, keeping the chosen one or the nearest.
+    void FillGrades(int wanted);
 
     QThread *FThread = nullptr;
     std::atomic<bool> FCancel{false};
     TGenerateResult FResult;
+    uint32_t FMadeSeed = 0; // the number the puzzle was made from
 };

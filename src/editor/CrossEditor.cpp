@@ -32,6 +32,7 @@
 #include "CrossPoleAccessible.h"
 #include "EditBoard.h"
 #include "FileFormats.h"
+#include "Grade.h"
 #include "ImageDialog.h"
 #include "NonFormat.h"
 #include "NonImport.h"
@@ -58,8 +59,8 @@ TEditorCheck CheckClues(const TPuzzleClues &clues, const std::atomic<bool> *canc
     c.Cancelled = r.Cancelled;
     switch (r.Verdict) {
     case TSolveVerdict::Unique:
-        c.Grade = r.Grade;
-        c.Text = TCrossEditor::tr("Решение единственное, сложность %1 из 5.").arg(r.Grade);
+        c.Grade = PuzzleGrade(clues, r);
+        c.Text = TCrossEditor::tr("Решение единственное, сложность %1 из 5.").arg(c.Grade);
         break;
     case TSolveVerdict::Multiple: {
         const size_t n = size_t(clues.Width) * size_t(clues.Height);

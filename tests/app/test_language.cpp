@@ -140,6 +140,7 @@ class TestLanguage : public QObject {
             << "ru_RU" << QStringList{"Игра", "Правка", "Вид", "Помощь"}
             << QStringList{"Новая..",
                            "Случайный кроссворд...",
+                           "Кроссворд дня",
                            "Закончить...",
                            "Сменить кроссворды...",
                            "Редактор кроссвордов...",
@@ -156,11 +157,17 @@ class TestLanguage : public QObject {
             << "Мозаика — как играть"
             << QStringList{"Выберете кроссворд для решения", "как в наборе", "Отмена"};
         QTest::newRow("en") << "en_US" << QStringList{"Game", "Edit", "View", "Help"}
-                            << QStringList{"New...",           "Random Puzzle...",
-                                           "End Game...",      "Change Collection...",
-                                           "Puzzle Editor...", "Load Game...",
-                                           "Save Game...",     "Quick Save",
-                                           "Quick Load",       "Exit"}
+                            << QStringList{"New...",
+                                           "Random Puzzle...",
+                                           "Daily Puzzle",
+                                           "End Game...",
+                                           "Change Collection...",
+                                           "Puzzle Editor...",
+                                           "Load Game...",
+                                           "Save Game...",
+                                           "Quick Save",
+                                           "Quick Load",
+                                           "Exit"}
                             << QStringList{"Mozaika", "Undo", "Time:", "Hint"}
                             << QStringList{"Mozaika Settings", "Settings", "Appearance", "Sounds",
                                            "Cancel"}

@@ -154,7 +154,7 @@ class TestRandomGame : public QObject {
         QVERIFY(expected.Error.isEmpty());
         w->TakeGameRec();
         QVERIFY(std::memcmp(&w->GameRec.Cross, &expected.Record, sizeof expected.Record) == 0);
-        QCOMPARE(GameName(*w), QStringLiteral("Случайный 8x6 #4242"));
+        QCOMPARE(GameName(*w), QStringLiteral("Корабль 8x6 #4242"));
         QCOMPARE(w->LTime->text(), QStringLiteral("00:00:00"));
         w->TimerSEcTimer();
 
@@ -168,10 +168,10 @@ class TestRandomGame : public QObject {
         });
         solve(*w, expected.Record);
         QVERIFY(!w->Game->Active());
-        QCOMPARE(shownName, QStringLiteral("Случайный 8x6 #4242"));
+        QCOMPARE(shownName, QStringLiteral("Корабль 8x6 #4242"));
         QStringEncoder enc("windows-1251");
         QCOMPARE(ReadAll(LeadersFileName),
-                 QByteArray(enc.encode(QStringLiteral("Случайный 8x6 #4242\bВася\b00:00:01\r\n"))));
+                 QByteArray(enc.encode(QStringLiteral("Корабль 8x6 #4242\bВася\b00:00:01\r\n"))));
         QVERIFY2(messages.isEmpty(), qPrintable(messages.join('\n')));
     }
 
@@ -225,7 +225,7 @@ class TestRandomGame : public QObject {
         QVERIFY2(w->Game->Active(), qPrintable(messages.join('\n')));
         w->TakeGameRec();
         QVERIFY(std::memcmp(&w->GameRec.Cross, &made, sizeof made) == 0);
-        QCOMPARE(GameName(*w), QStringLiteral("Случайный 12x10 #777"));
+        QCOMPARE(GameName(*w), QStringLiteral("Корабль 12x10 #777"));
         QCOMPARE(w->GameRec.Cells[1][2], uint8_t(128));
         QVERIFY(w->Game->Seconds() >= 65); // and the start-up's tick
         // ... and is played to the end as any other.
@@ -236,7 +236,7 @@ class TestRandomGame : public QObject {
         solve(*w, made);
         QVERIFY(!w->Game->Active());
         QVERIFY(ReadAll(LeadersFileName)
-                    .startsWith(QByteArray("\xd1\xeb\xf3\xf7\xe0\xe9\xed\xfb\xe9 12x10 #777\b")));
+                    .startsWith(QByteArray("\xca\xee\xf0\xe0\xe1\xeb\xfc 12x10 #777\b")));
     }
 };
 

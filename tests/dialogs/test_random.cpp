@@ -51,10 +51,10 @@ class TestRandom : public QObject {
     void valuesKeptInRange_data() {
         QTest::addColumn<TGenerateOptions>("asked");
         QTest::addColumn<TGenerateOptions>("kept");
-        QTest::newRow("within") << options(30, 20, 4, 3, 1234) << options(30, 20, 4, 3, 1234);
+        QTest::newRow("within") << options(30, 30, 4, 3, 1234) << options(30, 30, 4, 3, 1234);
         QTest::newRow("too small, too few") << options(1, 4, 0, 0, 0) << options(5, 5, 1, 1, 0);
         QTest::newRow("too large, too many") << options(300, 101, 40, 9, 4'000'000'000u)
-                                             << options(100, 100, 17, 5, MaxGeneratedSeed);
+                                             << options(100, 100, 17, 3, MaxGeneratedSeed);
     }
     void valuesKeptInRange() {
         QFETCH(TGenerateOptions, asked);
@@ -74,6 +74,29 @@ class TestRandom : public QObject {
         QVERIFY(d.Options().Width <= MaxGeneratedSide);
     }
 
+    // Only the grades the size and colours can have are offered; a grade no longer possible
+    // gives way to the nearest one.
+    void gradesOfferedBySize() {
+        TFRandomCross d;
+        d.SetOptions(options(10, 10, 1, 2, 1));
+        auto offered = [&d] {
+            std::vector<int> g;
+            for (int k = 0; k < d.BoxGrade->count(); ++k)
+                g.push_back(d.BoxGrade->itemData(k).toInt());
+            return g;
+        };
+        QCOMPARE(offered(), (std::vector<int>{1, 2}));
+        d.EditWidth->setValue(40);
+        d.EditHeight->setValue(40);
+        QCOMPARE(offered(), (std::vector<int>{2, 3, 4}));
+        QCOMPARE(d.Options().Grade, 2);
+        d.SetOptions(options(40, 40, 1, 4, 1));
+        d.EditWidth->setValue(8);
+        QCOMPARE(d.Options().Grade, 2);
+        QCOMPARE(d.BoxMotif->currentIndex(), 0);
+        QCOMPARE(d.Options().Motif, AnyMotif);
+    }
+
     // Each opening offers a new number; making a puzzle uses the number shown, and the same
     // number gives the same puzzle again.
     void numberShownIsUsed() {
@@ -85,9 +108,9 @@ class TestRandom : public QObject {
         TFRandomCross first;
         QCOMPARE(makeWith(first, o), 1);
         QCOMPARE(first.EditSeed->text(), QStringLiteral("987654"));
-        QCOMPARE(RecordText(first.Record().Name), QStringLiteral("Случ. 12x9 #987654"));
+        QCOMPARE(RecordText(first.Record().Name), QStringLiteral("Корабль 12x9 #987654"));
         QCOMPARE(first.Record().Width, uint8_t(12));
-        QCOMPARE(first.Record().Level, uint8_t(2));
+        QCOMPARE(first.Record().Level, uint8_t(LevelOfSize(12, 9)));
         TFRandomCross again;
         QCOMPARE(makeWith(again, o), 1);
         QVERIFY(std::memcmp(&first.Record(), &again.Record(), sizeof(TCrossRecord)) == 0);
@@ -96,18 +119,14 @@ class TestRandom : public QObject {
         QVERIFY(std::memcmp(&first.Record(), &other.Record(), sizeof(TCrossRecord)) != 0);
     }
 
-    // Refused at once (too many colours for the size) or after trying (no puzzle of the grade
-    // found): the dialog stays open, with the generator's reason and its controls usable.
+    // Refused at once (too many colours for the size): the dialog stays open, with the generator's
+    // reason and its controls usable.
     void unreachableKeepsTheDialogOpen_data() {
         QTest::addColumn<TGenerateOptions>("asked");
         QTest::addColumn<QString>("reason");
         QTest::newRow("too small for the colours")
             << options(5, 5, 17, 1, 1)
             << QStringLiteral("Для 17 цветов кроссворд 5x5 слишком мал.");
-        QTest::newRow("grade not reached")
-            << options(5, 5, 1, 5, 32169259)
-            << QStringLiteral("Не удалось составить кроссворд 5x5 сложности 5: попробуйте "
-                              "другой номер или другую сложность.");
     }
     void unreachableKeepsTheDialogOpen() {
         QFETCH(TGenerateOptions, asked);
@@ -129,7 +148,7 @@ class TestRandom : public QObject {
             d.SetOptions(options(100, 100, 17, 3, 5));
             QSignalSpy done(&d, &TFRandomCross::Finished);
             d.ButtonMake->click();
-            busy = d.Busy() && d.Progress->isVisible() && !d.ButtonMake->isEnabled();
+            busy = d.Busy() && !d.ButtonMake->isEnabled();
             d.ButtonCancel->click();
             QVERIFY(done.wait(30000));
             stillOpen = d.isVisible();

@@ -160,6 +160,11 @@ class TestSelectForm : public QObject {
         QCOMPARE(d.Label2->text(), author);
         QCOMPARE(d.Label3->text(), size);
         QCOMPARE(d.Label4->text(), level);
+        // Beside the stored level, the grade its solving needs.
+        QVERIFY2(QRegularExpression(QStringLiteral("^Решение: [1-5] из 5$"))
+                     .match(d.LabelGrade->text())
+                     .hasMatch(),
+                 qPrintable(d.LabelGrade->text()));
     }
 
     void emptyLevelSaysSo() {
@@ -533,7 +538,7 @@ class TestSelectForm : public QObject {
                               f.ButtonRandom->click();
                           }),
                  TFSelectForm::RandomChosen);
-        QCOMPARE(RecordText(d.FRandomRecord.Name), QStringLiteral("Случайный 6x7 #55"));
+        QCOMPARE(RecordText(d.FRandomRecord.Name), QStringLiteral("Колокол 6x7 #55"));
         QCOMPARE(d.FRandomRecord.Width, uint8_t(6));
     }
 

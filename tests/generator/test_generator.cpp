@@ -5,7 +5,10 @@
 
 #include <QtTest>
 
+#include "Daily.h"
 #include "Generator.h"
+#include "Grade.h"
+#include "Motifs.h"
 #include "NonFormat.h"
 #include "Solver.h"
 
@@ -35,47 +38,53 @@ class TestGenerator : public QObject {
         QTest::addColumn<int>("h");
         QTest::addColumn<int>("colors");
         QTest::addColumn<int>("grade");
+        QTest::addColumn<int>("motif");
         QTest::addColumn<uint>("seed");
-        QTest::newRow("5x5 bw 1") << 5 << 5 << 1 << 1 << 1u;
-        QTest::newRow("5x5 bw 3") << 5 << 5 << 1 << 3 << 2u;
-        QTest::newRow("10x10 bw 5") << 10 << 10 << 1 << 5 << 3u;
-        QTest::newRow("8x12 3 colours 2") << 8 << 12 << 3 << 2 << 4u;
-        QTest::newRow("12x12 2 colours 3") << 12 << 12 << 2 << 3 << 5u;
-        QTest::newRow("15x15 bw 5") << 15 << 15 << 1 << 5 << 6u;
-        QTest::newRow("20x15 5 colours 4") << 20 << 15 << 5 << 4 << 7u;
-        QTest::newRow("30x30 bw 2") << 30 << 30 << 1 << 2 << 8u;
-        QTest::newRow("30x30 bw 3") << 30 << 30 << 1 << 3 << 9u;
-        QTest::newRow("30x30 bw 4") << 30 << 30 << 1 << 4 << 10u;
-        QTest::newRow("40x30 bw 4") << 40 << 30 << 1 << 4 << 11u;
-        QTest::newRow("60x60 8 colours 3") << 60 << 60 << 8 << 3 << 12u;
-        QTest::newRow("100x100 17 colours 3") << 100 << 100 << 17 << 3 << 13u;
-        QTest::newRow("100x100 bw 3") << 100 << 100 << 1 << 3 << 999999999u;
+        const std::vector<TMotifFamily> &f = MotifFamilies();
+        // Every family at a few sizes and colour counts, each at a grade its size allows.
+        for (int m = 0; m < int(f.size()); ++m) {
+            const QByteArray name = f[size_t(m)].English;
+            QTest::newRow(name + " 12x12 bw 1") << 12 << 12 << 1 << 1 << m << uint(m);
+            QTest::newRow(name + " 20x20 3 colours 2") << 20 << 20 << 3 << 2 << m << uint(m + 7);
+            QTest::newRow(name + " 30x30 bw 3") << 30 << 30 << 1 << 3 << m << uint(m + 8);
+            QTest::newRow(name + " 25x20 6 colours 2") << 25 << 20 << 6 << 2 << m << uint(m + 9);
+        }
+        QTest::newRow("any 30x30 bw 4") << 30 << 30 << 1 << 4 << AnyMotif << 10u;
+        QTest::newRow("any 30x30 17 colours 2") << 30 << 30 << 17 << 2 << AnyMotif << 12u;
     }
     void uniqueAtGrade() {
         QFETCH(int, w);
         QFETCH(int, h);
         QFETCH(int, colors);
         QFETCH(int, grade);
+        QFETCH(int, motif);
         QFETCH(uint, seed);
-        const TGenerateResult r = GeneratePuzzle(options(w, h, colors, grade, seed));
+        TGenerateOptions o = options(w, h, colors, grade, seed);
+        o.Motif = motif;
+        // A seed may be given up for the next one, as the dialog and the tool do.
+        TGenerateResult r;
+        for (int k = 0; k < 3; ++k, ++o.Seed)
+            if ((r = GeneratePuzzle(o)).Error.isEmpty())
+                break;
         QVERIFY2(r.Error.isEmpty(), qPrintable(r.Error));
         const TCrossRecord &rec = r.Record;
         QCOMPARE(int(rec.Width), w);
         QCOMPARE(int(rec.Height), h);
         QCOMPARE(CountColors(rec), colors);
-        QCOMPARE(int(rec.Level), grade);
+        QCOMPARE(int(rec.Level), LevelOfSize(w, h));
         QVERIFY(MaxRunsPerLine(rec) <= MaxCluesPerLine);
         QVERIFY(CrossRecordProblem(rec).isEmpty());
         // Proven again from the clues alone, as a player's board would give them.
-        const TSolveResult s = SolvePuzzle(CluesOfRecord(rec));
+        const TPuzzleClues clues = CluesOfRecord(rec);
+        const TSolveResult s = SolvePuzzle(clues);
         QCOMPARE(s.Verdict, TSolveVerdict::Unique);
-        QCOMPARE(s.Grade, grade);
+        QCOMPARE(PuzzleGrade(clues, s), grade);
         std::vector<uint8_t> picture;
         for (int y = 0; y < h; ++y)
             for (int x = 0; x < w; ++x)
                 picture.push_back(rec.Picture[x][y]);
         QCOMPARE(s.Solution, picture);
-        QCOMPARE(RecordText(rec.Name), GeneratedName(w, h, seed));
+        QCOMPARE(RecordText(rec.Name), GeneratedName(r.Object, w, h, o.Seed));
         // Nothing outside the puzzle's size is drawn.
         for (int x = 0; x < 100; ++x)
             for (int y = 0; y < 100; ++y)
@@ -83,9 +92,10 @@ class TestGenerator : public QObject {
                     QCOMPARE(int(rec.Picture[x][y]), 0);
     }
 
-    // The same options give the same record byte for byte; another seed or grade another one.
+    // The same options give the same record byte for byte; another seed, grade or family
+    // another one.
     void sameSeedSamePuzzle() {
-        const TGenerateOptions o = options(20, 15, 4, 4, 4242);
+        const TGenerateOptions o = options(20, 20, 4, 2, 4242);
         const TGenerateResult a = GeneratePuzzle(o), b = GeneratePuzzle(o);
         QVERIFY2(a.Error.isEmpty(), qPrintable(a.Error));
         QVERIFY(samePuzzle(a.Record, b.Record));
@@ -93,44 +103,72 @@ class TestGenerator : public QObject {
         other.Seed = 4243;
         QVERIFY(!samePuzzle(a.Record, GeneratePuzzle(other).Record));
         other = o;
-        other.Grade = 2;
+        other.Grade = 3;
+        QVERIFY(!samePuzzle(a.Record, GeneratePuzzle(other).Record));
+        other = o;
+        other.Motif = MotifByName(QStringLiteral("знак"));
         QVERIFY(!samePuzzle(a.Record, GeneratePuzzle(other).Record));
     }
 
     // Pinned pictures: a change of the random sequence or of the drawing would show here first
-    // (a shared seed must keep giving the puzzle it gave).
+    // (a shared seed must keep giving the puzzle it gave, on every machine).
     void fixedSequence() {
-        const TGenerateResult r = GeneratePuzzle(options(5, 5, 1, 1, 1));
+        TGenerateOptions o = options(12, 12, 1, 1, 1);
+        o.Motif = MotifByName(QStringLiteral("sign"));
+        const TGenerateResult r = GeneratePuzzle(o);
         QVERIFY2(r.Error.isEmpty(), qPrintable(r.Error));
         QString rows;
-        for (int y = 0; y < 5; ++y) {
-            for (int x = 0; x < 5; ++x)
+        for (int y = 0; y < 12; ++y) {
+            for (int x = 0; x < 12; ++x)
                 rows += r.Record.Picture[x][y] ? u'#' : u'.';
             rows += u'|';
         }
-        QCOMPARE(rows, QStringLiteral(".####|.####|##..#|##...|##...|"));
+        QCOMPARE(rows,
+                 QStringLiteral("############|#..........#|#..........#|#..##..##..#|#..##..##..#|"
+                                "#..######..#|#..######..#|#..##..##..#|#..##..##..#|"
+                                "#..........#|#..........#|############|"));
     }
 
     void names_data() {
+        QTest::addColumn<QString>("object");
         QTest::addColumn<int>("w");
         QTest::addColumn<int>("h");
         QTest::addColumn<uint>("seed");
         QTest::addColumn<QString>("name");
-        QTest::newRow("short") << 10 << 10 << 7u << QStringLiteral("Случайный 10x10 #7");
-        QTest::newRow("no space") << 30 << 30 << 1234u << QStringLiteral("Случайный 30x30#1234");
-        QTest::newRow("short word")
-            << 100 << 100 << 12345u << QStringLiteral("Случ. 100x100 #12345");
-        QTest::newRow("shorter") << 100 << 100 << 123456u << QStringLiteral("Сл.100x100 #123456");
-        QTest::newRow("largest") << 100 << 100 << MaxGeneratedSeed
-                                 << QStringLiteral("100x100 #999999999");
+        QTest::newRow("whole") << QStringLiteral("ёж") << 5 << 5 << 7u
+                               << QStringLiteral("Случайный: ёж 5x5 #7");
+        QTest::newRow("motif and size")
+            << QStringLiteral("кошка") << 30 << 30 << 42u << QStringLiteral("Кошка 30x30 #42");
+        QTest::newRow("largest") << QStringLiteral("снежинка") << 100 << 100 << MaxGeneratedSeed
+                                 << QStringLiteral("Снежинка #999999999");
+        QTest::newRow("two words") << QStringLiteral("буква Ж") << 30 << 30 << 12345u
+                                   << QStringLiteral("Буква Ж 30x30 #12345");
+        QTest::newRow("long word") << QStringLiteral("достопримечательность") << 100 << 100
+                                   << MaxGeneratedSeed << QStringLiteral("Достоприм #999999999");
     }
     void names() {
+        QFETCH(QString, object);
         QFETCH(int, w);
         QFETCH(int, h);
         QFETCH(uint, seed);
         QFETCH(QString, name);
-        QCOMPARE(GeneratedName(w, h, seed), name);
+        QCOMPARE(GeneratedName(object, w, h, seed), name);
         QVERIFY(Cp1251Length(name) <= 20);
+        QVERIFY(name.contains(QStringLiteral(" #")));
+    }
+
+    // Every object any family draws names a puzzle within 20 bytes with its word and number.
+    void everyObjectNamed() {
+        for (int m = 0; m < int(MotifFamilies().size()); ++m)
+            for (uint32_t seed = 0; seed < 40; ++seed) {
+                TMotifRandom rnd(seed);
+                const TMotifPicture p = DrawMotifPicture(m, 100, 100, 3, rnd);
+                const QString object = QString::fromUtf8(p.Object);
+                QVERIFY(!object.isEmpty());
+                const QString name = GeneratedName(object, 100, 100, MaxGeneratedSeed);
+                QVERIFY2(name.startsWith(object.left(1).toUpper() + object.mid(1)),
+                         qPrintable(name));
+            }
     }
 
     void refused_data() {
@@ -147,9 +185,8 @@ class TestGenerator : public QObject {
         QTest::newRow("grade 0") << 10 << 10 << 1 << 0 << 0u;
         QTest::newRow("grade 6") << 10 << 10 << 1 << 6 << 0u;
         QTest::newRow("seed too large") << 10 << 10 << 1 << 1 << MaxGeneratedSeed + 1;
-        // Beyond 225 cells the lines alone never earn grade 1.
         QTest::newRow("grade 1 at 30x30") << 30 << 30 << 1 << 1 << 0u;
-        QTest::newRow("grade 2 at 60x60") << 60 << 60 << 1 << 2 << 0u;
+        QTest::newRow("grade 4 at 10x10") << 10 << 10 << 1 << 4 << 0u;
     }
     void refused() {
         QFETCH(int, w);
@@ -164,13 +201,36 @@ class TestGenerator : public QObject {
         QCOMPARE(int(r.Record.Width), 0);
     }
 
-    void gradesBySize() {
-        QVERIFY(GradePossible(15, 15, 1));
-        QVERIFY(!GradePossible(16, 15, 1));
-        QVERIFY(GradePossible(30, 30, 2));
-        QVERIFY(!GradePossible(31, 30, 2));
-        for (int g = 3; g <= 5; ++g)
-            QVERIFY(GradePossible(100, 100, g));
+    // A grade refused names the ones that are possible.
+    void refusalListsGrades() {
+        const QString e = GenerateOptionsProblem(options(30, 30, 1, 1, 0));
+        QVERIFY2(e.contains(QStringLiteral("2, 3, 4.")), qPrintable(e));
+        QCOMPARE(PossibleGrades(10, 10, 1), (std::vector<int>{1, 2}));
+    }
+
+    // The day's puzzle grows over the week and every day's options can be made; the date alone
+    // picks it.
+    void dailyOverTheWeek() {
+        const QDate monday(2027, 1, 4);
+        int previous = 0;
+        for (int d = 0; d < 7; ++d) {
+            const TGenerateOptions o = DailyOptions(monday.addDays(d));
+            QVERIFY2(GenerateOptionsProblem(o).isEmpty(), qPrintable(GenerateOptionsProblem(o)));
+            QVERIFY(o.Width * o.Height > previous);
+            previous = o.Width * o.Height;
+        }
+        QCOMPARE(DailyOptions(monday).Width, 10);
+        QVERIFY(DailyOptions(monday).Seed != DailyOptions(monday.addDays(7)).Seed);
+        QCOMPARE(DailyDateOfName(QStringLiteral("Кошка 04.01.2027")), monday);
+        QVERIFY(!DailyDateOfName(QStringLiteral("Кошка 30x30 #42")).isValid());
+    }
+
+    void motifNames() {
+        QCOMPARE(MotifByName(QStringLiteral("Животное")), 0);
+        QCOMPARE(MotifByName(QStringLiteral("animal")), 0);
+        QCOMPARE(MotifByName(QStringLiteral("узор")), int(MotifFamilies().size()) - 1);
+        QCOMPARE(MotifByName(QStringLiteral("дракон")), -1);
+        QVERIFY(MotifFamilies().size() >= 9);
     }
 
     // A raised flag stops the work at once and says so; no puzzle comes out.

@@ -7,6 +7,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "Generator.h"
+#include "Grade.h"
 #include "Solver.h"
 #include "Ulodfile.h"
 
@@ -53,6 +55,54 @@ class TestToolPuzzles : public QObject {
   private slots:
     void initTestCase() { QVERIFY(tmp.isValid()); }
 
+    // A seed that cannot be made is passed over for the next, said on stderr, and every puzzle
+    // made is written; each one is the puzzle its own seed gives alone.
+    void generateReplacesAFailedSeed() {
+        const QStringList base{"generate", "--size", "20x20", "--grade", "3", "--seed"};
+        const Run r = tool(base + QStringList{"7", "--count", "2", "-o", path("skip.mzc")});
+        QCOMPARE(r.code, 0);
+        QVERIFY2(r.err.startsWith(QStringLiteral("Номер 7: ")), qPrintable(r.err));
+        const QStringList lines = r.out.trimmed().split(u'\n');
+        QCOMPARE(lines.size(), 2);
+        QVERIFY(lines[0].startsWith(QStringLiteral("8\t")));
+        QVERIFY(lines[1].startsWith(QStringLiteral("9\t")));
+        QCOMPARE(records(path("skip.mzc")).size(), size_t(2));
+        QCOMPARE(tool(base + QStringList{"9", "-o", path("nine.mzc")}).code, 0);
+        QCOMPARE(readFile(path("nine.mzc")), readFile(path("skip.mzc")).mid(sizeof(TCrossRecord)));
+    }
+
+    // An impossible grade is refused before any work, naming the possible ones; a family is
+    // asked by name, and the daily puzzle depends on the date alone.
+    void generateOptions() {
+        const Run refused =
+            tool({"generate", "--size", "40x40", "--grade", "1", "-o", path("no.mzc")});
+        QCOMPARE(refused.code, 2);
+        QVERIFY2(refused.err.contains(QStringLiteral("возможная сложность: 2, 3, 4")),
+                 qPrintable(refused.err));
+        QVERIFY(!QFile::exists(path("no.mzc")));
+        const Run list = tool({"generate", "--list-motifs"});
+        QCOMPARE(list.code, 0);
+        QVERIFY(list.out.contains(QStringLiteral("животное\tanimal")));
+        QCOMPARE(
+            tool({"generate", "--size", "12x12", "--motif", "дракон", "-o", path("d.mzc")}).code,
+            2);
+        const Run sign = tool({"generate", "--size", "12x12", "--grade", "1", "--motif", "sign",
+                               "--seed", "4", "-o", path("sign.mzc")});
+        QCOMPARE(sign.code, 0);
+        QVERIFY2(sign.out.contains(QStringLiteral("Буква ")) ||
+                     sign.out.contains(QStringLiteral("Цифра ")),
+                 qPrintable(sign.out));
+        const QStringList day{"generate", "--daily", "2027-01-04", "-o"};
+        QCOMPARE(tool(day + QStringList{path("day1.mzc")}).code, 0);
+        QCOMPARE(tool(day + QStringList{path("day2.mzc")}).code, 0);
+        QCOMPARE(readFile(path("day1.mzc")), readFile(path("day2.mzc")));
+        const auto recs = records(path("day1.mzc"));
+        QCOMPARE(recs.size(), size_t(1));
+        QVERIFY(RecordText(recs[0].Name).endsWith(QStringLiteral(" 04.01.2027")));
+        QCOMPARE(int(recs[0].Width), 10); // a Monday: the smallest of the week
+        QCOMPARE(tool({"generate", "--daily", "2027-13-01", "-o", path("bad.mzc")}).code, 2);
+    }
+
     // Several puzzles from consecutive seeds, each unique at the grade asked, one line each;
     // the same command again writes the same bytes.
     void generate() {
@@ -62,17 +112,17 @@ class TestToolPuzzles : public QObject {
         QCOMPARE(r.code, 0);
         const QStringList lines = r.out.trimmed().split(u'\n');
         QCOMPARE(lines.size(), 3);
-        QVERIFY2(
-            lines[0].startsWith(QStringLiteral("41\tСлучайный 12x10 #41\tcolour(3)\tunique\t2")),
-            qPrintable(lines[0]));
+        QVERIFY2(lines[0].startsWith(QStringLiteral("41\tМашина 12x10 #41\tcolour(3)\tunique\t2")),
+                 qPrintable(lines[0]));
         QVERIFY(lines[2].startsWith(QStringLiteral("43\t")));
         const auto recs = records(path("gen.mzc"));
         QCOMPARE(recs.size(), size_t(3));
         for (const TCrossRecord &rec : recs) {
-            const TSolveResult s = SolvePuzzle(CluesOfRecord(rec));
+            const TPuzzleClues clues = CluesOfRecord(rec);
+            const TSolveResult s = SolvePuzzle(clues);
             QCOMPARE(s.Verdict, TSolveVerdict::Unique);
-            QCOMPARE(s.Grade, 2);
-            QCOMPARE(int(rec.Level), 2);
+            QCOMPARE(PuzzleGrade(clues, s), 2);
+            QCOMPARE(int(rec.Level), LevelOfSize(12, 10));
         }
         QCOMPARE(tool(args + QStringList{path("gen2.mzc")}).code, 0);
         QCOMPARE(readFile(path("gen2.mzc")), readFile(path("gen.mzc")));

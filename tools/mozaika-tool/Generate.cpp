@@ -4,7 +4,9 @@
 #include <random>
 
 #include "CollectionRead.h"
+#include "Daily.h"
 #include "Generator.h"
+#include "Motifs.h"
 #include "SafeWrite.h"
 #include "Tool.h"
 
@@ -36,16 +38,54 @@ void WriteRecords(const std::vector<TCrossRecord> &recs, const QString &fileName
         throw ToolError(e);
 }
 
+namespace {
+
+int ListMotifs() {
+    const std::vector<TMotifFamily> &f = MotifFamilies();
+    for (size_t k = 0; k < f.size(); ++k)
+        Out(QStringList{QString::fromUtf8(f[k].Name), QString::fromLatin1(f[k].English),
+                        f[k].InAny ? QString() : QStringLiteral("только по имени")}
+                .join(u'\t')
+                .trimmed());
+    return 0;
+}
+
+void PrintMade(uint32_t seed, const TGenerateResult &r, double ms) {
+    Out(QStringList{QString::number(seed), RecordText(r.Record.Name), KindOf(r.Record),
+                    VerdictText(r.Solve.Verdict), QString::number(r.Grade),
+                    QString::number(ms, 'f', 1) + QStringLiteral("ms")}
+            .join(u'\t'));
+}
+
+int GenerateDaily(const QString &day, const QString &output) {
+    const QDate date = QDate::fromString(day, Qt::ISODate);
+    if (!date.isValid())
+        throw ToolError(QStringLiteral("Неверная дата \"%1\": нужно ГГГГ-ММ-ДД.").arg(day));
+    const auto t0 = std::chrono::steady_clock::now();
+    const TGenerateResult r = DailyPuzzle(date);
+    const std::chrono::duration<double, std::milli> ms = std::chrono::steady_clock::now() - t0;
+    if (!r.Error.isEmpty())
+        throw ToolError(r.Error);
+    PrintMade(DailyOptions(date).Seed, r, ms.count());
+    WriteRecords({r.Record}, output);
+    return 0;
+}
+
+} // namespace
+
 int CmdGenerate(const QStringList &args) {
     TGenerateOptions o;
     bool haveSize = false, haveSeed = false;
     int count = 1;
-    QString output;
+    QString output, daily;
+    if (args.contains(QLatin1String("--list-motifs")))
+        return ListMotifs();
     for (qsizetype i = 0; i < args.size(); ++i) {
         const QString &a = args[i];
         const bool known = a == QLatin1String("--size") || a == QLatin1String("--colours") ||
                            a == QLatin1String("--grade") || a == QLatin1String("--seed") ||
-                           a == QLatin1String("--count") || a == QLatin1String("-o");
+                           a == QLatin1String("--count") || a == QLatin1String("-o") ||
+                           a == QLatin1String("--motif") || a == QLatin1String("--daily");
         if (!known)
             throw ToolError(QStringLiteral("Неизвестный параметр %1 команды generate.").arg(a));
         if (i + 1 >= args.size())
@@ -65,6 +105,14 @@ int CmdGenerate(const QStringList &args) {
                                     .arg(v)
                                     .arg(MaxGeneratedSeed));
             o.Seed = uint32_t(s);
+        } else if (a == QLatin1String("--motif")) {
+            o.Motif = MotifByName(v);
+            if (o.Motif < 0)
+                throw ToolError(QStringLiteral("Нет рисунка \"%1\": mozaika-tool generate "
+                                               "--list-motifs перечисляет рисунки.")
+                                    .arg(v));
+        } else if (a == QLatin1String("--daily")) {
+            daily = v;
         } else if (a == QLatin1String("--count")) {
             count = ParseNumber(v, QStringLiteral("числа кроссвордов"));
             if (count < 1 || count > 1000)
@@ -73,10 +121,12 @@ int CmdGenerate(const QStringList &args) {
             output = v;
         }
     }
-    if (!haveSize)
-        throw ToolError(QStringLiteral("Команде generate нужен размер: --size ШИРИНАxВЫСОТА."));
     if (output.isEmpty())
         throw ToolError(QStringLiteral("Команде generate нужен выходной файл: -o OUT.mzc."));
+    if (!daily.isEmpty())
+        return GenerateDaily(daily, output);
+    if (!haveSize)
+        throw ToolError(QStringLiteral("Команде generate нужен размер: --size ШИРИНАxВЫСОТА."));
     if (!haveSeed)
         o.Seed = std::random_device{}() % (MaxGeneratedSeed + 1);
     if (o.Seed + uint64_t(count) - 1 > MaxGeneratedSeed)
@@ -86,19 +136,28 @@ int CmdGenerate(const QStringList &args) {
                             .arg(MaxGeneratedSeed));
     if (QString e = GenerateOptionsProblem(o); !e.isEmpty())
         throw ToolError(e);
+    // A seed that cannot be made is passed over for the next one, so that every puzzle made
+    // is written; each seed's puzzle depends on that seed alone.
     std::vector<TCrossRecord> recs;
-    for (int k = 0; k < count; ++k, ++o.Seed) {
+    int skippedInARow = 0;
+    for (; int(recs.size()) < count; ++o.Seed) {
+        if (o.Seed > MaxGeneratedSeed || skippedInARow >= 50) {
+            WriteRecords(recs, output);
+            throw ToolError(QStringLiteral("Составлено %1 из %2; записаны составленные.")
+                                .arg(recs.size())
+                                .arg(count));
+        }
         const auto t0 = std::chrono::steady_clock::now();
         const TGenerateResult r = GeneratePuzzle(o);
         const std::chrono::duration<double, std::milli> ms = std::chrono::steady_clock::now() - t0;
-        if (!r.Error.isEmpty())
-            throw ToolError(
-                QStringLiteral("Номер %1: %2 Коллекция не записана.").arg(o.Seed).arg(r.Error));
+        if (!r.Error.isEmpty()) {
+            Err(QStringLiteral("Номер %1: %2 Взят следующий номер.").arg(o.Seed).arg(r.Error));
+            ++skippedInARow;
+            continue;
+        }
+        skippedInARow = 0;
         recs.push_back(r.Record);
-        Out(QStringList{QString::number(o.Seed), RecordText(r.Record.Name), KindOf(r.Record),
-                        VerdictText(r.Solve.Verdict), QString::number(r.Solve.Grade),
-                        QString::number(ms.count(), 'f', 1) + QStringLiteral("ms")}
-                .join(u'\t'));
+        PrintMade(o.Seed, r, ms.count());
     }
     WriteRecords(recs, output);
     return 0;

@@ -16,6 +16,7 @@
 #endif
 
 #include "CollectionRead.h"
+#include "Grade.h"
 #include "LineRuns.h"
 #include "Parallel.h"
 #include "ToolTexts.h"
@@ -257,6 +258,7 @@ int RunCheck(const std::vector<std::string> &allArgs) {
     struct Checked {
         TSolveResult result;
         double ms;
+        int grade;
     };
     bool allUnique = true;
     OrderedParallelMap(
@@ -266,10 +268,12 @@ int RunCheck(const std::vector<std::string> &allArgs) {
             TSolveOptions options;
             if (withPicture)
                 options.Known = SolutionOfRecord(recs[k]);
-            TSolveResult r = SolvePuzzle(CluesOfRecord(recs[k]), options);
+            const TPuzzleClues clues = CluesOfRecord(recs[k]);
+            TSolveResult r = SolvePuzzle(clues, options);
+            const int grade = PuzzleGrade(clues, r);
             const std::chrono::duration<double, std::milli> ms =
                 std::chrono::steady_clock::now() - t0;
-            return Checked{std::move(r), ms.count()};
+            return Checked{std::move(r), ms.count(), grade};
         },
         [&](size_t k, const Checked &c) {
             const TSolveResult &r = c.result;
@@ -277,7 +281,7 @@ int RunCheck(const std::vector<std::string> &allArgs) {
             char time[32];
             std::snprintf(time, sizeof time, "%.1fms", c.ms);
             OutLine(Joined({std::to_string(from + k), Field(recs[k].Name), VerdictName(r.Verdict),
-                            r.ByLines ? "lines" : "search", std::to_string(r.Grade), time}));
+                            r.ByLines ? "lines" : "search", std::to_string(c.grade), time}));
         });
     return allUnique ? 0 : 1;
 }

@@ -8,6 +8,7 @@
 #include <QDirIterator>
 #include <QFileInfo>
 
+#include "Grade.h"
 #include "NonFormat.h"
 #include "Parallel.h"
 #include "SafeWrite.h"
@@ -194,7 +195,7 @@ int CmdGrade(const QStringList &allArgs) {
     const std::vector<Source> sources = ReadSources(args, QStringLiteral("grade"));
     struct Graded {
         TSolveResult result;
-        int open, runs;
+        int open, runs, grade;
     };
     bool allGood = true;
     OrderedParallelMap(
@@ -203,7 +204,9 @@ int CmdGrade(const QStringList &allArgs) {
             const TPuzzleSource &src = sources[i].src;
             const TCrossRecord rec = RecordOf(src.Width, src.Height, src.Picture);
             const TPuzzleClues clues = CluesOfRecord(rec);
-            return Graded{SolvePuzzle(clues), OpenCount(clues), MaxRunsPerLine(rec)};
+            TSolveResult r = SolvePuzzle(clues);
+            const int grade = PuzzleGrade(clues, r);
+            return Graded{std::move(r), OpenCount(clues), MaxRunsPerLine(rec), grade};
         },
         [&](size_t i, const Graded &g) {
             const Source &s = sources[i];
@@ -215,7 +218,7 @@ int CmdGrade(const QStringList &allArgs) {
                 s.file, s.src.Name, QStringLiteral("%1x%2").arg(s.src.Width).arg(s.src.Height),
                 KindOf(rec), VerdictText(r.Verdict),
                 r.ByLines ? QStringLiteral("lines") : QStringLiteral("search"),
-                QString::number(r.Grade), QString::number(g.open), QString::number(g.runs)}
+                QString::number(g.grade), QString::number(g.open), QString::number(g.runs)}
                     .join(u'\t'));
         });
     return allGood ? 0 : 1;
