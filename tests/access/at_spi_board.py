@@ -9,6 +9,7 @@ it prints what it read. Exits 77 (skipped) when the tools are missing, except un
 
 import os
 import shutil
+import signal
 import subprocess
 import sys
 import tempfile
@@ -212,6 +213,14 @@ def run(transcript):
     print("PASS")
 
 
+def sweep(group):
+    """Ends whatever the run started that is still there: all of it is in its process group."""
+    try:
+        os.killpg(group, signal.SIGKILL)
+    except ProcessLookupError:
+        pass
+
+
 def main():
     if "--inner" not in sys.argv:
         check_tools()
@@ -219,13 +228,21 @@ def main():
         args = ["dbus-run-session", "--", sys.executable, os.path.abspath(__file__), "--inner"]
         args += [a for a in sys.argv[1:]]
         p = subprocess.Popen(args, start_new_session=True)
-        try:
-            sys.exit(p.wait(40))
-        except subprocess.TimeoutExpired:
-            os.killpg(p.pid, 9)
-            p.wait()
-            print("FAIL: the run took over 40 s")
+
+        def stopped(signum, frame):
+            sweep(p.pid)
             sys.exit(1)
+
+        signal.signal(signal.SIGTERM, stopped)
+        try:
+            rc = p.wait(40)
+        except subprocess.TimeoutExpired:
+            print("FAIL: the run took over 40 s")
+            rc = 1
+        sweep(p.pid)
+        sys.exit(rc)
+    # Stopped from outside, the run still ends what it started (the finally clauses).
+    signal.signal(signal.SIGTERM, lambda signum, frame: sys.exit(1))
     run("--transcript" in sys.argv)
 
 
