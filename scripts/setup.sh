@@ -18,6 +18,7 @@ test=(
   pulseaudio pulseaudio-utils appstream desktop-file-utils
   clang libclang-rt-14-dev clang-format
   debhelper devscripts
+  xvfb xdotool dbus at-spi2-core python3-pyatspi
 )
 package=(debhelper lintian devscripts)
 case ${1:-game} in

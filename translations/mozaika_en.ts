@@ -17,6 +17,153 @@
     </message>
 </context>
 <context>
+    <name>CrossPoleAccessible</name>
+    <message>
+        <source>Поле кроссворда</source>
+        <translation>Puzzle board</translation>
+    </message>
+    <message>
+        <source>Строка %1 решена</source>
+        <translation>Row %1 solved</translation>
+    </message>
+    <message>
+        <source>Столбец %1 решен</source>
+        <translation>Column %1 solved</translation>
+    </message>
+    <message>
+        <source>крестик</source>
+        <translation>cross</translation>
+    </message>
+    <message>
+        <source>вопрос</source>
+        <translation>question mark</translation>
+    </message>
+    <message>
+        <source>цвет %1</source>
+        <translation>colour %1</translation>
+    </message>
+    <message>
+        <source>закрашена</source>
+        <translation>filled</translation>
+    </message>
+    <message>
+        <source>пусто</source>
+        <translation>empty</translation>
+    </message>
+    <message>
+        <source>Строка %1, столбец %2: %3</source>
+        <translation>Row %1, column %2: %3</translation>
+    </message>
+    <message>
+        <source>Подсказка: %1</source>
+        <translation>Hint: %1</translation>
+    </message>
+    <message>
+        <source>Кроссворд решён</source>
+        <translation>Puzzle solved</translation>
+    </message>
+    <message>
+        <source>%1 цвета %2</source>
+        <translation>%1 in colour %2</translation>
+    </message>
+    <message>
+        <source>Строка %1</source>
+        <translation>Row %1</translation>
+    </message>
+    <message>
+        <source>Столбец %1</source>
+        <translation>Column %1</translation>
+    </message>
+    <message>
+        <source>%1: нет чисел</source>
+        <translation>%1: no numbers</translation>
+    </message>
+    <message>
+        <source>%1: %2, выполнено %3 из %4</source>
+        <translation>%1: %2, %3 of %4 done</translation>
+    </message>
+    <message>
+        <source>чёрный</source>
+        <translation>black</translation>
+    </message>
+    <message>
+        <source>красный</source>
+        <translation>red</translation>
+    </message>
+    <message>
+        <source>зелёный</source>
+        <translation>green</translation>
+    </message>
+    <message>
+        <source>жёлтый</source>
+        <translation>yellow</translation>
+    </message>
+    <message>
+        <source>синий</source>
+        <translation>blue</translation>
+    </message>
+    <message>
+        <source>коричневый</source>
+        <translation>brown</translation>
+    </message>
+    <message>
+        <source>оранжевый</source>
+        <translation>orange</translation>
+    </message>
+    <message>
+        <source>фиолетовый</source>
+        <translation>purple</translation>
+    </message>
+    <message>
+        <source>розовый</source>
+        <translation>pink</translation>
+    </message>
+    <message>
+        <source>тёмно-синий</source>
+        <translation>navy</translation>
+    </message>
+    <message>
+        <source>оливковый</source>
+        <translation>olive</translation>
+    </message>
+    <message>
+        <source>лиловый</source>
+        <translation>violet</translation>
+    </message>
+    <message>
+        <source>лазурный</source>
+        <translation>azure</translation>
+    </message>
+    <message>
+        <source>пурпурный</source>
+        <translation>magenta</translation>
+    </message>
+    <message>
+        <source>голубой</source>
+        <translation>cyan</translation>
+    </message>
+    <message>
+        <source>ярко-зелёный</source>
+        <translation>lime</translation>
+    </message>
+    <message>
+        <source>светло-голубой</source>
+        <translation>light blue</translation>
+    </message>
+    <message>
+        <source>Цвет %1</source>
+        <translation>Colour %1</translation>
+    </message>
+    <message>
+        <source>Цвет %1, %2</source>
+        <translation>Colour %1, %2</translation>
+    </message>
+    <message>
+        <source>Столбцов: %1, строк: %2. Стрелки ведут курсор, пробел закрашивает, X ставит крестик, ? — вопрос</source>
+        <translation>Columns: %1, rows: %2. Arrows move the cursor, Space fills, X puts a cross, ? a question mark</translation>
+    </message>
+</context>
+<context>
     <name>Generator</name>
     <message>
         <source>Ширина и высота должны быть от %1 до %2.</source>
@@ -645,6 +792,18 @@ The game needs a graphical desktop (X11 or Wayland). Qt&apos;s options
         <source>Кроссворды</source>
         <translation>Puzzles</translation>
     </message>
+    <message>
+        <source>Кроссворды коллекции</source>
+        <translation>The collection&apos;s puzzles</translation>
+    </message>
+    <message>
+        <source>Ширина</source>
+        <translation>Width</translation>
+    </message>
+    <message>
+        <source>Высота</source>
+        <translation>Height</translation>
+    </message>
 </context>
 <context>
     <name>TCrossPole</name>
@@ -1260,6 +1419,10 @@ The theme list was not overwritten.</translation>
         <translation>Best time: %1</translation>
     </message>
     <message>
+        <source>Кроссворды</source>
+        <translation>Puzzles</translation>
+    </message>
+    <message>
         <source>Кроссворд дня</source>
         <translation>Daily puzzle</translation>
     </message>
@@ -1332,6 +1495,10 @@ The theme list was not overwritten.</translation>
     <message>
         <source>Время</source>
         <translation>Time</translation>
+    </message>
+    <message>
+        <source>Лучшие результаты</source>
+        <translation>Best results</translation>
     </message>
 </context>
 <context>
@@ -1777,6 +1944,34 @@ The theme list was not overwritten.</translation>
         <translation>File &quot;%1&quot; describes a theme, not a game: themes are chosen in &quot;Settings...&quot;.</translation>
     </message>
     <message>
+        <source>Команды</source>
+        <translation>Commands</translation>
+    </message>
+    <message>
+        <source>Масштаб, цвет и время</source>
+        <translation>Zoom, colour and time</translation>
+    </message>
+    <message>
+        <source>Другие кнопки</source>
+        <translation>More buttons</translation>
+    </message>
+    <message>
+        <source>Включает и выключает музыку</source>
+        <translation>Turns the music on and off</translation>
+    </message>
+    <message>
+        <source>Время игры</source>
+        <translation>Playing time</translation>
+    </message>
+    <message>
+        <source>Доля верно отмеченных клеток</source>
+        <translation>Share of cells marked right</translation>
+    </message>
+    <message>
+        <source>Масштаб: размер поля в процентах от окна</source>
+        <translation>Zoom: the board&apos;s size in percent of the window</translation>
+    </message>
+    <message>
         <source>Кроссворд дня</source>
         <translation>Daily Puzzle</translation>
     </message>
@@ -1926,6 +2121,14 @@ The theme list was not overwritten.</translation>
     <message>
         <source>ошибка записи PDF</source>
         <translation>error writing the PDF</translation>
+    </message>
+    <message>
+        <source>Принтер</source>
+        <translation>Printer</translation>
+    </message>
+    <message>
+        <source>Надписи на листе</source>
+        <translation>Captions on the page</translation>
     </message>
 </context>
 <context>
@@ -2169,6 +2372,10 @@ Address: </translation>
     <message>
         <source>Миниатюра</source>
         <translation>Miniature</translation>
+    </message>
+    <message>
+        <source>Картинка из отметок игрока, клетка в точку; щелчок показывает это место поля. С клавиатуры туда ведёт курсор поля</source>
+        <translation>The picture the player&apos;s marks make, a dot for each cell; a click shows that part of the board. From the keyboard the board&apos;s cursor goes there</translation>
     </message>
 </context>
 <context>

@@ -24,6 +24,9 @@ TPicturePreview::TPicturePreview(TCrossPole *board, QScrollArea *view, QWidget *
     setAttribute(Qt::WA_ShowWithoutActivating);
     setObjectName(QStringLiteral("PicturePreview"));
     setWindowTitle(tr("Миниатюра"));
+    setAccessibleName(tr("Миниатюра"));
+    setAccessibleDescription(tr("Картинка из отметок игрока, клетка в точку; щелчок показывает "
+                                "это место поля. С клавиатуры туда ведёт курсор поля"));
     setMinimumSize(60, 60);
     setCursor(Qt::PointingHandCursor);
     FTimer.setInterval(RefreshMs);

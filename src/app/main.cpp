@@ -1,4 +1,5 @@
 #include "main.h"
+#include "MainAccessible.h"
 
 #include <algorithm>
 
@@ -73,6 +74,7 @@ TForm1::TForm1(QWidget *parent) : QMainWindow(parent) {
     buildScrollBox();
     lay->addWidget(ControlBar1);
     lay->addWidget(ScrollBox1, 1);
+    NameMainWindowControls(this); // accessibility hook
 
     FUpdateTimer.setSingleShot(true);
     FUpdateTimer.setInterval(0);

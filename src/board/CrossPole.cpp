@@ -1,4 +1,5 @@
 #include "CrossPole.h"
+#include "CrossPoleAccessible.h"
 
 #include <algorithm>
 #include <cmath>
@@ -162,6 +163,7 @@ void TCrossPole::SetSession(TGameSession *session) {
         connect(FSession, &TGameSession::StepBegun, this, [this] { SetLineHint(0, 0); });
     FSessionLinks[4] =
         connect(FSession, &TGameSession::CluesChanged, this, &TCrossPole::SyncLayoutSizes);
+    AccessibleSessionChanged(this); // accessibility hook
     SyncLayoutSizes();
     PuzzleLoaded();
     Repaint(StepAll);

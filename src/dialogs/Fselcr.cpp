@@ -340,6 +340,7 @@ void TFSelectForm::buildList() {
 
     ListBox1 = new KeepSelectionList(Panel3);
     ListBox1->setObjectName(QStringLiteral("ListBox1"));
+    ListBox1->setAccessibleName(tr("Кроссворды"));
     ListBox1->setFont(DesignFont(QStringLiteral("Times New Roman"), 16, true));
     ListBox1->setUniformItemSizes(true);
     ListBox1->setSelectionMode(QAbstractItemView::SingleSelection);

@@ -273,6 +273,7 @@ void TFParam::buildThemePage() {
     QWidget *t = TabSheet1;
     CheckBox1 = NewBox(t, "CheckBox1");
     Label2 = NewLabel(t, "Label2", tr("Использовать темы:"));
+    CheckBox1->setAccessibleName(Label2->text());
     Panel1 = new QFrame(t);
     Panel1->setObjectName(QStringLiteral("Panel1"));
     Panel1->setFrameStyle(QFrame::Box | QFrame::Plain);
@@ -285,6 +286,8 @@ void TFParam::buildThemePage() {
     Label1->setEnabled(false);
     ComboBox1 = new QComboBox(Panel1);
     ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
+    // A combo box's name is its current text: what it holds goes in the description.
+    ComboBox1->setAccessibleDescription(Label1->text());
     // The names are cut to the box (AddFittedEntry): they never widen it.
     ComboBox1->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     ComboBox1->setMinimumContentsLength(0);

@@ -60,6 +60,9 @@ TFStopGame::TFStopGame(QWidget *parent) : QDialog(parent) {
     Edit1 = edit("Edit1", false);
     Edit3 = edit("Edit3", true);
     Edit2 = edit("Edit2", true);
+    Label3->setBuddy(Edit1);
+    Label5->setBuddy(Edit3);
+    Label4->setBuddy(Edit2);
 
     Bevel1 = NewFrame(this, "Bevel1", QFrame::HLine);
 

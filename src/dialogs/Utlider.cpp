@@ -26,6 +26,7 @@ TFTlider::TFTlider(QWidget *parent) : QDialog(parent) {
 
     ComboBox1 = new QComboBox(this);
     ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
+    ComboBox1->setAccessibleDescription(Label1->text());
     ComboBox1->setEditable(false);
     // The names are cut to the box (AddFittedEntry): they never widen it.
     ComboBox1->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
@@ -35,6 +36,7 @@ TFTlider::TFTlider(QWidget *parent) : QDialog(parent) {
 
     Table = new QTableWidget(1, 2, this);
     Table->setObjectName(QStringLiteral("Table"));
+    Table->setAccessibleName(tr("Лучшие результаты"));
     DesignedArea(Table, 330, 289);
     Table->setHorizontalHeaderLabels({tr("Имя"), tr("Время")});
     Table->verticalHeader()->hide();

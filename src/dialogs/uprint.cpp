@@ -66,6 +66,7 @@ TFprintstatus::TFprintstatus(QWidget *parent) : QDialog(parent) {
     QPalette ep = Edit1->palette();
     ep.setColor(QPalette::Base, ep.color(QPalette::Button));
     Edit1->setPalette(ep);
+    Edit1->setAccessibleName(tr("Принтер"));
     Button3 = NewButton(Bevel1, "Button3", tr("Свойства..."));
 
     Bevel2 = NewFrame(this, "Bevel2");
@@ -88,6 +89,7 @@ TFprintstatus::TFprintstatus(QWidget *parent) : QDialog(parent) {
     Label2 = NewLabel(Bevel3, "Label2", tr("Дополнительный текст"));
     CheckListBox1 = new QListWidget(Bevel3);
     CheckListBox1->setObjectName(QStringLiteral("CheckListBox1"));
+    CheckListBox1->setAccessibleName(tr("Надписи на листе"));
     DesignedArea(CheckListBox1, 182, 101);
     CheckListBox1->setUniformItemSizes(true);
     const int row = std::max(Scaled(13), CheckListBox1->fontMetrics().height());
@@ -99,6 +101,7 @@ TFprintstatus::TFprintstatus(QWidget *parent) : QDialog(parent) {
     }
     Memo1 = new QPlainTextEdit(Bevel3);
     Memo1->setObjectName(QStringLiteral("Memo1"));
+    Memo1->setAccessibleName(tr("Дополнительный текст"));
     DesignedArea(Memo1, 209, 101);
     Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
     Memo1->setTabChangesFocus(true);

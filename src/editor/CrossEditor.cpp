@@ -29,6 +29,7 @@
 #include <QVBoxLayout>
 
 #include "AllFun.h"
+#include "CrossPoleAccessible.h"
 #include "EditBoard.h"
 #include "FileFormats.h"
 #include "Grade.h"
@@ -227,6 +228,7 @@ QWidget *TCrossEditor::buildListSide(QWidget *parent, const QList<QAction *> &co
     ll->setContentsMargins(4, 4, 4, 4);
     List = new QListWidget(listSide);
     List->setObjectName(QStringLiteral("PuzzleList"));
+    List->setAccessibleName(tr("Кроссворды коллекции"));
     ll->addWidget(List, 1);
     auto *lb = new QGridLayout;
     int k = 0;
@@ -275,6 +277,8 @@ QLayout *TCrossEditor::buildFields(QWidget *right) {
     WidthBox->setRange(1, 100);
     HeightBox = new QSpinBox(right);
     HeightBox->setRange(1, 100);
+    WidthBox->setAccessibleName(tr("Ширина"));
+    HeightBox->setAccessibleName(tr("Высота"));
     for (QSpinBox *b : {LevelBox, WidthBox, HeightBox})
         b->setKeyboardTracking(false);
     sizeRow->addWidget(WidthBox);
@@ -334,6 +338,7 @@ QLayout *TCrossEditor::buildPalette(QWidget *right) {
         b->setAutoExclusive(true);
         b->setFixedSize(side, side);
         b->setToolTip(n == 0 ? tr("Фон (пустая клетка)") : tr("Цвет %1").arg(n));
+        b->setAccessibleName(n == 0 ? b->toolTip() : ColourItemName(n));
         const QColor c = GameColor(n);
         b->setStyleSheet(QStringLiteral("QToolButton { background: %1; border: 1px solid gray; }"
                                         "QToolButton:checked { border: 3px solid red; }")
