@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Refreshes translations/*.ts from the game's sources with lupdate: new texts come in
 # unfinished, texts gone from the sources go out. The Russian texts are the sources.
-# Of mozaika-tool (tools/), the texts both its halves share (ToolTexts.h) are scanned.
+# mozaika-tool's texts (tools/mozaika-tool) are in the same files: its half without Qt reads
+# the compiled translation itself.
 # --check leaves the files alone and fails when the sources hold a text a .ts lacks or leaves
 # untranslated.
 set -eu
@@ -22,7 +23,7 @@ for ts in translations/mozaika_*.ts; do
   out=$ts
   [ -n "$check" ] && { cp "$ts" "$tmp/"; out=$tmp/$(basename "$ts"); }
   "$LUPDATE" -silent -no-obsolete -locations none -source-language ru_RU -target-language "$lang" \
-    src tools/mozaika-tool/ToolTexts.h -ts "$out"
+    src tools/mozaika-tool -ts "$out"
   left=$(grep -c 'type="unfinished"' "$out" || true)
   echo "$ts: $(grep -c '<message' "$out") texts, $left untranslated"
   if [ -n "$check" ] && { [ "$left" -gt 0 ] || ! cmp -s "$ts" "$out"; }; then

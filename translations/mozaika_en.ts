@@ -2379,6 +2379,288 @@ Address: </translation>
     </message>
 </context>
 <context>
+    <name>ToolConvert</name>
+    <message>
+        <source>Команде export-non нужны файл коллекции и номер.</source>
+        <translation>The export-non command needs a collection file and an index.</translation>
+    </message>
+    <message>
+        <source>%1: %2 сокращено до &quot;%3&quot;</source>
+        <translation>%1: %2 shortened to &quot;%3&quot;</translation>
+    </message>
+    <message>
+        <source>%1: в поле &quot;%2&quot; нулевые байты заменены на ?</source>
+        <translation>%1: zero bytes in the field &quot;%2&quot; replaced with ?</translation>
+    </message>
+    <message>
+        <source>%1: в поле &quot;%2&quot; знаки вне кодовой страницы 1251 заменены на ?</source>
+        <translation>%1: characters outside code page 1251 in the field &quot;%2&quot; replaced with ?</translation>
+    </message>
+    <message>
+        <source>%1: %2. Коллекция не записана.</source>
+        <translation>%1: %2. The collection was not written.</translation>
+    </message>
+    <message>
+        <source>название</source>
+        <translation>title</translation>
+    </message>
+    <message>
+        <source>автор</source>
+        <translation>author</translation>
+    </message>
+    <message>
+        <source>уровня</source>
+        <translation>level</translation>
+    </message>
+    <message>
+        <source>Уровень %1 вне пределов 1..5.</source>
+        <translation>Level %1 is outside 1..5.</translation>
+    </message>
+    <message>
+        <source>Команде %1 нужны входные файлы.</source>
+        <translation>The %1 command needs input files.</translation>
+    </message>
+    <message>
+        <source>%1, кроссворд %2 &quot;%3&quot;</source>
+        <translation>%1, puzzle %2 &quot;%3&quot;</translation>
+    </message>
+    <message>
+        <source>%1: %2 кроссвордов</source>
+        <translation>%1: puzzles: %2</translation>
+    </message>
+    <message>
+        <source>имя</source>
+        <translation>name</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot;: знак вне кодовой страницы 1251</source>
+        <translation>%1 &quot;%2&quot;: a character outside code page 1251</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; длиннее 20 байт</source>
+        <translation>%1 &quot;%2&quot; is longer than 20 bytes</translation>
+    </message>
+    <message>
+        <source>%1: %2. Коллекция не собрана.</source>
+        <translation>%1: %2. The collection was not built.</translation>
+    </message>
+    <message>
+        <source>имя &quot;%1&quot; уже занято файлом %2</source>
+        <translation>the name &quot;%1&quot; is already taken by the file %2</translation>
+    </message>
+    <message>
+        <source>в строке или столбце больше %1 чисел</source>
+        <translation>a row or column has more than %1 clues</translation>
+    </message>
+</context>
+<context>
+    <name>ToolGenerate</name>
+    <message>
+        <source>Неверный размер &quot;%1&quot;: нужно ШИРИНАxВЫСОТА.</source>
+        <translation>Invalid size &quot;%1&quot;: WIDTHxHEIGHT is needed.</translation>
+    </message>
+    <message>
+        <source>ширины</source>
+        <translation>width</translation>
+    </message>
+    <message>
+        <source>высоты</source>
+        <translation>height</translation>
+    </message>
+    <message>
+        <source>Неверная дата &quot;%1&quot;: нужно ГГГГ-ММ-ДД.</source>
+        <translation>Invalid date &quot;%1&quot;: YYYY-MM-DD is needed.</translation>
+    </message>
+    <message>
+        <source>числа цветов</source>
+        <translation>number of colours</translation>
+    </message>
+    <message>
+        <source>сложности</source>
+        <translation>grade</translation>
+    </message>
+    <message>
+        <source>Неверный номер &quot;%1&quot;: нужно число от 0 до %2.</source>
+        <translation>Invalid seed &quot;%1&quot;: a number from 0 to %2 is needed.</translation>
+    </message>
+    <message>
+        <source>Нет рисунка &quot;%1&quot;: mozaika-tool generate --list-motifs перечисляет рисунки.</source>
+        <translation>No motif &quot;%1&quot;: mozaika-tool generate --list-motifs lists the motifs.</translation>
+    </message>
+    <message>
+        <source>числа кроссвордов</source>
+        <translation>number of puzzles</translation>
+    </message>
+    <message>
+        <source>Число кроссвордов должно быть от 1 до 1000.</source>
+        <translation>The number of puzzles must be from 1 to 1000.</translation>
+    </message>
+    <message>
+        <source>Номера %1..%2 выходят за %3.</source>
+        <translation>Seeds %1..%2 go beyond %3.</translation>
+    </message>
+    <message>
+        <source>Составлено %1 из %2; записаны составленные.</source>
+        <translation>Made %1 of %2; the ones made were written.</translation>
+    </message>
+    <message>
+        <source>Номер %1: %2 Взят следующий номер.</source>
+        <translation>Seed %1: %2 The next seed was taken.</translation>
+    </message>
+</context>
+<context>
+    <name>ToolImportImage</name>
+    <message>
+        <source>Размер %1 вне пределов 1..100.</source>
+        <translation>Size %1 is outside 1..100.</translation>
+    </message>
+    <message>
+        <source>числа цветов</source>
+        <translation>number of colours</translation>
+    </message>
+    <message>
+        <source>Число цветов должно быть от 1 до 17.</source>
+        <translation>The number of colours must be from 1 to 17.</translation>
+    </message>
+    <message>
+        <source>порога</source>
+        <translation>threshold</translation>
+    </message>
+    <message>
+        <source>Порог должен быть от 0 до 255.</source>
+        <translation>The threshold must be from 0 to 255.</translation>
+    </message>
+    <message>
+        <source>очистки</source>
+        <translation>clean-up</translation>
+    </message>
+    <message>
+        <source>Очистка должна быть от 0 до %1.</source>
+        <translation>The clean-up must be from 0 to %1.</translation>
+    </message>
+    <message>
+        <source>Команде import-image нужна одна картинка.</source>
+        <translation>The import-image command needs a single picture.</translation>
+    </message>
+    <message>
+        <source>Команде import-image нужна картинка.</source>
+        <translation>The import-image command needs a picture.</translation>
+    </message>
+    <message>
+        <source>%1: в строке или столбце больше %2 чисел; возьмите меньший размер или меньше цветов. Коллекция не записана.</source>
+        <translation>%1: a row or column has more than %2 clues; take a smaller size or fewer colours. The collection was not written.</translation>
+    </message>
+    <message>
+        <source>%1: на картинке ничего не осталось, кроме фона; попробуйте другой порог. Коллекция не записана.</source>
+        <translation>%1: nothing but the background is left of the picture; try another threshold. The collection was not written.</translation>
+    </message>
+    <message>
+        <source>название</source>
+        <translation>title</translation>
+    </message>
+</context>
+<context>
+    <name>ToolMain</name>
+    <message>
+        <source>Неизвестный параметр %1 команды %2.</source>
+        <translation>Unknown option %1 of the %2 command.</translation>
+    </message>
+    <message>
+        <source>Команде %1 нужен выходной файл: -o OUT.mzc.</source>
+        <translation>The %1 command needs an output file: -o OUT.mzc.</translation>
+    </message>
+    <message>
+        <source>Команде %1 нужен размер: --size ШИРИНАxВЫСОТА.</source>
+        <translation>The %1 command needs a size: --size WIDTHxHEIGHT.</translation>
+    </message>
+</context>
+<context>
+    <name>ToolRender</name>
+    <message>
+        <source>Размер записывается как ШИРИНАxВЫСОТА, а не &quot;%1&quot;.</source>
+        <translation>The size is written as WIDTHxHEIGHT, not &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>ширины</source>
+        <translation>width</translation>
+    </message>
+    <message>
+        <source>высоты</source>
+        <translation>height</translation>
+    </message>
+    <message>
+        <source>Размер %1 вне пределов 1..%2.</source>
+        <translation>Size %1 is outside 1..%2.</translation>
+    </message>
+    <message>
+        <source>Команде render нужны файл коллекции и номер.</source>
+        <translation>The render command needs a collection file and an index.</translation>
+    </message>
+    <message>
+        <source>Команде render нужен выходной файл: -o OUT.bmp или OUT.png.</source>
+        <translation>The render command needs an output file: -o OUT.bmp or OUT.png.</translation>
+    </message>
+    <message>
+        <source>Рисунок пишется в BMP или PNG, а у &quot;%1&quot; другое расширение.</source>
+        <translation>The picture is written as BMP or PNG, and &quot;%1&quot; has another extension.</translation>
+    </message>
+    <message>
+        <source>Файл темы &quot;%1&quot; не найден.</source>
+        <translation>Theme file &quot;%1&quot; not found.</translation>
+    </message>
+    <message>
+        <source>%1: игра сохранена для кроссворда %2x%3, а номер %4 - %5x%6</source>
+        <translation>%1: the game was saved for a %2x%3 puzzle, and index %4 is %5x%6</translation>
+    </message>
+    <message>
+        <source>Не удается нарисовать кроссворд в размере %1x%2.</source>
+        <translation>Cannot draw the puzzle at the size %1x%2.</translation>
+    </message>
+    <message>
+        <source>Не удается записать файл &quot;%1&quot;: %2</source>
+        <translation>Cannot write file &quot;%1&quot;: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ToolSources</name>
+    <message>
+        <source>В папке &quot;%1&quot; нет кроссвордов (*.txt).</source>
+        <translation>The folder &quot;%1&quot; holds no puzzles (*.txt).</translation>
+    </message>
+    <message>
+        <source>Команде %1 нужны исходники кроссвордов (FILE.txt или папка).</source>
+        <translation>The %1 command needs puzzle sources (FILE.txt or a folder).</translation>
+    </message>
+    <message>
+        <source>%1: %2.</source>
+        <translation>%1: %2.</translation>
+    </message>
+    <message>
+        <source>%1: решатель не справился с рисунком.</source>
+        <translation>%1: the solver could not cope with the picture.</translation>
+    </message>
+    <message>
+        <source>числа изменений</source>
+        <translation>number of changes</translation>
+    </message>
+    <message>
+        <source>%1: линии не решают рисунок и после %2 изменений (открыто клеток: %3), файл не изменен</source>
+        <translation>%1: lines do not solve the picture even after %2 changes (cells open: %3), the file is unchanged</translation>
+    </message>
+    <message>
+        <source>%1: линии решают, без изменений</source>
+        <translation>%1: lines solve it, no changes</translation>
+    </message>
+    <message>
+        <source>%1: исправленный рисунок не удалось записать.</source>
+        <translation>%1: the repaired picture could not be written.</translation>
+    </message>
+    <message>
+        <source>%1: изменено клеток: %2, линии решают</source>
+        <translation>%1: cells changed: %2, lines solve it</translation>
+    </message>
+</context>
+<context>
     <name>ToolTexts</name>
     <message>
         <source>Лицензия: GNU GPL версии 3 или новее (GPL-3.0-or-later).
@@ -2491,6 +2773,13 @@ There is NO WARRANTY.
     <message>
         <source>Не удалось записать вывод команды: %1.</source>
         <translation>Could not write the command&apos;s output: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>ToolXml</name>
+    <message>
+        <source>Команде export-xml нужен файл коллекции и, может быть, номер.</source>
+        <translation>The export-xml command needs a collection file and, optionally, an index.</translation>
     </message>
 </context>
 <context>

@@ -13,9 +13,15 @@
 #include "Solver.h"
 #include "Tool.h"
 
+namespace {
+struct ToolConvert {
+    Q_DECLARE_TR_FUNCTIONS(ToolConvert)
+};
+} // namespace
+
 int CmdExportNon(const QStringList &args) {
     if (args.size() != 2)
-        throw ToolError(QStringLiteral("Команде export-non нужны файл коллекции и номер."));
+        throw ToolError(ToolConvert::tr("Команде export-non нужны файл коллекции и номер."));
     int i = 0;
     const TCrossRecord rec = LoadRecord(args[0], args[1], i);
     const QByteArray text = RecordToNon(rec, GamePalette()).toUtf8();
@@ -39,11 +45,11 @@ QString FitRecordText(const QString &text, const QString &fileName, const QStrin
     const QString safe = Cp1251Safe(text);
     const QString cut = ShortenCp1251(safe, 20);
     if (cut != safe)
-        Err(QStringLiteral("%1: %2 сокращено до \"%3\"").arg(fileName, what, cut));
+        Err(ToolConvert::tr("%1: %2 сокращено до \"%3\"").arg(fileName, what, cut));
     if (text.contains(QChar(0)))
-        Err(QStringLiteral("%1: в поле \"%2\" нулевые байты заменены на ?").arg(fileName, what));
+        Err(ToolConvert::tr("%1: в поле \"%2\" нулевые байты заменены на ?").arg(fileName, what));
     if (Cp1251Safe(QString(text).remove(QChar(0))) != QString(text).remove(QChar(0)))
-        Err(QStringLiteral("%1: в поле \"%2\" знаки вне кодовой страницы 1251 заменены на ?")
+        Err(ToolConvert::tr("%1: в поле \"%2\" знаки вне кодовой страницы 1251 заменены на ?")
                 .arg(fileName, what));
     return cut;
 }
@@ -52,10 +58,10 @@ TCrossRecord ImportedRecord(const TNonPuzzle &p, int level, const QString &where
                             const char *goalName) {
     TSolveResult r;
     if (QString e = PuzzleProblem(p, QLatin1String(goalName), r); !e.isEmpty())
-        throw ToolError(QStringLiteral("%1: %2. Коллекция не записана.").arg(where, e));
+        throw ToolError(ToolConvert::tr("%1: %2. Коллекция не записана.").arg(where, e));
     TCrossRecord rec{};
-    SetRecordText(rec.Name, FitRecordText(p.Title, where, QStringLiteral("название")));
-    SetRecordText(rec.Author, FitRecordText(p.Author, where, QStringLiteral("автор")));
+    SetRecordText(rec.Name, FitRecordText(p.Title, where, ToolConvert::tr("название")));
+    SetRecordText(rec.Author, FitRecordText(p.Author, where, ToolConvert::tr("автор")));
     rec.Level = uint8_t(level != 0 ? level : r.Grade);
     SetRecordPicture(rec, p.Clues.Width, p.Clues.Height, r.Solution);
     return rec;
@@ -73,25 +79,25 @@ static OutputArgs ParseOutputArgs(const QStringList &args, bool allowLevel, cons
         const QString &a = args[i];
         if (a == QLatin1String("-o") || (allowLevel && a == QLatin1String("--level"))) {
             if (i + 1 >= args.size())
-                throw ToolError(QStringLiteral("После %1 нужно значение.").arg(a));
+                throw ToolError(NeedsValue(a));
             const QString v = args[++i];
             if (a == QLatin1String("-o")) {
                 o.output = v;
             } else {
-                o.level = ParseNumber(v, QStringLiteral("уровня"));
+                o.level = ParseNumber(v, ToolConvert::tr("уровня"));
                 if (o.level < 1 || o.level > 5)
-                    throw ToolError(QStringLiteral("Уровень %1 вне пределов 1..5.").arg(o.level));
+                    throw ToolError(ToolConvert::tr("Уровень %1 вне пределов 1..5.").arg(o.level));
             }
         } else if (a.startsWith(u'-') && a.size() > 1) {
-            throw ToolError(QStringLiteral("Неизвестный параметр %1 команды %2.").arg(a, cmd));
+            throw ToolError(UnknownOption(a, cmd));
         } else {
             o.inputs << a;
         }
     }
     if (o.output.isEmpty())
-        throw ToolError(QStringLiteral("Команде %1 нужен выходной файл: -o OUT.mzc.").arg(cmd));
+        throw ToolError(NeedsOutput(cmd));
     if (o.inputs.isEmpty())
-        throw ToolError(QStringLiteral("Команде %1 нужны входные файлы.").arg(cmd));
+        throw ToolError(ToolConvert::tr("Команде %1 нужны входные файлы.").arg(cmd));
     return o;
 }
 
@@ -106,20 +112,20 @@ static int ImportPuzzles(const QStringList &args, const QString &cmd, TFileKind 
             format = FormatOfKind(own);
         std::vector<TNonPuzzle> puzzles;
         if (QString e = format->ParsePuzzles(ReadTextBytes(file), puzzles); !e.isEmpty())
-            throw ToolError(QStringLiteral("%1: %2. Коллекция не записана.").arg(file, e));
+            throw ToolError(ToolConvert::tr("%1: %2. Коллекция не записана.").arg(file, e));
         for (size_t k = 0; k < puzzles.size(); ++k) {
             const TNonPuzzle &p = puzzles[k];
             // A file of many puzzles names the one at fault by its place and title.
             const QString where =
                 puzzles.size() == 1
                     ? file
-                    : QStringLiteral("%1, кроссворд %2 \"%3\"").arg(file).arg(k + 1).arg(p.Title);
+                    : ToolConvert::tr("%1, кроссворд %2 \"%3\"").arg(file).arg(k + 1).arg(p.Title);
             recs.push_back(ImportedRecord(p, o.level, where, format->PictureName));
         }
     }
     WriteRecords(recs, o.output);
     if (report)
-        Out(QStringLiteral("%1: %2 кроссвордов").arg(o.output, QString::number(recs.size())));
+        Out(ToolConvert::tr("%1: %2 кроссвордов").arg(o.output, QString::number(recs.size())));
     return 0;
 }
 
@@ -151,15 +157,16 @@ BuiltSource BuildSource(const QString &file) {
         return b;
     }
     const QString author = src.Author.isEmpty() ? QStringLiteral("Мозаика") : src.Author;
-    for (const auto &[text, what] :
-         {std::pair{src.Name, QStringLiteral("имя")}, std::pair{author, QStringLiteral("автор")}}) {
+    for (const auto &[text, what] : {std::pair{src.Name, ToolConvert::tr("имя")},
+                                     std::pair{author, ToolConvert::tr("автор")}}) {
         const int len = Cp1251Length(text);
         if (len < 0) {
-            b.problem = QStringLiteral("%1 \"%2\": знак вне кодовой страницы 1251").arg(what, text);
+            b.problem =
+                ToolConvert::tr("%1 \"%2\": знак вне кодовой страницы 1251").arg(what, text);
             return b;
         }
         if (len > 20) {
-            b.problem = QStringLiteral("%1 \"%2\" длиннее 20 байт").arg(what, text);
+            b.problem = ToolConvert::tr("%1 \"%2\" длиннее 20 байт").arg(what, text);
             return b;
         }
     }
@@ -193,23 +200,23 @@ int CmdBuildCollection(const QStringList &allArgs) {
         [&](size_t i, BuiltSource &&b) {
             const QString &file = files[qsizetype(i)];
             auto refuse = [&](const QString &why) {
-                return ToolError(QStringLiteral("%1: %2. Коллекция не собрана.").arg(file, why));
+                return ToolError(ToolConvert::tr("%1: %2. Коллекция не собрана.").arg(file, why));
             };
             if (!b.problem.isEmpty())
                 throw refuse(b.problem);
             if (names.contains(b.src.Name))
-                throw refuse(QStringLiteral("имя \"%1\" уже занято файлом %2")
+                throw refuse(ToolConvert::tr("имя \"%1\" уже занято файлом %2")
                                  .arg(b.src.Name, names.value(b.src.Name)));
             names.insert(b.src.Name, file);
             if (b.tooManyRuns)
                 throw refuse(
-                    QStringLiteral("в строке или столбце больше %1 чисел").arg(MaxCluesPerLine));
+                    ToolConvert::tr("в строке или столбце больше %1 чисел").arg(MaxCluesPerLine));
             if (QString e = UniquenessProblem(b.solved); !e.isEmpty())
                 throw refuse(e);
             b.rec.Level = uint8_t(b.src.Level != 0 ? b.src.Level : b.solved.Grade);
             recs.push_back(b.rec);
         });
     WriteRecords(recs, o.output);
-    Out(QStringLiteral("%1: %2 кроссвордов").arg(o.output, QString::number(recs.size())));
+    Out(ToolConvert::tr("%1: %2 кроссвордов").arg(o.output, QString::number(recs.size())));
     return 0;
 }

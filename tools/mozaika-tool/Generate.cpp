@@ -10,12 +10,18 @@
 #include "SafeWrite.h"
 #include "Tool.h"
 
+namespace {
+struct ToolGenerate {
+    Q_DECLARE_TR_FUNCTIONS(ToolGenerate)
+};
+} // namespace
+
 void ParseSize(const QString &text, int &width, int &height) {
     const QStringList wh = text.split(u'x');
     if (wh.size() != 2)
-        throw ToolError(QStringLiteral("Неверный размер \"%1\": нужно ШИРИНАxВЫСОТА.").arg(text));
-    width = ParseNumber(wh[0], QStringLiteral("ширины"));
-    height = ParseNumber(wh[1], QStringLiteral("высоты"));
+        throw ToolError(ToolGenerate::tr("Неверный размер \"%1\": нужно ШИРИНАxВЫСОТА.").arg(text));
+    width = ParseNumber(wh[0], ToolGenerate::tr("ширины"));
+    height = ParseNumber(wh[1], ToolGenerate::tr("высоты"));
 }
 
 QString TooManyRecords(const QString &fileName) {
@@ -60,7 +66,7 @@ void PrintMade(uint32_t seed, const TGenerateResult &r, double ms) {
 int GenerateDaily(const QString &day, const QString &output) {
     const QDate date = QDate::fromString(day, Qt::ISODate);
     if (!date.isValid())
-        throw ToolError(QStringLiteral("Неверная дата \"%1\": нужно ГГГГ-ММ-ДД.").arg(day));
+        throw ToolError(ToolGenerate::tr("Неверная дата \"%1\": нужно ГГГГ-ММ-ДД.").arg(day));
     const auto t0 = std::chrono::steady_clock::now();
     const TGenerateResult r = DailyPuzzle(date);
     const std::chrono::duration<double, std::milli> ms = std::chrono::steady_clock::now() - t0;
@@ -87,50 +93,50 @@ int CmdGenerate(const QStringList &args) {
                            a == QLatin1String("--count") || a == QLatin1String("-o") ||
                            a == QLatin1String("--motif") || a == QLatin1String("--daily");
         if (!known)
-            throw ToolError(QStringLiteral("Неизвестный параметр %1 команды generate.").arg(a));
+            throw ToolError(UnknownOption(a, QStringLiteral("generate")));
         if (i + 1 >= args.size())
-            throw ToolError(QStringLiteral("После %1 нужно значение.").arg(a));
+            throw ToolError(NeedsValue(a));
         const QString v = args[++i];
         if (a == QLatin1String("--size")) {
             ParseSize(v, o.Width, o.Height);
             haveSize = true;
         } else if (a == QLatin1String("--colours")) {
-            o.Colors = ParseNumber(v, QStringLiteral("числа цветов"));
+            o.Colors = ParseNumber(v, ToolGenerate::tr("числа цветов"));
         } else if (a == QLatin1String("--grade")) {
-            o.Grade = ParseNumber(v, QStringLiteral("сложности"));
+            o.Grade = ParseNumber(v, ToolGenerate::tr("сложности"));
         } else if (a == QLatin1String("--seed")) {
             const qulonglong s = v.toULongLong(&haveSeed);
             if (!haveSeed || s > MaxGeneratedSeed || v.startsWith(u'+') || v.trimmed() != v)
-                throw ToolError(QStringLiteral("Неверный номер \"%1\": нужно число от 0 до %2.")
+                throw ToolError(ToolGenerate::tr("Неверный номер \"%1\": нужно число от 0 до %2.")
                                     .arg(v)
                                     .arg(MaxGeneratedSeed));
             o.Seed = uint32_t(s);
         } else if (a == QLatin1String("--motif")) {
             o.Motif = MotifByName(v);
             if (o.Motif < 0)
-                throw ToolError(QStringLiteral("Нет рисунка \"%1\": mozaika-tool generate "
-                                               "--list-motifs перечисляет рисунки.")
+                throw ToolError(ToolGenerate::tr("Нет рисунка \"%1\": mozaika-tool generate "
+                                                 "--list-motifs перечисляет рисунки.")
                                     .arg(v));
         } else if (a == QLatin1String("--daily")) {
             daily = v;
         } else if (a == QLatin1String("--count")) {
-            count = ParseNumber(v, QStringLiteral("числа кроссвордов"));
+            count = ParseNumber(v, ToolGenerate::tr("числа кроссвордов"));
             if (count < 1 || count > 1000)
-                throw ToolError(QStringLiteral("Число кроссвордов должно быть от 1 до 1000."));
+                throw ToolError(ToolGenerate::tr("Число кроссвордов должно быть от 1 до 1000."));
         } else {
             output = v;
         }
     }
     if (output.isEmpty())
-        throw ToolError(QStringLiteral("Команде generate нужен выходной файл: -o OUT.mzc."));
+        throw ToolError(NeedsOutput(QStringLiteral("generate")));
     if (!daily.isEmpty())
         return GenerateDaily(daily, output);
     if (!haveSize)
-        throw ToolError(QStringLiteral("Команде generate нужен размер: --size ШИРИНАxВЫСОТА."));
+        throw ToolError(NeedsSize(QStringLiteral("generate")));
     if (!haveSeed)
         o.Seed = std::random_device{}() % (MaxGeneratedSeed + 1);
     if (o.Seed + uint64_t(count) - 1 > MaxGeneratedSeed)
-        throw ToolError(QStringLiteral("Номера %1..%2 выходят за %3.")
+        throw ToolError(ToolGenerate::tr("Номера %1..%2 выходят за %3.")
                             .arg(o.Seed)
                             .arg(o.Seed + uint64_t(count) - 1)
                             .arg(MaxGeneratedSeed));
@@ -143,7 +149,7 @@ int CmdGenerate(const QStringList &args) {
     for (; int(recs.size()) < count; ++o.Seed) {
         if (o.Seed > MaxGeneratedSeed || skippedInARow >= 50) {
             WriteRecords(recs, output);
-            throw ToolError(QStringLiteral("Составлено %1 из %2; записаны составленные.")
+            throw ToolError(ToolGenerate::tr("Составлено %1 из %2; записаны составленные.")
                                 .arg(recs.size())
                                 .arg(count));
         }
@@ -151,7 +157,7 @@ int CmdGenerate(const QStringList &args) {
         const TGenerateResult r = GeneratePuzzle(o);
         const std::chrono::duration<double, std::milli> ms = std::chrono::steady_clock::now() - t0;
         if (!r.Error.isEmpty()) {
-            Err(QStringLiteral("Номер %1: %2 Взят следующий номер.").arg(o.Seed).arg(r.Error));
+            Err(ToolGenerate::tr("Номер %1: %2 Взят следующий номер.").arg(o.Seed).arg(r.Error));
             ++skippedInARow;
             continue;
         }

@@ -8,6 +8,12 @@
 #include "NonFormat.h"
 #include "Tool.h"
 
+namespace {
+struct ToolImportImage {
+    Q_DECLARE_TR_FUNCTIONS(ToolImportImage)
+};
+} // namespace
+
 int CmdImportImage(const QStringList &args) {
     TImageImportOptions o;
     QString input, output, name;
@@ -24,45 +30,45 @@ int CmdImportImage(const QStringList &args) {
                                 a == QLatin1String("--cleanup") || a == QLatin1String("--name");
         if (takesValue) {
             if (i + 1 >= args.size())
-                throw ToolError(QStringLiteral("После %1 нужно значение.").arg(a));
+                throw ToolError(NeedsValue(a));
             const QString v = args[++i];
             if (a == QLatin1String("-o")) {
                 output = v;
             } else if (a == QLatin1String("--size")) {
                 ParseSize(v, o.Width, o.Height);
                 if (o.Width < 1 || o.Width > 100 || o.Height < 1 || o.Height > 100)
-                    throw ToolError(QStringLiteral("Размер %1 вне пределов 1..100.").arg(v));
+                    throw ToolError(ToolImportImage::tr("Размер %1 вне пределов 1..100.").arg(v));
                 haveSize = true;
             } else if (a == QLatin1String("--colours")) {
-                o.Colors = ParseNumber(v, QStringLiteral("числа цветов"));
+                o.Colors = ParseNumber(v, ToolImportImage::tr("числа цветов"));
                 if (o.Colors < 1 || o.Colors > 17)
-                    throw ToolError(QStringLiteral("Число цветов должно быть от 1 до 17."));
+                    throw ToolError(ToolImportImage::tr("Число цветов должно быть от 1 до 17."));
             } else if (a == QLatin1String("--threshold")) {
-                o.Threshold = ParseNumber(v, QStringLiteral("порога"));
+                o.Threshold = ParseNumber(v, ToolImportImage::tr("порога"));
                 if (o.Threshold > 255)
-                    throw ToolError(QStringLiteral("Порог должен быть от 0 до 255."));
+                    throw ToolError(ToolImportImage::tr("Порог должен быть от 0 до 255."));
             } else if (a == QLatin1String("--cleanup")) {
-                o.Cleanup = ParseNumber(v, QStringLiteral("очистки"));
+                o.Cleanup = ParseNumber(v, ToolImportImage::tr("очистки"));
                 if (o.Cleanup > MaxCleanup)
                     throw ToolError(
-                        QStringLiteral("Очистка должна быть от 0 до %1.").arg(MaxCleanup));
+                        ToolImportImage::tr("Очистка должна быть от 0 до %1.").arg(MaxCleanup));
             } else {
                 name = v;
             }
         } else if (a.startsWith(u'-') && a.size() > 1) {
-            throw ToolError(QStringLiteral("Неизвестный параметр %1 команды import-image.").arg(a));
+            throw ToolError(UnknownOption(a, QStringLiteral("import-image")));
         } else if (input.isEmpty()) {
             input = a;
         } else {
-            throw ToolError(QStringLiteral("Команде import-image нужна одна картинка."));
+            throw ToolError(ToolImportImage::tr("Команде import-image нужна одна картинка."));
         }
     }
     if (input.isEmpty())
-        throw ToolError(QStringLiteral("Команде import-image нужна картинка."));
+        throw ToolError(ToolImportImage::tr("Команде import-image нужна картинка."));
     if (output.isEmpty())
-        throw ToolError(QStringLiteral("Команде import-image нужен выходной файл: -o OUT.mzc."));
+        throw ToolError(NeedsOutput(QStringLiteral("import-image")));
     if (!haveSize)
-        throw ToolError(QStringLiteral("Команде import-image нужен размер: --size ШИРИНАxВЫСОТА."));
+        throw ToolError(NeedsSize(QStringLiteral("import-image")));
     QImage image;
     if (QString e = LoadImageFile(input, image); !e.isEmpty())
         throw ToolError(e);
@@ -72,18 +78,19 @@ int CmdImportImage(const QStringList &args) {
     TCrossRecord rec{};
     SetRecordPicture(rec, p.Width, p.Height, p.Picture);
     if (MaxRunsPerLine(rec) > MaxCluesPerLine)
-        throw ToolError(QStringLiteral("%1: в строке или столбце больше %2 чисел; возьмите меньший "
-                                       "размер или меньше цветов. Коллекция не записана.")
+        throw ToolError(ToolImportImage::tr("%1: в строке или столбце больше %2 чисел; возьмите "
+                                            "меньший размер или меньше цветов. Коллекция не "
+                                            "записана.")
                             .arg(input)
                             .arg(MaxCluesPerLine));
     if (CountColors(rec) == 0)
-        throw ToolError(QStringLiteral("%1: на картинке ничего не осталось, кроме фона; "
-                                       "попробуйте другой порог. Коллекция не записана.")
+        throw ToolError(ToolImportImage::tr("%1: на картинке ничего не осталось, кроме фона; "
+                                            "попробуйте другой порог. Коллекция не записана.")
                             .arg(input));
     const TSolveResult r = SolvePuzzle(CluesOfRecord(rec));
     SetRecordText(rec.Name,
                   FitRecordText(name.isEmpty() ? QFileInfo(input).completeBaseName() : name, input,
-                                QStringLiteral("название")));
+                                ToolImportImage::tr("название")));
     SetRecordText(rec.Author, QString());
     rec.Level = uint8_t(std::clamp(r.Grade, 1, 5));
     WriteRecords({rec}, output);

@@ -14,6 +14,10 @@
 
 namespace {
 
+struct ToolRender {
+    Q_DECLARE_TR_FUNCTIONS(ToolRender)
+};
+
 struct RenderArgs {
     QString collection, game, theme, output;
     int index = -1;
@@ -33,18 +37,18 @@ RenderArgs ParseRenderArgs(const QStringList &args) {
                                 a == QLatin1String("--theme") || a == QLatin1String("-o");
         if (takesValue) {
             if (i + 1 >= args.size())
-                throw ToolError(QStringLiteral("После %1 нужно значение.").arg(a));
+                throw ToolError(NeedsValue(a));
             const QString v = args[++i];
             if (a == QLatin1String("--size")) {
                 const QStringList wh = v.split(u'x');
                 if (wh.size() != 2)
                     throw ToolError(
-                        QStringLiteral("Размер записывается как ШИРИНАxВЫСОТА, а не \"%1\".")
+                        ToolRender::tr("Размер записывается как ШИРИНАxВЫСОТА, а не \"%1\".")
                             .arg(v));
-                r.width = ParseNumber(wh[0], QStringLiteral("ширины"));
-                r.height = ParseNumber(wh[1], QStringLiteral("высоты"));
+                r.width = ParseNumber(wh[0], ToolRender::tr("ширины"));
+                r.height = ParseNumber(wh[1], ToolRender::tr("высоты"));
                 if (r.width < 1 || r.height < 1 || r.width > MaxSide || r.height > MaxSide)
-                    throw ToolError(QStringLiteral("Размер %1 вне пределов 1..%2.")
+                    throw ToolError(ToolRender::tr("Размер %1 вне пределов 1..%2.")
                                         .arg(v, QString::number(MaxSide)));
             } else if (a == QLatin1String("--game")) {
                 r.game = v;
@@ -54,20 +58,20 @@ RenderArgs ParseRenderArgs(const QStringList &args) {
                 r.output = v;
             }
         } else if (a.startsWith(u'-') && a.size() > 1) {
-            throw ToolError(QStringLiteral("Неизвестный параметр %1 команды render.").arg(a));
+            throw ToolError(UnknownOption(a, QStringLiteral("render")));
         } else {
             positional << a;
         }
     }
     if (positional.size() != 2)
-        throw ToolError(QStringLiteral("Команде render нужны файл коллекции и номер."));
+        throw ToolError(ToolRender::tr("Команде render нужны файл коллекции и номер."));
     r.collection = positional[0];
     r.indexText = positional[1];
     if (r.width == 0)
-        throw ToolError(QStringLiteral("Команде render нужен размер: --size ШИРИНАxВЫСОТА."));
+        throw ToolError(NeedsSize(QStringLiteral("render")));
     if (r.output.isEmpty())
         throw ToolError(
-            QStringLiteral("Команде render нужен выходной файл: -o OUT.bmp или OUT.png."));
+            ToolRender::tr("Команде render нужен выходной файл: -o OUT.bmp или OUT.png."));
     return r;
 }
 
@@ -77,7 +81,7 @@ const char *FormatOf(const QString &fileName) {
         return "BMP";
     if (ext == QLatin1String("png"))
         return "PNG";
-    throw ToolError(QStringLiteral("Рисунок пишется в BMP или PNG, а у \"%1\" другое расширение.")
+    throw ToolError(ToolRender::tr("Рисунок пишется в BMP или PNG, а у \"%1\" другое расширение.")
                         .arg(fileName));
 }
 
@@ -106,9 +110,14 @@ void PutGame(TCrossPole &pole, const TGameRecord &game) {
 } // namespace
 
 int CmdRender(int argc, char **argv, const QStringList &args) {
+    // The application first: the translation it installs says even a wrong argument in the
+    // tool's language.
+    QApplication app(argc, argv);
+    QTranslator english;
+    if (LoadEnglish(english))
+        QCoreApplication::installTranslator(&english);
     const RenderArgs r = ParseRenderArgs(args);
     const char *format = FormatOf(r.output);
-    QApplication app(argc, argv);
     const auto recs = LoadCollection(r.collection);
     const int index = ParseIndex(r.indexText, recs.size());
     auto game = std::make_unique<TGameRecord>();
@@ -117,7 +126,7 @@ int CmdRender(int argc, char **argv, const QStringList &args) {
             throw ToolError(e);
     }
     if (!r.theme.isEmpty() && !QFileInfo(r.theme).isFile())
-        throw ToolError(QStringLiteral("Файл темы \"%1\" не найден.").arg(r.theme));
+        throw ToolError(ToolRender::tr("Файл темы \"%1\" не найден.").arg(r.theme));
 
     auto pole = std::make_unique<TCrossPole>();
     ApplyMainWindowBoardLook(*pole);
@@ -130,7 +139,7 @@ int CmdRender(int argc, char **argv, const QStringList &args) {
     if (!r.game.isEmpty()) {
         const TCrossRecord &played = game->Cross;
         if (played.Width != pole->WidthCr() || played.Height != pole->HeightCr())
-            Err(QStringLiteral("%1: игра сохранена для кроссворда %2x%3, а номер %4 - %5x%6")
+            Err(ToolRender::tr("%1: игра сохранена для кроссворда %2x%3, а номер %4 - %5x%6")
                     .arg(r.game, QString::number(played.Width), QString::number(played.Height),
                          QString::number(index), QString::number(pole->WidthCr()),
                          QString::number(pole->HeightCr())));
@@ -138,7 +147,7 @@ int CmdRender(int argc, char **argv, const QStringList &args) {
     }
     const QImage img = pole->Snapshot();
     if (img.isNull())
-        throw ToolError(QStringLiteral("Не удается нарисовать кроссворд в размере %1x%2.")
+        throw ToolError(ToolRender::tr("Не удается нарисовать кроссворд в размере %1x%2.")
                             .arg(r.width)
                             .arg(r.height));
     // Into memory first: the file is then written whole, refused when it is not a regular one.
@@ -147,7 +156,7 @@ int CmdRender(int argc, char **argv, const QStringList &args) {
     QImageWriter w(&buf, format);
     if (!w.write(img))
         throw ToolError(
-            QStringLiteral("Не удается записать файл \"%1\": %2").arg(r.output, w.errorString()));
+            ToolRender::tr("Не удается записать файл \"%1\": %2").arg(r.output, w.errorString()));
     if (const QString e = WriteFileAtomically(r.output, buf.data()); !e.isEmpty())
         throw ToolError(e);
     return 0;

@@ -15,6 +15,12 @@
 #include "Solver.h"
 #include "Tool.h"
 
+namespace {
+struct ToolSources {
+    Q_DECLARE_TR_FUNCTIONS(ToolSources)
+};
+} // namespace
+
 QStringList SourceFiles(const QStringList &inputs) {
     QStringList files;
     for (const QString &input : inputs) {
@@ -29,7 +35,7 @@ QStringList SourceFiles(const QStringList &inputs) {
         while (it.hasNext())
             found << dir.relativeFilePath(it.next());
         if (found.isEmpty())
-            throw ToolError(QStringLiteral("В папке \"%1\" нет кроссвордов (*.txt).").arg(input));
+            throw ToolError(ToolSources::tr("В папке \"%1\" нет кроссвордов (*.txt).").arg(input));
         // Path order, the same on every machine.
         std::sort(found.begin(), found.end(),
                   [](const QString &a, const QString &b) { return a.toUtf8() < b.toUtf8(); });
@@ -52,13 +58,13 @@ struct Source {
 std::vector<Source> ReadSources(const QStringList &inputs, const QString &cmd) {
     if (inputs.isEmpty())
         throw ToolError(
-            QStringLiteral("Команде %1 нужны исходники кроссвордов (FILE.txt или папка).")
+            ToolSources::tr("Команде %1 нужны исходники кроссвордов (FILE.txt или папка).")
                 .arg(cmd));
     std::vector<Source> out;
     for (const QString &file : SourceFiles(inputs)) {
         Source s{file, ReadTextBytes(file), {}};
         if (QString e = ParsePuzzleSource(QString::fromUtf8(s.bytes), s.src); !e.isEmpty())
-            throw ToolError(QStringLiteral("%1: %2.").arg(file, e));
+            throw ToolError(ToolSources::tr("%1: %2.").arg(file, e));
         out.push_back(std::move(s));
     }
     return out;
@@ -100,7 +106,7 @@ int Repair(const QString &file, int w, int h, std::vector<uint8_t> &pic, int max
         const std::vector<uint8_t> undecided =
             OpenCellsAfterLines(CluesOfRecord(RecordOf(w, h, pic)));
         if (undecided.empty())
-            throw ToolError(QStringLiteral("%1: решатель не справился с рисунком.").arg(file));
+            throw ToolError(ToolSources::tr("%1: решатель не справился с рисунком.").arg(file));
         open = int(std::count(undecided.begin(), undecided.end(), uint8_t(1)));
         if (open == 0 || changes >= maxChanges)
             return changes;
@@ -191,7 +197,7 @@ int CmdGrade(const QStringList &allArgs) {
     const int jobs = TakeJobs(args);
     for (const QString &a : args)
         if (a.startsWith(u'-') && a.size() > 1)
-            throw ToolError(QStringLiteral("Неизвестный параметр %1 команды grade.").arg(a));
+            throw ToolError(UnknownOption(a, QStringLiteral("grade")));
     const std::vector<Source> sources = ReadSources(args, QStringLiteral("grade"));
     struct Graded {
         TSolveResult result;
@@ -231,10 +237,10 @@ int CmdFix(const QStringList &args) {
         const QString &a = args[i];
         if (a == QLatin1String("--max-changes")) {
             if (i + 1 >= args.size())
-                throw ToolError(QStringLiteral("После %1 нужно значение.").arg(a));
-            maxChanges = ParseNumber(args[++i], QStringLiteral("числа изменений"));
+                throw ToolError(NeedsValue(a));
+            maxChanges = ParseNumber(args[++i], ToolSources::tr("числа изменений"));
         } else if (a.startsWith(u'-') && a.size() > 1) {
-            throw ToolError(QStringLiteral("Неизвестный параметр %1 команды fix.").arg(a));
+            throw ToolError(UnknownOption(a, QStringLiteral("fix")));
         } else {
             inputs << a;
         }
@@ -247,23 +253,23 @@ int CmdFix(const QStringList &args) {
         if (open > 0) {
             // A half-done repair would only spoil the drawing: the file stays as it was.
             allFixed = false;
-            Out(QStringLiteral("%1: линии не решают рисунок и после %2 изменений (открыто "
-                               "клеток: %3), файл не изменен")
+            Out(ToolSources::tr("%1: линии не решают рисунок и после %2 изменений (открыто "
+                                "клеток: %3), файл не изменен")
                     .arg(s.file, QString::number(changes), QString::number(open)));
             continue;
         }
         if (changes == 0) {
-            Out(QStringLiteral("%1: линии решают, без изменений").arg(s.file));
+            Out(ToolSources::tr("%1: линии решают, без изменений").arg(s.file));
             continue;
         }
         const QByteArray bytes = WithPicture(s, pic);
         TPuzzleSource check;
         if (!ParsePuzzleSource(QString::fromUtf8(bytes), check).isEmpty() || check.Picture != pic)
             throw ToolError(
-                QStringLiteral("%1: исправленный рисунок не удалось записать.").arg(s.file));
+                ToolSources::tr("%1: исправленный рисунок не удалось записать.").arg(s.file));
         if (QString e = WriteFileAtomically(s.file, bytes); !e.isEmpty())
             throw ToolError(e);
-        Out(QStringLiteral("%1: изменено клеток: %2, линии решают")
+        Out(ToolSources::tr("%1: изменено клеток: %2, линии решают")
                 .arg(s.file, QString::number(changes)));
     }
     return allFixed ? 0 : 1;

@@ -4,8 +4,10 @@
 #include <stdexcept>
 #include <vector>
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
+#include <QTranslator>
 
 #include "NonFormat.h"
 #include "NonImport.h"
@@ -17,6 +19,16 @@
 struct ToolError : ToolFailure {
     explicit ToolError(const QString &message) : ToolFailure(message.toStdString()) {}
 };
+
+// The Qt half says its messages in the tool's language (ToolLanguage.h) through tr(), each
+// file in a context of its own. LoadEnglish loads the game's English translation, for the
+// application to install, when the locale asks for English; false otherwise.
+bool LoadEnglish(QTranslator &english);
+// Messages several commands share.
+QString NeedsValue(const QString &option);
+QString UnknownOption(const QString &option, const QString &cmd);
+QString NeedsOutput(const QString &cmd);
+QString NeedsSize(const QString &cmd);
 
 // Prints a line on stdout or stderr in UTF-8.
 void Out(const QString &line);

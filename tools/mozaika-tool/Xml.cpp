@@ -7,10 +7,16 @@
 #include "Tool.h"
 #include "XmlFormat.h"
 
+namespace {
+struct ToolXml {
+    Q_DECLARE_TR_FUNCTIONS(ToolXml)
+};
+} // namespace
+
 int CmdExportXml(const QStringList &args) {
     if (args.size() < 1 || args.size() > 2)
         throw ToolError(
-            QStringLiteral("Команде export-xml нужен файл коллекции и, может быть, номер."));
+            ToolXml::tr("Команде export-xml нужен файл коллекции и, может быть, номер."));
     std::vector<TCrossRecord> recs;
     if (args.size() == 2) {
         int i = 0;

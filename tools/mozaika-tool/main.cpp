@@ -14,6 +14,33 @@
 #include "Tool.h"
 #include "ToolTexts.h"
 
+namespace {
+// The messages several commands share.
+struct ToolMain {
+    Q_DECLARE_TR_FUNCTIONS(ToolMain)
+};
+} // namespace
+
+QString NeedsValue(const QString &option) {
+    return QString::fromUtf8(Said(ToolTexts::NeedsValue)).arg(option);
+}
+
+QString UnknownOption(const QString &option, const QString &cmd) {
+    return ToolMain::tr("Неизвестный параметр %1 команды %2.").arg(option, cmd);
+}
+
+QString NeedsOutput(const QString &cmd) {
+    return ToolMain::tr("Команде %1 нужен выходной файл: -o OUT.mzc.").arg(cmd);
+}
+
+QString NeedsSize(const QString &cmd) {
+    return ToolMain::tr("Команде %1 нужен размер: --size ШИРИНАxВЫСОТА.").arg(cmd);
+}
+
+bool LoadEnglish(QTranslator &english) {
+    return ToolSpeaksEnglish() && english.load(QString::fromStdString(EnglishTranslationFile()));
+}
+
 void Out(const QString &line) {
     OutLine(line.toStdString());
 }
@@ -46,7 +73,7 @@ int TakeJobs(QStringList &args) {
             continue;
         }
         if (i + 1 >= args.size())
-            throw ToolError(QStringLiteral("После %1 нужно значение.").arg(args[i]));
+            throw ToolError(NeedsValue(args[i]));
         jobs = ParseJobsText(args[i + 1].toStdString());
         args.remove(i, 2);
     }
@@ -74,11 +101,11 @@ static int Run(int argc, char **argv) {
     }
     const QString cmd = args.takeFirst();
     // The core's messages in English need the game's translation, which Qt installs only with
-    // an application object; Russian runs go without one (render makes its own).
+    // an application object; Russian runs go without one (render makes its own, and installs
+    // the translation there).
     std::unique_ptr<QCoreApplication> app;
     QTranslator english;
-    if (ToolSpeaksEnglish() && cmd != QLatin1String("render") &&
-        english.load(QString::fromStdString(EnglishTranslationFile()))) {
+    if (cmd != QLatin1String("render") && LoadEnglish(english)) {
         app = std::make_unique<QCoreApplication>(argc, argv);
         QCoreApplication::installTranslator(&english);
     }
