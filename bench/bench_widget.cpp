@@ -2,7 +2,7 @@
 // The board widget as the player drives it: a shown window with the board in a scroll area,
 // every aid on, events sent as Qt delivers them and the repaint flushed to the window's
 // backing store. The argument is the puzzle's side (10 or 100): the cost of one step should
-// hardly depend on it.
+// hardly depend on it. CPU time is the process's: Qt's painting threads count too.
 
 #include <benchmark/benchmark.h>
 
@@ -75,8 +75,7 @@ struct Window {
         area.show();
         (void)QTest::qWaitForWindowExposed(&area);
         const QSize view = area.viewport()->size();
-        pole->resize(percent == 100 ? view
-                                    : pole->ZoomedSize(view * percent / 100, view, 8));
+        pole->resize(percent == 100 ? view : pole->ZoomedSize(view * percent / 100, view, 8));
         pole->CalcDigits();
         pole->CalcLayout();
         flush();
@@ -179,8 +178,7 @@ void WidgetWheelScroll(benchmark::State &state) {
         if ((dir < 0 && v->value() >= v->maximum()) || (dir > 0 && v->value() <= v->minimum()))
             dir = -dir;
         QWheelEvent e(QPointF(at), QPointF(w.area.viewport()->mapToGlobal(at)), QPoint(),
-                      QPoint(0, 120 * dir), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase,
-                      false);
+                      QPoint(0, 120 * dir), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
         QApplication::sendEvent(w.area.viewport(), &e);
         w.flush();
     }
@@ -189,7 +187,23 @@ void WidgetWheelScroll(benchmark::State &state) {
 
 } // namespace
 
-BENCHMARK(WidgetUndoRedo)->Arg(10)->Arg(100)->Unit(benchmark::kMicrosecond);
-BENCHMARK(WidgetEmptyUndo)->Arg(10)->Arg(100)->Unit(benchmark::kMicrosecond);
-BENCHMARK(WidgetDragMove)->Arg(10)->Arg(100)->Unit(benchmark::kMicrosecond);
-BENCHMARK(WidgetWheelScroll)->Arg(10)->Arg(100)->Unit(benchmark::kMicrosecond);
+BENCHMARK(WidgetUndoRedo)
+    ->Arg(10)
+    ->Arg(100)
+    ->MeasureProcessCPUTime()
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(WidgetEmptyUndo)
+    ->Arg(10)
+    ->Arg(100)
+    ->MeasureProcessCPUTime()
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(WidgetDragMove)
+    ->Arg(10)
+    ->Arg(100)
+    ->MeasureProcessCPUTime()
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(WidgetWheelScroll)
+    ->Arg(10)
+    ->Arg(100)
+    ->MeasureProcessCPUTime()
+    ->Unit(benchmark::kMicrosecond);
