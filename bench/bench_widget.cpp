@@ -20,15 +20,18 @@
 
 namespace {
 
+// The application of the board benchmarks when they ran first, else one of our own; left to
+// the process's end, as the widgets' fonts and caches outlive every benchmark.
 void EnsureApp() {
     static int argc = 1;
     static char name[] = "mozaika_bench";
     static char *argv[] = {name, nullptr};
+    if (QApplication::instance())
+        return;
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication app(argc, argv);
-    static bool fonts = (InstallFontSubstitutes(), true);
-    (void)fonts;
+    new QApplication(argc, argv);
+    InstallFontSubstitutes();
 }
 
 // A black-and-white picture of side n with a few runs in every line.
