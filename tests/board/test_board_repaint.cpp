@@ -87,8 +87,10 @@ class TestBoardRepaint : public QObject {
     }
     // The window as the window system holds it: what the board painted, piece by piece.
     QImage onScreen() const {
-        return area->screen()->grabWindow(area->winId()).toImage().convertToFormat(
-            QImage::Format_RGB32);
+        return area->screen()
+            ->grabWindow(area->winId())
+            .toImage()
+            .convertToFormat(QImage::Format_RGB32);
     }
 
   private slots:
@@ -143,9 +145,8 @@ class TestBoardRepaint : public QObject {
         flush();
         QCOMPARE(int(pole->Model().Cell(5, 7)), 1);
         const TCrossLayout &l = pole->Layout();
-        const QRegion allowed = QRegion(pole->CellRect(6, 8)) + clueCells(8, 6) +
-                                l.ColumnStrip(5) + l.ColumnStrip(6) + counterBefore +
-                                pole->RunCounterRect();
+        const QRegion allowed = QRegion(pole->CellRect(6, 8)) + clueCells(8, 6) + l.ColumnStrip(5) +
+                                l.ColumnStrip(6) + counterBefore + pole->RunCounterRect();
         QVERIFY(painted.region.contains(pole->CellRect(6, 8)));
         QVERIFY(painted.region.contains(pole->RunCounterRect()));
         QVERIFY(painted.region.subtracted(allowed).isEmpty());
