@@ -449,6 +449,11 @@ class TCrossPole : public QWidget {
         QRect ink;
         bool pixel = false;
     };
+    // The fittings of one screen paint, shared by its parts: clue numbers, line numbers.
+    struct TScreenFits;
+    TScreenFits *FScreenFits = nullptr;
+    // The region as a few rectangles that cover it with little to spare.
+    static std::vector<QRect> PaintParts(const QRegion &region);
     // The grid's lines across and down, with the frame's line numbers.
     void PaintGridColumns(TPaintSurface &s, ClueFit *fits);
     void PaintGridRows(TPaintSurface &s, ClueFit *fits);
@@ -472,6 +477,10 @@ class TCrossPole : public QWidget {
     qint64 FSkinMeanKeys[18] = {};
     void UpdateSkinMeans();
     bool CellOnGrid(QPoint c) const { return c.x() != 0 && c.y() != 0; }
+};
+
+struct TCrossPole::TScreenFits {
+    ClueFit Clues[101], Border[101];
 };
 
 // The mean colour of a picture, for text drawn over it (BlackOrWhiteOn of Palette.h).

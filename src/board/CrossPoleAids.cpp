@@ -97,10 +97,16 @@ void TCrossPole::moveEvent(QMoveEvent *e) {
         const QRect board(Layout().OffsetX, Layout().OffsetY, BoardWidth(), BoardHeight());
         SetCrosshairCell(board.contains(at) ? CellAtPoint(at.x(), at.y()) : QPoint(-1, -1));
     }
+    // A band moves with the grid along its own length: a scroll down leaves the left band's
+    // pixels right where Qt moved them, and only the band pinned across the scroll (where it
+    // stood and where it stands now) is painted again.
     const QPoint sh = PinShift();
-    if (sh.isNull() && FPinShown.isNull())
-        return;
-    for (const QRect &r : PinnedRegion(FPinShown) + PinnedRegion(sh))
+    QRegion stale;
+    if (sh.x() != FPinShown.x())
+        stale += PinnedRegion(QPoint(FPinShown.x(), 0)) + PinnedRegion(QPoint(sh.x(), 0));
+    if (sh.y() != FPinShown.y())
+        stale += PinnedRegion(QPoint(0, FPinShown.y())) + PinnedRegion(QPoint(0, sh.y()));
+    for (const QRect &r : stale)
         ShowRect(r, false);
     FPinShown = sh;
 }
@@ -122,12 +128,20 @@ void TCrossPole::SetCrosshairCell(QPoint cell) {
         cell = QPoint(-1, -1);
     if (cell == FCrosshair)
         return;
-    const QRegion old = CrosshairRegion(FCrosshair);
+    const QPoint from = FCrosshair;
     FCrosshair = cell;
     if (!FPlayOptions.Crosshair)
         return;
-    // Only the strips that change are painted again: a move must stay cheap on 100 x 100.
-    for (const QRect &r : old + CrosshairRegion(cell))
+    // Only what changes is painted again: a move along a row keeps the row's strip but for
+    // the two cells where it crosses the columns (tinted twice there).
+    auto crossing = [this](QPoint c) {
+        return c.x() >= 1 && c.y() >= 1 && c.x() <= Layout().WidthCr && c.y() <= Layout().HeightCr
+                   ? QRegion(CellRect(c.x(), c.y()))
+                   : QRegion();
+    };
+    const QRegion changed =
+        CrosshairRegion(from).xored(CrosshairRegion(cell)) + crossing(from) + crossing(cell);
+    for (const QRect &r : changed)
         ShowRect(r, false);
 }
 

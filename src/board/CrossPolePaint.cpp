@@ -50,6 +50,19 @@ TColor MeanColor(const QImage &picture) {
     return TColor(r / n) | TColor(g / n) << 8 | TColor(b / n) << 16;
 }
 
+// The units first..last (from 1, at most n) of P pixels each, the first beginning at pixel
+// `start`, that what the surface shows reaches, with one more on either side for strokes past
+// a unit's lines; all n when it shows everything. A paint then costs what it shows, not the
+// board's size.
+std::pair<int, int> UnitsSeen(const TPaintSurface &s, bool across, int start, int P, int n) {
+    const QRect b = s.VisibleBounds();
+    if (b.isNull() || P <= 0)
+        return {1, n};
+    const int lo = across ? b.left() : b.top(), hi = across ? b.right() : b.bottom();
+    auto unit = [&](int x) { return int(std::floor(double(x - start) / P)) + 1; };
+    return {std::max(1, unit(lo) - 1), std::min(n, unit(hi) + 1)};
+}
+
 } // namespace
 
 TColor MeanColorOf(const QImage &picture) {
@@ -117,24 +130,47 @@ void TCrossPole::paintEvent(QPaintEvent *e) {
 
 void TCrossPole::PaintScreen(QPainter &p, const QRegion &region, QPoint pinShift) {
     const QRegion all = region.isEmpty() ? QRegion(rect()) : region;
-    // A few long strips (a crosshair's row and column) are cheaper one by one: each rejects
-    // nearly every unit at once by its bounds.
-    if (all.rectCount() > 1 && all.rectCount() <= 8) {
-        for (const QRect &r : all) {
-            p.save();
-            p.setClipRect(r, Qt::IntersectClip);
-            PaintScreen(p, QRegion(r), pinShift);
-            p.restore();
-        }
-        return;
-    }
-    // What the pinned bands cover is left to them.
-    const QRegion under = pinShift.isNull() ? all : all.subtracted(PinnedRegion(pinShift));
-    if (!under.isEmpty()) {
+    // Each part of the region is painted on its own, its steps looking only at the units it
+    // reaches; the numbers are fitted once for them all.
+    TScreenFits fits;
+    FScreenFits = &fits;
+    const QRegion pinned = pinShift.isNull() ? QRegion() : PinnedRegion(pinShift);
+    for (const QRect &r : PaintParts(all)) {
+        // What the pinned bands cover is left to them.
+        const QRegion under = (all & r).subtracted(pinned);
+        if (under.isEmpty())
+            continue;
+        p.save();
+        p.setClipRect(r, Qt::IntersectClip);
         TQPainterSurface s(p, under);
         PaintSteps(s);
+        p.restore();
     }
+    FScreenFits = nullptr;
     PaintScreenAids(p, all, pinShift);
+}
+
+std::vector<QRect> TCrossPole::PaintParts(const QRegion &region) {
+    // Qt cuts a region into bands: a crosshair's two strips come as a dozen pieces. Pieces
+    // are joined while their joint box wastes little, so each is one pass of the steps.
+    if (region.rectCount() > 48)
+        return {region.boundingRect()};
+    std::vector<QRect> parts(region.begin(), region.end());
+    for (bool joined = true; joined && parts.size() > 1;) {
+        joined = false;
+        for (size_t i = 0; i < parts.size() && !joined; ++i)
+            for (size_t j = i + 1; j < parts.size() && !joined; ++j) {
+                const QRect u = parts[i] | parts[j];
+                const qint64 sum = qint64(parts[i].width()) * parts[i].height() +
+                                   qint64(parts[j].width()) * parts[j].height();
+                if (qint64(u.width()) * u.height() <= sum + sum / 2 + 64) {
+                    parts[i] = u;
+                    parts.erase(parts.begin() + qptrdiff(j));
+                    joined = true;
+                }
+            }
+    }
+    return parts;
 }
 
 void TCrossPole::Paint(TPaintSurface &s) {
@@ -202,7 +238,8 @@ void TCrossPole::PaintGrid(TPaintSurface &s) {
         }
     }
     // Line numbers fit the band's unit over or beside their line like clue numbers do.
-    ClueFit fits[101];
+    ClueFit own[101];
+    ClueFit *fits = FScreenFits ? FScreenFits->Border : own;
     PaintGridColumns(s, fits);
     PaintGridRows(s, fits);
 }
@@ -219,7 +256,8 @@ void TCrossPole::PaintGridColumns(TPaintSurface &s, ClueFit *fits) {
     const TCrossLayout &l = Layout();
     const int B = l.BorderCells, L = l.LeftDigitCols, T = l.TopDigitRows;
     const int CS = l.CellSize, P = CS + 1, OY = l.OffsetY;
-    for (int i = 0; i <= l.WidthCr; ++i) {
+    const auto [u0, u1] = UnitsSeen(s, true, l.LineX(B + L), P, l.WidthCr);
+    for (int i = u0 - 1; i <= u1; ++i) {
         const int x = l.LineX(B + L + i);
         const bool five = i % 5 == 0;
         if (B) {
@@ -248,7 +286,8 @@ void TCrossPole::PaintGridRows(TPaintSurface &s, ClueFit *fits) {
     const TCrossLayout &l = Layout();
     const int B = l.BorderCells, L = l.LeftDigitCols, T = l.TopDigitRows;
     const int CS = l.CellSize, P = CS + 1, OX = l.OffsetX;
-    for (int i = 0; i <= l.HeightCr; ++i) {
+    const auto [u0, u1] = UnitsSeen(s, false, l.LineY(B + T), P, l.HeightCr);
+    for (int i = u0 - 1; i <= u1; ++i) {
         const int y = l.LineY(B + T + i);
         const bool five = i % 5 == 0;
         if (B) {
@@ -271,6 +310,8 @@ void TCrossPole::PaintGridRows(TPaintSurface &s, ClueFit *fits) {
             s.LineTo(l.LineX(L + l.WidthCr), y);
         }
     }
+    // The clue boxes outline in the pen the last line leaves, whichever lines were drawn.
+    s.SetPenColor(l.HeightCr % 5 == 0 ? FColorFiveLine : FColorGrid);
 }
 
 void TCrossPole::SetDigitFont(TPaintSurface &s) const {
@@ -291,7 +332,8 @@ void TCrossPole::PaintDigits(TPaintSurface &s) {
     SetDigitFont(s);
     CalcDigitColors();
     // Every number is fitted once per paint: the sizes depend on the cell and the font only.
-    ClueFit fits[101];
+    ClueFit own[101];
+    ClueFit *fits = FScreenFits ? FScreenFits->Clues : own;
     auto box = [&](int left, int top, int right, int bottom, int color) {
         if (!Model().Colored())
             return;
@@ -306,7 +348,11 @@ void TCrossPole::PaintDigits(TPaintSurface &s) {
         s.SetBrushStyle(TBrushStyle::Clear);
     };
     const TCrossLayout &lay = Layout();
-    for (int r = 1; r <= Model().HeightCr() && r <= 100; ++r) {
+    const auto [r0, r1] =
+        UnitsSeen(s, false, lay.LineY(B + T), P, std::min<int>(Model().HeightCr(), 100));
+    const auto [c0, c1] =
+        UnitsSeen(s, true, lay.LineX(B + L), P, std::min<int>(Model().WidthCr(), 100));
+    for (int r = r0; r <= r1; ++r) {
         const int top = lay.ClueUnitRect(1, 1, r).top();
         if (!s.IsVisible(OX, top, OX + lay.LeftBandWidth(), top + P + 1))
             continue;
@@ -321,7 +367,7 @@ void TCrossPole::PaintDigits(TPaintSurface &s) {
                            ClueMark(1, r, j));
         }
     }
-    for (int c = 1; c <= Model().WidthCr() && c <= 100; ++c) {
+    for (int c = c0; c <= c1; ++c) {
         const int left = lay.ClueUnitRect(2, 1, c).left();
         if (!s.IsVisible(left, OY, left + P + 1, OY + lay.TopBandHeight()))
             continue;
@@ -458,12 +504,18 @@ void TCrossPole::DrawStrikeMark(TPaintSurface &s, int area, int p, int line) {
 }
 
 void TCrossPole::PaintStruck(TPaintSurface &s) {
-    const int L = Model().LeftDigitCols(), T = Model().TopDigitRows();
-    for (int r = 1; r <= Model().HeightCr() && r <= 100; ++r)
+    const TCrossLayout &l = Layout();
+    const int L = Model().LeftDigitCols(), T = Model().TopDigitRows(), B = l.BorderCells;
+    const int P = l.CellSize + 1;
+    const auto [r0, r1] =
+        UnitsSeen(s, false, l.LineY(B + T), P, std::min<int>(Model().HeightCr(), 100));
+    const auto [c0, c1] =
+        UnitsSeen(s, true, l.LineX(B + L), P, std::min<int>(Model().WidthCr(), 100));
+    for (int r = r0; r <= r1; ++r)
         for (int a = std::max(1, L - DigitCount(1, r) + 1); a <= L; ++a)
             if (Model().RowStruck(a, r) == 1)
                 DrawStrikeMark(s, 1, a, r);
-    for (int c = 1; c <= Model().WidthCr() && c <= 100; ++c)
+    for (int c = c0; c <= c1; ++c)
         for (int b = std::max(1, T - DigitCount(2, c) + 1); b <= T; ++b)
             if (Model().ColStruck(b, c) == 1)
                 DrawStrikeMark(s, 2, b, c);
@@ -538,20 +590,23 @@ void TCrossPole::PaintCornerInfo(TPaintSurface &s) {
 }
 
 void TCrossPole::PaintCells(TPaintSurface &s) {
-    // Lines that nothing of the paint reaches are passed over whole: a repaint of one row or
-    // column then looks at a hundred cells, not ten thousand.
     const int W = std::min<int>(Model().WidthCr(), 100), H = std::min<int>(Model().HeightCr(), 100);
     const TCrossLayout l = Layout();
+    const int P = l.CellSize + 1;
+    const auto [c0, c1] = UnitsSeen(s, true, l.LineX(l.BorderCells + l.LeftDigitCols), P, W);
+    const auto [r0, r1] = UnitsSeen(s, false, l.LineY(l.BorderCells + l.TopDigitRows), P, H);
+    // Lines that nothing of the paint reaches are passed over whole: a repaint of one row or
+    // column then looks at its own cells only.
     bool rowSeen[101] = {};
-    for (int r = 1; r <= H; ++r) {
-        const QRect a = l.CellRect(1, r), b = l.CellRect(W, r);
+    for (int r = r0; r <= r1; ++r) {
+        const QRect a = l.CellRect(c0, r), b = l.CellRect(c1, r);
         rowSeen[r] = s.IsVisible(a.left(), a.top(), b.left() + b.width(), a.top() + a.height());
     }
-    for (int c = 1; c <= W; ++c) {
-        const QRect a = l.CellRect(c, 1), b = l.CellRect(c, H);
+    for (int c = c0; c <= c1; ++c) {
+        const QRect a = l.CellRect(c, r0), b = l.CellRect(c, r1);
         if (!s.IsVisible(a.left(), a.top(), a.left() + a.width(), b.top() + b.height()))
             continue;
-        for (int r = 1; r <= H; ++r)
+        for (int r = r0; r <= r1; ++r)
             if (rowSeen[r])
                 PaintCell(s, c, r);
     }

@@ -98,6 +98,9 @@ class TPaintSurface {
         (void)bottom;
         return true;
     }
+    // What can be seen at all, so that the board looks only at the units inside; a null
+    // rectangle when everything can.
+    virtual QRect VisibleBounds() const { return QRect(); }
 
     // Pixel height of a font size at 96 pixels per inch, as the toolkit converts it.
     static int FontPixels(int size);
@@ -125,6 +128,7 @@ class TQPainterSurface : public TPaintSurface {
     void PixelDigitsOut(int x, int y, const QString &digits) override;
     void StretchDraw(int left, int top, int right, int bottom, const QImage &picture) override;
     bool IsVisible(int left, int top, int right, int bottom) const override;
+    QRect VisibleBounds() const override { return clipBounds; }
     bool IsPage() const override { return vector; }
 
   protected:

@@ -330,20 +330,40 @@ TBoardChange TCrossModel::ClearCrosses() {
     return ch;
 }
 
-TBoardChange TCrossModel::Undo() {
+TBoardChange TCrossModel::ChangedFrom(const uint8_t (&before)[100][100]) {
+    // Past this many cells a view repaints everything at less cost than cell by cell.
+    constexpr size_t MaxListed = 1000;
     TBoardChange ch;
-    ch.AllCells = FUndo.Pop(FCells, FWidthCr, FHeightCr);
-    if (ch.AllCells)
-        TouchAll();
+    for (int x = 0; x < FWidthCr; ++x)
+        for (int y = 0; y < FHeightCr; ++y) {
+            if (FCells[x][y] == before[x][y])
+                continue;
+            if (ch.Cells.size() == MaxListed) {
+                ch.Cells.clear();
+                ch.AllCells = true;
+                TouchAll();
+                return ch;
+            }
+            ch.Cells.push_back(QPoint(x + 1, y + 1));
+            Touch(x, y);
+        }
     return ch;
 }
 
+TBoardChange TCrossModel::Undo() {
+    uint8_t before[100][100];
+    std::memcpy(before, FCells, sizeof before);
+    if (!FUndo.Pop(FCells, FWidthCr, FHeightCr))
+        return {};
+    return ChangedFrom(before);
+}
+
 TBoardChange TCrossModel::Redo() {
-    TBoardChange ch;
-    ch.AllCells = FUndo.Redo(FCells, FWidthCr, FHeightCr);
-    if (ch.AllCells)
-        TouchAll();
-    return ch;
+    uint8_t before[100][100];
+    std::memcpy(before, FCells, sizeof before);
+    if (!FUndo.Redo(FCells, FWidthCr, FHeightCr))
+        return {};
+    return ChangedFrom(before);
 }
 
 // --- judging ----------------------------------------------------------------------------------

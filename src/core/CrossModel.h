@@ -168,7 +168,8 @@ class TCrossModel {
         FRowMarked.reset();
         FColMarked.reset();
     }
-    // The marks before the last step; nothing changes when there is none.
+    // The marks before the last step; nothing changes when there is none. The change lists
+    // the cells that differ, or says all when too many do to be worth listing.
     TBoardChange Undo();
     int UndoCount() const { return FUndo.Count(); }
     // The marks as they were before the last Undo; nothing changes when none was undone. A
@@ -256,4 +257,6 @@ class TCrossModel {
         FRowDirty.set();
         FColDirty.set();
     }
+    // The cells that differ from `before`, touched.
+    TBoardChange ChangedFrom(const uint8_t (&before)[100][100]);
 };

@@ -231,15 +231,17 @@ class TestCrossModel : public QObject {
             m.SetCell(i + 1, 1, uint8_t(i));
         }
         QCOMPARE(m.UndoCount(), 12);
+        // Each step reports the one cell it changed back, nothing more.
+        using Cells = std::vector<QPoint>;
         for (int i = 0; i < 10; ++i)
-            QVERIFY(m.Undo().AllCells);
+            QCOMPARE(m.Undo().Cells, Cells{QPoint(13 - i, 1)});
         for (int i = 1; i <= 12; ++i)
             QCOMPARE(int(m.Cell(i, 0)), i <= 2 ? i : 0);
         QCOMPARE(m.RedoCount(), 10);
 
         // Redo brings the undone steps back in order; a new step forgets the rest.
-        QVERIFY(m.Redo().AllCells);
-        QVERIFY(m.Redo().AllCells);
+        QCOMPARE(m.Redo().Cells, Cells{QPoint(4, 1)});
+        QCOMPARE(m.Redo().Cells, Cells{QPoint(5, 1)});
         QCOMPARE(int(m.Cell(4, 0)), 4);
         QCOMPARE(int(m.Cell(5, 0)), 0);
         QCOMPARE(m.UndoCount(), 4);
@@ -249,7 +251,7 @@ class TestCrossModel : public QObject {
         QCOMPARE(m.RedoCount(), 0);
         QVERIFY(!m.Redo().Any());
         QCOMPARE(int(m.Cell(5, 0)), 0);
-        QVERIFY(m.Undo().AllCells);
+        QCOMPARE(m.Undo().Cells, Cells{QPoint(20, 20)});
         QCOMPARE(int(m.Cell(19, 19)), 0);
         QCOMPARE(int(m.Cell(4, 0)), 4);
         while (m.Undo().Any()) {
