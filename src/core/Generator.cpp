@@ -76,12 +76,15 @@ class Maker {
     TMotifRandom &rnd;
     mutable int64_t probeWork = 0;
     mutable int64_t lineWork = 0; // cells times gradings
+    // The repairs grade many pictures a few cells apart: their lines repeat.
+    mutable TLineMemo memo;
 };
 
 TGradeResult Maker::Grade(const Picture &p, bool probe) const {
     TGradeOptions g;
     g.Probe = probe && o.Grade >= 4;
     g.Cancel = o.Cancel;
+    g.Memo = &memo;
     // Enough tries for any puzzle probing can solve at this size, no more.
     g.MaxProbes = 4 * (p.w + p.h) + 400;
     const TGradeResult r = GradeClues(CluesOfRecord(RecordOf(p)), g);
