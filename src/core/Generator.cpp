@@ -255,8 +255,10 @@ bool GradePossible(int width, int height, int colors, int grade) {
     switch (grade) {
     case 1:
         return cells <= 225;
+    // Many colours on few cells leave the lines nothing to revisit: each colour needs about
+    // eight cells and a half for a picture of grade 2 to come out within a few seeds.
     case 2:
-        return !bw || cells <= 4900;
+        return bw ? cells <= 4900 : cells * 5 >= colors * 42;
     case 3:
         return cells >= (bw ? 400 : 900);
     case 4:
