@@ -37,7 +37,8 @@ int main(int argc, char **argv) {
                     o.Seed = uint32_t(1000 + 100 * s);
                     QElapsedTimer t;
                     t.start();
-                    for (int k = 0; k < 20 && !GeneratePuzzle(o).Error.isEmpty(); ++k, ++o.Seed)
+                    for (int k = 0; k < SeedsTried && !GeneratePuzzle(o).Error.isEmpty();
+                         ++k, ++o.Seed)
                         ++failed;
                     ms.push_back(double(t.nsecsElapsed()) / 1e6);
                 }

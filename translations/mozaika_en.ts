@@ -2743,7 +2743,7 @@ There is NO WARRANTY.
   mozaika-tool fix SRC_DIR|FILE.txt... [--max-changes N]
   mozaika-tool generate --size WxH [--colours N] [--grade G] [--seed S] -o OUT.mzc [--count K]
   mozaika-tool import-image PICTURE -o OUT.mzc --size WxH [--colours N] [--threshold T] [--cleanup N] [--stretch] [--name NAME]
-  mozaika-tool render FILE.mzc INDEX --size WxH [--game SAVED.mzs] [--theme PATH/skin.mzs] -o OUT.bmp|OUT.png
+  mozaika-tool render FILE.mzc INDEX --size WxH [--game SAVED.mzs | --solved] [--theme PATH/skin.mzs] -o OUT.bmp|OUT.png
   mozaika-tool --help | --version
 </source>
         <translation>Usage:
@@ -2758,7 +2758,7 @@ There is NO WARRANTY.
   mozaika-tool fix SRC_DIR|FILE.txt... [--max-changes N]
   mozaika-tool generate --size WxH [--colours N] [--grade G] [--seed S] -o OUT.mzc [--count K]
   mozaika-tool import-image PICTURE -o OUT.mzc --size WxH [--colours N] [--threshold T] [--cleanup N] [--stretch] [--name NAME]
-  mozaika-tool render FILE.mzc INDEX --size WxH [--game SAVED.mzs] [--theme PATH/skin.mzs] -o OUT.bmp|OUT.png
+  mozaika-tool render FILE.mzc INDEX --size WxH [--game SAVED.mzs | --solved] [--theme PATH/skin.mzs] -o OUT.bmp|OUT.png
   mozaika-tool --help | --version
 </translation>
     </message>

@@ -76,12 +76,15 @@ class Maker {
     TMotifRandom &rnd;
     mutable int64_t probeWork = 0;
     mutable int64_t lineWork = 0; // cells times gradings
+    // The repairs grade many pictures a few cells apart: their lines repeat.
+    mutable TLineMemo memo;
 };
 
 TGradeResult Maker::Grade(const Picture &p, bool probe) const {
     TGradeOptions g;
     g.Probe = probe && o.Grade >= 4;
     g.Cancel = o.Cancel;
+    g.Memo = &memo;
     // Enough tries for any puzzle probing can solve at this size, no more.
     g.MaxProbes = 4 * (p.w + p.h) + 400;
     const TGradeResult r = GradeClues(CluesOfRecord(RecordOf(p)), g);
@@ -252,8 +255,10 @@ bool GradePossible(int width, int height, int colors, int grade) {
     switch (grade) {
     case 1:
         return cells <= 225;
+    // Many colours on few cells leave the lines nothing to revisit: each colour needs about
+    // eight cells and a half for a picture of grade 2 to come out within a few seeds.
     case 2:
-        return !bw || cells <= 4900;
+        return bw ? cells <= 4900 : cells * 5 >= colors * 42;
     case 3:
         return cells >= (bw ? 400 : 900);
     case 4:

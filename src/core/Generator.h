@@ -18,6 +18,9 @@ constexpr int MinGeneratedSide = 5;
 constexpr int MaxGeneratedSide = 100;
 // Seeds run 0..MaxGeneratedSeed so that the seed always fits the puzzle's name.
 constexpr uint32_t MaxGeneratedSeed = 999'999'999;
+// Seeds in a row a request tries (the next when one cannot be made) before it gives up; the
+// grades offered come out well within it.
+constexpr int SeedsTried = 50;
 // Any family but the pattern, chosen from the seed.
 constexpr int AnyMotif = -1;
 

@@ -2,6 +2,8 @@
 #include "Grade.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstring>
 
 namespace {
 
@@ -121,6 +123,31 @@ bool Single(Domain d) {
     return (d & (d - 1)) == 0;
 }
 
+// For a line whose every cell is decided: whether its runs are its clues.
+bool DecidedLineFits(const TClueLine &clue, const std::vector<Domain> &cells) {
+    size_t runs = 0;
+    int prev = 0, len = 0;
+    auto close = [&] {
+        if (prev == 0)
+            return true;
+        const bool ok = runs < clue.size() && clue[runs].Color == prev && clue[runs].Length == len;
+        ++runs;
+        return ok;
+    };
+    for (const Domain d : cells) {
+        const int v = std::countr_zero(d);
+        if (v == prev) {
+            ++len;
+            continue;
+        }
+        if (!close())
+            return false;
+        prev = v;
+        len = 1;
+    }
+    return close() && runs == clue.size();
+}
+
 class Grader {
   public:
     Grader(const TPuzzleClues &c, const TGradeOptions &o) : clues(c), options(o) {}
@@ -132,6 +159,8 @@ class Grader {
                    int *passes);
     bool LinePass(std::vector<Domain> &dom, bool isRow, std::vector<char> &dirty,
                   std::vector<char> &other, bool &changed);
+    // Line logic on one line, through the memo when there is one.
+    bool SolveLine(const TClueLine &clue, std::vector<Domain> &cells);
     // Tries every value of every open cell; false when a contradiction shows no solution.
     bool ProbeRound(std::vector<Domain> &dom, bool &progress, bool &outOfProbes, int &probes);
     bool Decided(const std::vector<Domain> &dom) const {
@@ -141,8 +170,32 @@ class Grader {
     const TPuzzleClues &clues;
     TGradeOptions options;
     LineLogic line;
-    std::vector<Domain> buffer;
+    std::vector<Domain> buffer, before;
+    std::string key;
 };
+
+bool Grader::SolveLine(const TClueLine &clue, std::vector<Domain> &cells) {
+    if (std::all_of(cells.begin(), cells.end(), Single))
+        return DecidedLineFits(clue, cells);
+    if (!options.Memo)
+        return line.Solve(clue, cells);
+    key.resize(1 + 2 * clue.size() + sizeof(Domain) * cells.size());
+    key[0] = char(clue.size());
+    for (size_t j = 0; j < clue.size(); ++j) {
+        key[1 + 2 * j] = char(clue[j].Length);
+        key[2 + 2 * j] = char(clue[j].Color);
+    }
+    std::memcpy(key.data() + 1 + 2 * clue.size(), cells.data(), sizeof(Domain) * cells.size());
+    if (const std::vector<Domain> *known = options.Memo->Find(key)) {
+        if (known->empty())
+            return false;
+        cells = *known;
+        return true;
+    }
+    const bool ok = line.Solve(clue, cells);
+    options.Memo->Keep(key, ok ? cells : std::vector<Domain>{});
+    return ok;
+}
 
 bool Grader::LinePass(std::vector<Domain> &dom, bool isRow, std::vector<char> &dirty,
                       std::vector<char> &other, bool &changed) {
@@ -155,8 +208,8 @@ bool Grader::LinePass(std::vector<Domain> &dom, bool isRow, std::vector<char> &d
         buffer.resize(size_t(n));
         for (int i = 0; i < n; ++i)
             buffer[size_t(i)] = isRow ? dom[size_t(l) * w + i] : dom[size_t(i) * w + l];
-        const std::vector<Domain> before = buffer;
-        if (!line.Solve(isRow ? clues.Rows[size_t(l)] : clues.Columns[size_t(l)], buffer))
+        before = buffer;
+        if (!SolveLine(isRow ? clues.Rows[size_t(l)] : clues.Columns[size_t(l)], buffer))
             return false;
         for (int i = 0; i < n; ++i) {
             if (buffer[size_t(i)] == before[size_t(i)])
@@ -269,6 +322,18 @@ TGradeResult Grader::Run() {
 }
 
 } // namespace
+
+void TLineMemo::Keep(std::string key, std::vector<uint32_t> out) {
+    // A bound on the memory: past it the memo starts again.
+    constexpr size_t MaxBytes = size_t(48) << 20;
+    const size_t size = key.size() + out.size() * sizeof(uint32_t) + 64;
+    if (bytes + size > MaxBytes) {
+        map.clear();
+        bytes = 0;
+    }
+    if (map.emplace(std::move(key), std::move(out)).second)
+        bytes += size;
+}
 
 TGradeResult GradeClues(const TPuzzleClues &clues, const TGradeOptions &options) {
     if (clues.Width <= 0 || clues.Height <= 0 || int(clues.Rows.size()) != clues.Height ||

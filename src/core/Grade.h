@@ -10,6 +10,8 @@
 
 #include <atomic>
 #include <cstdint>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "Solver.h"
@@ -25,11 +27,30 @@ struct TGradeResult {
     std::vector<uint8_t> Open;
 };
 
+// What line logic concluded from a line's clues and cells, kept over many gradings of
+// puzzles that differ in a few cells (the generator's repairs): most lines meet the same
+// cells again.
+class TLineMemo {
+  public:
+    // The domains the line leaves, or nullptr when it has not been seen; an empty result
+    // means no placement fits.
+    const std::vector<uint32_t> *Find(const std::string &key) const {
+        const auto it = map.find(key);
+        return it == map.end() ? nullptr : &it->second;
+    }
+    void Keep(std::string key, std::vector<uint32_t> out);
+
+  private:
+    std::unordered_map<std::string, std::vector<uint32_t>> map;
+    size_t bytes = 0;
+};
+
 struct TGradeOptions {
     bool Probe = true; // try cells where the lines stall; without it a stall grades 4 at once
     // Values tried at most before the puzzle counts as needing deeper search.
     int MaxProbes = 20000;
     const std::atomic<bool> *Cancel = nullptr;
+    TLineMemo *Memo = nullptr; // shared by gradings of similar puzzles; never changes a grade
 };
 
 // The passes that still grade 1 and 2.

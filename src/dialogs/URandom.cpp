@@ -190,7 +190,7 @@ void TFRandomCross::Generate() {
     job.Cancel = &FCancel;
     FThread = QThread::create([this, job]() mutable {
         // A number that cannot be made gives way to the next ones.
-        for (int k = 0; k < 20; ++k, job.Seed = (job.Seed + 1) % (MaxGeneratedSeed + 1)) {
+        for (int k = 0; k < SeedsTried; ++k, job.Seed = (job.Seed + 1) % (MaxGeneratedSeed + 1)) {
             FResult = GeneratePuzzle(job);
             FMadeSeed = job.Seed;
             if (FResult.Error.isEmpty() || FResult.Cancelled)

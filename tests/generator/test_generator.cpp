@@ -206,6 +206,9 @@ class TestGenerator : public QObject {
         const QString e = GenerateOptionsProblem(options(30, 30, 1, 1, 0));
         QVERIFY2(e.contains(QStringLiteral("2, 3, 4.")), qPrintable(e));
         QCOMPARE(PossibleGrades(10, 10, 1), (std::vector<int>{1, 2}));
+        // Twelve colours on a hundred cells come out only as lines solved at once.
+        QCOMPARE(PossibleGrades(10, 10, 12), (std::vector<int>{1}));
+        QCOMPARE(PossibleGrades(10, 10, 11), (std::vector<int>{1, 2}));
     }
 
     // The day's puzzle grows over the week and every day's options can be made; the date alone

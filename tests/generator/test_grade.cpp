@@ -55,6 +55,17 @@ class TestGrade : public QObject {
         QCOMPARE(g.Probes > 0, grade >= 4);
         const TSolveResult s = SolvePuzzle(clues);
         QCOMPARE(PuzzleGrade(clues, s), grade);
+        // Through a memo, empty and then full of these lines, the grading is the same.
+        TLineMemo memo;
+        TGradeOptions withMemo;
+        withMemo.Memo = &memo;
+        for (int k = 0; k < 2; ++k) {
+            const TGradeResult m = GradeClues(clues, withMemo);
+            QCOMPARE(m.Grade, g.Grade);
+            QCOMPARE(m.Passes, g.Passes);
+            QCOMPARE(m.Probes, g.Probes);
+            QCOMPARE(m.Open, g.Open);
+        }
     }
 
     // Several solutions: the lines and one trial cannot settle it, so it needs search.
@@ -71,6 +82,15 @@ class TestGrade : public QObject {
     void contradiction() {
         TPuzzleClues clues = CluesOf({"##", ".."});
         clues.Columns[0] = {};
+        QCOMPARE(GradeClues(clues).Grade, 0);
+        TLineMemo memo;
+        TGradeOptions withMemo;
+        withMemo.Memo = &memo;
+        for (int k = 0; k < 2; ++k)
+            QCOMPARE(GradeClues(clues, withMemo).Grade, 0);
+        // The rows decide every cell; a column then has the wrong runs.
+        clues = CluesOf({"##", "##"});
+        clues.Columns[1] = {TClue{1, 1}};
         QCOMPARE(GradeClues(clues).Grade, 0);
     }
 };

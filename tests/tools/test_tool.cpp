@@ -996,7 +996,22 @@ void TestTool::render() {
         QCOMPARE(r.code, 0);
         QCOMPARE(QImage(out).convertToFormat(QImage::Format_RGB32),
                  mainBoard(Flag, 640, 480)->Snapshot());
+        // Solved: every cell of the picture marked with its colour.
+        r = tool({"render", path("c.mzc"), "1", "--size", "640x480", "--solved", "-o", out});
+        QCOMPARE(r.code, 0);
+        auto solved = mainBoard(Flag, 640, 480);
+        solved->CalcDigits();
+        for (int x = 0; x < Flag.Width; ++x)
+            for (int y = 0; y < Flag.Height; ++y)
+                if (Flag.Picture[x][y] != 0)
+                    solved->Session().Mark(x + 1, y + 1, Flag.Picture[x][y]);
+        QCOMPARE(QImage(out).convertToFormat(QImage::Format_RGB32), solved->Snapshot());
+        QVERIFY(QImage(out) != mainBoard(Flag, 640, 480)->Snapshot());
     }
+    const Run both = tool({"render", path("c.mzc"), "1", "--size", "640x480", "--solved", "--game",
+                           path("g.mzs"), "-o", path("both.png")});
+    QCOMPARE(both.code, 2);
+    QVERIFY(!QFileInfo::exists(path("both.png")));
     QCOMPARE(readFile(path("board.bmp")).left(2), QByteArray("BM"));
 }
 

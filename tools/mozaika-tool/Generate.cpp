@@ -147,7 +147,7 @@ int CmdGenerate(const QStringList &args) {
     std::vector<TCrossRecord> recs;
     int skippedInARow = 0;
     for (; int(recs.size()) < count; ++o.Seed) {
-        if (o.Seed > MaxGeneratedSeed || skippedInARow >= 50) {
+        if (o.Seed > MaxGeneratedSeed || skippedInARow >= SeedsTried) {
             WriteRecords(recs, output);
             throw ToolError(ToolGenerate::tr("Составлено %1 из %2; записаны составленные.")
                                 .arg(recs.size())

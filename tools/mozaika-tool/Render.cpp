@@ -23,6 +23,7 @@ struct RenderArgs {
     int index = -1;
     QString indexText;
     int width = 0, height = 0;
+    bool solved = false; // the picture itself as the marks
 };
 
 // Largest picture side accepted: far beyond any screen, small enough to stay in memory.
@@ -57,6 +58,8 @@ RenderArgs ParseRenderArgs(const QStringList &args) {
             } else {
                 r.output = v;
             }
+        } else if (a == QLatin1String("--solved")) {
+            r.solved = true;
         } else if (a.startsWith(u'-') && a.size() > 1) {
             throw ToolError(UnknownOption(a, QStringLiteral("render")));
         } else {
@@ -67,6 +70,8 @@ RenderArgs ParseRenderArgs(const QStringList &args) {
         throw ToolError(ToolRender::tr("Команде render нужны файл коллекции и номер."));
     r.collection = positional[0];
     r.indexText = positional[1];
+    if (r.solved && !r.game.isEmpty())
+        throw ToolError(QStringLiteral("Команде render нужно одно из --game и --solved."));
     if (r.width == 0)
         throw ToolError(NeedsSize(QStringLiteral("render")));
     if (r.output.isEmpty())
@@ -107,6 +112,17 @@ void PutGame(TCrossPole &pole, const TGameRecord &game) {
     pole.Session().PutGame(put);
 }
 
+// The puzzle's own picture as the marks: the board as it looks solved.
+void PutSolution(TCrossPole &pole, const TCrossRecord &rec) {
+    pole.CalcDigits();
+    auto put = std::make_unique<TGameRecord>();
+    pole.Model().TakeGame(*put);
+    for (int x = 0; x < rec.Width; ++x)
+        for (int y = 0; y < rec.Height; ++y)
+            put->Cells[x][y] = rec.Picture[x][y] <= 17 ? rec.Picture[x][y] : 0;
+    pole.Session().PutGame(*put);
+}
+
 } // namespace
 
 int CmdRender(int argc, char **argv, const QStringList &args) {
@@ -145,6 +161,8 @@ int CmdRender(int argc, char **argv, const QStringList &args) {
                          QString::number(pole->HeightCr())));
         PutGame(*pole, *game);
     }
+    if (r.solved)
+        PutSolution(*pole, recs[size_t(index)]);
     const QImage img = pole->Snapshot();
     if (img.isNull())
         throw ToolError(ToolRender::tr("Не удается нарисовать кроссворд в размере %1x%2.")

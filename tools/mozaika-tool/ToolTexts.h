@@ -26,8 +26,8 @@ inline constexpr char Usage[] = QT_TRANSLATE_NOOP(
     "[--count K]\n"
     "  mozaika-tool import-image PICTURE -o OUT.mzc --size WxH [--colours N] [--threshold T] "
     "[--cleanup N] [--stretch] [--name NAME]\n"
-    "  mozaika-tool render FILE.mzc INDEX --size WxH [--game SAVED.mzs] [--theme PATH/skin.mzs] "
-    "-o OUT.bmp|OUT.png\n"
+    "  mozaika-tool render FILE.mzc INDEX --size WxH [--game SAVED.mzs | --solved] "
+    "[--theme PATH/skin.mzs] -o OUT.bmp|OUT.png\n"
     "  mozaika-tool --help | --version\n");
 inline constexpr char Version[] =
     QT_TRANSLATE_NOOP("ToolTexts", "Лицензия: GNU GPL версии 3 или новее (GPL-3.0-or-later).\n"

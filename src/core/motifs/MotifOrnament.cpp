@@ -53,6 +53,16 @@ void Snowflake(TMotifCanvas &c, TMotifRandom &r, TMotifDrawing &d) {
     d.Object = "снежинка";
     const uint8_t ice = d.AddRole(r.Chance(50) ? 13 : 5);
     const uint8_t tips = d.AddRole(17, ice);
+    if (c.Cells() < 16) {
+        // Few cells draw slanted arms jagged: eight straight ones, the diagonals shorter.
+        for (int a = 0; a < 360; a += 45) {
+            const int len = a % 90 ? 330 : 470;
+            const TPt end = OnCircle(Centre, len, len, a);
+            c.Line(500, 500, end.x, end.y, 50, ice);
+        }
+        c.Ellipse(500, 500, 60, 60, tips);
+        return;
+    }
     const int branch = r.Between(120, 170), at = r.Between(230, 290);
     for (int a = 0; a < 360; a += 60) {
         const TPt end = OnCircle(Centre, 450, 450, a - 90);

@@ -28,6 +28,16 @@ void Key(TMotifCanvas &c, TMotifRandom &r, TMotifDrawing &d) {
     const uint8_t metal = d.AddRole(r.Chance(50) ? 4 : 11);
     const uint8_t hole = d.AddRole(1, metal);
     c.SetFlip(r.Chance(50));
+    if (c.Cells() < 16) {
+        // Few cells: a round head with one hole, a blade a cell thick and two teeth.
+        const int ky = r.Between(430, 470);
+        c.Ellipse(260, ky, 250, 250, metal);
+        c.Ellipse(260, ky, 100, 100, 0);
+        c.Rect(480, ky - 50, 960, ky + 50, metal);
+        c.Rect(860, ky + 50, 960, ky + 260, metal);
+        c.Rect(660, ky + 50, 760, ky + 180, metal);
+        return;
+    }
     const int ky = r.Between(460, 540), head = r.Between(170, 210);
     c.Ellipse(240, ky, head, head, metal);
     c.Ellipse(240, ky, head / 2, head / 2, 0);
