@@ -2620,6 +2620,10 @@ Address: </translation>
         <source>Не удается записать файл &quot;%1&quot;: %2</source>
         <translation>Cannot write file &quot;%1&quot;: %2</translation>
     </message>
+    <message>
+        <source>Команде render нужно одно из --game и --solved.</source>
+        <translation>The render command takes only one of --game and --solved.</translation>
+    </message>
 </context>
 <context>
     <name>ToolSources</name>

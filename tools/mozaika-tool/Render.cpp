@@ -71,7 +71,7 @@ RenderArgs ParseRenderArgs(const QStringList &args) {
     r.collection = positional[0];
     r.indexText = positional[1];
     if (r.solved && !r.game.isEmpty())
-        throw ToolError(QStringLiteral("Команде render нужно одно из --game и --solved."));
+        throw ToolError(ToolRender::tr("Команде render нужно одно из --game и --solved."));
     if (r.width == 0)
         throw ToolError(NeedsSize(QStringLiteral("render")));
     if (r.output.isEmpty())
