@@ -275,6 +275,9 @@ class TCrossPole : public QWidget {
     void PaintCornerInfo(TPaintSurface &s);
     void PaintCells(TPaintSurface &s);
     void PaintCell(TPaintSurface &s, int column, int row); // one cell as the model holds it
+    void PaintCellMark(TPaintSurface &s, int column, int row, int x0, int y0);
+    // The ring inside a cell marked in a trial, in black or white, whichever reads on it.
+    void PaintTrialLook(TPaintSurface &s, uint8_t code, int x0, int y0);
     void FreeSkinPictures();
     // The clue marks of the checks in force: 0 as the player left it, 1 settled by the marks,
     // 2 its line cannot be satisfied. area 1 rows, 2 columns; k the clue from 1 (RowDigits).
@@ -282,7 +285,7 @@ class TCrossPole : public QWidget {
 
     std::unique_ptr<TGameSession> FOwnSession;
     TGameSession *FSession = nullptr;
-    QMetaObject::Connection FSessionLinks[5];
+    QMetaObject::Connection FSessionLinks[6];
     // The grid's and the bands' sizes into the layout, from the model.
     void SyncLayoutSizes();
     // The layout a page or a moved band is painted with, instead of FLayout; not owned.

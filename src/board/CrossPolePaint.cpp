@@ -14,6 +14,9 @@
 
 namespace {
 
+// Below this contrast with its box the red error frame gets a black or white ring inside.
+constexpr double ErrorFrameContrast = 3.0;
+
 // Numbers 0..100 as texts, made once: clue and line numbers are drawn by the thousand.
 const QString &NumberText(int n) {
     static const auto table = [] {
@@ -401,8 +404,9 @@ void TCrossPole::DrawClueNumber(TPaintSurface &s, int x0, int y0, uint8_t value,
         s.SetFontColor(mix(0) | mix(8) | mix(16));
     } else if (mark == 2) {
         // Red where red reads on the clue's box; on a box of a colour near red the number
-        // keeps its ink. A colour clue's box also gets a red frame (dark red on a red box),
-        // which shows on every box colour.
+        // keeps its ink. A colour clue's box also gets a red frame, and where red is too close
+        // to the box in brightness a second ring inside it in black or white (whichever
+        // contrasts with the box), so that the frame shows on every box colour.
         const bool boxed = Model().Colored() && colour >= 1 && colour <= 17;
         const TColor box =
             boxed ? (FVisibleSkin ? FSkinMeans[colour] : CellColors[colour]) : FColorBack;
@@ -411,13 +415,12 @@ void TCrossPole::DrawClueNumber(TPaintSurface &s, int x0, int y0, uint8_t value,
         if (boxed) {
             const int CS = Layout().CellSize;
             const int w = std::max(1, CS / 12);
+            const bool inner = ContrastRatio(red, PlainColor(box)) < ErrorFrameContrast;
             const TColor pen = s.State().PenColor; // the boxes after this one outline in it
             s.SetBrushStyle(TBrushStyle::Clear);
             s.SetPenWidth(1);
-            // Told apart by hue, not brightness: red shows on a dark green box too.
-            const int r = int(box & 0xFF), g = int((box >> 8) & 0xFF), b = int((box >> 16) & 0xFF);
-            s.SetPenColor(r > 150 && g < 110 && b < 110 ? 0x000080 : red);
-            for (int i = 0; i < w; ++i) {
+            for (int i = 0; i < (inner ? 2 * w : w); ++i) {
+                s.SetPenColor(i < w ? red : BlackOrWhiteOn(PlainColor(box)));
                 s.MoveTo(x0 + i, y0 + i);
                 s.LineTo(x0 + CS - 1 - i, y0 + i);
                 s.LineTo(x0 + CS - 1 - i, y0 + CS - 1 - i);
@@ -588,6 +591,38 @@ void TCrossPole::PaintCell(TPaintSurface &s, int column, int row) {
     const int x0 = r.left(), y0 = r.top();
     if (!s.IsVisible(x0, y0, x0 + CS, y0 + CS))
         return;
+    PaintCellMark(s, column, row, x0, y0);
+    const bool flashing =
+        FFlashOn && !FPicture &&
+        (FHintCell == QPoint(column, row) || FFlash.test(size_t((column - 1) * 100 + row - 1)));
+    if (!FPicture && !flashing && FSession->TrialLevelOf(column - 1, row - 1) > 0)
+        PaintTrialLook(s, Model().Cells()[column - 1][row - 1], x0, y0);
+}
+
+void TCrossPole::PaintTrialLook(TPaintSurface &s, uint8_t code, int x0, int y0) {
+    const int CS = Layout().CellSize;
+    const TColor under =
+        code >= 1 && code <= 17 ? (FVisibleSkin ? FSkinMeans[code] : CellColors[code]) : FColorBack;
+    const int in = std::max(1, CS / 5), w = std::max(1, CS / 12);
+    const TColor pen = s.State().PenColor;
+    const TBrushStyle brush = s.State().BrushStyle;
+    s.SetBrushStyle(TBrushStyle::Clear);
+    s.SetPenWidth(1);
+    s.SetPenColor(BlackOrWhiteOn(PlainColor(under)));
+    for (int i = 0; i < w && in + i < CS - 1 - in - i; ++i) {
+        const int a = in + i, b = CS - 1 - in - i;
+        s.MoveTo(x0 + a, y0 + a);
+        s.LineTo(x0 + b, y0 + a);
+        s.LineTo(x0 + b, y0 + b);
+        s.LineTo(x0 + a, y0 + b);
+        s.LineTo(x0 + a, y0 + a);
+    }
+    s.SetPenColor(pen);
+    s.SetBrushStyle(brush);
+}
+
+void TCrossPole::PaintCellMark(TPaintSurface &s, int column, int row, int x0, int y0) {
+    const int CS = Layout().CellSize;
     const bool flashOn = FFlashOn && !FPicture;
     const bool hinted = flashOn && FHintCell == QPoint(column, row);
     const uint8_t code = hinted ? FHintWrong : Model().Cells()[column - 1][row - 1];

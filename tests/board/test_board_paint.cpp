@@ -341,6 +341,37 @@ class TestBoardPaint : public QObject {
         QCOMPARE(numbers, 4);
     }
 
+    // The error frame of a broken line's colour clue shows on its box whatever the box's
+    // colour: red, and a black or white ring where red is as bright as the box.
+    void errorFrameContrasts() {
+        for (int colour = 1; colour <= 17; ++colour) {
+            TCrossPole p;
+            TCrossRecord r = MakeRecord({"..", ".."});
+            r.Picture[0][0] = uint8_t(colour);
+            r.Picture[1][1] = uint8_t(colour == 2 ? 3 : 2);
+            p.LoadCross(r);
+            TPlayOptions o;
+            o.ErrorLines = true;
+            p.SetPlayOptions(o);
+            SetMarks(p.Session(), {"xx"}); // row 1 has no room for its clue
+            p.SetPlayOptions(o);
+            p.resize(300, 300);
+            TRecordingSurface s;
+            p.Paint(s);
+            const QRect unit(74, 149, 75, 75); // row 1's clue, as in clueDigitContrast
+            double best = 0;
+            bool red = false;
+            for (const auto &op : s.ops)
+                if (op.kind == Kind::Line && unit.contains(op.x1, op.y1) &&
+                    unit.contains(op.x2, op.y2)) {
+                    best = std::max(best, ContrastRatio(op.state.PenColor, CellColors[colour]));
+                    red = red || op.state.PenColor == TColor(0x0000FF);
+                }
+            QVERIFY2(red, qPrintable(QString::number(colour)));
+            QVERIFY2(best >= 3, qPrintable(QStringLiteral("%1: %2").arg(colour).arg(best)));
+        }
+    }
+
     void cellMarks_data() {
         QTest::addColumn<int>("code");
         QTest::newRow("empty") << 0;
