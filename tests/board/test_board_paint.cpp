@@ -603,11 +603,11 @@ class TestBoardPaint : public QObject {
         // L = T = 2. With the border, 3 + 2 + 1 units in 300 pixels: pitch 50, the board 301
         // square at (-1, -1); the row clue 2 is the third unit across and fourth down, the
         // column clue the fourth across and third down. Without: pitch 59, the board 296 at
-        // (1, 1), the column clue the third across and second down.
+        // (2, 2), the column clue the third across and second down.
         QTest::newRow("row band") << 1 << true << QPoint(-1 + 2 * 50, -1 + 3 * 50) << 50;
         QTest::newRow("column band") << 2 << true << QPoint(-1 + 3 * 50, -1 + 2 * 50) << 50;
         QTest::newRow("column band without border")
-            << 2 << false << QPoint(1 + 2 * 59, 1 + 59) << 59;
+            << 2 << false << QPoint(2 + 2 * 59, 2 + 59) << 59;
     }
     void strikeMarkStrokes() {
         QFETCH(int, area);
@@ -1027,7 +1027,8 @@ class TestBoardPaint : public QObject {
         QImage before(p.size(), QImage::Format_RGB32);
         p.render(&before);
         QCOMPARE(QPoint(p.Model().LeftDigitCols(), p.Model().TopDigitRows()), QPoint(3, 2));
-        QCOMPARE(QPoint(p.Layout().OffsetX, p.Layout().OffsetY), QPoint(0, border ? 33 : 37));
+        QCOMPARE(QPoint(p.Layout().OffsetX, p.Layout().OffsetY),
+                 QPoint(border ? 0 : 1, border ? 33 : 38));
         QCOMPARE(p.CellSize(), border ? 32 : 36);
         QCOMPARE(int(p.AreaAtPoint(at.x(), at.y())), area);
         QImage screen = before;
