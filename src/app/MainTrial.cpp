@@ -13,15 +13,16 @@ void TForm1::buildTrialActions(QMenu *edit) {
     TrialStart = makeAction("TrialStart", tr("Начать предположение"), QKeySequence(Qt::Key_F6));
     TrialCancel = makeAction("TrialCancel", tr("Отменить предположение"),
                              QKeySequence(Qt::SHIFT | Qt::Key_F6));
-    TrialAccept = makeAction("TrialAccept", tr("Принять предположение"),
-                             QKeySequence(Qt::CTRL | Qt::Key_F6));
+    TrialAccept =
+        makeAction("TrialAccept", tr("Принять предположение"), QKeySequence(Qt::CTRL | Qt::Key_F6));
     const auto run = [this](auto op) {
         if (!Game->Active() || Game->Paused())
             return;
         op();
         ActionList1Update();
     };
-    connect(TrialStart, &QAction::triggered, this, [this, run] { run([this] { Game->StartTrial(); }); });
+    connect(TrialStart, &QAction::triggered, this,
+            [this, run] { run([this] { Game->StartTrial(); }); });
     connect(TrialCancel, &QAction::triggered, this,
             [this, run] { run([this] { Game->CancelTrial(); }); });
     connect(TrialAccept, &QAction::triggered, this,

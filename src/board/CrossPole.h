@@ -453,8 +453,13 @@ class TCrossPole : public QWidget {
         bool pixel = false;
     };
     // The grid's lines across and down, with the frame's line numbers.
-    void PaintGridColumns(TPaintSurface &s, ClueFit *fits);
-    void PaintGridRows(TPaintSurface &s, ClueFit *fits);
+    void PaintGridColumns(TPaintSurface &s, const ClueFit &ruler);
+    void PaintGridRows(TPaintSurface &s, const ClueFit &ruler);
+    // One size for every line number of the frame's top (`across`) or left band: the largest
+    // at which the widest of them stays inside the band; size 0 where none can be read there.
+    ClueFit RulerFit(TPaintSurface &s, bool across) const;
+    // Line number `n` centred on the band's unit at (x0, y0) in the size of `ruler`.
+    void DrawRulerNumber(TPaintSurface &s, int x0, int y0, int n, const ClueFit &ruler);
     // Fitted from the font size `size` down; the font colour and name are the caller's.
     ClueFit FitNumber(TPaintSurface &s, const QString &text, int size) const;
     // The number centred in the CS x CS square at (x0, y0); fit is filled on first use.

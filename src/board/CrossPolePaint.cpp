@@ -204,10 +204,57 @@ void TCrossPole::PaintGrid(TPaintSurface &s) {
             s.LineTo(l.LineX(B + i), l.LineY(B + T + H) + B);
         }
     }
-    // Line numbers fit the band's unit over or beside their line like clue numbers do.
-    ClueFit fits[101];
-    PaintGridColumns(s, fits);
-    PaintGridRows(s, fits);
+    PaintGridColumns(s, B ? RulerFit(s, true) : ClueFit{});
+    PaintGridRows(s, B ? RulerFit(s, false) : ClueFit{});
+}
+
+TCrossPole::ClueFit TCrossPole::RulerFit(TPaintSurface &s, bool across) const {
+    // Across the band the clue numbers' margin stays free; along it a number may reach over
+    // the empty units towards the next one, five units on.
+    const int CS = Layout().CellSize, P = CS + 1;
+    const int margin = std::max(1, (CS + 9) / 10);
+    const int deep = CS - 2 * margin, along = 5 * P - 2 * margin;
+    const int roomW = across ? along : deep, roomH = across ? deep : along;
+    const int count = std::min(100, across ? Layout().WidthCr : Layout().HeightCr);
+    // Outline digits smaller than this lose their shapes on screen; a page keeps them.
+    const int legible = s.IsPage() ? 1 : 7;
+    SetBorderFont(s);
+    for (int size = SizeFor(CS - 2); size < 0; ++size) { // a negative size: ++ is a point less
+        s.SetFontSize(size);
+        int w = 0, h = 0;
+        for (int i = 5; i <= count; i += 5) {
+            const QRect ink = s.TextInkRect(NumberText(i));
+            w = std::max(w, ink.width());
+            h = std::max(h, ink.height());
+        }
+        if (h < legible)
+            break;
+        if (w <= roomW && h <= roomH)
+            return {size, QRect(0, 0, w, h), false};
+    }
+    // Pixel digits keep every stroke whole: across the band they may reach its lines.
+    int pw = 0;
+    for (int i = 5; i <= count; i += 5)
+        pw = std::max(pw, TPaintSurface::PixelDigitsWidth(NumberText(i)));
+    const int pixelW = across ? along : CS, pixelH = across ? CS : along;
+    if (!s.IsPage() && pw > 0 && pw <= pixelW && TPaintSurface::PixelDigitsHeight <= pixelH)
+        return {1, QRect(0, 0, pw, TPaintSurface::PixelDigitsHeight), true};
+    return {};
+}
+
+void TCrossPole::DrawRulerNumber(TPaintSurface &s, int x0, int y0, int n, const ClueFit &ruler) {
+    const int CS = Layout().CellSize;
+    const QString &text = NumberText(n);
+    SetBorderFont(s);
+    if (ruler.pixel) {
+        const int w = TPaintSurface::PixelDigitsWidth(text);
+        s.PixelDigitsOut(x0 + (CS - w) / 2, y0 + (CS - TPaintSurface::PixelDigitsHeight) / 2, text);
+        return;
+    }
+    s.SetFontSize(ruler.size);
+    const QRect ink = s.TextInkRect(text);
+    s.TextOut(x0 + Round((CS - ink.width()) / 2.0) - ink.left(),
+              y0 + Round((CS - ink.height()) / 2.0) - ink.top(), text);
 }
 
 void TCrossPole::SetBorderFont(TPaintSurface &s) const {
@@ -218,7 +265,7 @@ void TCrossPole::SetBorderFont(TPaintSurface &s) const {
     s.SetFontSize(size == 0 ? 1 : size);
 }
 
-void TCrossPole::PaintGridColumns(TPaintSurface &s, ClueFit *fits) {
+void TCrossPole::PaintGridColumns(TPaintSurface &s, const ClueFit &ruler) {
     const TCrossLayout &l = Layout();
     const int B = l.BorderCells, L = l.LeftDigitCols, T = l.TopDigitRows;
     const int CS = l.CellSize, P = CS + 1, OY = l.OffsetY;
@@ -227,11 +274,10 @@ void TCrossPole::PaintGridColumns(TPaintSurface &s, ClueFit *fits) {
         const bool five = i % 5 == 0;
         if (B) {
             if (five) {
-                SetBorderFont(s);
                 const int x0 = l.LineX(B + L + i - 1) + 1;
-                if (i != 0 && s.IsVisible(x0, OY, x0 + CS, OY + P))
-                    DrawNumber(s, x0, OY + 1, NumberText(i), SizeFor(CS - 2),
-                               fits[std::min(i, 100)]);
+                if (i != 0 && ruler.size != 0 &&
+                    s.IsVisible(x0 - 2 * P, OY, x0 + CS + 2 * P, OY + P))
+                    DrawRulerNumber(s, x0, OY + 1, i, ruler);
                 s.SetPenColor(FColorFiveLine);
                 s.MoveTo(x, OY + 1);
             } else {
@@ -247,7 +293,7 @@ void TCrossPole::PaintGridColumns(TPaintSurface &s, ClueFit *fits) {
     }
 }
 
-void TCrossPole::PaintGridRows(TPaintSurface &s, ClueFit *fits) {
+void TCrossPole::PaintGridRows(TPaintSurface &s, const ClueFit &ruler) {
     const TCrossLayout &l = Layout();
     const int B = l.BorderCells, L = l.LeftDigitCols, T = l.TopDigitRows;
     const int CS = l.CellSize, P = CS + 1, OX = l.OffsetX;
@@ -256,11 +302,10 @@ void TCrossPole::PaintGridRows(TPaintSurface &s, ClueFit *fits) {
         const bool five = i % 5 == 0;
         if (B) {
             if (five) {
-                SetBorderFont(s);
                 const int y0 = l.LineY(B + T + i - 1) + 1;
-                if (i != 0 && s.IsVisible(OX, y0, OX + P, y0 + CS))
-                    DrawNumber(s, OX + 1, y0, NumberText(i), SizeFor(CS - 2),
-                               fits[std::min(i, 100)]);
+                if (i != 0 && ruler.size != 0 &&
+                    s.IsVisible(OX, y0 - 2 * P, OX + P, y0 + CS + 2 * P))
+                    DrawRulerNumber(s, OX + 1, y0, i, ruler);
                 s.SetPenColor(FColorFiveLine);
                 s.MoveTo(OX + 1, y);
             } else {
