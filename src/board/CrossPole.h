@@ -478,6 +478,9 @@ class TCrossPole : public QWidget {
     // Mean colours of the colour pictures, each remembered with the picture it was taken from.
     TColor FSkinMeans[18] = {};
     qint64 FSkinMeanKeys[18] = {};
+    // The mean colours of the theme's empty, cross and question pictures, for the trial ring.
+    TColor FSkinMarkMeans[3] = {};
+    qint64 FSkinMarkKeys[3] = {};
     void UpdateSkinMeans();
     bool CellOnGrid(QPoint c) const { return c.x() != 0 && c.y() != 0; }
 };

@@ -68,6 +68,15 @@ void TCrossPole::UpdateSkinMeans() {
         FSkinMeanKeys[n] = key;
         FSkinMeans[n] = pic.isNull() ? 0 : MeanColor(pic);
     }
+    const int marks[3] = {PicClear, PicKrest, PicQuest};
+    for (int i = 0; i < 3; ++i) {
+        const QImage &pic = FSkinPictures[marks[i]];
+        const qint64 key = pic.isNull() ? 0 : pic.cacheKey();
+        if (FSkinMarkKeys[i] != key) {
+            FSkinMarkKeys[i] = key;
+            FSkinMarkMeans[i] = pic.isNull() ? FColorBack : MeanColor(pic);
+        }
+    }
 }
 
 // ColorDigit is kept wherever it can be read; on a box too dark (or too light) for it the
@@ -646,8 +655,12 @@ void TCrossPole::PaintCell(TPaintSurface &s, int column, int row) {
 
 void TCrossPole::PaintTrialLook(TPaintSurface &s, uint8_t code, int x0, int y0) {
     const int CS = Layout().CellSize;
-    const TColor under =
-        code >= 1 && code <= 17 ? (FVisibleSkin ? FSkinMeans[code] : CellColors[code]) : FColorBack;
+    const TColor under = code >= 1 && code <= 17
+                             ? (FVisibleSkin ? FSkinMeans[code] : CellColors[code])
+                         : FVisibleSkin ? FSkinMarkMeans[code == CodeCross      ? 1
+                                                         : code == CodeQuestion ? 2
+                                                                                : 0]
+                                        : FColorBack;
     const int in = std::max(1, CS / 5), w = std::max(1, CS / 12);
     const TColor pen = s.State().PenColor;
     const TBrushStyle brush = s.State().BrushStyle;

@@ -431,6 +431,48 @@ class TestBoardPaint : public QObject {
         }
     }
 
+    // A cell marked in a trial gets a ring inside in black or white, whichever reads on its
+    // colour, flat and with a theme's pictures; accepted, it is drawn as any other.
+    void trialMarksDrawn() {
+        QTemporaryDir dir;
+        for (const bool themed : {false, true}) {
+            TCrossPole p;
+            if (themed) {
+                const QString file = WriteTheme(dir.path(), QString());
+                for (int i = 0; i < 24; ++i)
+                    WriteBmp(dir.filePath(QString::fromLatin1(Keys[i]).toLower() + ".bmp"),
+                             QColor(20, 20, 20));
+                QCOMPARE(p.SetFileNameSkin(file), QString());
+            }
+            p.LoadCross(MakeRecord({"1.", ".1"}));
+            p.resize(300, 300);
+            p.Session().Start();
+            p.Session().Mark(2, 2, 1);
+            QVERIFY(p.Session().StartTrial());
+            p.Session().Mark(1, 1, 1);
+            p.Session().Mark(2, 1, CodeCross);
+            auto ringIn = [&](int column, int row) {
+                TRecordingSurface s;
+                p.Paint(s);
+                const QRect cell = p.CellRect(column, row);
+                const QRect inner = cell.adjusted(2, 2, -2, -2);
+                std::set<TColor> pens;
+                for (const auto &op : s.ops)
+                    if (op.kind == Kind::Line && inner.contains(op.x1, op.y1) &&
+                        inner.contains(op.x2, op.y2) && op.x1 != op.x2 && op.y1 == op.y2)
+                        pens.insert(op.state.PenColor);
+                return pens;
+            };
+            // Black cells (dark pictures): a white ring; the cross: a black one on white, a
+            // white one on the theme's dark cross picture.
+            QCOMPARE(ringIn(1, 1), (std::set<TColor>{0xFFFFFF}));
+            QVERIFY(ringIn(2, 1).count(themed ? 0xFFFFFF : 0x000000));
+            QVERIFY(ringIn(2, 2).empty()); // marked before the trial
+            p.Session().AcceptTrial();
+            QVERIFY(ringIn(1, 1).empty());
+        }
+    }
+
     void cellMarks_data() {
         QTest::addColumn<int>("code");
         QTest::newRow("empty") << 0;
