@@ -1975,6 +1975,22 @@ The theme list was not overwritten.</translation>
         <source>Кроссворд дня</source>
         <translation>Daily Puzzle</translation>
     </message>
+    <message>
+        <source>Начать предположение</source>
+        <translation>Start Guess</translation>
+    </message>
+    <message>
+        <source>Отменить предположение</source>
+        <translation>Cancel Guess</translation>
+    </message>
+    <message>
+        <source>Принять предположение</source>
+        <translation>Accept Guess</translation>
+    </message>
+    <message>
+        <source>Предположение: %1</source>
+        <translation>Guess: %1</translation>
+    </message>
 </context>
 <context>
     <name>TFprintstatus</name>

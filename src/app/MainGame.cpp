@@ -301,6 +301,7 @@ void TForm1::ActionList1Update() {
     ViewSkin->setEnabled(GameActive && !Pole->FileNameSkin().isEmpty());
     RedoUndo->setEnabled(Pole->Model().UndoCount() != 0 && !paused);
     RedoRedo->setEnabled(Pole->Model().RedoCount() != 0 && !paused);
+    ShowTrial();
     RedoCheck->setEnabled(GameActive && !paused && Pole->PlayOptions().CheckCells);
     RedoCheck->setVisible(Pole->PlayOptions().CheckCells);
     RedoPoskaz->setEnabled(GameActive && !paused);

@@ -278,6 +278,7 @@ void TForm1::buildMenus() {
     edit->addActions({RedoCopyClipBoard, RedoSaveFile, RedoPrint});
     edit->addSeparator();
     edit->addActions({RedoUndo, RedoRedo});
+    buildTrialActions(edit);
     QMenu *view = MainMenu1->addMenu(tr("Вид"));
     view->addActions({ViewSkin, ViewSound, ViewMusic});
     view->addSeparator();
@@ -415,6 +416,7 @@ void TForm1::buildStatusBar() {
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setMinimumWidth(Label1->fontMetrics().horizontalAdvance(QStringLiteral("(100%) ")));
     ToolBar3->addWidget(Label1);
+    buildTrialLabel();
     ToolBar3->addSeparator();
 }
 

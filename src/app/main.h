@@ -79,6 +79,9 @@ class TForm1 : public QMainWindow {
     QLabel *Label2 = nullptr;           // "Время:"
     QLabel *LTime = nullptr;
     QLabel *Label1 = nullptr; // percent
+    QLabel *LTrial = nullptr; // the trial's level, empty outside one
+    // "Начать предположение", "Отменить предположение", "Принять предположение"
+    QAction *TrialStart = nullptr, *TrialCancel = nullptr, *TrialAccept = nullptr;
     QScrollArea *ScrollBox1 = nullptr;
     TCrossPole *Pole = nullptr;
     QFrame *Panel1 = nullptr; // loading panel
@@ -271,6 +274,9 @@ class TForm1 : public QMainWindow {
     void buildToolBand();
     void buildCommandBar(); // the buttons of the tool band
     void buildStatusBar();  // zoom, colour, time and percent
+    void buildTrialActions(QMenu *edit);
+    void buildTrialLabel();
+    void ShowTrial(); // the trial's level and commands
     void buildScrollBox();
     QAction *makeAction(const char *name, const QString &text, const QKeySequence &key = {});
     void fillLine(uint8_t value, bool onlyEmpty);

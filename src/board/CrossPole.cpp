@@ -164,6 +164,11 @@ void TCrossPole::SetSession(TGameSession *session) {
     FSessionLinks[4] =
         connect(FSession, &TGameSession::CluesChanged, this, &TCrossPole::SyncLayoutSizes);
     AccessibleSessionChanged(this); // accessibility hook
+    // A trial ended by a new game or the end of one takes its look off every cell.
+    FSessionLinks[5] = connect(FSession, &TGameSession::TrialChanged, this, [this](int level) {
+        if (level == 0)
+            PaintCells();
+    });
     SyncLayoutSizes();
     PuzzleLoaded();
     Repaint(StepAll);
@@ -197,6 +202,7 @@ void TCrossPole::PuzzleLoaded() {
 void TCrossPole::PuzzleSolved() {
     SetCrosshairCell(QPoint(-1, -1)); // the board is done with
     SetLineHint(0, 0);
+    HideCursor(); // no frame left over under the solved message
     // The solved message follows the hint's flashes, as it followed them when they blocked.
     AfterFlash([] {
         if (MainWnd) {

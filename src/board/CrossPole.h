@@ -275,6 +275,9 @@ class TCrossPole : public QWidget {
     void PaintCornerInfo(TPaintSurface &s);
     void PaintCells(TPaintSurface &s);
     void PaintCell(TPaintSurface &s, int column, int row); // one cell as the model holds it
+    void PaintCellMark(TPaintSurface &s, int column, int row, int x0, int y0);
+    // The ring inside a cell marked in a trial, in black or white, whichever reads on it.
+    void PaintTrialLook(TPaintSurface &s, uint8_t code, int x0, int y0);
     void FreeSkinPictures();
     // The clue marks of the checks in force: 0 as the player left it, 1 settled by the marks,
     // 2 its line cannot be satisfied. area 1 rows, 2 columns; k the clue from 1 (RowDigits).
@@ -282,7 +285,7 @@ class TCrossPole : public QWidget {
 
     std::unique_ptr<TGameSession> FOwnSession;
     TGameSession *FSession = nullptr;
-    QMetaObject::Connection FSessionLinks[5];
+    QMetaObject::Connection FSessionLinks[6];
     // The grid's and the bands' sizes into the layout, from the model.
     void SyncLayoutSizes();
     // The layout a page or a moved band is painted with, instead of FLayout; not owned.
@@ -455,8 +458,13 @@ class TCrossPole : public QWidget {
     // The region as a few rectangles that cover it with little to spare.
     static std::vector<QRect> PaintParts(const QRegion &region);
     // The grid's lines across and down, with the frame's line numbers.
-    void PaintGridColumns(TPaintSurface &s, ClueFit *fits);
-    void PaintGridRows(TPaintSurface &s, ClueFit *fits);
+    void PaintGridColumns(TPaintSurface &s, const ClueFit &ruler);
+    void PaintGridRows(TPaintSurface &s, const ClueFit &ruler);
+    // One size for every line number of the frame's top (`across`) or left band: the largest
+    // at which the widest of them stays inside the band; size 0 where none can be read there.
+    ClueFit RulerFit(TPaintSurface &s, bool across) const;
+    // Line number `n` centred on the band's unit at (x0, y0) in the size of `ruler`.
+    void DrawRulerNumber(TPaintSurface &s, int x0, int y0, int n, const ClueFit &ruler);
     // Fitted from the font size `size` down; the font colour and name are the caller's.
     ClueFit FitNumber(TPaintSurface &s, const QString &text, int size) const;
     // The number centred in the CS x CS square at (x0, y0); fit is filled on first use.
@@ -475,12 +483,15 @@ class TCrossPole : public QWidget {
     // Mean colours of the colour pictures, each remembered with the picture it was taken from.
     TColor FSkinMeans[18] = {};
     qint64 FSkinMeanKeys[18] = {};
+    // The mean colours of the theme's empty, cross and question pictures, for the trial ring.
+    TColor FSkinMarkMeans[3] = {};
+    qint64 FSkinMarkKeys[3] = {};
     void UpdateSkinMeans();
     bool CellOnGrid(QPoint c) const { return c.x() != 0 && c.y() != 0; }
 };
 
 struct TCrossPole::TScreenFits {
-    ClueFit Clues[101], Border[101];
+    ClueFit Clues[101];
 };
 
 // The mean colour of a picture, for text drawn over it (BlackOrWhiteOn of Palette.h).

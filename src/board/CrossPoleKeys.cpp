@@ -243,6 +243,12 @@ void TCrossPole::keyPressEvent(QKeyEvent *e) {
         SetCursorCell(FCursor);
         return;
     }
+    if (move && (mods & Qt::ControlModifier) && (key == Qt::Key_Home || key == Qt::Key_End)) {
+        // To the board's first or last cell, as in a table; Ctrl+arrows mark along a line.
+        EndKeyDrag();
+        SetCursorCell(key == Qt::Key_Home ? QPoint(1, 1) : QPoint(WidthCr(), HeightCr()));
+        return;
+    }
     if (move) {
         MoveCursorBy(step.x(), step.y(), mods);
         return;

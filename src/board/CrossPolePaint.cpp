@@ -14,6 +14,9 @@
 
 namespace {
 
+// Below this contrast with its box the red error frame gets a black or white ring inside.
+constexpr double ErrorFrameContrast = 3.0;
+
 // Numbers 0..100 as texts, made once: clue and line numbers are drawn by the thousand.
 const QString &NumberText(int n) {
     static const auto table = [] {
@@ -77,6 +80,15 @@ void TCrossPole::UpdateSkinMeans() {
             continue;
         FSkinMeanKeys[n] = key;
         FSkinMeans[n] = pic.isNull() ? 0 : MeanColor(pic);
+    }
+    const int marks[3] = {PicClear, PicKrest, PicQuest};
+    for (int i = 0; i < 3; ++i) {
+        const QImage &pic = FSkinPictures[marks[i]];
+        const qint64 key = pic.isNull() ? 0 : pic.cacheKey();
+        if (FSkinMarkKeys[i] != key) {
+            FSkinMarkKeys[i] = key;
+            FSkinMarkMeans[i] = pic.isNull() ? FColorBack : MeanColor(pic);
+        }
     }
 }
 
@@ -237,11 +249,57 @@ void TCrossPole::PaintGrid(TPaintSurface &s) {
             s.LineTo(l.LineX(B + i), l.LineY(B + T + H) + B);
         }
     }
-    // Line numbers fit the band's unit over or beside their line like clue numbers do.
-    ClueFit own[101];
-    ClueFit *fits = FScreenFits ? FScreenFits->Border : own;
-    PaintGridColumns(s, fits);
-    PaintGridRows(s, fits);
+    PaintGridColumns(s, B ? RulerFit(s, true) : ClueFit{});
+    PaintGridRows(s, B ? RulerFit(s, false) : ClueFit{});
+}
+
+TCrossPole::ClueFit TCrossPole::RulerFit(TPaintSurface &s, bool across) const {
+    // Across the band the clue numbers' margin stays free; along it a number may reach over
+    // the empty units towards the next one, five units on.
+    const int CS = Layout().CellSize, P = CS + 1;
+    const int margin = std::max(1, (CS + 9) / 10);
+    const int deep = CS - 2 * margin, along = 5 * P - 2 * margin;
+    const int roomW = across ? along : deep, roomH = across ? deep : along;
+    const int count = std::min(100, across ? Layout().WidthCr : Layout().HeightCr);
+    // Outline digits smaller than this lose their shapes on screen; a page keeps them.
+    const int legible = s.IsPage() ? 1 : 7;
+    SetBorderFont(s);
+    for (int size = SizeFor(CS - 2); size < 0; ++size) { // a negative size: ++ is a point less
+        s.SetFontSize(size);
+        int w = 0, h = 0;
+        for (int i = 5; i <= count; i += 5) {
+            const QRect ink = s.TextInkRect(NumberText(i));
+            w = std::max(w, ink.width());
+            h = std::max(h, ink.height());
+        }
+        if (h < legible)
+            break;
+        if (w <= roomW && h <= roomH)
+            return {size, QRect(0, 0, w, h), false};
+    }
+    // Pixel digits keep every stroke whole: across the band they may reach its lines.
+    int pw = 0;
+    for (int i = 5; i <= count; i += 5)
+        pw = std::max(pw, TPaintSurface::PixelDigitsWidth(NumberText(i)));
+    const int pixelW = across ? along : CS, pixelH = across ? CS : along;
+    if (!s.IsPage() && pw > 0 && pw <= pixelW && TPaintSurface::PixelDigitsHeight <= pixelH)
+        return {1, QRect(0, 0, pw, TPaintSurface::PixelDigitsHeight), true};
+    return {};
+}
+
+void TCrossPole::DrawRulerNumber(TPaintSurface &s, int x0, int y0, int n, const ClueFit &ruler) {
+    const int CS = Layout().CellSize;
+    const QString &text = NumberText(n);
+    SetBorderFont(s);
+    if (ruler.pixel) {
+        const int w = TPaintSurface::PixelDigitsWidth(text);
+        s.PixelDigitsOut(x0 + (CS - w) / 2, y0 + (CS - TPaintSurface::PixelDigitsHeight) / 2, text);
+        return;
+    }
+    s.SetFontSize(ruler.size);
+    const QRect ink = s.TextInkRect(text);
+    s.TextOut(x0 + Round((CS - ink.width()) / 2.0) - ink.left(),
+              y0 + Round((CS - ink.height()) / 2.0) - ink.top(), text);
 }
 
 void TCrossPole::SetBorderFont(TPaintSurface &s) const {
@@ -252,7 +310,7 @@ void TCrossPole::SetBorderFont(TPaintSurface &s) const {
     s.SetFontSize(size == 0 ? 1 : size);
 }
 
-void TCrossPole::PaintGridColumns(TPaintSurface &s, ClueFit *fits) {
+void TCrossPole::PaintGridColumns(TPaintSurface &s, const ClueFit &ruler) {
     const TCrossLayout &l = Layout();
     const int B = l.BorderCells, L = l.LeftDigitCols, T = l.TopDigitRows;
     const int CS = l.CellSize, P = CS + 1, OY = l.OffsetY;
@@ -262,11 +320,10 @@ void TCrossPole::PaintGridColumns(TPaintSurface &s, ClueFit *fits) {
         const bool five = i % 5 == 0;
         if (B) {
             if (five) {
-                SetBorderFont(s);
                 const int x0 = l.LineX(B + L + i - 1) + 1;
-                if (i != 0 && s.IsVisible(x0, OY, x0 + CS, OY + P))
-                    DrawNumber(s, x0, OY + 1, NumberText(i), SizeFor(CS - 2),
-                               fits[std::min(i, 100)]);
+                if (i != 0 && ruler.size != 0 &&
+                    s.IsVisible(x0 - 2 * P, OY, x0 + CS + 2 * P, OY + P))
+                    DrawRulerNumber(s, x0, OY + 1, i, ruler);
                 s.SetPenColor(FColorFiveLine);
                 s.MoveTo(x, OY + 1);
             } else {
@@ -282,7 +339,7 @@ void TCrossPole::PaintGridColumns(TPaintSurface &s, ClueFit *fits) {
     }
 }
 
-void TCrossPole::PaintGridRows(TPaintSurface &s, ClueFit *fits) {
+void TCrossPole::PaintGridRows(TPaintSurface &s, const ClueFit &ruler) {
     const TCrossLayout &l = Layout();
     const int B = l.BorderCells, L = l.LeftDigitCols, T = l.TopDigitRows;
     const int CS = l.CellSize, P = CS + 1, OX = l.OffsetX;
@@ -292,11 +349,10 @@ void TCrossPole::PaintGridRows(TPaintSurface &s, ClueFit *fits) {
         const bool five = i % 5 == 0;
         if (B) {
             if (five) {
-                SetBorderFont(s);
                 const int y0 = l.LineY(B + T + i - 1) + 1;
-                if (i != 0 && s.IsVisible(OX, y0, OX + P, y0 + CS))
-                    DrawNumber(s, OX + 1, y0, NumberText(i), SizeFor(CS - 2),
-                               fits[std::min(i, 100)]);
+                if (i != 0 && ruler.size != 0 &&
+                    s.IsVisible(OX, y0 - 2 * P, OX + P, y0 + CS + 2 * P))
+                    DrawRulerNumber(s, OX + 1, y0, i, ruler);
                 s.SetPenColor(FColorFiveLine);
                 s.MoveTo(OX + 1, y);
             } else {
@@ -447,8 +503,9 @@ void TCrossPole::DrawClueNumber(TPaintSurface &s, int x0, int y0, uint8_t value,
         s.SetFontColor(mix(0) | mix(8) | mix(16));
     } else if (mark == 2) {
         // Red where red reads on the clue's box; on a box of a colour near red the number
-        // keeps its ink. A colour clue's box also gets a red frame (dark red on a red box),
-        // which shows on every box colour.
+        // keeps its ink. A colour clue's box also gets a red frame, and where red is too close
+        // to the box in brightness a second ring inside it in black or white (whichever
+        // contrasts with the box), so that the frame shows on every box colour.
         const bool boxed = Model().Colored() && colour >= 1 && colour <= 17;
         const TColor box =
             boxed ? (FVisibleSkin ? FSkinMeans[colour] : CellColors[colour]) : FColorBack;
@@ -457,13 +514,12 @@ void TCrossPole::DrawClueNumber(TPaintSurface &s, int x0, int y0, uint8_t value,
         if (boxed) {
             const int CS = Layout().CellSize;
             const int w = std::max(1, CS / 12);
+            const bool inner = ContrastRatio(red, PlainColor(box)) < ErrorFrameContrast;
             const TColor pen = s.State().PenColor; // the boxes after this one outline in it
             s.SetBrushStyle(TBrushStyle::Clear);
             s.SetPenWidth(1);
-            // Told apart by hue, not brightness: red shows on a dark green box too.
-            const int r = int(box & 0xFF), g = int((box >> 8) & 0xFF), b = int((box >> 16) & 0xFF);
-            s.SetPenColor(r > 150 && g < 110 && b < 110 ? 0x000080 : red);
-            for (int i = 0; i < w; ++i) {
+            for (int i = 0; i < (inner ? 2 * w : w); ++i) {
+                s.SetPenColor(i < w ? red : BlackOrWhiteOn(PlainColor(box)));
                 s.MoveTo(x0 + i, y0 + i);
                 s.LineTo(x0 + CS - 1 - i, y0 + i);
                 s.LineTo(x0 + CS - 1 - i, y0 + CS - 1 - i);
@@ -643,6 +699,42 @@ void TCrossPole::PaintCell(TPaintSurface &s, int column, int row) {
     const int x0 = r.left(), y0 = r.top();
     if (!s.IsVisible(x0, y0, x0 + CS, y0 + CS))
         return;
+    PaintCellMark(s, column, row, x0, y0);
+    const bool flashing =
+        FFlashOn && !FPicture &&
+        (FHintCell == QPoint(column, row) || FFlash.test(size_t((column - 1) * 100 + row - 1)));
+    if (!FPicture && !flashing && FSession->TrialLevelOf(column - 1, row - 1) > 0)
+        PaintTrialLook(s, Model().Cells()[column - 1][row - 1], x0, y0);
+}
+
+void TCrossPole::PaintTrialLook(TPaintSurface &s, uint8_t code, int x0, int y0) {
+    const int CS = Layout().CellSize;
+    const TColor under = code >= 1 && code <= 17
+                             ? (FVisibleSkin ? FSkinMeans[code] : CellColors[code])
+                         : FVisibleSkin ? FSkinMarkMeans[code == CodeCross      ? 1
+                                                         : code == CodeQuestion ? 2
+                                                                                : 0]
+                                        : FColorBack;
+    const int in = std::max(1, CS / 5), w = std::max(1, CS / 12);
+    const TColor pen = s.State().PenColor;
+    const TBrushStyle brush = s.State().BrushStyle;
+    s.SetBrushStyle(TBrushStyle::Clear);
+    s.SetPenWidth(1);
+    s.SetPenColor(BlackOrWhiteOn(PlainColor(under)));
+    for (int i = 0; i < w && in + i < CS - 1 - in - i; ++i) {
+        const int a = in + i, b = CS - 1 - in - i;
+        s.MoveTo(x0 + a, y0 + a);
+        s.LineTo(x0 + b, y0 + a);
+        s.LineTo(x0 + b, y0 + b);
+        s.LineTo(x0 + a, y0 + b);
+        s.LineTo(x0 + a, y0 + a);
+    }
+    s.SetPenColor(pen);
+    s.SetBrushStyle(brush);
+}
+
+void TCrossPole::PaintCellMark(TPaintSurface &s, int column, int row, int x0, int y0) {
+    const int CS = Layout().CellSize;
     const bool flashOn = FFlashOn && !FPicture;
     const bool hinted = flashOn && FHintCell == QPoint(column, row);
     const uint8_t code = hinted ? FHintWrong : Model().Cells()[column - 1][row - 1];

@@ -9,12 +9,12 @@ TCrossLayout TCrossLayout::FitTo(int W, int H) const {
         return l;
     const int B = BorderCells;
     const int NX = WidthCr + LeftDigitCols, NY = HeightCr + TopDigitRows;
-    if (double(W) / NX < double(H) / NY)
-        l.CellSize = int(std::trunc(double(W - (NX + 1)) / (NX + B)));
-    else
-        l.CellSize = int(std::trunc(double(H - (NY + 1)) / (NY + B)));
-    l.OffsetX = (W - l.BoardWidth()) / 2 - 1; // integer division truncates towards zero
-    l.OffsetY = (H - l.BoardHeight()) / 2 - 1;
+    // The cell that fits both ways: the board's last lines stay inside the control. Only the
+    // frame's outer line (with a frame) may sit one pixel beyond its top and left edges.
+    l.CellSize = std::min(int(std::trunc(double(W - (NX + 1)) / (NX + B))),
+                          int(std::trunc(double(H - (NY + 1)) / (NY + B))));
+    l.OffsetX = (W - l.BoardWidth()) / 2 - B; // integer division truncates towards zero
+    l.OffsetY = (H - l.BoardHeight()) / 2 - B;
     return l;
 }
 

@@ -15,6 +15,8 @@ TGameSession::TGameSession(QObject *parent) : QObject(parent) {
 // --- the puzzle -------------------------------------------------------------------------------
 
 bool TGameSession::LoadCross(const TCrossRecord &rec) {
+    if (LoadProblem(rec).isEmpty())
+        EndTrials(); // while the board still shows the puzzle they were made on
     const bool colored = FModel.LoadCross(rec);
     if (!FModel.LastLoadProblem().isEmpty())
         return colored;
@@ -51,6 +53,7 @@ void TGameSession::CalcDigits() {
 }
 
 void TGameSession::ClearCells() {
+    EndTrials();
     FModel.ClearCells();
     TGameChange all;
     all.Board.AllCells = true;
@@ -94,6 +97,7 @@ void TGameSession::Stop() {
     FPaused = false;
     FHeld = false;
     FModel.ClearUndo();
+    EndTrials();
     RunClock();
     emit StateChanged();
 }
@@ -121,12 +125,14 @@ void TGameSession::RunClock() {
 }
 
 void TGameSession::Tick() {
-    ++FSeconds;
+    // A clock at its largest value stays there rather than starting again from nothing.
+    if (FSeconds < UINT32_MAX)
+        ++FSeconds;
     emit Ticked(FSeconds);
 }
 
 void TGameSession::ChargeMinute() {
-    FSeconds += 59;
+    FSeconds = FSeconds > UINT32_MAX - 59 ? UINT32_MAX : FSeconds + 59;
     Tick();
 }
 
@@ -146,6 +152,7 @@ bool TGameSession::PlayGame(const TGameRecord &game) {
 }
 
 void TGameSession::PutGame(const TGameRecord &game) {
+    EndTrials();
     FModel.PutGame(game);
     TGameChange all;
     all.Board.AllCells = true;
@@ -290,4 +297,61 @@ TGameChange TGameSession::Hint() {
     // background.
     ch.HintWrong = uint8_t(std::abs(1 - int(s)));
     return Finish(ch, true);
+}
+
+// --- trials -----------------------------------------------------------------------------------
+
+void TGameSession::EndTrials() {
+    if (FTrials.empty())
+        return;
+    FTrials.clear();
+    emit TrialChanged(0);
+}
+
+bool TGameSession::StartTrial() {
+    if (!FActive || FReadonly || TrialLevel() >= MaxTrialLevel)
+        return false;
+    FTrials.emplace_back();
+    std::memcpy(FTrials.back().Cells, FModel.Cells(), sizeof FTrials.back().Cells);
+    emit TrialChanged(TrialLevel());
+    return true;
+}
+
+TGameChange TGameSession::CancelTrial() {
+    if (FTrials.empty() || FReadonly)
+        return {};
+    BeginStep();
+    TGameChange ch;
+    const TTrialStart &start = FTrials.back();
+    for (int x = 0; x < FModel.WidthCr(); ++x)
+        for (int y = 0; y < FModel.HeightCr(); ++y)
+            if (FModel.Cell(x, y) != start.Cells[x][y]) {
+                FModel.SetCell(x + 1, y + 1, start.Cells[x][y]);
+                ch.Board.Cells.push_back(QPoint(x + 1, y + 1));
+            }
+    FTrials.pop_back();
+    Sound(TSound::Undo);
+    emit TrialChanged(TrialLevel());
+    return Finish(ch, false);
+}
+
+TGameChange TGameSession::AcceptTrial() {
+    if (FTrials.empty() || FReadonly)
+        return {};
+    TGameChange ch; // the trial's marks, which lose their look
+    const int level = TrialLevel();
+    for (int x = 0; x < FModel.WidthCr(); ++x)
+        for (int y = 0; y < FModel.HeightCr(); ++y)
+            if (TrialLevelOf(x, y) == level)
+                ch.Board.Cells.push_back(QPoint(x + 1, y + 1));
+    FTrials.pop_back();
+    emit TrialChanged(TrialLevel());
+    return Finish(ch, false);
+}
+
+int TGameSession::TrialLevelOf(int x, int y) const {
+    for (int k = TrialLevel(); k >= 1; --k)
+        if (FModel.Cell(x, y) != FTrials[size_t(k - 1)].Cells[x][y])
+            return k;
+    return 0;
 }

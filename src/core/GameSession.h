@@ -7,6 +7,7 @@
 // and shows what the session emits.
 
 #include <cstdint>
+#include <vector>
 
 #include <QObject>
 #include <QPoint>
@@ -130,6 +131,23 @@ class TGameSession : public QObject {
     TLineMove BestLineMove() { return FModel.BestLineMove(); }
     // The marks are the solution (crosses and question marks count as background).
     bool IsSolved() const { return FModel.IsComplete(); }
+
+    // --- trials ---------------------------------------------------------------------------
+    // A trial is a guess the player may take back whole: the marks as they were when it began
+    // are kept, and every cell that differs from them is a trial mark. Trials nest; undo and
+    // redo work inside them as anywhere. Saved games keep the marks as they stand, trial marks
+    // as ordinary ones.
+    static constexpr int MaxTrialLevel = 9;
+    int TrialLevel() const { return int(FTrials.size()); }
+    // Begins a trial inside the current one; false in no game or at the deepest level.
+    bool StartTrial();
+    // Puts back the marks of when the innermost trial began, one undo step, and ends it.
+    TGameChange CancelTrial();
+    // Ends the innermost trial keeping its marks, which become marks of the trial around it
+    // (ordinary marks at the outermost).
+    TGameChange AcceptTrial();
+    // The innermost trial whose marks include cell (x, y) from 0, 0 for an ordinary mark.
+    int TrialLevelOf(int x, int y) const;
     // Asks for a sound effect.
     void Sound(TSound s) { emit SoundWanted(s); }
 
@@ -150,6 +168,8 @@ class TGameSession : public QObject {
     void Ticked(uint32_t seconds);
     // Started, stopped or paused.
     void StateChanged();
+    // A trial began or ended.
+    void TrialChanged(int level);
 
   private:
     TCrossModel FModel;
@@ -161,6 +181,11 @@ class TGameSession : public QObject {
     bool FReadonly = false;
     bool FPaused = false;
     bool FHeld = false;
+    struct TTrialStart {
+        uint8_t Cells[100][100];
+    };
+    std::vector<TTrialStart> FTrials; // the marks as each trial found them, outermost first
+    void EndTrials();
     void RunClock();
     // Judges the checks again, reports the change and, with `judge`, the completion.
     TGameChange Finish(TGameChange change, bool judge);

@@ -156,10 +156,10 @@ class TestBoardPaint : public QObject {
         QVERIFY(gridX.count(79)); // between columns 1 and 2
 
         // Numbers centred over their column inside the band, a tenth of the cell (2 pixels
-        // here) clear of its edges; "10" takes a smaller font than "5".
+        // here) clear of its top and bottom edges, all in one size: "10" and "20" as "5".
         QStringList top;
         const int m = 2;
-        int sizeOf5 = 0, sizeOf10 = 0;
+        std::set<int> sizes;
         // The border cell over column i: x = 51 + 14 * i + 1, y = 2, 13 x 13.
         const std::map<int, int> cellLeft{{5, 122}, {10, 192}, {15, 262}, {20, 332}};
         for (const auto &op : s.ops)
@@ -168,18 +168,77 @@ class TestBoardPaint : public QObject {
                 top << op.text;
                 QVERIFY2(cellLeft.count(i), qPrintable(op.text));
                 const QRect ink = Ink(op), cell(cellLeft.at(i), 2, 13, 13);
-                QVERIFY2(cell.adjusted(m, m, -m, -m).contains(ink), qPrintable(op.text));
+                QVERIFY2(ink.top() >= cell.top() + m && ink.bottom() <= cell.bottom() - m,
+                         qPrintable(op.text));
                 QVERIFY(std::abs(ink.center().x() - cell.center().x()) <= 1);
                 QCOMPARE(op.state.FontColor, p.ColorDigitBorder());
                 QVERIFY(op.state.BrushStyle == TBrushStyle::Clear);
-                if (i == 5)
-                    sizeOf5 = op.state.FontSize;
-                if (i == 10)
-                    sizeOf10 = op.state.FontSize;
+                sizes.insert(op.state.FontSize);
             }
         QCOMPARE(top, (QStringList{"5", "10", "15", "20"}));
-        QCOMPARE(sizeOf5, SizeFor(CS - 2));
-        QVERIFY(sizeOf10 > sizeOf5); // negative sizes: fewer points
+        QCOMPARE(sizes.size(), size_t(1));
+    }
+
+    // The frame's line numbers of a 100 x 100 board: one size on each band, inside the band
+    // across its depth at every cell size, and none where no legible size fits.
+    void rulerNumbersOneSizeInside_data() {
+        // 1 + 1 + 100 units across and down.
+        QTest::addColumn<int>("side"); // the control, square
+        QTest::addColumn<int>("cs");
+        QTest::newRow("cells of 5") << 700 << 5;
+        QTest::newRow("cells of 10") << 1122 << 10;
+        QTest::newRow("cells of 11") << 1300 << 11;
+        QTest::newRow("cells of 20") << 2200 << 20;
+        QTest::newRow("cells of 38") << 4000 << 38;
+    }
+    void rulerNumbersOneSizeInside() {
+        QFETCH(int, side);
+        QFETCH(int, cs);
+        TCrossPole p;
+        p.LoadCross(FilledRecord(100, 100, 1));
+        p.resize(side, side);
+        TRecordingSurface s;
+        p.Paint(s);
+        const TCrossLayout l = p.Layout();
+        const int CS = l.CellSize, OX = l.OffsetX, OY = l.OffsetY;
+        QCOMPARE(CS, cs);
+        std::set<int> topSizes, leftSizes;
+        int topCount = 0, leftCount = 0, topDots = 0, leftDots = 0, outside = 0;
+        // The ink of a number (pixel digits are dots filled in the numbers' colour) lies in
+        // the top band below its outer line and above the grid's, or in the left band.
+        auto band = [&](const QRect &ink, bool &top) {
+            top = ink.center().y() < OY + CS + 1 && ink.center().x() > l.LeftDigitsRight();
+            const bool left =
+                ink.center().x() < OX + CS + 1 && ink.center().y() > l.TopDigitsBottom();
+            if (top && !(ink.top() > OY && ink.bottom() < OY + CS + 1))
+                ++outside;
+            if (left && !(ink.left() > OX && ink.right() < OX + CS + 1))
+                ++outside;
+            return top || left;
+        };
+        for (const auto &op : s.ops) {
+            bool top = false;
+            if (op.kind == Kind::TextOut && op.state.FontColor == p.ColorDigitBorder()) {
+                if (!band(Ink(op), top))
+                    continue;
+                (top ? topSizes : leftSizes).insert(op.state.FontSize);
+                ++(top ? topCount : leftCount);
+            } else if (op.kind == Kind::FillRect && op.state.BrushColor == p.ColorDigitBorder() &&
+                       op.x2 - op.x1 == 1) {
+                if (band(QRect(op.x1, op.y1, 1, op.y2 - op.y1), top))
+                    ++(top ? topDots : leftDots);
+            }
+        }
+        QCOMPARE(outside, 0);
+        QVERIFY(topSizes.size() <= 1 && leftSizes.size() <= 1);
+        // Outline numbers come all twenty of a band or none (pixel digits then).
+        QVERIFY2(topCount == 0 || topCount == 20, qPrintable(QString::number(topCount)));
+        QVERIFY2(leftCount == 0 || leftCount == 20, qPrintable(QString::number(leftCount)));
+        // Pixel digits, five pixels high, fit the top band from cells of 5 on; the left band
+        // has its numbers from cells as wide as "100" in pixel digits.
+        QVERIFY(topCount == 20 || topDots > 0);
+        QCOMPARE(leftCount == 20 || leftDots > 0,
+                 CS >= TPaintSurface::PixelDigitsWidth(QStringLiteral("100")));
     }
 
     void cluePositionsAndBoxes_data() {
@@ -339,6 +398,79 @@ class TestBoardPaint : public QObject {
                 ++numbers;
             }
         QCOMPARE(numbers, 4);
+    }
+
+    // The error frame of a broken line's colour clue shows on its box whatever the box's
+    // colour: red, and a black or white ring where red is as bright as the box.
+    void errorFrameContrasts() {
+        for (int colour = 1; colour <= 17; ++colour) {
+            TCrossPole p;
+            TCrossRecord r = MakeRecord({"..", ".."});
+            r.Picture[0][0] = uint8_t(colour);
+            r.Picture[1][1] = uint8_t(colour == 2 ? 3 : 2);
+            p.LoadCross(r);
+            TPlayOptions o;
+            o.ErrorLines = true;
+            p.SetPlayOptions(o);
+            SetMarks(p.Session(), {"xx"}); // row 1 has no room for its clue
+            p.SetPlayOptions(o);
+            p.resize(300, 300);
+            TRecordingSurface s;
+            p.Paint(s);
+            const QRect unit(74, 149, 75, 75); // row 1's clue, as in clueDigitContrast
+            double best = 0;
+            bool red = false;
+            for (const auto &op : s.ops)
+                if (op.kind == Kind::Line && unit.contains(op.x1, op.y1) &&
+                    unit.contains(op.x2, op.y2)) {
+                    best = std::max(best, ContrastRatio(op.state.PenColor, CellColors[colour]));
+                    red = red || op.state.PenColor == TColor(0x0000FF);
+                }
+            QVERIFY2(red, qPrintable(QString::number(colour)));
+            QVERIFY2(best >= 3, qPrintable(QStringLiteral("%1: %2").arg(colour).arg(best)));
+        }
+    }
+
+    // A cell marked in a trial gets a ring inside in black or white, whichever reads on its
+    // colour, flat and with a theme's pictures; accepted, it is drawn as any other.
+    void trialMarksDrawn() {
+        QTemporaryDir dir;
+        for (const bool themed : {false, true}) {
+            TCrossPole p;
+            if (themed) {
+                const QString file = WriteTheme(dir.path(), QString());
+                for (int i = 0; i < 24; ++i)
+                    WriteBmp(dir.filePath(QString::fromLatin1(Keys[i]).toLower() + ".bmp"),
+                             QColor(20, 20, 20));
+                QCOMPARE(p.SetFileNameSkin(file), QString());
+            }
+            p.LoadCross(MakeRecord({"1.", ".1"}));
+            p.resize(300, 300);
+            p.Session().Start();
+            p.Session().Mark(2, 2, 1);
+            QVERIFY(p.Session().StartTrial());
+            p.Session().Mark(1, 1, 1);
+            p.Session().Mark(2, 1, CodeCross);
+            auto ringIn = [&](int column, int row) {
+                TRecordingSurface s;
+                p.Paint(s);
+                const QRect cell = p.CellRect(column, row);
+                const QRect inner = cell.adjusted(2, 2, -2, -2);
+                std::set<TColor> pens;
+                for (const auto &op : s.ops)
+                    if (op.kind == Kind::Line && inner.contains(op.x1, op.y1) &&
+                        inner.contains(op.x2, op.y2) && op.x1 != op.x2 && op.y1 == op.y2)
+                        pens.insert(op.state.PenColor);
+                return pens;
+            };
+            // Black cells (dark pictures): a white ring; the cross: a black one on white, a
+            // white one on the theme's dark cross picture.
+            QCOMPARE(ringIn(1, 1), (std::set<TColor>{0xFFFFFF}));
+            QVERIFY(ringIn(2, 1).count(themed ? 0xFFFFFF : 0x000000));
+            QVERIFY(ringIn(2, 2).empty()); // marked before the trial
+            p.Session().AcceptTrial();
+            QVERIFY(ringIn(1, 1).empty());
+        }
     }
 
     void cellMarks_data() {
@@ -550,6 +682,8 @@ class TestBoardPaint : public QObject {
         TRecordingSurface s;
         p.Paint(s);
         QCOMPARE(p.CellSize(), 2);
+        // Clue numbers at the smallest size; line numbers, which no size makes legible in
+        // the band, none.
         bool clue = false, border = false;
         for (const auto &op : s.ops)
             if (op.kind == Kind::TextOut) {
@@ -557,11 +691,10 @@ class TestBoardPaint : public QObject {
                     QCOMPARE(op.state.FontSize, 1);
                     clue = true;
                 } else if (op.state.FontColor == p.ColorDigitBorder() && !op.state.FontBold) {
-                    QCOMPARE(op.state.FontSize, 1);
                     border = true;
                 }
             }
-        QVERIFY(clue && border);
+        QVERIFY(clue && !border);
     }
 
     void strikeMarkStrokes_data() {
@@ -572,11 +705,11 @@ class TestBoardPaint : public QObject {
         // L = T = 2. With the border, 3 + 2 + 1 units in 300 pixels: pitch 50, the board 301
         // square at (-1, -1); the row clue 2 is the third unit across and fourth down, the
         // column clue the fourth across and third down. Without: pitch 59, the board 296 at
-        // (1, 1), the column clue the third across and second down.
+        // (2, 2), the column clue the third across and second down.
         QTest::newRow("row band") << 1 << true << QPoint(-1 + 2 * 50, -1 + 3 * 50) << 50;
         QTest::newRow("column band") << 2 << true << QPoint(-1 + 3 * 50, -1 + 2 * 50) << 50;
         QTest::newRow("column band without border")
-            << 2 << false << QPoint(1 + 2 * 59, 1 + 59) << 59;
+            << 2 << false << QPoint(2 + 2 * 59, 2 + 59) << 59;
     }
     void strikeMarkStrokes() {
         QFETCH(int, area);
@@ -742,7 +875,13 @@ class TestBoardPaint : public QObject {
                 // digits (seven pixels) more than an 8-pixel cell leaves inside its margin:
                 // there they reach its lines rather than shrink to an unreadable font.
                 const bool roomy = d.text.size() <= 2 ? CS >= 9 : CS >= 14;
-                const QRect room = roomy ? cell.adjusted(m, m, -m, -m) : cell;
+                QRect room = roomy ? cell.adjusted(m, m, -m, -m) : cell;
+                // A line number of the top band may reach along it over the empty units
+                // beside it, centred on its own.
+                if (v == 0 && u >= B + L) {
+                    QVERIFY(std::abs(d.ink.center().x() - cell.center().x()) <= 1);
+                    room.adjust(-2 * P, 0, 2 * P, 0);
+                }
                 // Never a font a few pixels high that nobody can read.
                 if (CS >= 8 && d.text.size() <= 2)
                     QVERIFY2(d.ink.height() >= TPaintSurface::PixelDigitsHeight,
@@ -996,7 +1135,8 @@ class TestBoardPaint : public QObject {
         QImage before(p.size(), QImage::Format_RGB32);
         p.render(&before);
         QCOMPARE(QPoint(p.Model().LeftDigitCols(), p.Model().TopDigitRows()), QPoint(3, 2));
-        QCOMPARE(QPoint(p.Layout().OffsetX, p.Layout().OffsetY), QPoint(0, border ? 33 : 37));
+        QCOMPARE(QPoint(p.Layout().OffsetX, p.Layout().OffsetY),
+                 QPoint(border ? 0 : 1, border ? 33 : 38));
         QCOMPARE(p.CellSize(), border ? 32 : 36);
         QCOMPARE(int(p.AreaAtPoint(at.x(), at.y())), area);
         QImage screen = before;

@@ -113,6 +113,8 @@ class TestBoardPlay : public QObject {
         QTest::newRow("top edge") << "ruuu" << QPoint(1, 1);
         QTest::newRow("End, then the right edge") << "rerr" << QPoint(12, 1);
         QTest::newRow("Home") << "rrrrh" << QPoint(1, 1);
+        QTest::newRow("Ctrl+End: the last cell") << "rr^e" << QPoint(12, 9);
+        QTest::newRow("Ctrl+Home: the first cell") << "rrdd^e^h" << QPoint(1, 1);
         QTest::newRow("PageDown stops at the bottom") << "rnnnnnn" << QPoint(1, 9);
         QTest::newRow("PageUp back to the top") << "rnnpppp" << QPoint(1, 1);
     }
@@ -124,6 +126,7 @@ class TestBoardPlay : public QObject {
         QSignalSpy moved(pole, &TCrossPole::CursorMoved);
         Keys(pole, keys);
         QCOMPARE(pole->CursorCell(), cell);
+        QCOMPARE(pole->Model().UndoCount(), 0); // moves alone mark nothing
         QVERIFY(moved.count() >= 1);
         QVERIFY(std::all_of(log.begin(), log.end(), [](const QString &s) { return s.isEmpty(); }));
     }
@@ -225,6 +228,11 @@ class TestBoardPlay : public QObject {
         Keys(pole, "r");
         QTest::keyClick(pole, Qt::Key_Space);
         QCOMPARE(log.count(QStringLiteral("solved")), 1);
+        // The cursor's frame goes with the end of the game.
+        QCOMPARE(pole->CursorCell(), QPoint(-1, -1));
+        const QImage done = pole->Snapshot();
+        pole->Session().SetReadonly(true);
+        QCOMPARE(pole->Snapshot(), done);
     }
 
     // The view scrolls to keep the cursor in sight.

@@ -50,7 +50,7 @@ class TestCrossLayout : public QObject {
         QTest::newRow("equal quotients: height limits")
             << 20 << 1 << 5 << 4 << true << QSize(250, 50) << 7 << QSize(209, 49) << QPoint(19, -1);
         QTest::newRow("no border") << 20 << 20 << 5 << 4 << false << QSize(400, 300) << 11
-                                   << QSize(301, 289) << QPoint(48, 4);
+                                   << QSize(301, 289) << QPoint(49, 5);
         QTest::newRow("too small")
             << 20 << 20 << 5 << 4 << true << QSize(30, 30) << 0 << QSize(27, 26) << QPoint(0, 1);
         QTest::newRow("width 0") << 20 << 20 << 5 << 4 << true << QSize(0, 300) << -1 << QSize(1, 1)
@@ -116,7 +116,7 @@ class TestCrossLayout : public QObject {
         QTest::newRow("framed, width decides")
             << 1 << QSize(300, 200) << 20 << QPoint(1, 14) << QSize(295, 169);
         QTest::newRow("no frame fills the width")
-            << 0 << QSize(300, 200) << 22 << QPoint(-1, 18) << QSize(300, 162);
+            << 0 << QSize(300, 200) << 22 << QPoint(0, 19) << QSize(300, 162);
         QTest::newRow("height decides")
             << 1 << QSize(600, 100) << 11 << QPoint(214, 0) << QSize(169, 97);
     }
@@ -131,6 +131,49 @@ class TestCrossLayout : public QObject {
         QCOMPARE(QPoint(l.OffsetX, l.OffsetY), offset);
         QCOMPARE(QSize(l.BoardWidth(), l.BoardHeight()), board);
         QVERIFY(l.BoardWidth() <= control.width() && l.BoardHeight() <= control.height());
+    }
+
+    // Fitted to any control, the board's right and bottom lines are inside it, and its top
+    // and left lines too (without a frame) or at most one pixel beyond (the frame's outer
+    // line); the band proportions where one side decides matter most.
+    void fitShowsTheWholeBoard_data() {
+        QTest::addColumn<int>("w");
+        QTest::addColumn<int>("h");
+        QTest::addColumn<int>("L");
+        QTest::addColumn<int>("T");
+        QTest::newRow("100 x 100, deep bands") << 100 << 100 << 30 << 30;
+        QTest::newRow("100 x 100, uneven bands") << 100 << 100 << 20 << 34;
+        QTest::newRow("wide and low") << 30 << 10 << 3 << 2;
+        QTest::newRow("narrow and tall") << 5 << 40 << 1 << 9;
+    }
+    void fitShowsTheWholeBoard() {
+        QFETCH(int, w);
+        QFETCH(int, h);
+        QFETCH(int, L);
+        QFETCH(int, T);
+        for (const bool border : {true, false})
+            for (int W = 300; W <= 1700; W += 13)
+                for (int H = 200; H <= 1000; H += 11) {
+                    const TCrossLayout l = Bands(w, h, L, T, border).FitTo(W, H);
+                    if (l.CellSize < 1)
+                        continue;
+                    const int B = l.BorderCells;
+                    const bool inside = l.OffsetX >= -B && l.OffsetY >= -B &&
+                                        l.OffsetX + l.BoardWidth() <= W &&
+                                        l.OffsetY + l.BoardHeight() <= H;
+                    QVERIFY2(inside, qPrintable(QStringLiteral("%1 x %2, border %3: cell %4 at "
+                                                               "(%5, %6)")
+                                                    .arg(W)
+                                                    .arg(H)
+                                                    .arg(B)
+                                                    .arg(l.CellSize)
+                                                    .arg(l.OffsetX)
+                                                    .arg(l.OffsetY)));
+                    // And no smaller than it must be: one pixel more would not fit.
+                    TCrossLayout bigger = l;
+                    ++bigger.CellSize;
+                    QVERIFY(bigger.BoardWidth() > W + B || bigger.BoardHeight() > H + B);
+                }
     }
 
     void emptyGridKeepsItsLayout() {

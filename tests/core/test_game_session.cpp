@@ -47,6 +47,13 @@ class TestGameSession : public QObject {
         QCOMPARE(s.Seconds(), 66u);
         QCOMPARE(ticks.size(), 2);
         QCOMPARE(ticks.last().at(0).toUInt(), 66u);
+        // The largest time a saved game holds stays the largest: no wrap to 0.
+        s.SetSeconds(UINT32_MAX - 30);
+        s.ChargeMinute();
+        QCOMPARE(s.Seconds(), UINT32_MAX);
+        s.Tick();
+        QCOMPARE(s.Seconds(), UINT32_MAX);
+        s.SetSeconds(5);
 
         s.SetPaused(true);
         QVERIFY(s.Paused() && !s.ClockRunning());
@@ -168,6 +175,89 @@ class TestGameSession : public QObject {
         g.Cross.Width = 0; // a damaged record changes nothing
         QVERIFY(!t.PlayGame(g));
         QCOMPARE(RecordText(t.Model().Name()), QStringLiteral("Круг"));
+    }
+
+    // Trials: marks since a trial began are its own; cancelling puts the board back in one
+    // undoable step, accepting hands them to the trial around it; nesting stops at nine; undo,
+    // completion and saved games act on the marks as they stand.
+    void trials() {
+        TGameSession s;
+        QSignalSpy levels(&s, &TGameSession::TrialChanged);
+        QSignalSpy done(&s, &TGameSession::Completed);
+        s.LoadCross(MakeRecord({"11.", "..1", "1.."}));
+        QVERIFY(!s.StartTrial()); // no game
+        s.Start();
+        s.BeginStep();
+        SetMarks(s, {"1"});
+        QVERIFY(s.StartTrial());
+        QCOMPARE(s.TrialLevel(), 1);
+        QCOMPARE(s.TrialLevelOf(0, 0), 0); // marked before the trial
+        s.BeginStep();
+        s.Mark(2, 1, 1);
+        s.Mark(3, 1, CodeCross);
+        QCOMPARE(s.TrialLevelOf(1, 0), 1);
+        QCOMPARE(s.TrialLevelOf(2, 0), 1);
+        // A nested trial: its marks are its own, the outer ones stay the outer trial's.
+        QVERIFY(s.StartTrial());
+        s.BeginStep();
+        s.Mark(3, 2, 1);
+        s.Mark(1, 3, 1);
+        s.Mark(3, 3, CodeCross);
+        QCOMPARE(s.TrialLevelOf(2, 1), 2);
+        QCOMPARE(s.TrialLevelOf(1, 0), 1);
+        // Undo inside the trial takes back its last step and the look with it.
+        s.BeginStep();
+        s.Mark(2, 3, 1);
+        QCOMPARE(s.TrialLevelOf(1, 2), 2);
+        s.Undo();
+        QCOMPARE(MarksOfRow(s.Model(), 2), QStringLiteral("1.x"));
+        QCOMPARE(s.TrialLevelOf(1, 2), 0);
+        s.Redo();
+        QCOMPARE(MarksOfRow(s.Model(), 2), QStringLiteral("11x"));
+        s.Undo();
+        // Cancel: the inner trial's marks go, the outer ones stay; one undo brings them back.
+        const TGameChange back = s.CancelTrial();
+        QCOMPARE(s.TrialLevel(), 1);
+        QCOMPARE(back.Board.Cells.size(), size_t(3));
+        QCOMPARE(MarksOfRow(s.Model(), 1), QStringLiteral("..."));
+        QCOMPARE(MarksOfRow(s.Model(), 0), QStringLiteral("11x"));
+        s.Undo();
+        QCOMPARE(MarksOfRow(s.Model(), 1), QStringLiteral("..1"));
+        QCOMPARE(s.TrialLevelOf(2, 1), 1); // back as marks of the trial still open
+        s.Redo();
+        // Accept: the trial's marks become ordinary ones.
+        const TGameChange kept = s.AcceptTrial();
+        QCOMPARE(s.TrialLevel(), 0);
+        QCOMPARE(kept.Board.Cells.size(), size_t(2));
+        QCOMPARE(s.TrialLevelOf(1, 0), 0);
+        QCOMPARE(MarksOfRow(s.Model(), 0), QStringLiteral("11x"));
+        QVERIFY(s.AcceptTrial().Board.Cells.empty()); // none open: nothing
+        QVERIFY(s.CancelTrial().Board.Cells.empty());
+        QCOMPARE(levels.size(), 4);
+
+        // Nine deep at most; completion inside a trial is a completion.
+        for (int i = 1; i <= TGameSession::MaxTrialLevel; ++i)
+            QVERIFY(s.StartTrial());
+        QVERIFY(!s.StartTrial());
+        QCOMPARE(s.TrialLevel(), 9);
+        s.BeginStep();
+        SetMarks(s, {"11x", "xx1", "1xx"});
+        QVERIFY(s.EndStroke(1).Solved);
+        QCOMPARE(done.size(), 1);
+        QCOMPARE(s.TrialLevelOf(1, 1), 9);
+
+        // A saved game holds the board as it stands, trial marks as ordinary ones.
+        TGameRecord g{};
+        s.TakeGame(g);
+        TGameSession t;
+        QVERIFY(t.PlayGame(g));
+        QCOMPARE(MarksOfRow(t.Model(), 1), QStringLiteral("xx1"));
+        QCOMPARE(t.TrialLevel(), 0);
+        QCOMPARE(t.TrialLevelOf(2, 1), 0);
+        // The end of the game ends its trials.
+        s.Stop();
+        QCOMPARE(s.TrialLevel(), 0);
+        QCOMPARE(levels.last().at(0).toInt(), 0);
     }
 
     // Wins and losses go to "param.ini"; a lost game sounds.
