@@ -1061,6 +1061,10 @@ The theme list was not overwritten.</translation>
         <source>Эти помощники меняют игру и по умолчанию выключены.</source>
         <translation>These aids change the game and are off by default.</translation>
     </message>
+    <message>
+        <source>Знаки в цветных клетках</source>
+        <translation>Signs in colour cells</translation>
+    </message>
 </context>
 <context>
     <name>TFRandomCross</name>

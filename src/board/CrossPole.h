@@ -275,6 +275,8 @@ class TCrossPole : public QWidget {
     void PaintCornerInfo(TPaintSurface &s);
     void PaintCells(TPaintSurface &s);
     void PaintCell(TPaintSurface &s, int column, int row); // one cell as the model holds it
+    // The colour's sign over a colour cell or clue box whose top-left is (x0, y0).
+    void DrawSign(TPaintSurface &s, int x0, int y0, uint8_t code, bool clueBox);
     void FreeSkinPictures();
     // The clue marks of the checks in force: 0 as the player left it, 1 settled by the marks,
     // 2 its line cannot be satisfied. area 1 rows, 2 columns; k the clue from 1 (RowDigits).

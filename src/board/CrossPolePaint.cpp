@@ -10,6 +10,8 @@
 #include <QPainter>
 
 #include "CrossPole.h"
+
+#include "ColourSigns.h"
 #include "PaintSurface.h"
 
 namespace {
@@ -317,6 +319,7 @@ void TCrossPole::PaintDigits(TPaintSurface &s) {
                 continue;
             const uint8_t colour = Model().RowDigitColors()[j][r];
             box(left + 1, top, left + P, top + P - B, colour);
+            DrawSign(s, left + 1, top + 1, colour, true);
             DrawClueNumber(s, left + 1, top + 1, Model().RowDigits()[j][r], colour, fits,
                            ClueMark(1, r, j));
         }
@@ -332,6 +335,7 @@ void TCrossPole::PaintDigits(TPaintSurface &s) {
                 continue;
             const uint8_t colour = Model().ColDigitColors()[j][c];
             box(left, top, left + P - B, top + P - 1, colour);
+            DrawSign(s, left + 1, top + 1, colour, true);
             DrawClueNumber(s, left + 1, top + 1, Model().ColDigits()[j][c], colour, fits,
                            ClueMark(2, c, j));
         }
@@ -640,6 +644,7 @@ void TCrossPole::PaintCell(TPaintSurface &s, int column, int row) {
             pic = PicQuest;
         if (pic >= 0)
             s.StretchDraw(x0, y0, x0 + CS, y0 + CS, FSkinPictures[pic]);
+        DrawSign(s, x0, y0, code, false);
         return;
     }
     if (code == CodeQuestion) {
@@ -657,4 +662,35 @@ void TCrossPole::PaintCell(TPaintSurface &s, int column, int row) {
         return;
     }
     s.Rectangle(x0, y0, x0 + CS, y0 + CS);
+    DrawSign(s, x0, y0, code, false);
+}
+
+// A cell gets its sign in the middle, large; a clue box a small one in its top-left corner,
+// clear of the centred number. Both follow the clue numbers' margin, and go only where five
+// dots fit inside it.
+void TCrossPole::DrawSign(TPaintSurface &s, int x0, int y0, uint8_t code, bool clueBox) {
+    if (!FPlayOptions.ColourSigns || !Model().Colored() || code < 1 || code > 17)
+        return;
+    const int CS = Layout().CellSize;
+    const int margin = std::max(1, (CS + 9) / 10);
+    const int room = CS - 2 * margin;
+    if (room < ColourSignDots)
+        return;
+    TColor under;
+    if (FVisibleSkin) {
+        UpdateSkinMeans();
+        under = FSkinMeans[code];
+    } else {
+        under = clueBox && code == 1 ? TColor(0xC0C0C0) : CellColors[code];
+    }
+    const TColor ink = BlackOrWhiteOn(under);
+    if (clueBox) {
+        const int dot = std::max(1, room / 16);
+        const int inset = std::max(1, margin / 2);
+        DrawColourSign(s, x0 + inset, y0 + inset, code, dot, ink);
+        return;
+    }
+    const int dot = std::max(1, room / 8);
+    const int side = dot * ColourSignDots;
+    DrawColourSign(s, x0 + (CS - side) / 2, y0 + (CS - side) / 2, code, dot, ink);
 }

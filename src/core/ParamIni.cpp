@@ -46,6 +46,7 @@ const QString KeyCheckCells = QStringLiteral("CheckCells");
 const QString KeyPuzzleColor = QStringLiteral("PuzzleColor");
 const QString KeyAutoCross = QStringLiteral("AutoCross");
 const QString KeyStraightDrag = QStringLiteral("StraightDrag");
+const QString KeyColourSigns = QStringLiteral("ColourSigns");
 
 const QString &keyOf(TStatistic counter) {
     switch (counter) {
@@ -107,6 +108,7 @@ TParamRead ReadParamSettings() {
     p.PuzzleColor = ini.ReadBool(SecPlay, KeyPuzzleColor, d.PuzzleColor);
     p.AutoCross = ini.ReadBool(SecPlay, KeyAutoCross, d.AutoCross);
     p.StraightDrag = ini.ReadBool(SecPlay, KeyStraightDrag, d.StraightDrag);
+    p.ColourSigns = ini.ReadBool(SecPlay, KeyColourSigns, d.ColourSigns);
     r.Settings.FileOfCross = ini.ReadString(SecParam, KeyFileOfCross, QString());
     r.Settings.PlayerName = ini.ReadString(SecParam, KeyPlayerName, QString());
     return r;
@@ -137,6 +139,7 @@ QString WriteParamOptions(const TParamOptions &o) {
     ini.WriteBool(SecPlay, KeyPuzzleColor, p.PuzzleColor);
     ini.WriteBool(SecPlay, KeyAutoCross, p.AutoCross);
     ini.WriteBool(SecPlay, KeyStraightDrag, p.StraightDrag);
+    ini.WriteBool(SecPlay, KeyColourSigns, p.ColourSigns);
     return ini.UpdateFile();
 }
 

@@ -238,6 +238,7 @@ void TFParam::buildPlayPage() {
     PlayColorNumbers = box(aids, "PlayColorNumbers", tr("Нумеровать цвета"));
     PlayWheelZoom = box(aids, "PlayWheelZoom", tr("Масштаб колесом с Ctrl"));
     PlayPuzzleColor = box(aids, "PlayPuzzleColor", tr("Начинать с цвета из кроссворда"));
+    PlayColourSigns = box(aids, "PlayColourSigns", tr("Знаки в цветных клетках"));
     PlayAutoClues = box(checks, "PlayAutoClues", tr("Отмечать решённые цифры"));
     PlayErrorLines = box(checks, "PlayErrorLines", tr("Выделять красным строки с ошибкой"));
     PlayCheckCells = box(checks, "PlayCheckCells", tr("Команда \"Проверить\" (F7, минута)"));
@@ -248,7 +249,7 @@ void TFParam::buildPlayPage() {
     note->setWordWrap(true);
     auto *page = new QVBoxLayout(g);
     page->setContentsMargins(ScaledMargins(8, 0, 8, 4));
-    page->setSpacing(Scaled(7));
+    page->setSpacing(Scaled(4)); // closer than the other pages: the aids are many
     page->addWidget(aids);
     page->addWidget(checks);
     auto *text = new QHBoxLayout;
@@ -456,6 +457,7 @@ void TFParam::FormShow() {
     PlayCheckCells->setChecked(o.Play.CheckCells);
     PlayAutoCross->setChecked(o.Play.AutoCross);
     PlayStraightDrag->setChecked(o.Play.StraightDrag);
+    PlayColourSigns->setChecked(o.Play.ColourSigns);
     if (ComboBox1->count() > 0) {
         const int sel = o.ThemeSelected.value_or(0);
         // An index outside the list (a hand-edited file) selects nothing.
@@ -680,6 +682,7 @@ QString TFParam::FormCloseQuery() {
     o.Play.CheckCells = PlayCheckCells->isChecked();
     o.Play.AutoCross = PlayAutoCross->isChecked();
     o.Play.StraightDrag = PlayStraightDrag->isChecked();
+    o.Play.ColourSigns = PlayColourSigns->isChecked();
     return WriteParamOptions(o);
 }
 

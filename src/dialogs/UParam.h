@@ -74,6 +74,7 @@ class TFParam : public QDialog {
     QCheckBox *PlayCrosshair, *PlayRunCounter, *PlayPinnedClues, *PlayColorNumbers, *PlayWheelZoom,
         *PlayPuzzleColor, *PlayAutoClues, *PlayErrorLines, *PlayCheckCells, *PlayAutoCross,
         *PlayStraightDrag;
+    QCheckBox *PlayColourSigns;
 
     QStringList FThemePaths;
     QStringList FReadNames, FReadPaths; // the lists' files as they were read

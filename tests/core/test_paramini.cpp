@@ -59,6 +59,7 @@ class TestParamIni : public QObject {
         o.GridPopup = true;
         o.Play.Crosshair = false;
         o.Play.ErrorLines = true;
+        o.Play.ColourSigns = true;
         QCOMPARE(WriteParamOptions(o), QString());
         QCOMPARE(WriteFileOfCross(QStringLiteral("C:\\Игры\\мои.mzc")), QString());
         QCOMPARE(WritePlayerName(QStringLiteral("Маша")), QString());
@@ -76,7 +77,7 @@ class TestParamIni : public QObject {
                             "[Play]\r\nCrosshair=0\r\nRunCounter=1\r\nPinnedClues=1\r\n"
                             "ColorNumbers=1\r\nWheelZoom=1\r\nAutoClues=0\r\nErrorLines=1\r\n"
                             "CheckCells=0\r\nPuzzleColor=1\r\nAutoCross=0\r\n"
-                            "StraightDrag=0\r\n\r\n"
+                            "StraightDrag=0\r\nColourSigns=1\r\n\r\n"
                             "[Statistic]\r\nUse=1\r\nWin=2\r\n\r\n"
                             "[Help]\r\nLeft=10\r\nTop=20\r\nWidth=700\r\nHeight=500\r\n"));
         const TParamRead r = ReadParamSettings();
@@ -87,6 +88,7 @@ class TestParamIni : public QObject {
         TPlayOptions play;
         play.Crosshair = false;
         play.ErrorLines = true;
+        play.ColourSigns = true;
         QVERIFY(r.Settings.Options.Play == play);
         QCOMPARE(r.Settings.FileOfCross, QStringLiteral("C:\\Игры\\мои.mzc"));
         QCOMPARE(r.Settings.PlayerName, QStringLiteral("Маша"));
