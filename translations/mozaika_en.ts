@@ -1065,6 +1065,10 @@ The theme list was not overwritten.</translation>
         <source>Знаки в цветных клетках</source>
         <translation>Signs in colour cells</translation>
     </message>
+    <message>
+        <source>Высокий контраст</source>
+        <translation>High contrast</translation>
+    </message>
 </context>
 <context>
     <name>TFRandomCross</name>

@@ -6,7 +6,8 @@
 namespace {
 // Told apart by outline, not by small details: no two differ by a dot or two, and none is a
 // turn or mirror of another that could be taken for it at a glance.
-#define S(a, b, c, d, e) {0b##a, 0b##b, 0b##c, 0b##d, 0b##e}
+#define S(a, b, c, d, e)                                                                           \
+    { 0b##a, 0b##b, 0b##c, 0b##d, 0b##e }
 // Each row as drawn: the leftmost digit is the leftmost dot.
 constexpr uint8_t Signs[18][ColourSignDots] = {
     S(00000, 00000, 00000, 00000, 00000), // no colour

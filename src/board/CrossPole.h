@@ -97,6 +97,10 @@ class TCrossPole : public QWidget {
     QString FileOfColorTheme;
     // The play aids in force; stores and repaints fully.
     const TPlayOptions &PlayOptions() const { return FPlayOptions; }
+    // Thick grid and five-lines over the cells' edges, and the cursor and crosshair in
+    // HighContrastCursor (the high-contrast look of BoardLook.h).
+    bool HighContrast() const { return FHighContrast; }
+    void SetHighContrast(bool on);
     void SetPlayOptions(const TPlayOptions &o);
     bool VisibleSkin() const { return FVisibleSkin; }
     // Stores and repaints fully; stays false unless a whole theme is loaded.
@@ -275,6 +279,9 @@ class TCrossPole : public QWidget {
     void PaintCornerInfo(TPaintSurface &s);
     void PaintCells(TPaintSurface &s);
     void PaintCell(TPaintSurface &s, int column, int row); // one cell as the model holds it
+    void PaintCellFace(TPaintSurface &s, int column, int row);
+    // The thick lines of the high-contrast look where they cross the cell's edges.
+    void PaintThickEdges(TPaintSurface &s, int column, int row);
     // The colour's sign over a colour cell or clue box whose top-left is (x0, y0).
     void DrawSign(TPaintSurface &s, int x0, int y0, uint8_t code, bool clueBox);
     void FreeSkinPictures();
@@ -301,6 +308,7 @@ class TCrossPole : public QWidget {
     // After a stretch of marks in `value`: AutoCross's crosses and the completion check.
     void EndStroke(uint8_t value, bool judge = true) { FSession->EndStroke(value, judge); }
     TPlayOptions FPlayOptions;
+    bool FHighContrast = false;
     TCrossLayout FLayout; // the layout on screen
     QString FFontName = QStringLiteral("Tahoma");
     // The 24 theme pictures in key order; empty when none is loaded (FSkinLoaded false).

@@ -587,6 +587,12 @@ void TCrossPole::ShowCell(int column, int row) {
 void TCrossPole::PaintCell(TPaintSurface &s, int column, int row) {
     if (column < 1 || row < 1 || column > 100 || row > 100)
         return;
+    PaintCellFace(s, column, row);
+    if (FHighContrast)
+        PaintThickEdges(s, column, row);
+}
+
+void TCrossPole::PaintCellFace(TPaintSurface &s, int column, int row) {
     const int CS = Layout().CellSize;
     const QRect r = CellRect(column, row);
     const int x0 = r.left(), y0 = r.top();
@@ -693,4 +699,32 @@ void TCrossPole::DrawSign(TPaintSurface &s, int x0, int y0, uint8_t code, bool c
     const int dot = std::max(1, room / 8);
     const int side = dot * ColourSignDots;
     DrawColourSign(s, x0 + (CS - side) / 2, y0 + (CS - side) / 2, code, dot, ink);
+}
+
+// Each grid line grows into the cells on both sides of it, a five-line more: the layout
+// keeps its one-pixel lines, and every cell repainted brings its part of them back.
+void TCrossPole::PaintThickEdges(TPaintSurface &s, int column, int row) {
+    const int CS = Layout().CellSize;
+    const int grid = CS >= 10 ? 1 : 0;
+    const int five = CS >= 6 ? std::min(3, 1 + CS / 12) : 0;
+    const QRect r = CellRect(column, row);
+    const int x0 = r.left(), y0 = r.top();
+    if (!s.IsVisible(x0, y0, x0 + CS, y0 + CS))
+        return;
+    const TSurfaceState was = s.State();
+    s.SetBrushStyle(TBrushStyle::Solid);
+    auto edge = [&](int line, int left, int top, int right, int bottom) {
+        const bool isFive = line % 5 == 0;
+        if ((isFive ? five : grid) == 0)
+            return;
+        s.SetBrushColor(isFive ? FColorFiveLine : FColorGrid);
+        s.FillRect(left, top, right, bottom);
+    };
+    auto width = [&](int line) { return line % 5 == 0 ? five : grid; };
+    edge(column - 1, x0, y0, x0 + width(column - 1), y0 + CS);
+    edge(column, x0 + CS - width(column), y0, x0 + CS, y0 + CS);
+    edge(row - 1, x0, y0, x0 + CS, y0 + width(row - 1));
+    edge(row, x0, y0 + CS - width(row), x0 + CS, y0 + CS);
+    s.SetBrushColor(was.BrushColor);
+    s.SetBrushStyle(was.BrushStyle);
 }

@@ -47,6 +47,7 @@ const QString KeyPuzzleColor = QStringLiteral("PuzzleColor");
 const QString KeyAutoCross = QStringLiteral("AutoCross");
 const QString KeyStraightDrag = QStringLiteral("StraightDrag");
 const QString KeyColourSigns = QStringLiteral("ColourSigns");
+const QString KeyHighContrast = QStringLiteral("HighContrast");
 
 const QString &keyOf(TStatistic counter) {
     switch (counter) {
@@ -88,6 +89,8 @@ TParamRead ReadParamSettings() {
     o.ThemeSelected = readOptional(ini, SecTheme, KeySelected);
     o.ThemePath = ini.ReadString(SecTheme, KeyPath, QString());
     o.ThemeUse = ini.ReadBool(SecTheme, KeyUse, true);
+    if (ini.ValueExists(SecTheme, KeyHighContrast))
+        o.HighContrast = ini.ReadBool(SecTheme, KeyHighContrast, false);
     o.AutoSave = ini.ReadBool(SecSaveLoad, KeyAutoSave, true);
     o.AutoLoad = ini.ReadBool(SecSaveLoad, KeyAutoLoad, true);
     o.QuerySave = ini.ReadBool(SecSaveLoad, KeyQuerySave, true);
@@ -120,6 +123,8 @@ QString WriteParamOptions(const TParamOptions &o) {
     ini.WriteInteger(SecTheme, KeySelected, o.ThemeSelected.value_or(-1));
     ini.WriteBool(SecTheme, KeyUse, o.ThemeUse);
     ini.WriteString(SecTheme, KeyPath, o.ThemePath);
+    if (o.HighContrast)
+        ini.WriteBool(SecTheme, KeyHighContrast, *o.HighContrast);
     ini.WriteBool(SecSaveLoad, KeyAutoSave, o.AutoSave);
     ini.WriteBool(SecSaveLoad, KeyAutoLoad, o.AutoLoad);
     ini.WriteBool(SecSaveLoad, KeyQuerySave, o.QuerySave);

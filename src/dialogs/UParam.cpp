@@ -263,6 +263,9 @@ void TFParam::buildThemePage() {
     QWidget *t = TabSheet1;
     CheckBox1 = NewBox(t, "CheckBox1");
     Label2 = NewLabel(t, "Label2", tr("Использовать темы:"));
+    ThemeHighContrast = new QCheckBox(tr("Высокий контраст"), t);
+    ThemeHighContrast->setObjectName(QStringLiteral("ThemeHighContrast"));
+    GrowIndicator(ThemeHighContrast);
     Panel1 = new QFrame(t);
     Panel1->setObjectName(QStringLiteral("Panel1"));
     Panel1->setFrameStyle(QFrame::Box | QFrame::Plain);
@@ -351,6 +354,7 @@ void TFParam::layOutThemePage() {
     page->setSpacing(Scaled(5));
     QHBoxLayout *use = boxRow(CheckBox1, Label2);
     use->setContentsMargins(Scaled(8), 0, 0, 0);
+    use->addWidget(ThemeHighContrast);
     page->addLayout(use);
     page->addWidget(Panel1, 1);
 }
@@ -458,6 +462,8 @@ void TFParam::FormShow() {
     PlayAutoCross->setChecked(o.Play.AutoCross);
     PlayStraightDrag->setChecked(o.Play.StraightDrag);
     PlayColourSigns->setChecked(o.Play.ColourSigns);
+    FHighContrastRead = o.HighContrast;
+    ThemeHighContrast->setChecked(o.HighContrast.value_or(DesktopHighContrast()));
     if (ComboBox1->count() > 0) {
         const int sel = o.ThemeSelected.value_or(0);
         // An index outside the list (a hand-edited file) selects nothing.
@@ -664,6 +670,10 @@ QString TFParam::FormCloseQuery() {
     o.ThemeSelected = sel;
     o.ThemeUse = CheckBox1->isChecked() && !edited.isEmpty();
     o.ThemePath = sel >= 0 ? paths[sel] : QString();
+    // Left to the desktop until the player picks otherwise.
+    o.HighContrast = FHighContrastRead;
+    if (FHighContrastRead || ThemeHighContrast->isChecked() != DesktopHighContrast())
+        o.HighContrast = ThemeHighContrast->isChecked();
     o.AutoSave = CheckBox2->isChecked();
     o.AutoLoad = CheckBox3->isChecked();
     o.QuerySave = CheckBox4->isChecked();

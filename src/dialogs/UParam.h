@@ -5,6 +5,7 @@
 // a small preview board. Nothing but the two clearing buttons is written before OK.
 
 #include <functional>
+#include <optional>
 
 #include <QDialog>
 #include <QStringList>
@@ -75,6 +76,9 @@ class TFParam : public QDialog {
         *PlayPuzzleColor, *PlayAutoClues, *PlayErrorLines, *PlayCheckCells, *PlayAutoCross,
         *PlayStraightDrag;
     QCheckBox *PlayColourSigns;
+    // "Оформление": the high-contrast look, and what the settings file said of it.
+    QCheckBox *ThemeHighContrast;
+    std::optional<bool> FHighContrastRead;
 
     QStringList FThemePaths;
     QStringList FReadNames, FReadPaths; // the lists' files as they were read

@@ -91,7 +91,8 @@ class TestColourSigns : public QObject {
             const QRgb ink = 0xFF000000 | (BlackOrWhiteOn(CellColors[n]) == 0 ? 0 : 0xFFFFFF);
             for (int y = 0; y < ColourSignDots; ++y)
                 for (int x = 0; x < ColourSignDots; ++x) {
-                    const QPoint c = cell.topLeft() + at + QPoint(x * dot + dot / 2, y * dot + dot / 2);
+                    const QPoint c =
+                        cell.topLeft() + at + QPoint(x * dot + dot / 2, y * dot + dot / 2);
                     QCOMPARE(off.pixel(c), off.pixel(cell.center()));
                     QCOMPARE(on.pixel(c) == ink, ColourSignDot(n, x, y));
                 }
@@ -100,7 +101,9 @@ class TestColourSigns : public QObject {
             const std::vector<bool> all = Differ(on, off, unit);
             const QRect corner(unit.topLeft(), QSize(unit.width() / 2, unit.height() / 2));
             const std::vector<bool> inCorner = Differ(on, off, corner);
-            const auto count = [](const std::vector<bool> &m) { return std::count(m.begin(), m.end(), true); };
+            const auto count = [](const std::vector<bool> &m) {
+                return std::count(m.begin(), m.end(), true);
+            };
             QVERIFY2(count(inCorner) > 0, qPrintable(QString::number(n)));
             QCOMPARE(count(all), count(inCorner));
             QVERIFY2(boxes.insert(inCorner).second, qPrintable(QString::number(n)));

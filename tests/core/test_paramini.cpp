@@ -97,6 +97,12 @@ class TestParamIni : public QObject {
         QCOMPARE(s.Use, 1);
         QCOMPARE(ReadHelpPlace().Height, std::optional<int>(500));
 
+        QVERIFY(!r.Settings.Options.HighContrast.has_value()); // the desktop decides
+        o.HighContrast = false;
+        QCOMPARE(WriteParamOptions(o), QString());
+        QVERIFY(stored().contains("Path=\\\xcb\xe5\xf1\r\nHighContrast=0\r\n"));
+        QCOMPARE(ReadParamSettings().Settings.Options.HighContrast, std::optional<bool>(false));
+
         QCOMPARE(ClearStatistics(), QString());
         QCOMPARE(ReadStatistics().Win, 0);
         QCOMPARE(ReadStatistics().Use, 1);
