@@ -5,6 +5,8 @@
 #include <array>
 #include <cmath>
 
+#include "Palette.h"
+
 namespace {
 using Rgb = std::array<double, 3>;
 
@@ -20,7 +22,8 @@ int FromLinear(double l) {
 }
 
 Rgb Linear(uint32_t c) {
-    return {ToLinear(int(c & 0xFF)), ToLinear(int((c >> 8) & 0xFF)), ToLinear(int((c >> 16) & 0xFF))};
+    return {ToLinear(int(c & 0xFF)), ToLinear(int((c >> 8) & 0xFF)),
+            ToLinear(int((c >> 16) & 0xFF))};
 }
 
 Rgb Lab(uint32_t c) {
@@ -62,4 +65,27 @@ double ColourBlindDistance(uint32_t a, uint32_t b) {
     for (TColourVision v : {TColourVision::Protan, TColourVision::Deutan})
         d = std::min(d, ColourDistance(SimulateVision(a, v), SimulateVision(b, v)));
     return d;
+}
+
+bool ColoursConfusable(int a, int b) {
+    if (a == b || a < 0 || b < 0 || a > 17 || b > 17)
+        return false;
+    // The table is constant: each pair is reckoned once.
+    static const auto table = [] {
+        std::array<std::array<bool, 18>, 18> t{};
+        for (int i = 0; i <= 17; ++i)
+            for (int j = 0; j <= 17; ++j)
+                t[size_t(i)][size_t(j)] =
+                    i != j &&
+                    ColourBlindDistance(CellColors[i], CellColors[j]) < MinColourBlindDistance;
+        return t;
+    }();
+    return table[size_t(a)][size_t(b)];
+}
+
+bool ConfusableWithAny(int c, const bool used[18]) {
+    for (int u = 0; u <= 17; ++u)
+        if (used[u] && ColoursConfusable(c, u))
+            return true;
+    return false;
 }

@@ -16,3 +16,8 @@ double ColourDistance(uint32_t a, uint32_t b);
 double ColourBlindDistance(uint32_t a, uint32_t b);
 // Two colours closer than this to any of the three are too easily taken for each other.
 constexpr double MinColourBlindDistance = 10.0;
+// Whether game colours a and b (0..17 of CellColors, 0 the white of empty cells) are two
+// colours closer than MinColourBlindDistance.
+bool ColoursConfusable(int a, int b);
+// Whether colour c is confusable with any colour marked in used[0..17].
+bool ConfusableWithAny(int c, const bool used[18]);

@@ -62,7 +62,8 @@ class TestHighContrast : public QObject {
         // Lines 0 to 10 (the cells are not marked); the outer two reach into one cell only.
         QCOMPARE(runs.size(), 11);
         for (int line = 1; line < 10; ++line)
-            QVERIFY2(runs[line] >= (line % 5 == 0 ? 5 : 3), qPrintable(QString::number(runs[line])));
+            QVERIFY2(runs[line] >= (line % 5 == 0 ? 5 : 3),
+                     qPrintable(QString::number(runs[line])));
         QVERIFY(runs[5] > runs[4]);
         ApplyHighContrast(p, false);
         QVERIFY(!p.HighContrast());
