@@ -1228,6 +1228,14 @@ The theme list was not overwritten.</translation>
         <source>Не спрашивать, заканчивая игру</source>
         <translation>Do not ask when ending a game</translation>
     </message>
+    <message>
+        <source>Знаки в цветных клетках</source>
+        <translation>Signs in colour cells</translation>
+    </message>
+    <message>
+        <source>Высокий контраст</source>
+        <translation>High contrast</translation>
+    </message>
 </context>
 <context>
     <name>TFRandomCross</name>

@@ -18,8 +18,10 @@
 #include "About.h"
 #include "AllFun.h"
 #include "AskSwitch.h"
+#include "ColourSigns.h"
 #include "CrossPole.h"
 #include "MusicPlayer.h"
+#include "PaintSurface.h"
 #include "Paths.h"
 #include "Sound.h"
 #include "UHelp.h"
@@ -111,6 +113,18 @@ void TForm1::ComboBox2DrawItem(QPainter &p, int index, const QRect &rect) const 
         p.setFont(f);
         p.setPen(ToQColor(BlackOrWhiteOn(under)));
         p.drawText(rect.adjusted(4, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, key);
+    }
+    if (Pole->PlayOptions().ColourSigns && Pole->Model().Colored()) {
+        // The swatch shows the sign its cells and clue boxes show, on its right end.
+        TColor under = CellColors[n];
+        if (Pole->VisibleSkin() && Pole->SkinLoaded() &&
+            !Pole->SkinPicture(ColorPicture(n)).isNull())
+            under = MeanColorOf(Pole->SkinPicture(ColorPicture(n)));
+        const int dot = std::max(1, (rect.height() - 4) / ColourSignDots);
+        const int side = dot * ColourSignDots;
+        TQPainterSurface s(p);
+        DrawColourSign(s, rect.right() - 3 - side, rect.top() + (rect.height() - side) / 2, n, dot,
+                       BlackOrWhiteOn(under));
     }
     p.restore();
 }

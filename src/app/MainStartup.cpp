@@ -17,6 +17,7 @@
 #include <utility>
 
 #include "AllFun.h"
+#include "BoardLook.h"
 #include "CrossEditor.h"
 #include "CrossPole.h"
 #include "Leaders.h"
@@ -218,6 +219,8 @@ void TForm1::ReadParams() {
         ResolvePath(read.Settings.FileOfCross.isNull() ? defCross : read.Settings.FileOfCross);
     if (!QFileInfo(CrossFile).isFile())
         CrossFile = defCross;
+    // Out of the high-contrast look first, so that a theme loaded below gives its colours.
+    ApplyHighContrast(*Pole, false);
     if (o.ThemeSelected.value_or(-1) != -1) {
         const QString path = o.ThemePath;
         const QString err = Pole->SetFileNameSkin(ProgramPath(QStringLiteral("\\skins") + path));
@@ -228,6 +231,9 @@ void TForm1::ReadParams() {
     // Pictures only when a theme is really there: a board told to draw pictures it does not
     // have draws no cells at all.
     Pole->SetVisibleSkin(o.ThemeUse && Pole->SkinLoaded());
+    // Over any theme: the look is for players who cannot do with less contrast.
+    if (o.HighContrast.value_or(DesktopHighContrast()))
+        ApplyHighContrast(*Pole, true);
     if (!Pole->FileNameSkin().isEmpty()) {
         const QString tool = ResolvePath(QFileInfo(ResolvePath(Pole->FileNameSkin())).path() +
                                          QStringLiteral("/tool.bmp"));

@@ -114,6 +114,13 @@ void TCrossPole::SetPlayOptions(const TPlayOptions &o) {
     Repaint(StepAll);
 }
 
+void TCrossPole::SetHighContrast(bool on) {
+    if (on == FHighContrast)
+        return;
+    FHighContrast = on;
+    Repaint(StepAll);
+}
+
 void TCrossPole::Repaint(int steps) {
     if (!FDirect) {
         // The widget paints from state, so any partial repaint is a whole one on screen.

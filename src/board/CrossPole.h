@@ -97,6 +97,10 @@ class TCrossPole : public QWidget {
     QString FileOfColorTheme;
     // The play aids in force; stores and repaints fully.
     const TPlayOptions &PlayOptions() const { return FPlayOptions; }
+    // Thick grid and five-lines over the cells' edges, and the cursor and crosshair in
+    // HighContrastCursor (the high-contrast look of BoardLook.h).
+    bool HighContrast() const { return FHighContrast; }
+    void SetHighContrast(bool on);
     void SetPlayOptions(const TPlayOptions &o);
     bool VisibleSkin() const { return FVisibleSkin; }
     // Stores and repaints fully; stays false unless a whole theme is loaded.
@@ -278,6 +282,11 @@ class TCrossPole : public QWidget {
     void PaintCellMark(TPaintSurface &s, int column, int row, int x0, int y0);
     // The ring inside a cell marked in a trial, in black or white, whichever reads on it.
     void PaintTrialLook(TPaintSurface &s, uint8_t code, int x0, int y0);
+    void PaintCellFace(TPaintSurface &s, int column, int row);
+    // The thick lines of the high-contrast look where they cross the cell's edges.
+    void PaintThickEdges(TPaintSurface &s, int column, int row);
+    // The colour's sign over a colour cell or clue box whose top-left is (x0, y0).
+    void DrawSign(TPaintSurface &s, int x0, int y0, uint8_t code, bool clueBox);
     void FreeSkinPictures();
     // The clue marks of the checks in force: 0 as the player left it, 1 settled by the marks,
     // 2 its line cannot be satisfied. area 1 rows, 2 columns; k the clue from 1 (RowDigits).
@@ -302,6 +311,7 @@ class TCrossPole : public QWidget {
     // After a stretch of marks in `value`: AutoCross's crosses and the completion check.
     void EndStroke(uint8_t value, bool judge = true) { FSession->EndStroke(value, judge); }
     TPlayOptions FPlayOptions;
+    bool FHighContrast = false;
     TCrossLayout FLayout; // the layout on screen
     QString FFontName = QStringLiteral("Tahoma");
     // The 24 theme pictures in key order; empty when none is loaded (FSkinLoaded false).

@@ -15,6 +15,8 @@
 #include <QWheelEvent>
 
 #include "CrossPole.h"
+
+#include "BoardLook.h"
 #include "PaintSurface.h"
 
 // --- view and pinned bands ----------------------------------------------------------------
@@ -153,8 +155,11 @@ void TCrossPole::PaintCrosshair(QPainter &p, const QRect &within) {
     // Blue on light boards, pale yellow on dark ones; translucent, so the marks and numbers
     // under it stay as they are and the crossing cell, tinted twice, stands out.
     const QColor back = ToQColor(FColorBack);
-    const QColor tint =
-        back.lightness() >= 96 ? QColor(0, 100, 255, 64) : QColor(255, 240, 150, 72);
+    QColor tint = back.lightness() >= 96 ? QColor(0, 100, 255, 64) : QColor(255, 240, 150, 72);
+    if (FHighContrast) {
+        tint = ToQColor(HighContrastCursor);
+        tint.setAlpha(110);
+    }
     const QRect row = l.RowStrip(FCrosshair.y()), col = l.ColumnStrip(FCrosshair.x());
     // Only what is being painted, and in bands of a few lines: Qt hands a tall translucent
     // fill to its thread pool, whose start costs far more than blending a thin strip.

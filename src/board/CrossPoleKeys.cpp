@@ -9,6 +9,8 @@
 #include <QScrollBar>
 
 #include "CrossPole.h"
+
+#include "BoardLook.h"
 #include "PaintSurface.h"
 
 void TCrossPole::SetCursorCell(QPoint cell) {
@@ -104,12 +106,14 @@ void TCrossPole::PaintCursor(TPaintSurface &s) {
     };
     const int l = r.left(), t = r.top(), rr = r.right() + 1, b = r.bottom() + 1;
     // Lines grow with the cell, so that the frame is seen on a big cell as on a small one.
-    const int w = std::max(1, r.width() / 16);
+    // The high-contrast look's cursor is wider and in a colour no mark has.
+    const int w = FHighContrast ? std::max(2, r.width() / 10) : std::max(1, r.width() / 16);
+    const TColor light = FHighContrast ? HighContrastCursor : TColor(0xFFFFFF);
     for (int i = 0; i < w; ++i)
         frame(l - 1 + i, t - 1 + i, rr - i, b - i, 0x000000);
     if (r.width() >= 4)
         for (int i = 0; i < w; ++i)
-            frame(l - 1 + w + i, t - 1 + w + i, rr - w - i, b - w - i, 0xFFFFFF);
+            frame(l - 1 + w + i, t - 1 + w + i, rr - w - i, b - w - i, light);
     if (r.width() >= 8)
         frame(l - 1 + 2 * w, t - 1 + 2 * w, rr - 2 * w, b - 2 * w, 0x000000);
 }

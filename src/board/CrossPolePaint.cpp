@@ -10,6 +10,8 @@
 #include <QPainter>
 
 #include "CrossPole.h"
+
+#include "ColourSigns.h"
 #include "PaintSurface.h"
 
 namespace {
@@ -419,6 +421,7 @@ void TCrossPole::PaintDigits(TPaintSurface &s) {
                 continue;
             const uint8_t colour = Model().RowDigitColors()[j][r];
             box(left + 1, top, left + P, top + P - B, colour);
+            DrawSign(s, left + 1, top + 1, colour, true);
             DrawClueNumber(s, left + 1, top + 1, Model().RowDigits()[j][r], colour, fits,
                            ClueMark(1, r, j));
         }
@@ -434,6 +437,7 @@ void TCrossPole::PaintDigits(TPaintSurface &s) {
                 continue;
             const uint8_t colour = Model().ColDigitColors()[j][c];
             box(left, top, left + P - B, top + P - 1, colour);
+            DrawSign(s, left + 1, top + 1, colour, true);
             DrawClueNumber(s, left + 1, top + 1, Model().ColDigits()[j][c], colour, fits,
                            ClueMark(2, c, j));
         }
@@ -694,6 +698,12 @@ void TCrossPole::ShowCell(int column, int row) {
 void TCrossPole::PaintCell(TPaintSurface &s, int column, int row) {
     if (column < 1 || row < 1 || column > 100 || row > 100)
         return;
+    PaintCellFace(s, column, row);
+    if (FHighContrast)
+        PaintThickEdges(s, column, row);
+}
+
+void TCrossPole::PaintCellFace(TPaintSurface &s, int column, int row) {
     const int CS = Layout().CellSize;
     const QRect r = CellRect(column, row);
     const int x0 = r.left(), y0 = r.top();
@@ -787,6 +797,7 @@ void TCrossPole::PaintCellMark(TPaintSurface &s, int column, int row, int x0, in
             pic = PicQuest;
         if (pic >= 0)
             s.StretchDraw(x0, y0, x0 + CS, y0 + CS, FSkinPictures[pic]);
+        DrawSign(s, x0, y0, code, false);
         return;
     }
     if (code == CodeQuestion) {
@@ -804,4 +815,63 @@ void TCrossPole::PaintCellMark(TPaintSurface &s, int column, int row, int x0, in
         return;
     }
     s.Rectangle(x0, y0, x0 + CS, y0 + CS);
+    DrawSign(s, x0, y0, code, false);
+}
+
+// A cell gets its sign in the middle, large; a clue box a small one in its top-left corner,
+// clear of the centred number. Both follow the clue numbers' margin, and go only where five
+// dots fit inside it.
+void TCrossPole::DrawSign(TPaintSurface &s, int x0, int y0, uint8_t code, bool clueBox) {
+    if (!FPlayOptions.ColourSigns || !Model().Colored() || code < 1 || code > 17)
+        return;
+    const int CS = Layout().CellSize;
+    const int margin = std::max(1, (CS + 9) / 10);
+    const int room = CS - 2 * margin;
+    if (room < ColourSignDots)
+        return;
+    TColor under;
+    if (FVisibleSkin) {
+        UpdateSkinMeans();
+        under = FSkinMeans[code];
+    } else {
+        under = clueBox && code == 1 ? TColor(0xC0C0C0) : CellColors[code];
+    }
+    const TColor ink = BlackOrWhiteOn(under);
+    if (clueBox) {
+        const int dot = std::max(1, room / 16);
+        const int inset = std::max(1, margin / 2);
+        DrawColourSign(s, x0 + inset, y0 + inset, code, dot, ink);
+        return;
+    }
+    const int dot = std::max(1, room / 8);
+    const int side = dot * ColourSignDots;
+    DrawColourSign(s, x0 + (CS - side) / 2, y0 + (CS - side) / 2, code, dot, ink);
+}
+
+// Each grid line grows into the cells on both sides of it, a five-line more: the layout
+// keeps its one-pixel lines, and every cell repainted brings its part of them back.
+void TCrossPole::PaintThickEdges(TPaintSurface &s, int column, int row) {
+    const int CS = Layout().CellSize;
+    const int grid = CS >= 10 ? 1 : 0;
+    const int five = CS >= 6 ? std::min(3, 1 + CS / 12) : 0;
+    const QRect r = CellRect(column, row);
+    const int x0 = r.left(), y0 = r.top();
+    if (!s.IsVisible(x0, y0, x0 + CS, y0 + CS))
+        return;
+    const TSurfaceState was = s.State();
+    s.SetBrushStyle(TBrushStyle::Solid);
+    auto edge = [&](int line, int left, int top, int right, int bottom) {
+        const bool isFive = line % 5 == 0;
+        if ((isFive ? five : grid) == 0)
+            return;
+        s.SetBrushColor(isFive ? FColorFiveLine : FColorGrid);
+        s.FillRect(left, top, right, bottom);
+    };
+    auto width = [&](int line) { return line % 5 == 0 ? five : grid; };
+    edge(column - 1, x0, y0, x0 + width(column - 1), y0 + CS);
+    edge(column, x0 + CS - width(column), y0, x0 + CS, y0 + CS);
+    edge(row - 1, x0, y0, x0 + CS, y0 + width(row - 1));
+    edge(row, x0, y0 + CS - width(row), x0 + CS, y0 + CS);
+    s.SetBrushColor(was.BrushColor);
+    s.SetBrushStyle(was.BrushStyle);
 }

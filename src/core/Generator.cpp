@@ -375,7 +375,8 @@ TGenerateResult GeneratePuzzle(const TGenerateOptions &o) {
             res.Error = QCoreApplication::translate("Generator", "Отменено.");
             return res;
         }
-        const TMotifPicture drawn = DrawMotifPicture(family, o.Width, o.Height, o.Colors, rnd);
+        const TMotifPicture drawn =
+            DrawMotifPicture(family, o.Width, o.Height, o.Colors, rnd, o.ColourBlindSafe);
         Picture p{o.Width, o.Height, drawn.Cells};
         TGradeResult grade;
         int repairs = 0;

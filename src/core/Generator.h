@@ -31,6 +31,8 @@ struct TGenerateOptions {
     int Grade = 3;  // 1..5, as GradeClues grades
     uint32_t Seed = 0;
     int Motif = AnyMotif; // an index into MotifFamilies()
+    // No two colours a protanope or deuteranope could confuse (the player's colour signs).
+    bool ColourBlindSafe = false;
     // Polled between and inside solver runs; once true the generator stops and reports it was
     // cancelled.
     const std::atomic<bool> *Cancel = nullptr;

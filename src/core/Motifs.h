@@ -51,5 +51,7 @@ struct TMotifPicture {
 
 // Draws family `family` (an index into MotifFamilies()) at w x h with exactly `colors` colours
 // where the board has room for them (1: a black silhouette). The same arguments always give
-// the same cells.
-TMotifPicture DrawMotifPicture(int family, int w, int h, int colors, TMotifRandom &rnd);
+// the same cells. With colourBlindSafe, no two colours chosen (nor one and the empty cells'
+// white) are ones a protanope or deuteranope could take for each other (ColourVision.h).
+TMotifPicture DrawMotifPicture(int family, int w, int h, int colors, TMotifRandom &rnd,
+                               bool colourBlindSafe = false);

@@ -48,6 +48,8 @@ const QString KeyAutoCross = QStringLiteral("AutoCross");
 const QString KeyStraightDrag = QStringLiteral("StraightDrag");
 const QString KeySkipMinuteQuestion = QStringLiteral("SkipMinuteQuestion");
 const QString KeySkipEndQuestion = QStringLiteral("SkipEndQuestion");
+const QString KeyColourSigns = QStringLiteral("ColourSigns");
+const QString KeyHighContrast = QStringLiteral("HighContrast");
 
 const QString &keyOf(TStatistic counter) {
     switch (counter) {
@@ -89,6 +91,8 @@ TParamRead ReadParamSettings() {
     o.ThemeSelected = readOptional(ini, SecTheme, KeySelected);
     o.ThemePath = ini.ReadString(SecTheme, KeyPath, QString());
     o.ThemeUse = ini.ReadBool(SecTheme, KeyUse, true);
+    if (ini.ValueExists(SecTheme, KeyHighContrast))
+        o.HighContrast = ini.ReadBool(SecTheme, KeyHighContrast, false);
     o.AutoSave = ini.ReadBool(SecSaveLoad, KeyAutoSave, true);
     o.AutoLoad = ini.ReadBool(SecSaveLoad, KeyAutoLoad, true);
     o.QuerySave = ini.ReadBool(SecSaveLoad, KeyQuerySave, true);
@@ -112,6 +116,7 @@ TParamRead ReadParamSettings() {
     TQuestionOptions &q = o.Questions;
     q.SkipMinuteQuestion = ini.ReadBool(SecPlay, KeySkipMinuteQuestion, false);
     q.SkipEndQuestion = ini.ReadBool(SecPlay, KeySkipEndQuestion, false);
+    p.ColourSigns = ini.ReadBool(SecPlay, KeyColourSigns, d.ColourSigns);
     r.Settings.FileOfCross = ini.ReadString(SecParam, KeyFileOfCross, QString());
     r.Settings.PlayerName = ini.ReadString(SecParam, KeyPlayerName, QString());
     return r;
@@ -123,6 +128,8 @@ QString WriteParamOptions(const TParamOptions &o) {
     ini.WriteInteger(SecTheme, KeySelected, o.ThemeSelected.value_or(-1));
     ini.WriteBool(SecTheme, KeyUse, o.ThemeUse);
     ini.WriteString(SecTheme, KeyPath, o.ThemePath);
+    if (o.HighContrast)
+        ini.WriteBool(SecTheme, KeyHighContrast, *o.HighContrast);
     ini.WriteBool(SecSaveLoad, KeyAutoSave, o.AutoSave);
     ini.WriteBool(SecSaveLoad, KeyAutoLoad, o.AutoLoad);
     ini.WriteBool(SecSaveLoad, KeyQuerySave, o.QuerySave);
@@ -144,6 +151,7 @@ QString WriteParamOptions(const TParamOptions &o) {
     ini.WriteBool(SecPlay, KeyStraightDrag, p.StraightDrag);
     ini.WriteBool(SecPlay, KeySkipMinuteQuestion, o.Questions.SkipMinuteQuestion);
     ini.WriteBool(SecPlay, KeySkipEndQuestion, o.Questions.SkipEndQuestion);
+    ini.WriteBool(SecPlay, KeyColourSigns, p.ColourSigns);
     return ini.UpdateFile();
 }
 

@@ -24,6 +24,9 @@ struct TParamOptions {
     std::optional<int> ThemeSelected;
     QString ThemePath;
     bool ThemeUse = true;
+    // "HighContrast": the high-contrast look; none while the file has no say, and the
+    // desktop's preference decides.
+    std::optional<bool> HighContrast;
     // "SaveLoad".
     bool AutoSave = true, AutoLoad = true, QuerySave = true, QueryLoad = true;
     // "MCI".

@@ -15,5 +15,6 @@ struct TPlayOptions {
     bool CheckCells = false;   // "Проверить" shows the cells that contradict the solution
     bool AutoCross = false;    // a line whose marks settle all its clues gets crosses in the rest
     bool StraightDrag = false; // a drag keeps to the row or column it first moves along
+    bool ColourSigns = false;  // colour cells and clue boxes show their colour's shape too
     bool operator==(const TPlayOptions &) const = default;
 };

@@ -247,6 +247,7 @@ void TFParam::buildPlayPage() {
     PlayColorNumbers = box(aids, "PlayColorNumbers", tr("Нумеровать цвета"));
     PlayWheelZoom = box(aids, "PlayWheelZoom", tr("Масштаб колесом с Ctrl"));
     PlayPuzzleColor = box(aids, "PlayPuzzleColor", tr("Начинать с цвета из кроссворда"));
+    PlayColourSigns = box(aids, "PlayColourSigns", tr("Знаки в цветных клетках"));
     PlayAutoClues = box(checks, "PlayAutoClues", tr("Отмечать решённые цифры"));
     PlayErrorLines = box(checks, "PlayErrorLines", tr("Выделять красным строки с ошибкой"));
     PlayCheckCells = box(checks, "PlayCheckCells", tr("Команда \"Проверить\" (F7, минута)"));
@@ -259,7 +260,7 @@ void TFParam::buildPlayPage() {
     note->setWordWrap(true);
     auto *page = new QVBoxLayout(g);
     page->setContentsMargins(ScaledMargins(8, 0, 8, 4));
-    page->setSpacing(Scaled(7));
+    page->setSpacing(Scaled(4)); // closer than the other pages: the aids are many
     page->addWidget(aids);
     page->addWidget(checks);
     auto *text = new QHBoxLayout;
@@ -274,6 +275,9 @@ void TFParam::buildThemePage() {
     CheckBox1 = NewBox(t, "CheckBox1");
     Label2 = NewLabel(t, "Label2", tr("Использовать темы:"));
     CheckBox1->setAccessibleName(Label2->text());
+    ThemeHighContrast = new QCheckBox(tr("Высокий контраст"), t);
+    ThemeHighContrast->setObjectName(QStringLiteral("ThemeHighContrast"));
+    GrowIndicator(ThemeHighContrast);
     Panel1 = new QFrame(t);
     Panel1->setObjectName(QStringLiteral("Panel1"));
     Panel1->setFrameStyle(QFrame::Box | QFrame::Plain);
@@ -364,6 +368,7 @@ void TFParam::layOutThemePage() {
     page->setSpacing(Scaled(5));
     QHBoxLayout *use = boxRow(CheckBox1, Label2);
     use->setContentsMargins(Scaled(8), 0, 0, 0);
+    use->addWidget(ThemeHighContrast);
     page->addLayout(use);
     page->addWidget(Panel1, 1);
 }
@@ -472,6 +477,9 @@ void TFParam::FormShow() {
     PlayStraightDrag->setChecked(o.Play.StraightDrag);
     SkipMinuteQuestion->setChecked(o.Questions.SkipMinuteQuestion);
     SkipEndQuestion->setChecked(o.Questions.SkipEndQuestion);
+    PlayColourSigns->setChecked(o.Play.ColourSigns);
+    FHighContrastRead = o.HighContrast;
+    ThemeHighContrast->setChecked(o.HighContrast.value_or(DesktopHighContrast()));
     if (ComboBox1->count() > 0) {
         const int sel = o.ThemeSelected.value_or(0);
         // An index outside the list (a hand-edited file) selects nothing.
@@ -678,6 +686,10 @@ QString TFParam::FormCloseQuery() {
     o.ThemeSelected = sel;
     o.ThemeUse = CheckBox1->isChecked() && !edited.isEmpty();
     o.ThemePath = sel >= 0 ? paths[sel] : QString();
+    // Left to the desktop until the player picks otherwise.
+    o.HighContrast = FHighContrastRead;
+    if (FHighContrastRead || ThemeHighContrast->isChecked() != DesktopHighContrast())
+        o.HighContrast = ThemeHighContrast->isChecked();
     o.AutoSave = CheckBox2->isChecked();
     o.AutoLoad = CheckBox3->isChecked();
     o.QuerySave = CheckBox4->isChecked();
@@ -698,6 +710,7 @@ QString TFParam::FormCloseQuery() {
     o.Play.StraightDrag = PlayStraightDrag->isChecked();
     o.Questions.SkipMinuteQuestion = SkipMinuteQuestion->isChecked();
     o.Questions.SkipEndQuestion = SkipEndQuestion->isChecked();
+    o.Play.ColourSigns = PlayColourSigns->isChecked();
     return WriteParamOptions(o);
 }
 

@@ -5,6 +5,7 @@
 // a small preview board. Nothing but the two clearing buttons is written before OK.
 
 #include <functional>
+#include <optional>
 
 #include <QDialog>
 #include <QStringList>
@@ -76,6 +77,10 @@ class TFParam : public QDialog {
         *PlayStraightDrag;
     // "Игра": the questions a player can switch off.
     QCheckBox *SkipMinuteQuestion = nullptr, *SkipEndQuestion = nullptr;
+    QCheckBox *PlayColourSigns;
+    // "Оформление": the high-contrast look, and what the settings file said of it.
+    QCheckBox *ThemeHighContrast;
+    std::optional<bool> FHighContrastRead;
 
     QStringList FThemePaths;
     QStringList FReadNames, FReadPaths; // the lists' files as they were read

@@ -18,6 +18,7 @@
 #include "CrossPole.h"
 #include "FormKit.h"
 #include "Motifs.h"
+#include "ParamIni.h"
 
 namespace {
 // What the player chose last, for the next opening in this run; the number is always new.
@@ -140,6 +141,8 @@ TGenerateOptions TFRandomCross::Options() const {
     o.Grade = BoxGrade->currentData().toInt();
     o.Motif = BoxMotif->currentIndex() - 1;
     o.Seed = uint32_t(EditSeed->value());
+    // The player who wants colour signs gets colours told apart without full colour vision.
+    o.ColourBlindSafe = ReadParamSettings().Settings.Options.Play.ColourSigns;
     return o;
 }
 

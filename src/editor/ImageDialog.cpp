@@ -20,6 +20,7 @@
 #include "AllFun.h"
 #include "EditBoard.h"
 #include "NonFormat.h"
+#include "ParamIni.h"
 #include "UniquePicture.h"
 
 namespace {
@@ -44,6 +45,7 @@ constexpr int64_t PreviewSolveBudget = DefaultSolveBudget / 10;
 } // namespace
 
 TImageDialog::TImageDialog(QWidget *parent) : QDialog(parent) {
+    FColourBlindSafe = ReadParamSettings().Settings.Options.Play.ColourSigns;
     setObjectName(QStringLiteral("ImageDialog"));
     setWindowTitle(tr("Из картинки"));
     auto *lay = new QHBoxLayout(this);
@@ -213,6 +215,7 @@ void TImageDialog::refreshPreview() {
     o.Colors = bw ? 1 : ColorsBox->value();
     o.Threshold = Threshold->value();
     o.Cleanup = Cleanup->value();
+    o.ColourBlindSafe = FColourBlindSafe;
     if (QString e = ImageToPuzzle(FImage, o, CellColors, FResult); !e.isEmpty()) {
         FResult = {};
         FPreview->setText(e);

@@ -66,6 +66,8 @@ class TImageDialog : public QDialog {
     std::vector<int> FChanges;
     bool FPending = false;
     bool FMultiple = false; // the cells shown have several solutions
+    // Colours told apart without full colour vision, for a player who wants colour signs.
+    bool FColourBlindSafe = false;
     QTimer *FCheckTimer = nullptr;
     QLabel *FFileLabel = nullptr;
     QLabel *FPreview = nullptr;

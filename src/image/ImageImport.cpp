@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QImageReader>
 
+#include "ColourVision.h"
 #include "ImageColour.h"
 
 namespace {
@@ -188,8 +189,9 @@ void DropBlendCells(CellClusters &m, const std::vector<TLab> &centre) {
 // up), the background the cluster most of the border cells have, every other cluster the
 // nearest game colour. `lab` gets the colour each value stands for (the background: the
 // picture's own).
-void Coloured(const TCellSamples &s, int colours, int cleanup, const TPalette &palette,
+void Coloured(const TCellSamples &s, const TImageImportOptions &o, const TPalette &palette,
               std::vector<uint8_t> &out, std::array<TLab, 18> &lab) {
+    const int colours = o.Colors, cleanup = o.Cleanup;
     const TClusters cl = ClusterColours(s, colours + 1);
     const int n = s.Width * s.Height, k = std::max<int>(1, int(cl.Centre.size()));
     CellClusters m{s.Width,
@@ -220,15 +222,21 @@ void Coloured(const TCellSamples &s, int colours, int cleanup, const TPalette &p
     if (!cl.Centre.empty())
         lab[0] = cl.Centre[size_t(background)];
     std::vector<uint8_t> game(size_t(k), 0);
+    bool taken[18] = {true}; // the empty cells' white
     for (int c = 0; c < int(cl.Centre.size()); ++c) {
         if (c == background)
             continue;
-        int best = 1;
-        for (int g = 2; g <= 17; ++g)
-            if (Distance2(cl.Centre[size_t(c)], lab[size_t(g)]) <
-                Distance2(cl.Centre[size_t(c)], lab[size_t(best)]))
-                best = g;
+        int best = 0;
+        for (int pass = o.ColourBlindSafe ? 0 : 1; pass < 2 && best == 0; ++pass)
+            for (int g = 1; g <= 17; ++g) {
+                if (pass == 0 && (taken[g] || ConfusableWithAny(g, taken)))
+                    continue;
+                if (best == 0 || Distance2(cl.Centre[size_t(c)], lab[size_t(g)]) <
+                                     Distance2(cl.Centre[size_t(c)], lab[size_t(best)]))
+                    best = g;
+            }
         game[size_t(c)] = uint8_t(best);
+        taken[best] = true;
     }
     out.resize(size_t(n));
     for (int i = 0; i < n; ++i)
@@ -304,7 +312,7 @@ QString ImageToPuzzle(const QImage &image, const TImageImportOptions &o, const T
         lab[0] = RgbToLab(qRgb(255, 255, 255));
         lab[1] = RgbToLab(qRgb(0, 0, 0));
     } else {
-        Coloured(samples, o.Colors, o.Cleanup, palette, out.Picture, lab);
+        Coloured(samples, o, palette, out.Picture, lab);
     }
     CleanUpPicture(w, h, out.Picture, o.Cleanup, lab);
     return {};

@@ -24,6 +24,9 @@ struct TImageImportOptions {
     int Threshold = 128;
     // 0: the cells as the pixels make them; 1..MaxCleanup: ever stronger clean-up.
     int Cleanup = DefaultCleanup;
+    // No two game colours chosen that a protanope or deuteranope could take for each other
+    // (ColourVision.h): a cluster then takes the nearest colour that is not.
+    bool ColourBlindSafe = false;
 };
 
 struct TImagePuzzle {

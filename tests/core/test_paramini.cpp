@@ -61,6 +61,7 @@ class TestParamIni : public QObject {
         o.Play.Crosshair = false;
         o.Play.ErrorLines = true;
         o.Questions.SkipEndQuestion = true;
+        o.Play.ColourSigns = true;
         QCOMPARE(WriteParamOptions(o), QString());
         QCOMPARE(WriteFileOfCross(QStringLiteral("C:\\Игры\\мои.mzc")), QString());
         QCOMPARE(WritePlayerName(QStringLiteral("Маша")), QString());
@@ -79,7 +80,7 @@ class TestParamIni : public QObject {
                             "ColorNumbers=1\r\nWheelZoom=1\r\nAutoClues=0\r\nErrorLines=1\r\n"
                             "CheckCells=0\r\nPuzzleColor=1\r\nAutoCross=0\r\n"
                             "StraightDrag=0\r\nSkipMinuteQuestion=0\r\n"
-                            "SkipEndQuestion=1\r\n\r\n"
+                            "SkipEndQuestion=1\r\nColourSigns=1\r\n\r\n"
                             "[Statistic]\r\nUse=1\r\nWin=2\r\n\r\n"
                             "[Help]\r\nLeft=10\r\nTop=20\r\nWidth=700\r\nHeight=500\r\n"));
         const TParamRead r = ReadParamSettings();
@@ -90,6 +91,7 @@ class TestParamIni : public QObject {
         TPlayOptions play;
         play.Crosshair = false;
         play.ErrorLines = true;
+        play.ColourSigns = true;
         QVERIFY(r.Settings.Options.Play == play);
         QVERIFY(!r.Settings.Options.Questions.SkipMinuteQuestion);
         QVERIFY(r.Settings.Options.Questions.SkipEndQuestion);
@@ -99,6 +101,12 @@ class TestParamIni : public QObject {
         QCOMPARE(s.Win, 2);
         QCOMPARE(s.Use, 1);
         QCOMPARE(ReadHelpPlace().Height, std::optional<int>(500));
+
+        QVERIFY(!r.Settings.Options.HighContrast.has_value()); // the desktop decides
+        o.HighContrast = false;
+        QCOMPARE(WriteParamOptions(o), QString());
+        QVERIFY(stored().contains("Path=\\\xcb\xe5\xf1\r\nHighContrast=0\r\n"));
+        QCOMPARE(ReadParamSettings().Settings.Options.HighContrast, std::optional<bool>(false));
 
         QCOMPARE(ClearStatistics(), QString());
         QCOMPARE(ReadStatistics().Win, 0);

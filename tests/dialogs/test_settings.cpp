@@ -209,7 +209,8 @@ void TestSettings::okWritesEverything() {
         "[MCI]\r\nSound=0\r\nMusic=0\r\n[Statistic]\r\nWin=4\r\nLose=1\r\nUse=7\r\n"
         "\r\n[Play]\r\nCrosshair=1\r\nRunCounter=1\r\nPinnedClues=1\r\nColorNumbers=1\r\n"
         "WheelZoom=1\r\nAutoClues=0\r\nErrorLines=0\r\nCheckCells=0\r\nPuzzleColor=1\r\n"
-        "AutoCross=0\r\nStraightDrag=0\r\nSkipMinuteQuestion=0\r\nSkipEndQuestion=0\r\n"));
+        "AutoCross=0\r\nStraightDrag=0\r\nSkipMinuteQuestion=0\r\nSkipEndQuestion=0\r\n"
+        "ColourSigns=0\r\n"));
     QCOMPARE(fx.read(QStringLiteral("param.ini")), expected);
 }
 
@@ -1019,15 +1020,15 @@ void TestSettings::playPageRoundTrip() {
         QCOMPARE(dlg.PageControl1->tabText(2), QStringLiteral("Игра"));
         dlg.PageControl1->setCurrentWidget(dlg.TabSheet3);
         QCheckBox *const boxes[] = {
-            dlg.PlayCrosshair,  dlg.PlayRunCounter,  dlg.PlayPinnedClues,  dlg.PlayColorNumbers,
-            dlg.PlayWheelZoom,  dlg.PlayPuzzleColor, dlg.PlayAutoClues,    dlg.PlayErrorLines,
-            dlg.PlayCheckCells, dlg.PlayAutoCross,   dlg.PlayStraightDrag, dlg.SkipMinuteQuestion,
-            dlg.SkipEndQuestion};
-        // Not in the file: PuzzleColor, AutoCross, StraightDrag and SkipMinuteQuestion, their
-        // defaults, on, off, off and off (every question asked).
+            dlg.PlayCrosshair,   dlg.PlayRunCounter,  dlg.PlayPinnedClues,  dlg.PlayColorNumbers,
+            dlg.PlayWheelZoom,   dlg.PlayPuzzleColor, dlg.PlayAutoClues,    dlg.PlayErrorLines,
+            dlg.PlayCheckCells,  dlg.PlayAutoCross,   dlg.PlayStraightDrag, dlg.SkipMinuteQuestion,
+            dlg.SkipEndQuestion, dlg.PlayColourSigns};
+        // Not in the file: PuzzleColor, AutoCross, StraightDrag, SkipMinuteQuestion and
+        // ColourSigns, their defaults, on, off, off, off (every question asked) and off.
         const bool read[] = {false, true, false, true,  false, true, true,
-                             false, true, false, false, false, true};
-        for (int i = 0; i < 13; ++i) {
+                             false, true, false, false, false, true, false};
+        for (int i = 0; i < 14; ++i) {
             QCOMPARE(boxes[i]->isChecked(), read[i]);
             QVERIFY(boxes[i]->isVisibleTo(&dlg));
             QVERIFY(!boxes[i]->text().isEmpty());
@@ -1042,7 +1043,7 @@ void TestSettings::playPageRoundTrip() {
     QVERIFY2(ini.contains("[Play]\r\nCrosshair=1\r\nRunCounter=0\r\nPinnedClues=1\r\n"
                           "ColorNumbers=0\r\nWheelZoom=1\r\nAutoClues=0\r\nErrorLines=1\r\n"
                           "CheckCells=0\r\nSkipEndQuestion=0\r\nPuzzleColor=0\r\nAutoCross=1\r\n"
-                          "StraightDrag=1\r\nSkipMinuteQuestion=1\r\n"),
+                          "StraightDrag=1\r\nSkipMinuteQuestion=1\r\nColourSigns=1\r\n"),
              ini.constData());
     {
         TFParam dlg;

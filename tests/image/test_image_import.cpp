@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "ColourVision.h"
 #include "CrossPole.h"
 #include "ImageImport.h"
 
@@ -84,6 +85,28 @@ class TestImageImport : public QObject {
   private slots:
     // A red cross and a green dot on a blue sky: the sky is the background. Without the
     // clean-up the dot stays; with it, the dot alone of its colour goes to the sky.
+    // Green beside olive on white: the nearest colours are the two a protanope confuses;
+    // with the colour-blind option the olive takes the nearest colour that is told apart.
+    void colourBlindSafeColours() {
+        const QMap<QChar, QColor> c{{u'w', game(0)}, {u'g', game(3)}, {u'o', game(11)}};
+        const QImage img = drawn({"wwwwww", "wggoow", "wggoow", "wggoow", "wwwwww"}, 7, c);
+        TImageImportOptions o;
+        o.Width = 6;
+        o.Height = 5;
+        o.Colors = 2;
+        o.Cleanup = 0;
+        TImagePuzzle p;
+        QCOMPARE(ImageToPuzzle(img, o, palette(), p), QString());
+        QCOMPARE(rows(p), QStringLiteral("......|.cckk.|.cckk.|.cckk.|......"));
+        o.ColourBlindSafe = true;
+        QCOMPARE(ImageToPuzzle(img, o, palette(), p), QString());
+        const int left = p.Picture[size_t(p.Width) + 1], right = p.Picture[size_t(p.Width) + 3];
+        QVERIFY(left != 0 && right != 0 && left != right);
+        QVERIFY2(!ColoursConfusable(left, right) && !ColoursConfusable(left, 0) &&
+                     !ColoursConfusable(right, 0),
+                 qPrintable(rows(p)));
+    }
+
     void coloursOnBorderBackground() {
         const QMap<QChar, QColor> c{{u's', game(5)}, {u'r', game(2)}, {u'g', game(3)}};
         const QImage img = drawn({"ssssss", "ssrsss", "srrrss", "ssrsgs", "ssssss"}, 7, c);
