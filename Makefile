@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Quick start: `make run` to play, `make test` to run the whole test suite.
 BUILD ?= build
 JOBS  ?= $(shell nproc 2>/dev/null || echo 2)
@@ -43,11 +44,12 @@ test: setup-test
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
 # The C++ sources in the project's clang-format style: `format` rewrites them, `check-format`
-# lists what differs and fails.
+# lists what differs, and every source file without its SPDX licence line, and fails.
 format: setup-test
 	scripts/format.sh
 check-format: setup-test
 	scripts/format.sh --check
+	scripts/spdx.sh --check
 
 # Every source file names its licence in an SPDX-License-Identifier line: `scripts/spdx.sh`
 # adds the missing ones, `check-spdx` lists them and fails.

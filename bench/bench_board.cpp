@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The board's worst case: 100 x 100 cells in blocks of 4 x 4 of changing colours, 25 clues in
 // every row and column, every cell marked, in a 1920 x 1080 control.
 

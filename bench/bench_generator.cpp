@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Random puzzle generation: one unique puzzle of the size, colours and grade, a new seed each
 // repetition; the median over the seeds is what a player waits.
 

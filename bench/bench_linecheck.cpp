@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Clue marking and the contradiction check must never make a mark stutter: after one mark on
 // a line of 100 cells with 25 clues, and after a line fill on a 100 x 100 board, each well
 // under a millisecond.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Solver speed on the shipped collection: every puzzle proven unique, and the largest alone.
 
 #include <benchmark/benchmark.h>

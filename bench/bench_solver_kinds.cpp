@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Solver speed by kind of puzzle, new solver against the earlier one (the reference kept with
 // the tests): random black-and-white and colour squares from fixed seeds, the 100 x 100
 // pictures of the collection and a 100 x 100 picture of 2 x 2 blocks. Each benchmark solves

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # What the game is made of, how it installs and how it is packaged, all in one place.
 #
 # Installed layout (GNUInstallDirs), packaged by debian/ (`make package`):

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Help pages: copied as they are into the program folder's "help", the English ones into
 # "help/en".
 set(MOZAIKA_HELP_OUTPUTS)

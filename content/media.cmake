@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Themes, sounds, music and the splash picture, drawn and synthesised by tools/media from the
 # data here. Each generator checks what it writes and fails the build on a bad output.
 find_package(Python3 REQUIRED COMPONENTS Interpreter)

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # default.mzc from the puzzle sources: rebuilt whenever a source changes, and the build fails
 # when a puzzle breaks the rules or has more than one solution.
 file(GLOB_RECURSE MOZAIKA_PUZZLE_SOURCES CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/puzzles/*.txt)

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Formats the tracked C++ sources with the project's .clang-format; --check only says which
 # files differ and fails when any does.
 set -eu

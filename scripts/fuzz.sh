@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # make fuzz: builds the fuzz targets of tests/fuzz with clang's libFuzzer (sanitized) in a
 # build folder of their own, seeds them from the program files of the main build, and runs
 # each for FUZZ_SECONDS. The corpora grow in FUZZ_BUILD/fuzz/corpus between runs; an input

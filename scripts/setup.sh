@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the system packages a step needs, only those that are missing:
 #   scripts/setup.sh [game]   building and playing the game (`make run`)
 #   scripts/setup.sh test     also the test tools: compilers and sanitizer runtimes, fuzzing,

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # make test-sanitize: the whole suite built with AddressSanitizer and UndefinedBehaviorSanitizer
 # (any finding ends the test that shows it) in a build folder of its own.
 set -eu

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Refreshes translations/*.ts from the game's sources with lupdate: new texts come in
 # unfinished, texts gone from the sources go out. The Russian texts are the sources.
 # mozaika-tool's texts (tools/mozaika-tool) are in the same files: its half without Qt reads

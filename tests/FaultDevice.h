@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A read-only device over bytes in memory that fails with an I/O error once `failAt` bytes
 // have been read, as a disk with a bad sector does: every read from then on fails.

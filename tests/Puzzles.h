@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Small puzzles for the board's and the model's tests, drawn as text: one string per row,
 // '.' background, '1'..'9' and 'a'..'h' colours 1..9 and 10..17. Marks are drawn the same

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Puzzle records for the tests: drawn as text rows, or of a size with a picture rule.
 

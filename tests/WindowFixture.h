@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the tests of the main window share: small file helpers, a music player that plays
 // nothing, the window after its start-up, and answering the next modal dialog.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The colour box: a drop-down of the 17 pen colours drawn as swatches (16 pixels per item,
 // all 17 shown at once). The window supplies the drawing so the swatches follow its theme.

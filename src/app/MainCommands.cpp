@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The commands of the menus, the tool band and the keys, and the board's context menu.
 #include "main.h"
 

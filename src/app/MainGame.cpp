@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Game flow: new games, the clock, pause, the solved sequence, the collection; the results.
 #include "main.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Saved games: the quick save, saving and loading a game file, and the game record they share.
 #include "main.h"
 

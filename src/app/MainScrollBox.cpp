@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The scroll box that holds the board, the loading and pause panels over it, and the zoom.
 #include "main.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TMusicPlayer: background music through FluidSynth with a General MIDI SoundFont from the
 // system's packages. The synthesizer starts on first use; when it cannot start (no SoundFont,

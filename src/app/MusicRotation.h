@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The background music's rotation: which of the 14 tracks of the program folder's "midi"
 // folder plays next, run once a second by the window's timer. A track that could not be played

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Files given to the game: on the command line, by the desktop, or handed over by a second
 // start while the game runs, in the formats of FileFormats.h. A saved game is loaded, a
 // collection becomes the current one, a puzzle file's (first) puzzle is played on its own.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The miniature: a small window with the picture the player's marks make, one square per cell
 // in the colours of the palette (empty cells, crosses and question marks in the board's

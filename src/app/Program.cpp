@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program entry: the texts' language, the font substitutes, the main window.
 
 #include <cstdio>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Termination requests from outside (SIGTERM, SIGINT, SIGHUP): the handler only writes a byte
 // to a socket pair; the event loop reads it and asks the window to close as the system would.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One running game for each user and set of player's files: a start while the game runs hands
 // its file, if it was given one, to the running window, brings that window forward and ends,

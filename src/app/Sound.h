@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The sound effects: files 0..10 of the program folder's WAV folder, played for the board and
 // the window; never waits, never fails.

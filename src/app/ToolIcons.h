@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Images of the tool bar and the menus, by the image numbers of the tool bar (new game 0,
 // hint 1, pause 2, undo 3, music 4, about 5, help 6, exit 7, copy 8, redo 9,

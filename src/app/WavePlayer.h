@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The sound effects' player. Qt's QSoundEffect closes its stream as soon as the last sample is
 // handed over, so the last tenth of a second or so of every sound was never heard (a short

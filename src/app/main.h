@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TForm1: the main window. It owns the board, the tool band, the one-second game timer, the
 // music player and the saved-game buffer, and runs the whole game: start-up, new games,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The designed looks of the boards without a theme: the main window's, the selection
 // preview's and the settings preview's. One setup applies any of them.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Colours in the stored order $00BBGGRR, as themes, settings and the board keep them; a top
 // byte of $FF names a system colour by its index in the low byte.

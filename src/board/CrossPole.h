@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TCrossPole: the board widget. Shows one TCrossModel (the puzzle and its play) laid out by a
 // TCrossLayout in whatever size its owner gives it, paints itself through TPaintSurface with

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What only the screen shows over the board: the crosshair over the row and column under the
 // pointer, the clue bands pinned at the view's edges and the run counter of a drag. Pages,
 // pictures and the clipboard never get them: they are drawn from the widget's paint alone.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Keyboard play on the board: the cell cursor, its moves and the mark keys, and the clue checks
 // and cell flashes that follow a change of marks.
 

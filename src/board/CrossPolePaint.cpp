@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Painting of the board: background, border bands with line numbers, clue areas, grid lines,
 // clue numbers, strike marks, the corner block and the cells.
 

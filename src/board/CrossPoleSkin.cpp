@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Themes, snapshots, sound effects and fonts of the board.
 
 #include <QAbstractScrollArea>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The drawing operations the board paints with, in the toolkit's terms: a pen with copy and
 // inverting modes, a brush, a font given in points (negative = character cell height),

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Reading a collection's records, with no Qt: the one reading loop of the format (the size
 // limit, a trailing piece, records that break the rules, read errors, reading only as far as

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TCrossLayout: where the board's parts fall for one cell size and offset: sizes, rectangles
 // and which cell a point is over. Cells are CellSize pixels with one-pixel lines between them;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TCrossModel: one puzzle and its play, without a window. The board widget shows it and turns
 // the mouse into its operations; the main window saves and restores games through it.

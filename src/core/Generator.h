@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Random puzzles that are pictures: a motif (a cat, a house, a letter...) is drawn from the
 // seed, then the fewest of its cells that the lines leave open are changed, at the edges of its

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A small INI file: code page 1251, CR LF, section and key names compared without regard to
 // case. Unknown sections, keys, comments and blank lines are kept as they are when one key is

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The leaders list "lider.dat": one result a line, code page 1251, CR LF, three fields
 // (crossword, player, time) separated by the byte 8, oldest first, at most 1000 lines.

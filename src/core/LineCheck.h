@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the player's marks on a line say about its clues, judged from the clues and the marks
 // alone (never from the solution): which clue numbers the marks settle beyond doubt, and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The runs of a line and the colour count of a picture: the clues of a puzzle as the board
 // shows them, the solver reads them and the collection check counts them.

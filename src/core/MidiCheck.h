@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Whether a Standard MIDI File has all its chunks: the synthesizer reads the tracks later, on
 // its own thread, and would only then find a file cut short.

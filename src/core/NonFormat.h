@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The plain-text ".non" puzzle format (title, by, width, height, color, rows, columns, goal)
 // for sharing puzzles with other nonogram programs, and the puzzle sources of content/.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What a ".non" puzzle (or one of an XML file) must pass to become a record of the game: the
 // file read within reason, no line with more clues than the board shows, exactly one solution

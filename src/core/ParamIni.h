@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // "param.ini", the settings and counters of the game in the program folder. The section and
 // key names are here only; each function opens the file, does its one job and closes it.

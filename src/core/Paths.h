@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Paths of the program's own files. Names inside files keep Windows backslashes ("\skins");
 // they are converted here, and a missing name is looked up case-insensitively, component by

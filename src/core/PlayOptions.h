@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The play aids a player can switch on and off (section "Play" of "param.ini"). The ones that
 // only help to see the board are on by default; the checks that change the game are off.

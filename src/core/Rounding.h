@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Integer rounding shared by the layout, the zoom and the statistics: halves go to the even
 // neighbour, as the arithmetic of the original program does.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Reading the program's files safely: only regular files are opened (a FIFO or a device is
 // refused without waiting on it), at most a sane size is read, and every read error is

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Writes whole files through a temporary file and a rename, so a failed write (a full disk,
 // no permission) keeps the old file. A target that exists and is not a regular file (a device,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Nonogram solver for black-and-white and colour puzzles. It works from the clues alone, so it
 // also solves imported puzzles that come without a picture: exact line solving over all clue

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Crossword records, the in-memory collection and saved-game records: the fixed binary
 // layouts that collections (.mzc) and saved games (.mzs) hold byte for byte.

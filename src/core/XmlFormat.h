@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The XML puzzle format of public nonogram collections: a <puzzleset> of <puzzle> elements,
 // each with <color> definitions, <clues type="rows|columns"> of <line> elements holding

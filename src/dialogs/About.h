@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TFAbout: the "О программе" box with the title picture, the credits and three links.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TFSelectForm: picks the next puzzle from the collection in memory. The list is filtered by
 // level with the tabs and keeps collection order; the puzzle under the cursor is previewed on a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // THelpWindow: the game's own help window over the HTML pages of the program folder's "help".
 // It needs no browser: the pages, their links and the way back and forward stay inside it;

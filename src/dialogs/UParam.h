@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TFParam: the settings dialog. Page "Настройка" edits the sound, music and saved-game
 // switches and clears the leaders list or the counters at once; page "Оформление" manages the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TFRandomCross: makes a random picture puzzle with a proven unique solution. The player picks
 // the size, black-and-white or a number of colours, the family of pictures, the difficulty (only

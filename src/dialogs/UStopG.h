@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TFStopGame: the congratulation shown when a puzzle is solved. It asks for the player's name
 // for the leaders list; the caller fills and reads the three fields. exec() gives 4 for a new

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TFlider: the statistics box. Reads the counters of "param.ini" once, at creation, and
 // writes nothing.

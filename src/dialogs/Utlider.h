@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TFTlider: the achievements table. Reads the leaders list once when created and shows the
 // results of one crossword at a time, in recording order, the newest selected.

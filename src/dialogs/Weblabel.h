@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TWebLabel: a label that behaves like a hyperlink. While the pointer is over it the label is
 // underlined and, if asked, takes the hover colour; it keeps its own colour in FSavedColor so

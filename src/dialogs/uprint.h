@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TFprintstatus: the print options (caption lines, sizing mode, caption font) and the page
 // layout that prints the board with them: on a printer, in a preview or into a PDF file.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // "Редактор кроссвордов": a window beside the game for making collections: the list of the
 // collection's puzzles, the current one's name, author, level and size, a drawing board with

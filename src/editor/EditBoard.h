@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The editor's drawing board: the current puzzle's picture with its clues worked out afresh
 // from it after every change. The mouse works as on the game's board (left paints the colour,

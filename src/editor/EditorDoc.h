@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The collection an author edits: its records as read, which of them were changed, the undo
 // history, and the file's reading and writing. Records nobody touched are written back exactly

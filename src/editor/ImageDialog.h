@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // "Из картинки...": a picture file made into a puzzle picture, with its size, number of colours
 // (or black and white with a threshold), the clean-up, and a preview of the cells as they come

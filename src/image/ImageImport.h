@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A picture (PNG, JPEG, BMP...) made into a puzzle picture: its colours found by clustering its
 // pixels, each cell taking the colour most of its pixels have, the colours put to the nearest

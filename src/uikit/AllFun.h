@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Program-wide picture, path and message helpers shared by the main window and the dialogs.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The language of the game's texts. The texts are written in Russian; an English system
 // locale (a language "en*" in LC_ALL, LC_MESSAGES or LANG, or first in LANGUAGE, as Qt reads

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game in each language: the locale picks the translation the start-up installs, and the
 // real main window, its dialogs, Qt's own buttons and the help speak that language.
 

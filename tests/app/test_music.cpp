@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The FluidSynth player, rendering into a file instead of a sound device, and the rotation of
 // the tracks, run without a window on a player that only records what it is asked.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Files given to the game: on the command line, by the desktop, and by a second start while
 // the game runs. The real window with a temporary program folder and home; the second start
 // is a real `mozaika` process.

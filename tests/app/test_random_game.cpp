@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Random puzzles in the real window: made from the menu or the selection, played to the end
 // with the result under the puzzle's name, a cancelled dialog that leaves the game alone, and a
 // saved random game resumed by the next start. A temporary program folder and home.

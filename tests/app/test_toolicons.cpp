@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The tool bar's own icons on screens of one and two device pixels to a pixel: each size the
 // tool bar and the menus ask for is drawn at that size, not enlarged from a smaller one.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The player's files of an installed game, which never writes its program folder: the real
 // window, a temporary home, and the program folder left untouched.
 

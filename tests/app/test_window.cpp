@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's wiring: start-up, settings, commands and their availability, menus,
 // keys, the view, help and closing.
 

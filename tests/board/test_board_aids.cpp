@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The screen's play aids on the real widget in a scroll area: the crosshair, the clue bands
 // pinned while the grid scrolls, the run counter of a drag, and that pictures of the board
 // carry none of them.

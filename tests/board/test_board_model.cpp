@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the board adds to the puzzle rules: the sounds, the solved notification, the hint's
 // flashing, and the repaints of marks and strike-outs (the rules themselves are the model's).
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The mouse rules through the real widget in a scroll area: gestures, sounds, undo,
 // strike-out, dragging the board, Readonly, and the order of the solved notification.
 

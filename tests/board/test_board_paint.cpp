@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Layout, hit tests and painting of the board: coordinates through the recording surface,
 // pixels through snapshots, and colour themes from small generated folders.
 

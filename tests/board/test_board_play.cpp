@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Keyboard play through the real widget in a scroll area (cursor moves, mark keys, painting
 // along, undo, the solved notification, the view following the cursor) and the clue checks as
 // they are drawn.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The board on a high-density screen: its numbers, marks, lines and theme pictures are drawn at
 // the device's resolution, not enlarged from board pixels; snapshots stay in board pixels.
 

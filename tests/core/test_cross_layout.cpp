@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The board's arithmetic without a window: cell size and offsets for a control's size, the
 // board's size, cell rectangles, and which cell or clue a point is over.
 

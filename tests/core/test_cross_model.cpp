@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The puzzle rules without a window: loading, clues, undo, strike-out flags, completion,
 // percent, the hint's cell, clean-ups, line fills, saved games, and that no call reaches
 // outside the grids.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Settled clues and contradictions of a line, judged from its clues and the player's marks:
 // a table of hand-checked lines, a cross-check against every picture of small random lines,
 // and the board's rows and columns.

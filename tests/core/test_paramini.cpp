@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "param.ini" through its typed unit: the names as stored, defaults, counters, and a file that
 // cannot be read whole.
 #include <sys/stat.h>

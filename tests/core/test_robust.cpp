@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The readers and writers under bad disks and hostile files: read errors wherever they fall,
 // special files, files too large, write targets that are not regular files, a full disk, and
 // a pair of files written together.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Enter and Escape in the dialogs, where the focus is when they open, and where every dialog
 // opens on the screen.
 

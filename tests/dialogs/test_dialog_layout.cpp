@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every dialog in the fonts the program installs for the designed ones, in Russian and in
 // English, at the default application font and at 150% and 200% of it: each keeps its designed
 // size in Russian at the default font, no text is cut off, every control lies inside the

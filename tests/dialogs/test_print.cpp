@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The print dialog's state, the page layout and real prints to PDF.
 
 #include <QAction>

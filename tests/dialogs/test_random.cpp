@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The random puzzle dialog: its values stay within what the generator takes, the number shown
 // is the one used, a pair that cannot be reached keeps the dialog open with the reason, and
 // "Отмена" stops the work without closing.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings dialog driven through its controls: settings and theme lists written on OK and
 // discarded otherwise, the immediate clearing buttons, label clicks, adding, removing and
 // describing themes, and damaged lists or indexes.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The statistics box: counters read from the settings file, shares rounded halves to even.
 
 #include <QApplication>

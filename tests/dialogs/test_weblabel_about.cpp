@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The hyperlink label's hover rules and the about box's links and title picture.
 
 #include <QApplication>

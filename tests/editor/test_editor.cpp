@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The crossword editor: its checks, saving (foreign records kept byte for byte, broken records
 // refused), undo, resizing, flood fill, the board's mouse, the unsaved-changes question and the
 // picture dialog, and the board's keyboard.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The editor beside the real game window: opened from the "Игра" menu, one window that leaves
 // the game usable, asked about its unsaved collection before the game closes, and a puzzle made
 // in it played in the game.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the fuzz targets share: a failed round trip aborts with what differed, so the fuzzer
 // keeps the input that shows it.

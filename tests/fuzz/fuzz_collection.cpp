@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A collection (.mzc) as read from a device: records kept, written back and read again give
 // the same records.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // INI text (param.ini, skin.mzs): what is written back reads as the same keys and values, and
 // writing it once more changes nothing.
 

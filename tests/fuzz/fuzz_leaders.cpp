@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The leaders list (lider.dat): lines split and joined again give the same lines, and each
 // line's fields stored as AddLeader stores them read back as stored.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The check that a MIDI file is whole before the synthesizer gets it (no round trip: it only
 // reads). Any prefix of the input is checked too, as a file cut short by a failed copy.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // ".non" text: a puzzle read with its picture is written as ".non" again and reads back with
 // the same clues and picture.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A saved game (.mzs): one that is accepted is stored back byte for byte as it came.
 
 #include <QBuffer>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A theme (skin.mzs and its BMP pictures) loaded by the board. The input is two bytes of the
 // INI text's length (little-endian), the INI text, then one picture that every name in its
 // [Path] section gets.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // XML puzzle sets: the reader refuses what it cannot take without crashing or hanging, and a
 // puzzle read with a picture that agrees with its numbers is written as XML again and reads back
 // with the same clues and picture.

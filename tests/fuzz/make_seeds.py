@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Seed corpora for the fuzz targets, cut from the program's own built files.
 
     make_seeds.py BIN_DIR OUT_DIR

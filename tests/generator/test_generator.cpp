@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Random puzzles: each one proven unique by the solver at the grade asked, made again from its
 // seed, and refused where the options cannot give one.
 

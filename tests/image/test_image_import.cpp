@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pictures made here, turned into puzzle pictures: the cells that come out are the ones the
 // picture shows, in the nearest game colours, on the border's colour as background, and the
 // clean-up takes away what anti-aliased edges and scaling leave stray.

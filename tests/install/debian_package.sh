@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Debian source package in debian/ against the sources it packages: the version of its
 # changelog is the program's, every build dependency it names exists (all are installed on a
 # machine that built this tree), and its copyright file is machine-readable and describes

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # `cmake --install` into a temporary prefix: the layout a desktop expects, the metadata valid,
 # and the installed game, in folders made read-only and with a temporary home, starts, finds
 # its collection and data in ../share/mozaika, and keeps the player's files in the home's data

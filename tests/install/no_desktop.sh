@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Without a display the game says in one line, in the locale's language, that it needs a
 # desktop and exits with 1, both when none is named and when the named one cannot be reached;
 # --help and --version answer there all the same, in the locale's language, and exit with 0.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The solver against hand-checked cases, and against pictures it must recover, with the
 // uniqueness verdict compared to a brute-force count on tiny grids and to the earlier solver on
 // larger ones.

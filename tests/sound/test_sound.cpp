@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sound effects and the music heard: a PulseAudio server of the test's own with a null
 // output, the game's own players sending to it, and the output's monitor recorded and measured.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // mozaika-tool as a user runs it: on collections, ".non" files and puzzle sources made here.
 
 #include <cstddef>

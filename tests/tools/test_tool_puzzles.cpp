@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // mozaika-tool's puzzle makers as a user runs them: generate, import-image, import-xml and
 // export-xml, on files made here.
 

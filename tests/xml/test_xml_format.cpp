@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The XML puzzle format: our records written and read back unchanged, files in the shape the
 // public collections write them, and hostile or broken files refused with a message.
 

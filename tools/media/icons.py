@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Renders the program's icon, an SVG made only of (rounded) rectangles, to PNG files.
 
 Usage: icons.py ICON.svg OUTDIR SIZE...

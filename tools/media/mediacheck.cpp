@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reads the generated themes and splash picture back the way the program does (our INI reader,
 // Qt's image readers) and fails the build when the program could not use them.
 //

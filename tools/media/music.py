@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Arranges the tunes of content/music/NN-name.txt and writes them as midi/NN.mid.
 
 Usage: music.py MUSIC_DIR OUT_DIR [--verbose]

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Small RGB raster with the drawing the theme and splash generators need, and BMP/PNG output.
 
 Pure standard library. Colours are (r, g, b) tuples of floats or ints in 0..255; pixels are

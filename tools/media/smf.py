@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Standard MIDI File writing (format 1) and a strict reader used to check what was written."""
 
 import struct

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Synthesises the game's sound effects 0..10 as 16-bit mono PCM WAV files.
 
 Usage: sounds.py OUT_DIR

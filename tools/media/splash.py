@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Draws the splash picture: the title "Мозаика" laid out as a mosaic of coloured cells.
 
 Usage: splash.py OUT.png

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Procedural textures for the themes: wood grain, sea waves, a starry sky.
 
 Every texture is a function of the pixel position drawn from a seeded generator, so the same

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Draws the board themes described in content/themes/*.json into the program folder.
 
 Usage: themes.py THEMES_DIR BIN_DIR [--png PREVIEW_DIR] [--lists LISTS_DIR]

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // export-non, import-non, import-xml and build-collection: puzzles in and out of collections.
 
 #include <algorithm>

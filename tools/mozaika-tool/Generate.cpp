@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // generate: random puzzles with a proven unique solution, written as a collection.
 
 #include <chrono>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // import-image: a picture made into a one-puzzle collection, with the solver's verdict on it.
 
 #include <algorithm>

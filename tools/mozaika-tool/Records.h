@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The part of mozaika-tool with no Qt: collections read, record indexes, info and check, and
 // starting the Qt half for the other commands. Both mozaika-tool and its Qt half use it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // render: a board as the main window shows it, written as a picture.
 
 #include <memory>

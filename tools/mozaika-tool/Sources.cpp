@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // grade and fix: the puzzle sources of content/, read and solved the way build-collection reads
 // and solves them, so a picture that passes here passes the collection build.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // mozaika-tool: reads, checks, converts and renders puzzle collections without a display.
 // This program loads no Qt: info and check, the commands run most often (and by scripts, once
 // per puzzle), start as fast as a plain C program. The others run in its Qt half,

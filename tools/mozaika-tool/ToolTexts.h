@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The texts mozaika-tool and its Qt half (mozaika-convert, mozaika-render) both show, in the
 // tool's language through Said (ToolLanguage). %1, %2 are filled by FillText or QString::arg.

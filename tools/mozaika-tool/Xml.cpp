@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // export-xml: puzzles in the XML format of public collections (import-xml is in Convert.cpp).
 
 #include <algorithm>

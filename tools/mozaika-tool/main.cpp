@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // mozaika-tool's Qt half: mozaika-convert runs the commands that need Qt Core (conversions,
 // imports, the collection build, generate), mozaika-render those that need the GUI (render,
 // import-image). mozaika-tool (Start.cpp) starts them in its own place, with its arguments.

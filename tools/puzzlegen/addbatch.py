@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Turns a batch of hand drawings into puzzle sources, one file each.
 
 Batch format (stdin): a line `@ LEVEL SLUG NAME`, then the picture rows in the mnemonic

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """A small cell canvas for composing puzzle pictures, and the writer of the source format.
 
 Colours are the collection's numbers 1..17 (0 is background). Shapes are filled by testing

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Renders puzzle sources into one PNG contact sheet, to look at the pictures as a player will.
 
     python3 preview.py OUT.png FILE.txt...

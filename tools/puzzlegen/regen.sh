@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Redraws the code-drawn scenes and repairs them until line solving decides each one.
 #   tools/puzzlegen/regen.sh [SLUG...]
 set -e

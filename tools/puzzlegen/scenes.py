@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Large pictures composed from shapes: each function draws one scene on a fresh canvas.
 
     python3 scenes.py [SLUG...]     writes the sources (all scenes when no slug is given)

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Prints the figures of the puzzle sources and flags what breaks the collection's rules.
 
     python3 stats.py [content/puzzles]

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The solver as it was before the bit-parallel rewrite, kept as the reference the new one is
 // compared with in the tests and the benchmarks.
 #include "OldSolver.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The earlier solver (full tables per line, probing only at the top, plain depth-first search),
 // kept only as a reference for verdicts and speed.
