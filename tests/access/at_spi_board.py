@@ -63,8 +63,13 @@ class Session:
                     p.wait()
 
 
+# A loaded machine or a sanitizer build starts the game several times slower than a quiet
+# one; a wait ends as soon as its answer comes, so the margin costs a passing run nothing.
+SLOWNESS = 5
+
+
 def wait_for(what, test, seconds=8.0):
-    end = time.monotonic() + seconds
+    end = time.monotonic() + seconds * SLOWNESS
     while time.monotonic() < end:
         try:
             value = test()
