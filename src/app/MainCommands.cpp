@@ -242,7 +242,6 @@ void TForm1::RedoCheckExecute() {
 void TForm1::RedoPoskazExecute() {
     if (!Game->Active() || gamePause->isChecked())
         return;
-    ++FHintsUsed; // before: a hint that solves the puzzle records the game inside
     // A hint that solves the puzzle is not charged: the game is over.
     if (!Game->Hint().Solved)
         Game->ChargeMinute();
@@ -298,7 +297,7 @@ void TForm1::RedoLogicMoveExecute() {
         return;
     }
     charge();
-    ++FHintsUsed;
+    Game->CountMoveHint();
     Pole->SetLineHint(move.Area, move.Line);
     Pole->FlashCells(move.Cells, 0x00A000);
     const QString line = (move.Area == 1 ? tr("Строка %1 (%2)") : tr("Столбец %1 (%2)"))

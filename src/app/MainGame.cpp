@@ -157,7 +157,6 @@ void TForm1::StartCross() {
     PuzzleColorsChanged();
     ++FGameSerial;
     Game->Start(0);
-    FHintsUsed = 0;
     Pole->show();
     Pole->setFocus(); // keyboard play from the first key
     ShowTime();
@@ -233,7 +232,7 @@ void TForm1::WMCrossSolved() {
     PlayWave(10);
     showFileError(Game->CountWin());
     showFileError(RecordSolvedGame(RecordText(Pole->Model().Name()), Pole->Model().WidthCr(),
-                                   Pole->Model().HeightCr(), Game->Seconds(), FHintsUsed));
+                                   Pole->Model().HeightCr(), Game->Seconds(), Game->HintsUsed()));
     TFStopGame dlg(this);
     dlg.Edit2->setText(LTime->text());
     // The name entered last time is offered again: the same player usually solves the next one.

@@ -34,7 +34,6 @@ bool TForm1::PutGameRec(const TGameRecord &rec) {
     Game->PlayGame(GameRec);
     PuzzleColorsChanged();
     ++FGameSerial;
-    FHintsUsed = 0; // a saved game does not keep them
     CrossIndex = -1;
     ShowTime();
     ComboBox1Change();

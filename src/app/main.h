@@ -300,5 +300,4 @@ class TForm1 : public QMainWindow {
     // Closed by a signal or the end of the session: nobody is there to answer a question.
     bool FClosingBySystem = false;
     uint32_t FGameSerial = 0; // changes whenever a game starts or stops
-    int FHintsUsed = 0;       // hints and move hints of the game in play, for its record
 };

@@ -87,6 +87,7 @@ void TGameSession::Start(uint32_t seconds) {
     FPaused = false;
     FHeld = false;
     FSeconds = seconds;
+    FHintsUsed = 0;
     RunClock();
     emit StateChanged();
 }
@@ -281,6 +282,7 @@ TGameChange TGameSession::Redo() {
 }
 
 TGameChange TGameSession::Hint() {
+    ++FHintsUsed; // first: a hint that completes the puzzle records the game inside
     BeginStep();
     Sound(TSound::Hint);
     if (FModel.IsComplete())

@@ -127,6 +127,9 @@ class TGameSession : public QObject {
     // Opens one wrong or open cell with its solution (a step of its own); the cell is in the
     // change. A puzzle already complete is reported so.
     TGameChange Hint();
+    // Hints and move hints the game in play has had, for its record; a saved game keeps none.
+    int HintsUsed() const { return FHintsUsed; }
+    void CountMoveHint() { ++FHintsUsed; }
     // The line logic's next move (see TCrossModel::BestLineMove).
     TLineMove BestLineMove() { return FModel.BestLineMove(); }
     // The marks are the solution (crosses and question marks count as background).
@@ -177,6 +180,7 @@ class TGameSession : public QObject {
     TPlayOptions FOptions;
     QTimer FClock;
     uint32_t FSeconds = 0;
+    int FHintsUsed = 0;
     bool FActive = false;
     bool FReadonly = false;
     bool FPaused = false;
